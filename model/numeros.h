@@ -1,0 +1,32 @@
+// Display text of numbers and parsing of typed numbers, with the user's separators
+// (Separadores()). No C locale is ever changed: the decimal point is ours to place.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Text of x with d decimals (0..11) cut, not rounded, past the ninth decimal rounding;
+// "Erro" for a value that is not finite; unmasked nine decimals beyond ±1e9.
+std::string FormataNumero(double x, int d);
+// As FormataNumero, with "%" appended when bPercentual is true.
+std::string FormataNumeroPercentual(double x, int d, bool bPercentual);
+// The picture mask for d decimals, separators already replaced by the user's.
+std::string MascaraNumero(int d);
+// Fills a picture mask ('#' optional digit, '@' mandatory digit) with a number text.
+std::string AplicaMascara(std::string_view numero, std::string_view mascara);
+// Reads a typed number: true, or false when the value was clamped to 1e13.
+bool LeNumero(std::string_view texto, double& valor);
+// As LeNumero on at most 49 characters; the text is rewritten with "%4.4f" of the value
+// (with the user's decimal separator), cut to nTamanhoBuffer - 1 bytes.
+bool LeNumeroTexto(std::string& texto, double& valor, std::size_t nTamanhoBuffer = 50);
+
+struct Retangulo {
+    int esquerda, superior, direita, inferior;
+};
+// Each side to the nearest multiple of 10, halves away from zero.
+void ArredondaRetangulo(Retangulo& r);
+// Each side scaled by numerador/denominador, rounded to nearest (32-bit MulDiv rule).
+void EscalaRetangulo(Retangulo& destino, const Retangulo& origem, int numerador, int denominador);
+// The rounding 32-bit multiply-divide: a*b/c rounded to nearest, -1 when c is 0 or the
+// result does not fit.
+int MultiplicaDivide(int a, int b, int c);
