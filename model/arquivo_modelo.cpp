@@ -1,0 +1,387 @@
+#include "model/arquivo_modelo.h"
+
+#include "model/arquivo_seguro.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Records are read and written this many at a time.
+constexpr std::size_t REGISTROS_POR_BLOCO = 128;
+
+// A file descriptor closed on every path.
+class Descritor {
+public:
+    explicit Descritor(int fd) : m_fd(fd) {}
+    ~Descritor() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descritor(const Descritor&) = delete;
+    Descritor& operator=(const Descritor&) = delete;
+    int fd() const { return m_fd; }
+    bool ok() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+int AbreLeitura(const std::filesystem::path& arquivo) {
+    return ::open(arquivo.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+// Reads exactly n bytes at offset; false on error or end of file.
+bool LeExato(int fd, void* destino, std::size_t n, off_t offset) {
+    auto* p = static_cast<char*>(destino);
+    while (n > 0) {
+        const ssize_t lidos = ::pread(fd, p, n, offset);
+        if (lidos < 0 && errno == EINTR)
+            continue;
+        if (lidos <= 0)
+            return false;
+        p += lidos;
+        n -= static_cast<std::size_t>(lidos);
+        offset += lidos;
+    }
+    return true;
+}
+
+bool GravaExato(int fd, const void* origem, std::size_t n, off_t offset) {
+    const auto* p = static_cast<const char*>(origem);
+    while (n > 0) {
+        const ssize_t gravados = ::pwrite(fd, p, n, offset);
+        if (gravados < 0 && errno == EINTR)
+            continue;
+        if (gravados <= 0)
+            return false;
+        p += gravados;
+        n -= static_cast<std::size_t>(gravados);
+        offset += gravados;
+    }
+    return true;
+}
+
+// Calls f(index, record) for each of the N observation records of the file, reading
+// them in blocks; stops with false at the first short read or when f returns false.
+template <typename F> bool PercorreDados(int fd, int n, F&& f) {
+    std::vector<RegistroDado> bloco(std::min<std::size_t>(REGISTROS_POR_BLOCO, std::max(n, 1)));
+    off_t offset = static_cast<off_t>(TAMANHO_CABECALHO);
+    for (int r = 0; r < n;) {
+        const int qtd = std::min<int>(static_cast<int>(bloco.size()), n - r);
+        const std::size_t bytes = static_cast<std::size_t>(qtd) * TAMANHO_DADO;
+        if (!LeExato(fd, bloco.data(), bytes, offset))
+            return false;
+        offset += static_cast<off_t>(bytes);
+        for (int i = 0; i < qtd; ++i, ++r)
+            if (!f(r, bloco[static_cast<std::size_t>(i)]))
+                return false;
+    }
+    return true;
+}
+
+int ContaHabilitados(const ListaDados& dados, int n) {
+    int c = 0;
+    for (int r = 0; r < n; ++r)
+        c += dados[static_cast<std::size_t>(r)]->bDesabilitado == 0;
+    return c;
+}
+
+// Packs the enabled variables' values into a work record.
+void PreencheTrabalho(RegistroTrabalho& t, const CabecalhoModelo& cab, const RegistroDado& d,
+                      int r) {
+    std::memset(&t, 0, sizeof t);
+    const int k = NumeroVariaveis(cab);
+    int j = 0;
+    for (int v = 0; v < k; ++v)
+        if (cab.bHabilitada[v] == 1)
+            t.dValores[j++] = d.dValores[v];
+    std::memcpy(t.dResiduos, d.dResiduos, sizeof t.dResiduos);
+    t.bExcluido = d.bDesabilitado;
+    t.nNumero = r + 1;
+    t.nValidacao = 0;
+}
+
+template <typename T, std::size_t N> void Troca(T (&a)[N], int i, int j) { std::swap(a[i], a[j]); }
+
+} // namespace
+
+bool ContagensValidas(const CabecalhoModelo& cab) {
+    return cab.nVariaveis >= 0 && cab.nVariaveis <= MAX_VARIAVEIS && cab.nDados >= 0 &&
+           cab.nDados <= MAX_DADOS && cab.nAvaliandos >= 0 && cab.nAvaliandos <= MAX_AVALIANDOS &&
+           cab.nEquacoes >= 0 && cab.nEquacoes <= MAX_EQUACOES;
+}
+
+std::uintmax_t TamanhoArquivoModelo(const CabecalhoModelo& cab) {
+    const auto n = static_cast<std::uintmax_t>(std::max(cab.nDados, 0));
+    const auto m = static_cast<std::uintmax_t>(std::max(cab.nAvaliandos, 0));
+    return TAMANHO_CABECALHO + TAMANHO_DADO * n + TAMANHO_AVALIANDO * m;
+}
+
+int NumeroVariaveis(const CabecalhoModelo& cab) {
+    return std::clamp(cab.nVariaveis, 0, MAX_VARIAVEIS);
+}
+
+int IndiceDependente(const CabecalhoModelo& cab) {
+    const int k = NumeroVariaveis(cab);
+    return cab.nDependente >= 0 && cab.nDependente < k ? cab.nDependente : -1;
+}
+
+int EquacaoEscolhida(const CabecalhoModelo& cab) {
+    const int n = std::clamp(cab.nEquacoes, 0, MAX_EQUACOES);
+    if (n == 0)
+        return 0;
+    return std::clamp(cab.nEquacaoEscolhida, 0, n - 1);
+}
+
+int LeCabecalhoModelo(const std::filesystem::path& arquivo, CabecalhoModelo* cab,
+                      ErroArquivo* erro) {
+    ErroArquivo falha = ErroArquivo::Nenhum;
+    auto resultado = [&](ErroArquivo e) {
+        if (erro)
+            *erro = e;
+        return e == ErroArquivo::Nenhum ? 1 : 0;
+    };
+    if (!cab)
+        return resultado(ErroArquivo::Leitura);
+    Descritor f(AbreLeitura(arquivo));
+    if (!f.ok())
+        return resultado(ErroArquivo::Abertura);
+    if (!LeExato(f.fd(), cab, TAMANHO_CABECALHO, 0))
+        return resultado(ErroArquivo::Leitura);
+    struct stat st {};
+    if (::fstat(f.fd(), &st) != 0)
+        return resultado(ErroArquivo::Leitura);
+    if (!ContagensValidas(*cab) ||
+        static_cast<std::uintmax_t>(st.st_size) < TamanhoArquivoModelo(*cab))
+        falha = ErroArquivo::Formato;
+    return resultado(falha);
+}
+
+int LeRegistrosModelo(const std::filesystem::path& arquivo, CabecalhoModelo& cab,
+                      ListaDados& dados, ListaAvaliandos& avaliandos) {
+    if (!ContagensValidas(cab))
+        return 0;
+    Descritor f(AbreLeitura(arquivo));
+    if (!f.ok())
+        return 0;
+    const int n = cab.nDados, m = cab.nAvaliandos;
+    dados.resize(static_cast<std::size_t>(n));
+    avaliandos.resize(static_cast<std::size_t>(m));
+    for (auto& d : dados)
+        if (!d)
+            d = std::make_unique<RegistroDado>();
+    for (auto& a : avaliandos)
+        if (!a)
+            a = std::make_unique<RegistroAvaliando>();
+    const bool ok = PercorreDados(f.fd(), n, [&](int r, const RegistroDado& d) {
+        *dados[static_cast<std::size_t>(r)] = d;
+        return true;
+    });
+    if (!ok)
+        return 0;
+    off_t offset = static_cast<off_t>(TAMANHO_CABECALHO + TAMANHO_DADO * std::size_t(n));
+    for (auto& a : avaliandos) {
+        if (!LeExato(f.fd(), a.get(), TAMANHO_AVALIANDO, offset))
+            return 0;
+        offset += static_cast<off_t>(TAMANHO_AVALIANDO);
+    }
+    cab.nDadosHabilitados = ContaHabilitados(dados, n);
+    return 1;
+}
+
+int GravaModelo(const std::filesystem::path& arquivo, const CabecalhoModelo& cab,
+                const ListaDados* dados, const ListaAvaliandos* avaliandos) {
+    if (!ContagensValidas(cab))
+        return 0;
+    const auto n = static_cast<std::size_t>(cab.nDados);
+    const auto m = static_cast<std::size_t>(cab.nAvaliandos);
+    auto completa = [](const auto* lista, std::size_t qtd) {
+        if (!lista)
+            return true;
+        if (lista->size() < qtd)
+            return false;
+        for (std::size_t i = 0; i < qtd; ++i)
+            if (!(*lista)[i])
+                return false;
+        return true;
+    };
+    if (!completa(dados, n) || !completa(avaliandos, m))
+        return 0;
+
+    return GravaArquivoSeguro(arquivo, [&](int fd) {
+        if (!GravaExato(fd, &cab, TAMANHO_CABECALHO, 0))
+            return false;
+        off_t offset = static_cast<off_t>(TAMANHO_CABECALHO);
+        std::vector<char> bloco;
+        auto gravaLista = [&](const auto& lista, std::size_t qtd, std::size_t tamanho) {
+            bloco.resize(REGISTROS_POR_BLOCO * tamanho);
+            for (std::size_t i = 0; i < qtd;) {
+                const std::size_t k = std::min(REGISTROS_POR_BLOCO, qtd - i);
+                for (std::size_t j = 0; j < k; ++j)
+                    std::memcpy(bloco.data() + j * tamanho, lista[i + j].get(), tamanho);
+                if (!GravaExato(fd, bloco.data(), k * tamanho, offset))
+                    return false;
+                offset += static_cast<off_t>(k * tamanho);
+                i += k;
+            }
+            return true;
+        };
+        if (dados && !gravaLista(*dados, n, TAMANHO_DADO))
+            return false;
+        if (avaliandos && !gravaLista(*avaliandos, m, TAMANHO_AVALIANDO))
+            return false;
+        return true;
+    }) ? 1 : 0;
+}
+
+int GravaResiduos(const std::filesystem::path& arquivo, const CabecalhoModelo& cab,
+                  const ListaTrabalho& trabalho) {
+    if (!ContagensValidas(cab))
+        return 0;
+    const auto n = static_cast<std::size_t>(cab.nDados);
+    if (trabalho.size() < n)
+        return 0;
+    for (std::size_t r = 0; r < n; ++r)
+        if (!trabalho[r])
+            return 0;
+    Descritor f(::open(arquivo.c_str(), O_WRONLY | O_CLOEXEC));
+    if (!f.ok())
+        return 0;
+    if (!GravaExato(f.fd(), &cab, TAMANHO_CABECALHO, 0))
+        return 0;
+    for (std::size_t r = 0; r < n; ++r) {
+        const off_t offset = static_cast<off_t>(TAMANHO_CABECALHO + TAMANHO_DADO * r +
+                                                offsetof(RegistroDado, dResiduos));
+        if (!GravaExato(f.fd(), trabalho[r]->dResiduos, sizeof(RegistroDado::dResiduos), offset))
+            return 0;
+    }
+    return ::fsync(f.fd()) == 0 ? 1 : 0;
+}
+
+int LeRegistrosTrabalho(const std::filesystem::path& arquivo, CabecalhoModelo& cab,
+                        ListaTrabalho& trabalho) {
+    trabalho.clear();
+    return RecarregaRegistrosTrabalho(arquivo, cab, trabalho);
+}
+
+int RecarregaRegistrosTrabalho(const std::filesystem::path& arquivo, CabecalhoModelo& cab,
+                               ListaTrabalho& trabalho) {
+    if (!ContagensValidas(cab))
+        return 0;
+    Descritor f(AbreLeitura(arquivo));
+    if (!f.ok())
+        return 0;
+    const int n = cab.nDados;
+    trabalho.resize(static_cast<std::size_t>(n));
+    int habilitados = 0;
+    const bool ok = PercorreDados(f.fd(), n, [&](int r, const RegistroDado& d) {
+        auto& t = trabalho[static_cast<std::size_t>(r)];
+        if (!t)
+            t = std::make_unique<RegistroTrabalho>();
+        PreencheTrabalho(*t, cab, d, r);
+        habilitados += d.bDesabilitado == 0;
+        return true;
+    });
+    if (!ok)
+        return 0;
+    cab.nDadosHabilitados = habilitados;
+    return 1;
+}
+
+int LeDadosTreinamento(const std::filesystem::path& arquivo, const CabecalhoModelo& cab,
+                       ListaTrabalho* treino, ListaTrabalho* validacao) {
+    if (!treino || !ContagensValidas(cab))
+        return 0;
+    Descritor f(AbreLeitura(arquivo));
+    if (!f.ok())
+        return 0;
+    const bool ok = PercorreDados(f.fd(), cab.nDados, [&](int r, const RegistroDado& d) {
+        if (d.bDesabilitado == 0) {
+            auto t = std::make_unique<RegistroTrabalho>();
+            PreencheTrabalho(*t, cab, d, r);
+            treino->push_back(std::move(t));
+        }
+        if (validacao && d.bValidacao != 0) {
+            auto t = std::make_unique<RegistroTrabalho>();
+            PreencheTrabalho(*t, cab, d, r);
+            t->nValidacao = d.bValidacao;
+            validacao->push_back(std::move(t));
+        }
+        return true;
+    });
+    return ok ? 1 : 0;
+}
+
+void CompactaCabecalho(CabecalhoModelo* destino, const CabecalhoModelo& origem) {
+    if (!destino)
+        return;
+    if (destino != &origem)
+        std::memcpy(destino, &origem, sizeof origem);
+    const int k = NumeroVariaveis(origem);
+    const int nEq = std::clamp(origem.nEquacoes, 0, MAX_EQUACOES);
+    int j = 0;
+    for (int v = 0; v < k; ++v) {
+        if (origem.bHabilitada[v] != 1)
+            continue;
+        std::memcpy(destino->szNomes[j], origem.szNomes[v], sizeof origem.szNomes[v]);
+        destino->nRelacao[j] = origem.nRelacao[v];
+        destino->nCasasDecimais[j] = origem.nCasasDecimais[v];
+        destino->nClassesFrequencia[j] = origem.nClassesFrequencia[v];
+        destino->nTransformacaoVariavel[j] = origem.nTransformacaoVariavel[v];
+        for (int e = 0; e < nEq; ++e) {
+            destino->nTransformacao[j][e] = origem.nTransformacao[v][e];
+            destino->dT[j][e] = origem.dT[v][e];
+            destino->dCoeficiente[j][e] = origem.dCoeficiente[v][e];
+            destino->dSignificancia[j][e] = origem.dSignificancia[v][e];
+            destino->dExpoente[j][e] = origem.dExpoente[v][e];
+        }
+        ++j;
+    }
+}
+
+void MoveDependenteParaFim(CabecalhoModelo& cab, bool bDesabilita, ListaDados* dados) {
+    const int k = NumeroVariaveis(cab);
+    const int d = cab.nDependente;
+    const int u = k - 1;
+    if (d < 0 || d >= u)
+        return;
+    std::swap_ranges(cab.szNomes[d], cab.szNomes[d] + 31, cab.szNomes[u]);
+    std::swap_ranges(cab.szDescricoes[d], cab.szDescricoes[d] + 601, cab.szDescricoes[u]);
+    std::swap_ranges(cab.szCodigoVariavel[d], cab.szCodigoVariavel[d] + 6,
+                     cab.szCodigoVariavel[u]);
+    std::swap_ranges(cab.szDataEvento[d], cab.szDataEvento[d] + 11, cab.szDataEvento[u]);
+    Troca(cab.nCasasDecimais, d, u);
+    Troca(cab.nTipo, d, u);
+    Troca(cab.nRelacao, d, u);
+    Troca(cab.nReservadoVariavel, d, u);
+    Troca(cab.nLarguraDados, d, u);
+    Troca(cab.nDistribuicao, d, u);
+    Troca(cab.nTransformacaoVariavel, d, u);
+    if (cab.nVariavelArea == d)
+        cab.nVariavelArea = u;
+    else if (cab.nVariavelArea == u)
+        cab.nVariavelArea = d;
+    cab.nDependente = u;
+    cab.nCalculado = 0;
+    if (bDesabilita)
+        cab.bHabilitada[d] = 0;
+    if (!dados || cab.nDados <= 0)
+        return;
+    const std::size_t n = std::min<std::size_t>(dados->size(), std::size_t(cab.nDados));
+    for (std::size_t r = 0; r < n; ++r) {
+        RegistroDado* reg = (*dados)[r].get();
+        if (!reg)
+            continue;
+        Troca(reg->dValores, d, u);
+        Troca(reg->crTexto, d, u);
+        Troca(reg->crFundo, d, u);
+        Troca(reg->bNegrito, d, u);
+        Troca(reg->bItalico, d, u);
+        Troca(reg->bSublinhado, d, u);
+    }
+}
