@@ -15,8 +15,7 @@ constexpr double MINUSCULO = 1e-300;
 double FracaoBeta(double a, double b, double x) {
     double c = 1.0;
     double d = 1.0 - (a + b) * x / (a + 1.0);
-    if (std::fabs(d) < MINUSCULO)
-        d = MINUSCULO;
+    if (std::fabs(d) < MINUSCULO) d = MINUSCULO;
     d = 1.0 / d;
     double h = d;
     for (int m = 1; m <= 100000; ++m) {
@@ -36,13 +35,14 @@ double FracaoBeta(double a, double b, double x) {
         d = 1.0 / d;
         const double delta = d * c;
         h *= delta;
-        if (std::fabs(delta - 1.0) < EPS)
-            return h;
+        if (std::fabs(delta - 1.0) < EPS) return h;
     }
     throw std::runtime_error("fração contínua da beta incompleta não convergiu");
 }
 
-double LogBeta(double a, double b) { return std::lgamma(a) + std::lgamma(b) - std::lgamma(a + b); }
+double LogBeta(double a, double b) {
+    return std::lgamma(a) + std::lgamma(b) - std::lgamma(a + b);
+}
 
 // Lower and upper regularised incomplete gamma: series below a + 1, continued fraction above.
 void GamaIncompletas(double a, double x, double& p, double& q) {
@@ -74,8 +74,7 @@ void GamaIncompletas(double a, double x, double& p, double& q) {
         d = 1.0 / d;
         const double delta = d * c;
         h *= delta;
-        if (std::fabs(delta - 1.0) < EPS)
-            break;
+        if (std::fabs(delta - 1.0) < EPS) break;
     }
     q = prefixo * h;
     p = 1.0 - q;
@@ -87,16 +86,14 @@ double Raiz(const std::function<double(double)>& f, const std::function<double(d
             double lo, double hi, double x) {
     for (int i = 0; i < 400; ++i) {
         const double fx = f(x);
-        if (fx == 0.0)
-            return x;
+        if (fx == 0.0) return x;
         if (fx < 0.0)
             lo = x;
         else
             hi = x;
         const double deriv = df(x);
         double novo = deriv > 0.0 && std::isfinite(deriv) ? x - fx / deriv : lo - 1.0;
-        if (!(novo > lo && novo < hi))
-            novo = 0.5 * (lo + hi);
+        if (!(novo > lo && novo < hi)) novo = 0.5 * (lo + hi);
         if (std::fabs(novo - x) <= 4e-16 * std::fabs(novo) || hi - lo <= 4e-16 * std::fabs(x))
             return novo;
         x = novo;
@@ -106,10 +103,8 @@ double Raiz(const std::function<double(double)>& f, const std::function<double(d
 
 // y with I_y(a, b) = alvo, solved directly (alvo small) for precision in the tail.
 double InversaDireta(double a, double b, double alvo) {
-    if (alvo <= 0.0)
-        return 0.0;
-    if (alvo >= 1.0)
-        return 1.0;
+    if (alvo <= 0.0) return 0.0;
+    if (alvo >= 1.0) return 1.0;
     const double lb = LogBeta(a, b);
     auto f = [&](double x) { return BetaIncompleta(a, b, x) - alvo; };
     auto df = [&](double x) {
@@ -124,8 +119,7 @@ double GamaInversa(double a, double alvo, bool inferior) {
     double p, q;
     for (;;) {
         GamaIncompletas(a, hi, p, q);
-        if (inferior ? p >= alvo : q <= alvo)
-            break;
+        if (inferior ? p >= alvo : q <= alvo) break;
         hi *= 2.0;
     }
     const double lg = std::lgamma(a);
@@ -141,20 +135,15 @@ double GamaInversa(double a, double alvo, bool inferior) {
 } // namespace
 
 double BetaIncompleta(double a, double b, double x) {
-    if (x <= 0.0)
-        return 0.0;
-    if (x >= 1.0)
-        return 1.0;
-    const double fator =
-        std::exp(a * std::log(x) + b * std::log1p(-x) - LogBeta(a, b));
-    if (x < (a + 1.0) / (a + b + 2.0))
-        return fator * FracaoBeta(a, b, x) / a;
+    if (x <= 0.0) return 0.0;
+    if (x >= 1.0) return 1.0;
+    const double fator = std::exp(a * std::log(x) + b * std::log1p(-x) - LogBeta(a, b));
+    if (x < (a + 1.0) / (a + b + 2.0)) return fator * FracaoBeta(a, b, x) / a;
     return 1.0 - fator * FracaoBeta(b, a, 1.0 - x) / b;
 }
 
 double BetaIncompletaInversa(double a, double b, double p) {
-    if (p <= 0.5)
-        return InversaDireta(a, b, p);
+    if (p <= 0.5) return InversaDireta(a, b, p);
     return 1.0 - InversaDireta(b, a, 1.0 - p);
 }
 
@@ -165,8 +154,7 @@ double GamaIncompleta(double a, double x) {
 }
 
 double QuantilNormal(double p) {
-    if (p < 0.5)
-        return -QuantilNormal(1.0 - p);
+    if (p < 0.5) return -QuantilNormal(1.0 - p);
     const double alvo = 1.0 - p; // upper tail
     auto f = [&](double z) { return alvo - 0.5 * std::erfc(z / std::sqrt(2.0)); };
     auto df = [](double z) { return std::exp(-0.5 * z * z) / std::sqrt(2.0 * std::numbers::pi); };
@@ -174,10 +162,8 @@ double QuantilNormal(double p) {
 }
 
 double QuantilT(double p, double nu) {
-    if (std::isinf(nu))
-        return QuantilNormal(p);
-    if (p < 0.5)
-        return -QuantilT(1.0 - p, nu);
+    if (std::isinf(nu)) return QuantilNormal(p);
+    if (p < 0.5) return -QuantilT(1.0 - p, nu);
     // P(T > t) = I_x(nu/2, 1/2) / 2 with x = nu / (nu + t^2); 1 - x = t^2 / (nu + t^2).
     const double alfa = 2.0 * (1.0 - p);
     if (alfa <= 0.5) {
@@ -190,18 +176,14 @@ double QuantilT(double p, double nu) {
 }
 
 double QuantilQuiQuadrado(double p, double nu) {
-    if (p <= 0.5)
-        return 2.0 * GamaInversa(0.5 * nu, p, true);
+    if (p <= 0.5) return 2.0 * GamaInversa(0.5 * nu, p, true);
     return 2.0 * GamaInversa(0.5 * nu, 1.0 - p, false);
 }
 
 double QuantilF(double p, double nu1, double nu2) {
-    if (std::isinf(nu1) && std::isinf(nu2))
-        return 1.0;
-    if (std::isinf(nu2))
-        return QuantilQuiQuadrado(p, nu1) / nu1;
-    if (std::isinf(nu1))
-        return nu2 / QuantilQuiQuadrado(1.0 - p, nu2);
+    if (std::isinf(nu1) && std::isinf(nu2)) return 1.0;
+    if (std::isinf(nu2)) return QuantilQuiQuadrado(p, nu1) / nu1;
+    if (std::isinf(nu1)) return nu2 / QuantilQuiQuadrado(1.0 - p, nu2);
     // P(F <= f) = I_x(nu1/2, nu2/2) with x = nu1 f / (nu1 f + nu2); y = 1 - x.
     double y;
     if (p >= 0.5)

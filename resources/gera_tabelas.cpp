@@ -20,8 +20,7 @@ namespace {
 
 // Degrees of freedom of the table rows and columns past the single values.
 double GrausTabela(int indice, int ultimoSimples, std::initializer_list<double> seguintes) {
-    if (indice <= ultimoSimples)
-        return indice;
+    if (indice <= ultimoSimples) return indice;
     return *(seguintes.begin() + (indice - ultimoSimples - 1));
 }
 
@@ -89,8 +88,7 @@ void Grava(const fs::path& pasta, const char* nome, const std::vector<double>& v
         f.write(reinterpret_cast<const char*>(bytes.data()),
                 static_cast<std::streamsize>(bytes.size()));
         f.flush();
-        if (!f)
-            throw std::runtime_error("não foi possível gravar " + temporario.string());
+        if (!f) throw std::runtime_error("não foi possível gravar " + temporario.string());
     }
     fs::rename(temporario, destino);
 }

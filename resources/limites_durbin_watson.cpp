@@ -19,8 +19,7 @@ double DistribuicaoRazaoQuadratica(const std::vector<double>& lambdas, double c)
             mu.push_back(2.0 * m); // the characteristic function is prod (1 - 2 i mu t)^-1/2
         maior = std::max(maior, std::fabs(m));
     }
-    if (mu.empty())
-        return 0.5;
+    if (mu.empty()) return 0.5;
     const double m = static_cast<double>(mu.size());
     const double passo = 2.0 * std::numbers::pi / (maior * (4.0 * m + 100.0));
     double soma = 0.0;
@@ -55,19 +54,16 @@ double QuantilRazaoQuadratica(const std::vector<double>& lambdas, double alfa) {
     for (int i = 0; i < 200 && b - a > 1e-13; ++i) {
         c = (a * fb - b * fa) / (fb - fa);
         const double fc = DistribuicaoRazaoQuadratica(lambdas, c) - alfa;
-        if (std::fabs(fc) < 1e-15)
-            break;
+        if (std::fabs(fc) < 1e-15) break;
         if (fc > 0.0) {
             b = c;
             fb = fc;
-            if (lado == -1)
-                fa *= 0.5;
+            if (lado == -1) fa *= 0.5;
             lado = -1;
         } else {
             a = c;
             fa = fc;
-            if (lado == 1)
-                fb *= 0.5;
+            if (lado == 1) fb *= 0.5;
             lado = 1;
         }
     }
@@ -78,8 +74,7 @@ LimitesDurbinWatson CalculaLimitesDurbinWatson(int n, int p, double alfa) {
     // Eigenvalues 2 (1 - cos(pi j / n)), j = 1..n-1, of the matrix of the statistic; the
     // bounds take the smallest and the largest n - p - 1 of them.
     const int m = n - p - 1;
-    if (m < 1)
-        throw std::invalid_argument("poucas observações para os limites de Durbin-Watson");
+    if (m < 1) throw std::invalid_argument("poucas observações para os limites de Durbin-Watson");
     std::vector<double> inferiores, superiores;
     for (int j = 1; j <= m; ++j) {
         inferiores.push_back(2.0 * (1.0 - std::cos(std::numbers::pi * j / n)));
