@@ -13,4 +13,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "Não há tela disponível (DISPLAY não definido): o Quelto precisa de uma sessão gráfica para abrir a janela."
   exit 1
 fi
-exec "$programa" "$raiz/examples/exemplo.qlt" "$@"
+exec "$programa" "$raiz/examples/apartamentos.qlt" "$@"
