@@ -6,8 +6,7 @@
 
 double AvaliaGradeRNA(const CabecalhoModelo& cab, const GradeTextos& grade, int linha) {
     GeometriaRede geo;
-    if (!RedeUtilizavel(cab) || !LeGeometriaRede(cab, geo))
-        return 0.0;
+    if (!RedeUtilizavel(cab) || !LeGeometriaRede(cab, geo)) return 0.0;
     double valores[MAX_VARIAVEIS];
     for (int k = 0; k < geo.nEntradas; ++k) {
         valores[k] = 0.0;

@@ -54,7 +54,9 @@ int VerificaTolerancia(double tolerancia) {
     return tolerancia < 1.0 ? 0 : TXT_TOLERANCIA_INFERIOR_1;
 }
 
-int VerificaEpocas(int nEpocas) { return nEpocas >= EPOCAS_MINIMO ? 0 : TXT_EPOCAS_SUPERIOR_1; }
+int VerificaEpocas(int nEpocas) {
+    return nEpocas >= EPOCAS_MINIMO ? 0 : TXT_EPOCAS_SUPERIOR_1;
+}
 
 int VerificaNeuronios(int nNeuronios, int nHabilitadas) {
     const FaixaNeuronios f = FaixaNeuroniosOpcoes(nHabilitadas);
@@ -66,16 +68,14 @@ int LeInteiroOpcoes(std::string_view texto) {
     while (i < texto.size() && (texto[i] == ' ' || texto[i] == '\t'))
         ++i;
     bool bNegativo = false;
-    if (i < texto.size() && (texto[i] == '-' || texto[i] == '+'))
-        bNegativo = texto[i++] == '-';
+    if (i < texto.size() && (texto[i] == '-' || texto[i] == '+')) bNegativo = texto[i++] == '-';
     long long valor = 0;
     for (; i < texto.size() && texto[i] >= '0' && texto[i] <= '9'; ++i) {
         valor = valor * 10 + (texto[i] - '0');
         if (valor > static_cast<long long>(INT_MAX) + 1)
             valor = static_cast<long long>(INT_MAX) + 1;
     }
-    if (bNegativo)
-        valor = -valor;
+    if (bNegativo) valor = -valor;
     return static_cast<int>(std::clamp<long long>(valor, INT_MIN, INT_MAX));
 }
 

@@ -33,7 +33,7 @@ struct EstadoInicialOpcoesRNA {
     int nHabilitadas = 0;
     FaixaNeuronios faixa{NEURONIOS_MINIMO_OPCOES, MAX_NEURONIOS_OCULTOS};
     int nFuncao = ATIV_LINEAR;
-    bool bIniciarPesos = true;           // "Inicialização aleatória dos pesos" checked
+    bool bIniciarPesos = true;            // "Inicialização aleatória dos pesos" checked
     bool bIniciarPesosHabilitado = false; // the box can be changed (a trained network)
     bool bNeuroniosHabilitados = true;    // neurons edit and spin
     bool bSaidaLinear = false;

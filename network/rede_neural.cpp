@@ -4,7 +4,9 @@
 
 namespace {
 
-bool Finito(double x) { return std::isfinite(x); }
+bool Finito(double x) {
+    return std::isfinite(x);
+}
 
 LimitesEscala LimitesArmazenados(const CabecalhoModelo& cab, int k) {
     return {cab.dMinimoEscala[k], cab.dMaximoEscala[k]};
@@ -24,13 +26,11 @@ double EstimativaDeValores(const CabecalhoModelo& cab, const GeometriaRede& geo,
 
 int VariaveisHabilitadasRede(const CabecalhoModelo& cab, int* nVariavelEntrada) {
     const int nVariaveis = cab.nVariaveis;
-    if (nVariaveis < 1 || nVariaveis > MAX_VARIAVEIS || !cab.bHabilitada[nVariaveis - 1])
-        return 0;
+    if (nVariaveis < 1 || nVariaveis > MAX_VARIAVEIS || !cab.bHabilitada[nVariaveis - 1]) return 0;
     int k = 0;
     for (int v = 0; v < nVariaveis - 1; ++v)
         if (cab.bHabilitada[v]) {
-            if (nVariavelEntrada)
-                nVariavelEntrada[k] = v;
+            if (nVariavelEntrada) nVariavelEntrada[k] = v;
             ++k;
         }
     return k + 1;
@@ -50,20 +50,16 @@ bool LeGeometriaRede(const CabecalhoModelo& cab, GeometriaRede& geo) {
 
 bool RedeUtilizavel(const CabecalhoModelo& cab) {
     GeometriaRede geo;
-    if (cab.bRedeTreinada != 1 || !LeGeometriaRede(cab, geo))
-        return false;
+    if (cab.bRedeTreinada != 1 || !LeGeometriaRede(cab, geo)) return false;
     for (int k = 0; k <= geo.nEntradas; ++k) {
         const double lo = cab.dMinimoEscala[k], hi = cab.dMaximoEscala[k];
-        if (!Finito(lo) || !Finito(hi) || !(hi > lo))
-            return false;
+        if (!Finito(lo) || !Finito(hi) || !(hi > lo)) return false;
     }
     for (int h = 0; h < geo.nOcultos; ++h)
         for (int k = 0; k < geo.nEntradas; ++k)
-            if (!Finito(cab.dPesosOcultos[h][k]))
-                return false;
+            if (!Finito(cab.dPesosOcultos[h][k])) return false;
     for (int j = 0; j <= geo.nOcultos; ++j)
-        if (!Finito(cab.dPesosSaida[0][j]))
-            return false;
+        if (!Finito(cab.dPesosSaida[0][j])) return false;
     return true;
 }
 
@@ -97,8 +93,7 @@ double PassoDiretoRNA(const CabecalhoModelo& cab, const GeometriaRede& geo, cons
         for (int k = 0; k < geo.nEntradas; ++k)
             s += x[k] * w[k];
         a[h] = Ativacao(geo.nFuncao, s);
-        if (ativacoes)
-            ativacoes[h] = a[h];
+        if (ativacoes) ativacoes[h] = a[h];
     }
     const int nSaidas = saidas ? geo.nSaidas : 1;
     const int nFuncaoSaida = geo.bSaidaLinear ? ATIV_LINEAR : geo.nFuncao;
@@ -109,10 +104,8 @@ double PassoDiretoRNA(const CabecalhoModelo& cab, const GeometriaRede& geo, cons
         for (int j = 1; j <= geo.nOcultos; ++j)
             t += v[j] * a[j - 1];
         const double y = Ativacao(nFuncaoSaida, t);
-        if (saidas)
-            saidas[o] = y;
-        if (o == 0)
-            y0 = y;
+        if (saidas) saidas[o] = y;
+        if (o == 0) y0 = y;
     }
     return y0;
 }
@@ -126,43 +119,34 @@ double AvaliaRNA(const CabecalhoModelo& cab, std::span<const double> valores) {
 }
 
 bool NormalizaObservacoes(const CabecalhoModelo* cab, ListaDados* dados) {
-    if (!cab || !dados)
-        return false;
+    if (!cab || !dados) return false;
     const int nVariaveis = cab->nVariaveis;
-    if (nVariaveis < 1 || nVariaveis > MAX_VARIAVEIS)
-        return true;
+    if (nVariaveis < 1 || nVariaveis > MAX_VARIAVEIS) return true;
     for (int v = 0; v < nVariaveis; ++v) {
-        if (!cab->bHabilitada[v])
-            continue;
+        if (!cab->bHabilitada[v]) continue;
         bool bPrimeiro = true;
         double minimo = 0.0, maximo = 0.0;
         for (const auto& d : *dados) {
-            if (!d || d->bDesabilitado)
-                continue;
+            if (!d || d->bDesabilitado) continue;
             const double x = d->dValores[v];
             if (bPrimeiro) {
                 minimo = x;
                 bPrimeiro = false;
             }
-            if (x > maximo)
-                maximo = x;
-            if (x < minimo)
-                minimo = x;
+            if (x > maximo) maximo = x;
+            if (x < minimo) minimo = x;
         }
-        if (bPrimeiro)
-            continue;
+        if (bPrimeiro) continue;
         const LimitesEscala l = CalculaLimitesEscala(minimo, maximo);
         for (auto& d : *dados)
-            if (d && !d->bDesabilitado)
-                d->dValores[v] = EscalaValor(d->dValores[v], l);
+            if (d && !d->bDesabilitado) d->dValores[v] = EscalaValor(d->dValores[v], l);
     }
     return true;
 }
 
 double PropagaRNA(const CabecalhoModelo& cab, const ListaTrabalho& linhas, std::size_t i) {
     GeometriaRede geo;
-    if (i >= linhas.size() || !linhas[i] || !LeGeometriaRede(cab, geo))
-        return 0.0;
+    if (i >= linhas.size() || !linhas[i] || !LeGeometriaRede(cab, geo)) return 0.0;
     double x[MAX_VARIAVEIS];
     for (int k = 0; k < geo.nEntradas; ++k)
         x[k] = EscalaValor(linhas[i]->dValores[k], LimitesArmazenados(cab, k));

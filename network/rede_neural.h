@@ -12,9 +12,9 @@
 // The shape of the stored network, read from the header and checked against the
 // header's fixed tables.
 struct GeometriaRede {
-    int nEntradas = 0;        // n = K - 1, the enabled independent variables
-    int nOcultos = 0;         // H
-    int nSaidas = 0;          // output neurons
+    int nEntradas = 0; // n = K - 1, the enabled independent variables
+    int nOcultos = 0;  // H
+    int nSaidas = 0;   // output neurons
     int nFuncao = ATIV_LINEAR;
     bool bSaidaLinear = false;
     // Model indices of the inputs, in enabled order (the dependent is not among them).
@@ -43,8 +43,12 @@ struct LimitesEscala {
     double hi = 0.0;
 };
 LimitesEscala CalculaLimitesEscala(double minimo, double maximo);
-inline double EscalaValor(double x, const LimitesEscala& l) { return (x - l.lo) / (l.hi - l.lo); }
-inline double DesescalaValor(double s, const LimitesEscala& l) { return l.lo + (l.hi - l.lo) * s; }
+inline double EscalaValor(double x, const LimitesEscala& l) {
+    return (x - l.lo) / (l.hi - l.lo);
+}
+inline double DesescalaValor(double s, const LimitesEscala& l) {
+    return l.lo + (l.hi - l.lo) * s;
+}
 
 // The activation f(s) of FuncaoAtivacao (1 identity, 2 logistic, 3 tanh).
 double Ativacao(int nFuncao, double s);

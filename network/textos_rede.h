@@ -11,8 +11,7 @@ inline constexpr int TXT_NEURONIOS_FAIXA = 299;
 
 inline const char* TextoRede(int id) {
     const char* t = Texto(id);
-    if (t && *t)
-        return t;
+    if (t && *t) return t;
     switch (id) {
     case TXT_TAXA_APRENDIZAGEM_FAIXA:
         return "O valor deve estar compreendido entre 0.0000001 e 100!";

@@ -76,13 +76,11 @@ double PassoPadrao(CabecalhoModelo& cab, const GeometriaRede& geo, const Registr
 
 double ErroValidacao(const CabecalhoModelo& cab, const GeometriaRede& geo,
                      const ListaTrabalho* validacao) {
-    if (!validacao)
-        return 0.0;
+    if (!validacao) return 0.0;
     const LimitesEscala l{cab.dMinimoEscala[geo.nEntradas], cab.dMaximoEscala[geo.nEntradas]};
     double soma = 0.0;
     for (std::size_t i = 0; i < validacao->size(); ++i) {
-        if (!(*validacao)[i])
-            continue;
+        if (!(*validacao)[i]) continue;
         const double t = EscalaValor((*validacao)[i]->dValores[geo.nEntradas], l);
         const double y = PropagaRNA(cab, *validacao, i);
         soma += (t - y) * (t - y);
@@ -91,16 +89,13 @@ double ErroValidacao(const CabecalhoModelo& cab, const GeometriaRede& geo,
 }
 
 bool RedeFinita(const CabecalhoModelo& cab, const GeometriaRede& geo) {
-    if (!std::isfinite(cab.dErroTreinamento) || !std::isfinite(cab.dErroValidacao))
-        return false;
+    if (!std::isfinite(cab.dErroTreinamento) || !std::isfinite(cab.dErroValidacao)) return false;
     for (int h = 0; h < geo.nOcultos; ++h)
         for (int k = 0; k < geo.nEntradas; ++k)
-            if (!std::isfinite(cab.dPesosOcultos[h][k]))
-                return false;
+            if (!std::isfinite(cab.dPesosOcultos[h][k])) return false;
     for (int o = 0; o < geo.nSaidas; ++o)
         for (int j = 0; j <= geo.nOcultos; ++j)
-            if (!std::isfinite(cab.dPesosSaida[o][j]))
-                return false;
+            if (!std::isfinite(cab.dPesosSaida[o][j])) return false;
     return true;
 }
 
@@ -116,11 +111,9 @@ void AjustaLimitesRede(CabecalhoModelo& cab) {
 
 bool EscalaDadosRNA(CabecalhoModelo& cab, ListaTrabalho& linhas) {
     const int k = VariaveisHabilitadasRede(cab);
-    if (k < 2 || linhas.empty())
-        return false;
+    if (k < 2 || linhas.empty()) return false;
     for (const auto& l : linhas)
-        if (!l)
-            return false;
+        if (!l) return false;
     const auto primeira =
         std::find_if(linhas.begin(), linhas.end(), [](const auto& l) { return !l->bExcluido; });
     const RegistroTrabalho& inicio = primeira != linhas.end() ? **primeira : *linhas.front();
@@ -128,10 +121,8 @@ bool EscalaDadosRNA(CabecalhoModelo& cab, ListaTrabalho& linhas) {
         double minimo = inicio.dValores[p], maximo = 0.0;
         for (const auto& l : linhas) {
             const double x = l->dValores[p];
-            if (x > maximo)
-                maximo = x;
-            if (x < minimo)
-                minimo = x;
+            if (x > maximo) maximo = x;
+            if (x < minimo) minimo = x;
         }
         const LimitesEscala lim = CalculaLimitesEscala(minimo, maximo);
         cab.dMinimoEscala[p] = lim.lo;
@@ -156,18 +147,14 @@ void IniciaPesosRNA(CabecalhoModelo& cab) {
 
 bool ExecutaTreinamentoRNA(ProgressoTreinamento* progresso, CabecalhoModelo* cab,
                            ListaTrabalho* linhas, const ListaTrabalho* validacao) {
-    if (!cab || !linhas || linhas->empty())
-        return false;
+    if (!cab || !linhas || linhas->empty()) return false;
     AjustaLimitesRede(*cab);
     GeometriaRede geo;
-    if (!LeGeometriaRede(*cab, geo))
-        return false;
+    if (!LeGeometriaRede(*cab, geo)) return false;
     for (const auto& l : *linhas)
-        if (!l)
-            return false;
+        if (!l) return false;
 
-    if (cab->nEpocas < 1)
-        cab->nEpocas = 1;
+    if (cab->nEpocas < 1) cab->nEpocas = 1;
     const int nLimite = cab->nEpocas;
     cab->nEpocas = 0;
     cab->dErroTreinamento = 0.0;
@@ -186,8 +173,7 @@ bool ExecutaTreinamentoRNA(ProgressoTreinamento* progresso, CabecalhoModelo* cab
         cab->dErroTreinamento += PassoPadrao(*cab, geo, *(*linhas)[p], *variacoes);
         --restantes;
         if (restantes >= 1) {
-            if (progresso)
-                progresso->AtualizaTreinamento(*cab, false);
+            if (progresso) progresso->AtualizaTreinamento(*cab, false);
             std::rotate(linhas->begin() + static_cast<std::ptrdiff_t>(p),
                         linhas->begin() + static_cast<std::ptrdiff_t>(p) + 1, linhas->end());
             continue;
@@ -195,15 +181,13 @@ bool ExecutaTreinamentoRNA(ProgressoTreinamento* progresso, CabecalhoModelo* cab
         cab->dErroTreinamento *= 0.5;
         restantes = n;
         cab->dErroValidacao = ErroValidacao(*cab, geo, validacao);
-        if (progresso)
-            progresso->AtualizaTreinamento(*cab, true);
+        if (progresso) progresso->AtualizaTreinamento(*cab, true);
         if (!std::isfinite(cab->dErroTreinamento) || cab->dErroTreinamento < cab->dTolerancia ||
             cab->nEpocas == nLimite) {
             cab->bTreinando = 0;
         } else {
             ++cab->nEpocas;
-            if (cab->bTreinando == 1)
-                cab->dErroTreinamento = 0.0;
+            if (cab->bTreinando == 1) cab->dErroTreinamento = 0.0;
         }
     }
     if (!RedeFinita(*cab, geo)) {
@@ -220,8 +204,7 @@ bool TreinaRNA(ProgressoTreinamento* progresso, CabecalhoModelo* cab, ListaTraba
         std::any_of(linhas->begin(), linhas->end(), [](const auto& l) { return !l; }))
         return false;
     AjustaLimitesRede(*cab);
-    if (!EscalaDadosRNA(*cab, *linhas))
-        return false;
+    if (!EscalaDadosRNA(*cab, *linhas)) return false;
     // One seed per run: the pattern draws go on from the stream the weights started.
     if (cab->bIniciarPesos == 1)
         IniciaPesosRNA(*cab);

@@ -17,7 +17,9 @@ public:
 };
 
 // The "Finalizar" action: the loop stops at the end of the current pattern.
-inline void FinalizaTreinamento(CabecalhoModelo& cab) { cab.bTreinando = 0; }
+inline void FinalizaTreinamento(CabecalhoModelo& cab) {
+    cab.bTreinando = 0;
+}
 
 // Brings the network's counts into the header's tables: hidden neurons 1..160, outputs
 // 1..20, outputs to initialise 0..20, an activation outside 1..3 taken as 1.

@@ -11,13 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <set>
-#include <sstream>
-#include <string>
 
 using namespace teste_rede;
 
@@ -35,17 +31,14 @@ struct Observador : ProgressoTreinamento {
     std::function<void(CabecalhoModelo&, bool)> extra;
     void AtualizaTreinamento(CabecalhoModelo& cab, bool bFimEpoca) override {
         ++nChamadas;
-        if (!primeiro)
-            primeiro = std::make_unique<CabecalhoModelo>(cab);
+        if (!primeiro) primeiro = std::make_unique<CabecalhoModelo>(cab);
         if (bFimEpoca) {
             ++nFimEpoca;
             errosEpoca.push_back(cab.dErroTreinamento);
             contadores.push_back(cab.nEpocas);
         }
-        if (extra)
-            extra(cab, bFimEpoca);
-        if (nChamadas == nPararNaChamada)
-            FinalizaTreinamento(cab);
+        if (extra) extra(cab, bFimEpoca);
+        if (nChamadas == nPararNaChamada) FinalizaTreinamento(cab);
     }
 };
 
@@ -55,8 +48,8 @@ const std::vector<std::vector<double>> kTreino = {
     {10.0, 2.0, 100.0}, {25.0, 4.0, 180.0}, {40.0, 3.0, 150.0}};
 const std::vector<std::vector<double>> kValidacao = {{30.0, 3.5, 170.0}};
 // Nine draws for the starting weights, then the pattern draws (mod 3, mod 2 per epoch).
-const std::vector<uint32_t> kSorteios = {7, 2, 11, 0, 5, 9, 3, 8, 6,
-                                         4, 7, 2, 6, 5, 3, 9, 1, 13, 22};
+const std::vector<uint32_t> kSorteios = {7, 2, 11, 0, 5, 9, 3, 8,  6, 4,
+                                         7, 2, 6,  5, 3, 9, 1, 13, 22};
 
 std::unique_ptr<CabecalhoModelo> CabecalhoExemplo() {
     auto cab = Cabecalho(3, 2, ATIV_SIGMOIDE);
@@ -144,10 +137,10 @@ TEST(TreinaRNA, FullRunMatchesTheFormulasPatternByPattern) {
 
     // After the first pattern (row 1 of 3 drawn by 4 mod 3).
     ASSERT_TRUE(obs.primeiro);
-    EsperaPesos(*obs.primeiro,
-                {0.20141875779408908, -0.29772998752945756, -0.49953210860309433,
-                 0.00074862623504907348},
-                {-0.16198077148019471, 0.31768111044277753, 0.11664571166416363});
+    EsperaPesos(
+        *obs.primeiro,
+        {0.20141875779408908, -0.29772998752945756, -0.49953210860309433, 0.00074862623504907348},
+        {-0.16198077148019471, 0.31768111044277753, 0.11664571166416363});
     EXPECT_DOUBLE_EQ(obs.primeiro->dErroTreinamento, 0.092522452751868725);
     EXPECT_EQ(obs.primeiro->bTreinando, 1);
     EXPECT_EQ(obs.primeiro->bRedeTreinada, 0);
@@ -157,10 +150,10 @@ TEST(TreinaRNA, FullRunMatchesTheFormulasPatternByPattern) {
     EXPECT_EQ(obs.nFimEpoca, 4);
     EXPECT_EQ(obs.contadores, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(cab->nEpocas, 3);
-    EsperaPesos(*cab,
-                {0.21025203763720235, -0.28477105377260981, -0.49700400647553161,
-                 0.0044605597697433769},
-                {-0.10950794761596316, 0.33685117703033668, 0.12775255142481634});
+    EsperaPesos(
+        *cab,
+        {0.21025203763720235, -0.28477105377260981, -0.49700400647553161, 0.0044605597697433769},
+        {-0.10950794761596316, 0.33685117703033668, 0.12775255142481634});
     EXPECT_DOUBLE_EQ(cab->dErroTreinamento, 0.10515164601334782);
     EXPECT_DOUBLE_EQ(cab->dErroValidacao, 0.019584119289602665);
     EXPECT_EQ(cab->bRedeTreinada, 1);
@@ -186,10 +179,10 @@ TEST(TreinaRNA, FinalizarMidEpochStopsAfterThatPatternWithTheRunningError) {
     ASSERT_TRUE(TreinaRNA(&obs, cab.get(), &linhas, &validacao));
     EXPECT_EQ(obs.nChamadas, 5);
     EXPECT_EQ(cab->nEpocas, 1);
-    EsperaPesos(*cab,
-                {0.20269493595254712, -0.29639762946718617, -0.49916085436280894,
-                 0.0011214914134304286},
-                {-0.21381753759335989, 0.29120130285363, 0.088557752759061914});
+    EsperaPesos(
+        *cab,
+        {0.20269493595254712, -0.29639762946718617, -0.49916085436280894, 0.0011214914134304286},
+        {-0.21381753759335989, 0.29120130285363, 0.088557752759061914});
     EXPECT_DOUBLE_EQ(cab->dErroTreinamento, 0.096546679699128848); // sum so far, not halved
     EXPECT_DOUBLE_EQ(cab->dErroValidacao, 0.022485489999686404);   // from epoch 1
     EXPECT_EQ(cab->bRedeTreinada, 1);
@@ -210,10 +203,10 @@ TEST(TreinaRNA, ToleranceStopLeavesTheCounterOneBelowTheEpoch) {
     EXPECT_EQ(obs.nFimEpoca, 40);
     EXPECT_EQ(cab->nEpocas, 39);
     EXPECT_DOUBLE_EQ(cab->dErroTreinamento, 0.015276582006189079);
-    EsperaPesos(*cab,
-                {0.33203388940614253, 0.56532985919098888, -0.45657761625277721,
-                 -0.53963574050369867},
-                {0.06668388028702589, 0.66022293438023061, -0.62884355174825812});
+    EsperaPesos(
+        *cab,
+        {0.33203388940614253, 0.56532985919098888, -0.45657761625277721, -0.53963574050369867},
+        {0.06668388028702589, 0.66022293438023061, -0.62884355174825812});
     EXPECT_EQ(cab->dErroValidacao, 0.0);
 }
 
