@@ -1,0 +1,341 @@
+#include "libs/dados/ui/dialogos_dados.h"
+
+#include "model/cp1252.h"
+
+#include <cstring>
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+constexpr int ESPACO = 8;
+
+wxString Wx(const char* s) { return wxString::FromUTF8(s); }
+
+wxStaticText* Rotulo(wxWindow* pai, const char* texto, int id = wxID_ANY) {
+    return new wxStaticText(pai, id, Wx(texto));
+}
+
+} // namespace
+
+CDialogoDados::CDialogoDados(wxWindow* pai, const wxString& titulo, std::filesystem::path arquivo,
+                             Notificador& notificador)
+    : wxDialog(pai, wxID_ANY, titulo, wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      m_arquivo(std::move(arquivo)), m_cab(std::make_unique<CabecalhoModelo>()),
+      m_notificador(notificador) {
+    m_bCabecalhoLido = LeCabecalhoModelo(m_arquivo, m_cab.get()) == 1;
+    if (!m_bCabecalhoLido)
+        std::memset(m_cab.get(), 0, sizeof(CabecalhoModelo));
+}
+
+bool CDialogoDados::Reescreve(
+    const std::function<bool(CabecalhoModelo&, ListaDados&, ListaAvaliandos&)>& op,
+    const char* textoRecusa) {
+    switch (ReescreveModelo(m_arquivo, op)) {
+    case ResultadoReescrita::Ok:
+        return true;
+    case ResultadoReescrita::FalhaLeitura:
+        Diz(TextosDados::FalhaLeitura, IconeMensagem::Pare);
+        return false;
+    case ResultadoReescrita::FalhaGravacao:
+        Diz(TextosDados::FalhaGravacao, IconeMensagem::Pare);
+        return false;
+    case ResultadoReescrita::Recusada:
+        if (textoRecusa)
+            Diz(textoRecusa);
+        return false;
+    }
+    return false;
+}
+
+void CDialogoDados::Conclui(int codigo) {
+    if (IsModal())
+        EndModal(codigo);
+    else {
+        SetReturnCode(codigo);
+        Hide();
+    }
+}
+
+bool CDialogoDados::Pergunta(const char* texto) {
+    return m_notificador.Pergunta(texto, BotoesPergunta::SimNao) == RespostaPergunta::Sim;
+}
+
+void CDialogoDados::Diz(const char* texto, IconeMensagem icone) {
+    m_notificador.Mensagem(texto, icone);
+}
+
+wxString CDialogoDados::NomeVariavel(int v) const {
+    return wxString::FromUTF8(LeTextoFixo(m_cab->szNomes[v]));
+}
+
+void CDialogoDados::MontaBotoes(wxSizer* raiz, const wxString& ok, const wxString& cancelar) {
+    auto* botoes = new wxBoxSizer(wxHORIZONTAL);
+    auto* bOk = new wxButton(this, wxID_OK, ok);
+    bOk->SetDefault();
+    botoes->AddStretchSpacer();
+    botoes->Add(bOk, 0, wxRIGHT, ESPACO);
+    botoes->Add(new wxButton(this, wxID_CANCEL, cancelar));
+    raiz->Add(botoes, 0, wxEXPAND | wxALL, ESPACO);
+    SetEscapeId(wxID_NONE); // Escape goes through the cancel button's handler
+}
+
+// ---- Dialog 130 ----
+
+CExcluirVariaveis::CExcluirVariaveis(wxWindow* pai, std::filesystem::path arquivo, Notificador& n)
+    : CDialogoDados(pai, Wx("Excluir variáveis"), std::move(arquivo), n) {
+    auto* raiz = new wxBoxSizer(wxVERTICAL);
+    raiz->Add(Rotulo(this, "Selecione as variáveis a excluir:"), 0, wxALL, ESPACO);
+    m_lista = new wxListBox(this, IDC_DADOS_LISTA, wxDefaultPosition, wxSize(280, 220), 0, nullptr,
+                            wxLB_EXTENDED);
+    for (int v = 0; v < NumeroVariaveis(*m_cab) - 1; ++v)
+        m_lista->Append(NomeVariavel(v));
+    raiz->Add(m_lista, 1, wxEXPAND | wxLEFT | wxRIGHT, ESPACO);
+    MontaBotoes(raiz, Wx("&Excluir"), Wx("&Fechar"));
+    SetSizerAndFit(raiz);
+    Bind(wxEVT_BUTTON, &CExcluirVariaveis::OnExcluir, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &CExcluirVariaveis::OnFechar, this, wxID_CANCEL);
+    Bind(wxEVT_CLOSE_WINDOW, &CExcluirVariaveis::OnClose, this);
+}
+
+void CExcluirVariaveis::OnExcluir(wxCommandEvent&) {
+    wxArrayInt marcadas;
+    m_lista->GetSelections(marcadas);
+    std::vector<int> selecionadas(marcadas.begin(), marcadas.end());
+    if (const char* recusa = VerificaExclusaoVariaveis(*m_cab, selecionadas)) {
+        Diz(recusa);
+        return;
+    }
+    if (!Pergunta(TextosDados::ConfirmaExcluir))
+        return;
+    if (Reescreve([&](CabecalhoModelo& c, ListaDados& d, ListaAvaliandos& a) {
+            ExcluiVariaveisModelo(c, d, a, selecionadas);
+            return true;
+        }))
+        Conclui(wxID_OK);
+}
+
+void CExcluirVariaveis::OnFechar(wxCommandEvent&) {
+    if (Pergunta(TextosDados::DesejaCancelar))
+        Conclui(wxID_CANCEL);
+}
+
+void CExcluirVariaveis::OnClose(wxCloseEvent& ev) {
+    if (ev.CanVeto() && !Pergunta(TextosDados::DesejaCancelar)) {
+        ev.Veto();
+        return;
+    }
+    Conclui(wxID_CANCEL);
+}
+
+// ---- Number edits ----
+
+void LigaEdicaoNumerica(wxTextCtrl* edicao) {
+    edicao->Bind(wxEVT_KILL_FOCUS, [edicao](wxFocusEvent& ev) {
+        edicao->ChangeValue(
+            wxString::FromUTF8(FormataNumeroEdicao(ValorEdicao(edicao))));
+        ev.Skip();
+    });
+}
+
+double ValorEdicao(const wxTextCtrl* edicao) {
+    return LeNumeroEdicao(edicao->GetValue().utf8_string());
+}
+
+// ---- Dialog 148 ----
+
+COperarDado::COperarDado(wxWindow* pai, std::filesystem::path arquivo, Notificador& n)
+    : CDialogoDados(pai, Wx("Modificar todos os dados da variável selecionada"),
+                    std::move(arquivo), n) {
+    auto* raiz = new wxBoxSizer(wxVERTICAL);
+    auto* corpo = new wxBoxSizer(wxHORIZONTAL);
+
+    auto* esquerda = new wxBoxSizer(wxVERTICAL);
+    esquerda->Add(Rotulo(this, "Selecione a variável do modelo"), 0, wxBOTTOM, 4);
+    m_lista = new wxListBox(this, IDC_DADOS_LISTA, wxDefaultPosition, wxSize(240, 200));
+    for (int v = 0; v < NumeroVariaveis(*m_cab); ++v)
+        m_lista->Append(NomeVariavel(v));
+    if (m_lista->GetCount() > 0)
+        m_lista->SetSelection(0);
+    esquerda->Add(m_lista, 1, wxEXPAND);
+    corpo->Add(esquerda, 1, wxEXPAND | wxALL, ESPACO);
+
+    auto* direita = new wxBoxSizer(wxVERTICAL);
+    direita->Add(Rotulo(this, "Operação"), 0, wxBOTTOM, 4);
+    m_comparacao = new wxChoice(this, IDC_DADOS_COMPARACAO);
+    for (const char* c : {">=", "<=", " ="})
+        m_comparacao->Append(c);
+    m_comparacao->SetSelection(0);
+    direita->Add(m_comparacao, 0, wxEXPAND | wxBOTTOM, ESPACO);
+    direita->Add(Rotulo(this, "Parâmetro de seleção"), 0, wxBOTTOM, 4);
+    m_parametro = new wxTextCtrl(this, IDC_DADOS_NOME, Wx("0,00"));
+    m_parametro->SetMaxLength(18);
+    LigaEdicaoNumerica(m_parametro);
+    direita->Add(m_parametro, 0, wxEXPAND | wxBOTTOM, ESPACO);
+
+    auto* grupo = new wxStaticBoxSizer(wxVERTICAL, this, Wx(" Opções"));
+    const int ids[3] = {IDC_DADOS_EXCLUIR_DADOS, IDC_DADOS_DESCONSIDERAR, IDC_DADOS_ALTERAR};
+    const char* textos[3] = {"Excluir os dados do modelo", "Apenas desconsiderar",
+                             "Alterar os valores para:"};
+    for (int i = 0; i < 3; ++i) {
+        m_radios[i] = new wxRadioButton(grupo->GetStaticBox(), ids[i], Wx(textos[i]),
+                                        wxDefaultPosition, wxDefaultSize, i == 0 ? wxRB_GROUP : 0);
+        grupo->Add(m_radios[i], 0, wxALL, 3);
+        m_radios[i]->Bind(wxEVT_RADIOBUTTON,
+                          [this, i](wxCommandEvent&) { EscolheAcao(static_cast<AcaoDado>(i)); });
+    }
+    m_novoValor = new wxTextCtrl(grupo->GetStaticBox(), IDC_DADOS_EDICAO2, wxEmptyString);
+    m_novoValor->SetMaxLength(18);
+    LigaEdicaoNumerica(m_novoValor);
+    grupo->Add(m_novoValor, 0, wxEXPAND | wxALL, 3);
+    direita->Add(grupo, 0, wxEXPAND);
+    corpo->Add(direita, 0, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, ESPACO);
+    raiz->Add(corpo, 1, wxEXPAND);
+
+    MontaBotoes(raiz, "Aplicar", "Fechar");
+    SetEscapeId(wxID_CANCEL); // closing asks nothing
+    SetSizerAndFit(raiz);
+    EscolheAcao(ACAO_DESCONSIDERAR);
+    Bind(wxEVT_BUTTON, &COperarDado::OnAplicar, this, wxID_OK);
+    m_lista->SetFocus();
+}
+
+void COperarDado::EscolheAcao(AcaoDado acao) {
+    m_acao = acao;
+    m_radios[acao]->SetValue(true);
+    m_novoValor->Enable(acao == ACAO_ALTERAR);
+    if (acao == ACAO_ALTERAR)
+        m_novoValor->SetFocus();
+}
+
+void COperarDado::OnAplicar(wxCommandEvent&) {
+    if (!Pergunta(TextosDados::ConfirmaOperacao))
+        return;
+    const int v = m_lista->GetSelection();
+    const auto comparacao = static_cast<ComparacaoDado>(std::max(0, m_comparacao->GetSelection()));
+    const double p = ValorEdicao(m_parametro);
+    const double novo = ValorEdicao(m_novoValor);
+    const AcaoDado acao = m_acao;
+    if (v == wxNOT_FOUND)
+        return;
+    if (Reescreve([&](CabecalhoModelo& c, ListaDados& d, ListaAvaliandos&) {
+            OperaDadosModelo(c, d, v, comparacao, p, acao, novo);
+            return true;
+        }))
+        Conclui(wxID_OK);
+}
+
+// ---- Dialog 146 ----
+
+COperarVariaveis::COperarVariaveis(wxWindow* pai, std::filesystem::path arquivo, Notificador& n)
+    : CDialogoDados(pai, Wx("Operação entre variáveis"), std::move(arquivo), n) {
+    auto* raiz = new wxBoxSizer(wxVERTICAL);
+    auto* listas = new wxBoxSizer(wxHORIZONTAL);
+    auto coluna = [&](wxWindow* rotulo, wxListBox* lista) {
+        auto* s = new wxBoxSizer(wxVERTICAL);
+        s->Add(rotulo, 0, wxBOTTOM, 4);
+        s->Add(lista, 1, wxEXPAND);
+        listas->Add(s, 1, wxEXPAND | wxALL, ESPACO);
+    };
+    m_listaA = new wxListBox(this, IDC_DADOS_LISTA, wxDefaultPosition, wxSize(200, 180));
+    m_listaB = new wxListBox(this, IDC_DADOS_LISTA2, wxDefaultPosition, wxSize(200, 180));
+    for (int v = 0; v < NumeroVariaveis(*m_cab); ++v) {
+        m_listaA->Append(NomeVariavel(v));
+        m_listaB->Append(NomeVariavel(v));
+    }
+    m_rotuloB = Rotulo(this, "Variável B", IDC_DADOS_ROTULO_B);
+    coluna(Rotulo(this, "Variável A"), m_listaA);
+    coluna(m_rotuloB, m_listaB);
+    raiz->Add(listas, 1, wxEXPAND);
+
+    auto* linha = new wxBoxSizer(wxHORIZONTAL);
+    auto* grupo = new wxStaticBoxSizer(wxHORIZONTAL, this, Wx(" Operação a ser efetuada "));
+    m_operacao = new wxListBox(grupo->GetStaticBox(), IDC_DADOS_OPERACAO, wxDefaultPosition,
+                               wxSize(70, 110));
+    for (const char* o : {"+", "-", "*", "/", "Log", "^"})
+        m_operacao->Append(o);
+    m_fonte = new wxListBox(grupo->GetStaticBox(), IDC_DADOS_FONTE, wxDefaultPosition,
+                            wxSize(120, 110));
+    m_fonte->Append("Variable B");
+    m_fonte->Append("Parametro X");
+    grupo->Add(m_operacao, 0, wxALL, 4);
+    grupo->Add(m_fonte, 0, wxALL, 4);
+    linha->Add(grupo, 0, wxALL, ESPACO);
+
+    auto* campos = new wxBoxSizer(wxVERTICAL);
+    m_rotuloX = Rotulo(this, "Parametro  X", IDC_DADOS_ROTULO_X);
+    m_parametro = new wxTextCtrl(this, IDC_DADOS_NOME, Wx("0,00"));
+    m_parametro->SetMaxLength(18);
+    LigaEdicaoNumerica(m_parametro);
+    m_nome = new wxTextCtrl(this, IDC_DADOS_EDICAO2, wxEmptyString);
+    m_nome->SetMaxLength(25);
+    campos->Add(m_rotuloX, 0, wxBOTTOM, 4);
+    campos->Add(m_parametro, 0, wxEXPAND | wxBOTTOM, ESPACO);
+    campos->Add(Rotulo(this, "Nome para a nova variável"), 0, wxBOTTOM, 4);
+    campos->Add(m_nome, 0, wxEXPAND);
+    linha->Add(campos, 1, wxEXPAND | wxALL, ESPACO);
+    raiz->Add(linha, 0, wxEXPAND);
+
+    MontaBotoes(raiz, "Aplicar", "Fechar");
+    SetEscapeId(wxID_CANCEL);
+    SetSizerAndFit(raiz);
+
+    if (m_listaA->GetCount() > 0)
+        m_listaA->SetSelection(0);
+    if (m_listaB->GetCount() > 1)
+        m_listaB->SetSelection(1);
+    m_operacao->SetSelection(OPER_SOMA);
+    m_fonte->SetSelection(FONTE_VARIAVEL_B);
+    AtualizaOperandos();
+    m_operacao->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { AtualizaOperandos(); });
+    m_fonte->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) {
+        AtualizaOperandos();
+        if (m_fonte->GetSelection() == FONTE_PARAMETRO_X) {
+            m_parametro->SelectAll();
+            m_parametro->SetFocus();
+        }
+    });
+    Bind(wxEVT_BUTTON, &COperarVariaveis::OnAplicar, this, wxID_OK);
+    m_listaA->SetFocus();
+}
+
+void COperarVariaveis::AtualizaOperandos() {
+    const bool log = m_operacao->GetSelection() == OPER_LOG;
+    const bool usaX = m_fonte->GetSelection() == FONTE_PARAMETRO_X;
+    m_fonte->Enable(!log);
+    m_rotuloB->Enable(!log && !usaX);
+    m_listaB->Enable(!log && !usaX);
+    m_rotuloX->Enable(!log && usaX);
+    m_parametro->Enable(!log && usaX);
+}
+
+void COperarVariaveis::OnAplicar(wxCommandEvent&) {
+    const std::string nome = m_nome->GetValue().utf8_string();
+    if (nome.empty() || !Utf8ParaCp1252(nome)) {
+        Diz(TextosDados::NomeInvalido);
+        m_nome->SetFocus();
+        return;
+    }
+    if (!Pergunta(TextosDados::ConfirmaOperacao))
+        return;
+    const int a = m_listaA->GetSelection(), b = m_listaB->GetSelection();
+    const auto op = static_cast<OperacaoVariavel>(std::max(0, m_operacao->GetSelection()));
+    const auto fonte = static_cast<FonteOperando>(std::max(0, m_fonte->GetSelection()));
+    const double x = ValorEdicao(m_parametro);
+    if (Reescreve(
+            [&](CabecalhoModelo& c, ListaDados& d, ListaAvaliandos& av) {
+                return OperaVariaveisModelo(c, d, av, a, b, op, fonte, x, nome);
+            },
+            TextosDados::OperacaoIlegal))
+        Conclui(wxID_OK);
+    else
+        Conclui(wxID_CANCEL);
+}

@@ -1,0 +1,48 @@
+#include "tests/comum/ambiente_wx.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+namespace {
+
+void FalhaAssercao(const wxString& arquivo, int linha, const wxString& funcao,
+                   const wxString& condicao, const wxString& msg) {
+    ADD_FAILURE() << "wx assert " << arquivo.utf8_string() << ":" << linha << " "
+                  << funcao.utf8_string() << ": " << condicao.utf8_string() << " "
+                  << msg.utf8_string();
+}
+
+class AmbienteWx : public ::testing::Environment {
+public:
+    void SetUp() override {
+        wxApp::SetInstance(new wxApp);
+        static char nome[] = "quelto_testes";
+        static char* argv[] = {nome, nullptr};
+        int argc = 1;
+        ASSERT_TRUE(wxEntryStart(argc, argv));
+        wxSetAssertHandler(FalhaAssercao);
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+        ASSERT_TRUE(wxTheApp->CallOnInit());
+        wxInitAllImageHandlers();
+    }
+    void TearDown() override { wxEntryCleanup(); }
+};
+
+[[maybe_unused]] ::testing::Environment* const g_ambiente =
+    ::testing::AddGlobalTestEnvironment(new AmbienteWx);
+
+} // namespace
+
+void ProcessaEventosPendentes() {
+    for (int i = 0; i < 5; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        if (auto* laco = wxEventLoopBase::GetActive())
+            while (laco->Pending())
+                laco->Dispatch();
+        wxTheApp->ProcessIdle();
+    }
+}
