@@ -19,6 +19,7 @@ void TracoRolante::DefineTamanho(int largura, int altura) {
     m_nDireita = largura - 10;
     m_nInferior = altura - 25;
     Escala();
+    Margem();
 }
 
 void TracoRolante::DefineEscala(double inferior, double superior, int decimais) {
@@ -29,13 +30,17 @@ void TracoRolante::DefineEscala(double inferior, double superior, int decimais) 
     Redesenha();
 }
 
-void TracoRolante::Redesenha() {
+void TracoRolante::Margem() {
     auto digitos = [](double v) {
         if (v == 0 || !std::isfinite(v)) return 0;
         return static_cast<int>(std::fabs(std::trunc(std::log10(std::fabs(v)))));
     };
     const int d = std::max(digitos(m_dInferior), digitos(m_dSuperior));
     m_nEsquerda = (d + m_nDecimais + 4) * 6;
+}
+
+void TracoRolante::Redesenha() {
+    Margem();
     m_valores.clear();
     m_dInicio = m_dAtual;
 }

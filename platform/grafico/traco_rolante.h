@@ -13,7 +13,7 @@ public:
     static constexpr int MEIO_DESLOCAMENTO = 2;  // right end of the newest segment
     static constexpr int INICIO_SEGMENTO = 6;    // left end of the newest segment
 
-    // Size change: the client size.
+    // Size change: the client size. The trace is kept.
     void DefineTamanho(int largura, int altura);
     // Range and label decimals; a full redraw.
     void DefineEscala(double inferior, double superior, int decimais);
@@ -54,6 +54,8 @@ private:
     double m_dInicio = 0; // the value the oldest kept segment starts from
     std::deque<double> m_valores;
     void Escala();
+    // Left edge of the plot: room for the longer range label.
+    void Margem();
 };
 
 // The text of a range label: the value with the given decimals and the user's decimal
