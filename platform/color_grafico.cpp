@@ -34,7 +34,7 @@ CColorGrafico::CColorGrafico(wxWindow* parent, EstilosGraficos& tabela)
     auto* principal = new wxBoxSizer(wxVERTICAL);
     auto* corpo = new wxBoxSizer(wxHORIZONTAL);
 
-    m_pArvore = new wxTreeCtrl(this, ID_ARVORE, wxDefaultPosition, FromDIP(wxSize(240, -1)),
+    m_pArvore = new wxTreeCtrl(this, ID_ARVORE, wxDefaultPosition, FromDIP(wxSize(300, -1)),
                                wxTR_HIDE_ROOT | wxTR_NO_LINES | wxTR_SINGLE | wxTR_FULL_ROW_HIGHLIGHT);
     const wxTreeItemId raiz = m_pArvore->AddRoot("");
     for (int i = 0; i < NUMERO_TIPOS_GRAFICO; ++i) {
@@ -137,6 +137,11 @@ void CColorGrafico::CarregaEstilo(int tipo) {
     m_p3D->SetValue(e.b3D != 0);
     m_pCinza->SetValue(e.bImpressaoCinza != 0);
     m_pGradiente->SetValue(e.bGradiente != 0);
+
+    // The tree shows the kind being edited (its selection event comes back here: harmless).
+    for (std::size_t i = 0; i < m_itens.size(); ++i)
+        if (ORDEM_TIPOS_GRAFICO[i] == tipo && m_itens[i].IsOk() && m_pArvore->GetSelection() != m_itens[i])
+            m_pArvore->SelectItem(m_itens[i]);
 }
 
 void CColorGrafico::OnSelecao(wxTreeEvent& e) {

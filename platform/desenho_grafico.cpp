@@ -12,6 +12,7 @@
 #include <cmath>
 #include <memory>
 #include <numeric>
+#include <unordered_set>
 
 namespace {
 
@@ -19,6 +20,8 @@ const wxColour COR_EIXO(64, 64, 64);
 const wxColour COR_TEXTO_EIXO(40, 40, 40);
 const wxColour COR_GRADE(218, 218, 218);
 const wxColour COR_BORDA(170, 170, 170);
+// Share of the chart's depth that a bar takes.
+constexpr double FRACAO_BARRA = 0.6;
 
 const wxString& FonteDoGrafico() {
     static const wxString face = [] {
@@ -30,6 +33,28 @@ const wxString& FonteDoGrafico() {
 }
 
 wxString Utf8(const std::string& s) { return wxString::FromUTF8(s.c_str()); }
+
+// A dense polyline reduced to what a screen column can show: in every run of points that
+// fall in one pixel column, the first, the lowest, the highest and the last, in order.
+std::vector<wxPoint2DDouble> ReduzPorColuna(const std::vector<wxPoint2DDouble>& pts) {
+    if (pts.size() < 4096) return pts;
+    std::vector<wxPoint2DDouble> r;
+    r.reserve(4096);
+    std::size_t i = 0;
+    while (i < pts.size()) {
+        const long coluna = std::lround(std::floor(pts[i].m_x));
+        std::size_t j = i, menor = i, maior = i;
+        for (; j < pts.size() && std::lround(std::floor(pts[j].m_x)) == coluna; ++j) {
+            if (pts[j].m_y < pts[menor].m_y) menor = j;
+            if (pts[j].m_y > pts[maior].m_y) maior = j;
+        }
+        std::size_t ordem[4] = {i, std::min(menor, maior), std::max(menor, maior), j - 1};
+        for (int k = 0; k < 4; ++k)
+            if (k == 0 || ordem[k] != ordem[k - 1]) r.push_back(pts[ordem[k]]);
+        i = j;
+    }
+    return r;
+}
 
 // Everything one drawing needs: the context, the scale and the layout.
 class Desenhista : public MedidorTexto {
@@ -238,6 +263,7 @@ void Desenhista::Linhas(const SerieGrafico& s) {
         if (std::isfinite(p.x) && std::isfinite(p.y))
             pts.emplace_back(m_g.mapaX.Pixel(p.x), m_g.mapaY.Pixel(p.y));
     if (pts.empty()) return;
+    pts = ReduzPorColuna(pts);
     if (dx > 0 && pts.size() < 5000) {
         // A ribbon from the front plane to the back wall.
         Caneta(wxColour(CorWx(TonalidadeCor(s.Cor(), 0.75))), 0.5);
@@ -310,14 +336,27 @@ void Desenhista::Pontos(const SerieGrafico& s) {
     const double dx = m_g.profundidadeX / 2, dy = m_g.profundidadeY / 2;
     // Points of one colour go out as one path: 60,000 points stay fast.
     const auto& pts = s.Pontos();
+    // In a dense cloud a point within half a pointer of one already drawn in the same
+    // colour adds nothing visible; paths are kept short, which cairo fills much faster.
+    std::unordered_set<std::uint64_t> ocupados;
+    const bool muitos = pts.size() > 2000;
+    const double celula = std::max(1.0, std::min(rx, ry) / 2);
     std::size_t i = 0;
     while (i < pts.size()) {
         const CorGrafico cor = s.CorDoPonto(static_cast<int>(i));
         wxGraphicsPath caminho = m_gc.CreatePath();
-        for (; i < pts.size() && s.CorDoPonto(static_cast<int>(i)) == cor; ++i) {
+        for (int n = 0; i < pts.size() && n < 256 && s.CorDoPonto(static_cast<int>(i)) == cor; ++i) {
             const auto& p = pts[i];
             if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
-            Ponteiro(caminho, estilo, m_g.mapaX.Pixel(p.x) + dx, m_g.mapaY.Pixel(p.y) - dy, rx, ry);
+            const double x = m_g.mapaX.Pixel(p.x) + dx, y = m_g.mapaY.Pixel(p.y) - dy;
+            if (muitos) {
+                const auto cx = static_cast<std::uint32_t>(std::clamp(std::lround(x / celula), -100000L, 100000L) + 100000);
+                const auto cy = static_cast<std::uint32_t>(std::clamp(std::lround(y / celula), -100000L, 100000L) + 100000);
+                if (!ocupados.insert((std::uint64_t{cor} << 40) ^ (std::uint64_t{cx} << 20) ^ cy).second)
+                    continue;
+            }
+            Ponteiro(caminho, estilo, x, y, rx, ry);
+            ++n;
         }
         if (aberto) {
             Caneta(CorWx(cor), 1.5);
@@ -333,7 +372,7 @@ void Desenhista::Pontos(const SerieGrafico& s) {
 void Desenhista::Barras(const SerieGrafico& s) {
     const double meia = MeiaLarguraBarra(s);
     const double base = m_g.mapaY.Pixel(BaseBarras());
-    const double dx = m_g.profundidadeX * 0.75, dy = m_g.profundidadeY * 0.75;
+    const double dx = m_g.profundidadeX * FRACAO_BARRA, dy = m_g.profundidadeY * FRACAO_BARRA;
     for (int i = 0; i < s.NumeroPontos(); ++i) {
         const auto& p = s.Pontos()[static_cast<std::size_t>(i)];
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
@@ -387,15 +426,21 @@ void Desenhista::Histograma(const SerieGrafico& s) {
 void Desenhista::Marcas(const SerieGrafico& s) {
     if (!s.Marcas().visivel || s.NumeroPontos() > 2000) return;
     Fonte(s.Marcas().tamanhoFonte, false, COR_TEXTO_EIXO);
-    const double folga = (s.Tipo() == SERIE_PONTOS ? s.Ponteiro().altura + 3 : 3) * m_px;
-    const double dx = m_g.profundidadeX / 2, dy = m_g.profundidadeY / 2;
+    const bool barra = s.Tipo() == SERIE_BARRAS || s.Tipo() == SERIE_HISTOGRAMA;
+    const double folga = (s.Tipo() == SERIE_PONTOS ? s.Ponteiro().altura + 3 : 4) * m_px;
+    // Bars carry their marks over the top face; points and lines at mid-depth.
+    const double fracao = barra ? FRACAO_BARRA : 0.5;
+    const double dx = m_g.profundidadeX * fracao, dy = m_g.profundidadeY * fracao;
     for (const auto& p : s.Pontos()) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
-        const std::string texto = !p.rotulo.empty() ? p.rotulo : FormataRotuloEixo(p.y, DecimaisDoPasso(m_g.escalaY.passo) + 1);
-        const double x = m_g.mapaX.Pixel(p.x) + dx;
-        const double y = m_g.mapaY.Pixel(p.y) - dy - folga;
+        const std::string texto =
+            !p.rotulo.empty() ? p.rotulo : FormataRotuloEixo(p.y, DecimaisDoPasso(m_g.escalaY.passo) + 1);
         double w = 0, h = 0;
         m_gc.GetTextExtent(Utf8(texto), &w, &h);
+        const bool abaixo = barra && p.y < BaseBarras();
+        const double x = m_g.mapaX.Pixel(p.x) + (barra ? dx / 2 : dx);
+        double y = m_g.mapaY.Pixel(p.y) - (barra ? 0 : dy);
+        y = abaixo ? y + folga + h + m_px : y - (barra ? dy : 0) - folga;
         Pincel(wxColour(255, 255, 240, 230));
         Caneta(COR_BORDA, 0.6);
         m_gc.DrawRectangle(x - w / 2 - 2 * m_px, y - h - m_px, w + 4 * m_px, h + m_px);
@@ -414,7 +459,14 @@ void Desenhista::Legenda(const ModeloGrafico& m) {
     for (int i : m_g.entradasLegenda) {
         const auto& s = m.Serie(i);
         const double x = r.x + 6 * m_ppp;
-        const wxColour cor = CorWx(s.Cor());
+        // A series whose points all share one colour shows that colour.
+        CorGrafico corSerie = s.Cor();
+        if (s.NumeroPontos() > 0) {
+            bool unica = true;
+            for (int k = 1; k < s.NumeroPontos() && unica; ++k) unica = s.CorDoPonto(k) == s.CorDoPonto(0);
+            if (unica) corSerie = s.CorDoPonto(0);
+        }
+        const wxColour cor = CorWx(corSerie);
         if (s.Tipo() == SERIE_LINHA || s.Tipo() == SERIE_LINHA_RAPIDA) {
             Caneta(cor, std::max(1, s.Linha().largura));
             Linha(x, y, x + 12 * m_ppp, y);
@@ -422,11 +474,11 @@ void Desenhista::Legenda(const ModeloGrafico& m) {
             wxGraphicsPath c = m_gc.CreatePath();
             Ponteiro(c, s.Ponteiro().estilo, x + 6 * m_ppp, y, 3 * m_px, 3 * m_px);
             Pincel(cor);
-            Caneta(CorWx(TonalidadeCor(s.Cor(), 0.6)), 0.8);
+            Caneta(CorWx(TonalidadeCor(corSerie, 0.6)), 0.8);
             m_gc.DrawPath(c);
         } else {
             Pincel(cor);
-            Caneta(CorWx(TonalidadeCor(s.Cor(), 0.6)), 0.8);
+            Caneta(CorWx(TonalidadeCor(corSerie, 0.6)), 0.8);
             m_gc.DrawRectangle(x + 2 * m_ppp, y - 4 * m_ppp, 8 * m_ppp, 8 * m_ppp);
         }
         Fonte(FONTE_LEGENDA, false, COR_TEXTO_EIXO);

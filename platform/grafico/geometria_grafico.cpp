@@ -161,6 +161,7 @@ GeometriaGrafico CalculaGeometria(const ModeloGrafico& m, const RetanguloGrafico
     g.rotulosXTexto = textos >= 0;
     double larguraRotulosY = medidor.Mede("0000", FONTE_ROTULOS, false).largura;
     double alturaRotulosX = alturaRotulo;
+    double direitaRotulos = medidor.Mede("000", FONTE_ROTULOS, false).largura / 2;
     for (int passo = 0; passo < 2; ++passo) {
         RetanguloGrafico p = livre;
         double esquerda = larguraRotulosY + 6 * ppp;
@@ -168,7 +169,7 @@ GeometriaGrafico CalculaGeometria(const ModeloGrafico& m, const RetanguloGrafico
         double inferior = alturaRotulosX + 6 * ppp;
         if (!m.eixoInferior.titulo.empty()) inferior += alturaTituloEixo + 3 * ppp;
         p.x += esquerda;
-        p.largura -= esquerda + medidor.Mede("000", FONTE_ROTULOS, false).largura / 2;
+        p.largura -= esquerda + direitaRotulos;
         p.y += alturaRotulo / 2;
         p.altura -= inferior + alturaRotulo / 2;
         if (m.tresD) {
@@ -183,7 +184,7 @@ GeometriaGrafico CalculaGeometria(const ModeloGrafico& m, const RetanguloGrafico
         p.altura = std::max(p.altura, 1.0);
         g.plotagem = p;
 
-        const int divY = std::max(1, static_cast<int>(p.altura / (alturaRotulo * 2.4)));
+        const int divY = std::max(1, static_cast<int>(p.altura / (alturaRotulo * 3.2)));
         g.escalaY = EscalaDoEixo(m, m.eixoEsquerdo, 1, divY);
         const double larguraTipica =
             medidor.Mede(FormataRotuloEixo(g.escalaY.maximo, 2), FONTE_ROTULOS, false).largura;
@@ -202,6 +203,13 @@ GeometriaGrafico CalculaGeometria(const ModeloGrafico& m, const RetanguloGrafico
             g.escalaX = EscalaDoEixo(m, m.eixoInferior, 0, menos);
         }
 
+        // The last bottom label is centred on the right edge: half of it must fit.
+        if (!g.escalaX.marcas.empty() && textos < 0 &&
+            g.escalaX.marcas.back() >= g.escalaX.maximo - g.escalaX.passo * 1e-6)
+            direitaRotulos = std::max(
+                direitaRotulos,
+                medidor.Mede(FormataRotuloEixo(g.escalaX.marcas.back(), g.escalaX.decimais),
+                             FONTE_ROTULOS, false).largura / 2 + 2 * ppp - g.profundidadeX);
         larguraRotulosY = 0;
         for (double v : g.escalaY.marcas)
             larguraRotulosY = std::max(
