@@ -1,0 +1,148 @@
+#include "platform/ctchart.h"
+#include "platform/desenho_grafico.h"
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
+
+#include <cairo-svg.h>
+#include <cairo.h>
+
+#include <memory>
+
+wxDEFINE_EVENT(EVT_TCHART_EVENTO3, wxCommandEvent);
+
+namespace {
+constexpr double PIXELS_POR_PONTO_TELA = 96.0 / 72.0;
+}
+
+CTChart::CTChart(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+    : wxWindow(parent, id, pos, size, style | wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &CTChart::OnPaint, this);
+    Bind(wxEVT_LEFT_DCLICK, &CTChart::OnDuploClique, this);
+    Bind(wxEVT_SIZE, &CTChart::OnTamanho, this);
+}
+
+void CTChart::DefineRepintura(bool ligada) {
+    m_bRepintura = ligada;
+    if (ligada) {
+        m_modelo.RecalculaFuncoes();
+        Atualiza();
+    }
+}
+
+void CTChart::Atualiza() {
+    if (m_bRepintura) Refresh(false);
+}
+
+void CTChart::RemoveSerie(int i) {
+    m_modelo.RemoveSerie(i);
+    Atualiza();
+}
+
+void CTChart::RemoveTodasSeries() {
+    m_modelo.RemoveTodasSeries();
+    Atualiza();
+}
+
+void CTChart::DefineFuncao(int serie, int funcao, int fonte) {
+    m_modelo.Serie(serie).DefineFuncao(funcao);
+    m_modelo.Serie(serie).DefineFonte(fonte);
+}
+
+void CTChart::RecalculaSerie(int serie) {
+    (void)serie;
+    m_modelo.RecalculaFuncoes();
+    Atualiza();
+}
+
+void CTChart::DefineMinMax(EixoGrafico& eixo, double minimo, double maximo) {
+    eixo.automatico = false;
+    eixo.minimo = minimo;
+    eixo.maximo = maximo;
+}
+
+void CTChart::DefineAspecto3D(int rotacao, int elevacao) {
+    m_modelo.aspecto.rotacao = rotacao;
+    m_modelo.aspecto.elevacao = elevacao;
+}
+
+void CTChart::AplicaEstilo(const EstiloGrafico& estilo, OpcoesEstilo opcoes) {
+    opcoes.suporteCores = opcoes.suporteCores && SuportaGradienteCompleto();
+    AplicaEstiloGrafico(m_modelo, estilo, opcoes);
+    Atualiza();
+}
+
+void CTChart::OnPaint(wxPaintEvent&) {
+    wxAutoBufferedPaintDC dc(this);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    DesenhaGrafico(dc, GetClientRect(), m_modelo, PIXELS_POR_PONTO_TELA);
+}
+
+void CTChart::OnDuploClique(wxMouseEvent&) {
+    wxCommandEvent evento(EVT_TCHART_EVENTO3, GetId());
+    evento.SetEventObject(this);
+    ProcessWindowEvent(evento);
+}
+
+void CTChart::OnTamanho(wxSizeEvent& e) {
+    Refresh(false);
+    e.Skip();
+}
+
+void CTChart::DesenhaEm(wxDC& dc, const wxRect& area) const { DesenhaGrafico(dc, area, m_modelo); }
+
+void CTChart::Imprime(wxDC& dc, const wxRect& area, const EstiloGrafico& estilo) {
+    m_modelo.painel.gradienteVisivel = GradienteNaImpressao(estilo);
+    DesenhaGrafico(dc, area, m_modelo);
+    m_modelo.painel.gradienteVisivel = estilo.bGradiente != 0;
+}
+
+wxBitmap CTChart::Imagem(const wxSize& tamanho) const {
+    wxBitmap bmp(tamanho, 24);
+    wxMemoryDC dc(bmp);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    DesenhaGrafico(dc, wxRect(tamanho), m_modelo, PIXELS_POR_PONTO_TELA);
+    dc.SelectObject(wxNullBitmap);
+    return bmp;
+}
+
+std::string CTChart::ImagemSVG(const wxSize& tamanho) const {
+    std::string svg;
+    auto escreve = [](void* destino, const unsigned char* dados, unsigned int n) {
+        static_cast<std::string*>(destino)->append(reinterpret_cast<const char*>(dados), n);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    cairo_surface_t* superficie =
+        cairo_svg_surface_create_for_stream(escreve, &svg, tamanho.x, tamanho.y);
+    cairo_t* cr = cairo_create(superficie);
+    {
+        std::unique_ptr<wxGraphicsContext> gc(
+            wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr));
+        if (gc)
+            DesenhaGrafico(*gc, wxRect2DDouble(0, 0, tamanho.x, tamanho.y), m_modelo,
+                           PIXELS_POR_PONTO_TELA);
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(superficie);
+    cairo_surface_destroy(superficie);
+    return svg;
+}
+
+bool CTChart::CopiaImagem() {
+    const wxSize tamanho = GetClientSize().x > 10 ? GetClientSize() : wxSize(600, 400);
+    wxClipboardLocker trava;
+    if (!trava) return false;
+    auto* dados = new wxDataObjectComposite;
+    dados->Add(new wxBitmapDataObject(Imagem(tamanho)), true);
+    const std::string svg = ImagemSVG(tamanho);
+    auto* vetor = new wxCustomDataObject(wxDataFormat("image/svg+xml"));
+    vetor->SetData(svg.size(), svg.data());
+    dados->Add(vetor);
+    return wxTheClipboard->SetData(dados);
+}

@@ -1,0 +1,79 @@
+// The chart control every chart view places on its form: a window around a chart model,
+// with the operations the views drive, the repaint switch, event 3 on a double-click,
+// drawing into print rectangles and copying its picture to the clipboard.
+#pragma once
+
+#include "platform/grafico/estilos_grafico.h"
+#include "platform/grafico/modelo_grafico.h"
+
+#include <wx/bitmap.h>
+#include <wx/event.h>
+#include <wx/window.h>
+
+#include <string>
+
+// Event 3 of the chart (no arguments): raised by a double-click with the left button.
+wxDECLARE_EVENT(EVT_TCHART_EVENTO3, wxCommandEvent);
+
+class CTChart : public wxWindow {
+public:
+    CTChart(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+            const wxSize& size = wxDefaultSize, long style = 0);
+
+    ModeloGrafico& Modelo() { return m_modelo; }
+    const ModeloGrafico& Modelo() const { return m_modelo; }
+
+    // Repaint switch: off before a chart is rebuilt; switching it on recalculates the
+    // calculated series and redraws once.
+    void DefineRepintura(bool ligada);
+    bool Repintura() const { return m_bRepintura; }
+    // Redraws now when repainting is on.
+    void Atualiza();
+
+    // Series.
+    int AdicionaSerie(int tipo) { return m_modelo.AdicionaSerie(tipo); }
+    SerieGrafico& Serie(int i) { return m_modelo.Serie(i); }
+    int NumeroSeries() const { return m_modelo.NumeroSeries(); }
+    void RemoveSerie(int i);
+    void RemoveTodasSeries();
+    // Calculated series: function kind and source, and the recalculation the views ask for.
+    void DefineFuncao(int serie, int funcao, int fonte);
+    void RecalculaSerie(int serie);
+
+    // Title.
+    void LimpaTitulo() { m_modelo.titulo.linhas.clear(); }
+    void AdicionaLinhaTitulo(const std::string& texto) { m_modelo.titulo.linhas.push_back(texto); }
+    TituloGrafico& Titulo() { return m_modelo.titulo; }
+
+    // Axes.
+    EixoGrafico& EixoEsquerdo() { return m_modelo.eixoEsquerdo; }
+    EixoGrafico& EixoInferior() { return m_modelo.eixoInferior; }
+    EixoGrafico& EixoProfundidade() { return m_modelo.eixoProfundidade; }
+    static void DefineMinMax(EixoGrafico& eixo, double minimo, double maximo);
+
+    // View.
+    void Define3D(bool b) { m_modelo.tresD = b; }
+    void DefineAspecto3D(int rotacao, int elevacao);
+    void DefineLegenda(bool b) { m_modelo.legendaVisivel = b; }
+    PainelGrafico& Painel() { return m_modelo.painel; }
+    // The drawing surface's yes/no query: every surface here shows three-colour gradients.
+    bool SuportaGradienteCompleto() const { return true; }
+    void AplicaEstilo(const EstiloGrafico& estilo, OpcoesEstilo opcoes = {});
+
+    // Output: into a rectangle of a preview or printer context; the style's grey-tone rule
+    // switches the gradient for the drawing and restores it after.
+    void DesenhaEm(wxDC& dc, const wxRect& area) const;
+    void Imprime(wxDC& dc, const wxRect& area, const EstiloGrafico& estilo);
+    wxBitmap Imagem(const wxSize& tamanho) const;
+    std::string ImagemSVG(const wxSize& tamanho) const;
+    // Copies the picture: a bitmap, plus SVG for programs that take it.
+    bool CopiaImagem();
+
+private:
+    ModeloGrafico m_modelo;
+    bool m_bRepintura = true;
+
+    void OnPaint(wxPaintEvent&);
+    void OnDuploClique(wxMouseEvent&);
+    void OnTamanho(wxSizeEvent&);
+};

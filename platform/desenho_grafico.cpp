@@ -1,0 +1,710 @@
+#include "platform/desenho_grafico.h"
+#include "platform/grafico/funcoes_grafico.h"
+
+#include <wx/dcclient.h>
+#include <wx/dcgraph.h>
+#include <wx/dcmemory.h>
+#include <wx/dcprint.h>
+#include <wx/fontenum.h>
+#include <wx/graphics.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numeric>
+#include <unordered_set>
+
+namespace {
+
+const wxColour COR_EIXO(64, 64, 64);
+const wxColour COR_TEXTO_EIXO(40, 40, 40);
+const wxColour COR_GRADE(218, 218, 218);
+const wxColour COR_BORDA(170, 170, 170);
+// Share of the chart's depth that a bar takes.
+constexpr double FRACAO_BARRA = 0.6;
+
+const wxString& FonteDoGrafico() {
+    static const wxString face = [] {
+        for (const char* f : {"Liberation Sans", "Nimbus Sans", "Arial", "DejaVu Sans"})
+            if (wxFontEnumerator::IsValidFacename(f)) return wxString(f);
+        return wxString();
+    }();
+    return face;
+}
+
+wxString Utf8(const std::string& s) { return wxString::FromUTF8(s.c_str()); }
+
+// A dense polyline reduced to what a screen column can show: in every run of points that
+// fall in one pixel column, the first, the lowest, the highest and the last, in order.
+std::vector<wxPoint2DDouble> ReduzPorColuna(const std::vector<wxPoint2DDouble>& pts) {
+    if (pts.size() < 4096) return pts;
+    std::vector<wxPoint2DDouble> r;
+    r.reserve(4096);
+    std::size_t i = 0;
+    while (i < pts.size()) {
+        const long coluna = std::lround(std::floor(pts[i].m_x));
+        std::size_t j = i, menor = i, maior = i;
+        for (; j < pts.size() && std::lround(std::floor(pts[j].m_x)) == coluna; ++j) {
+            if (pts[j].m_y < pts[menor].m_y) menor = j;
+            if (pts[j].m_y > pts[maior].m_y) maior = j;
+        }
+        std::size_t ordem[4] = {i, std::min(menor, maior), std::max(menor, maior), j - 1};
+        for (int k = 0; k < 4; ++k)
+            if (k == 0 || ordem[k] != ordem[k - 1]) r.push_back(pts[ordem[k]]);
+        i = j;
+    }
+    return r;
+}
+
+// Everything one drawing needs: the context, the scale and the layout.
+class Desenhista : public MedidorTexto {
+public:
+    Desenhista(wxGraphicsContext& gc, double ppp) : m_gc(gc), m_ppp(ppp), m_px(ppp * 0.75) {}
+
+    TamanhoTexto Mede(const std::string& texto, double pontos, bool negrito) const override {
+        Fonte(pontos, negrito, *wxBLACK);
+        double w = 0, h = 0;
+        m_gc.GetTextExtent(Utf8(texto), &w, &h);
+        return {w, h};
+    }
+
+    void Desenha(const ModeloGrafico& m, const wxRect2DDouble& area);
+    GeometriaGrafico Geometria(const ModeloGrafico& m, const wxRect2DDouble& area) const {
+        return CalculaGeometria(m, {area.m_x, area.m_y, area.m_width, area.m_height}, *this, m_ppp);
+    }
+
+private:
+    wxGraphicsContext& m_gc;
+    double m_ppp; // device units per point
+    double m_px;  // device units per screen pixel (at 96 dpi)
+    GeometriaGrafico m_g;
+
+    void Fonte(double pontos, bool negrito, const wxColour& cor) const {
+        m_gc.SetFont(m_gc.CreateFont(pontos * m_ppp, FonteDoGrafico(),
+                                     negrito ? wxFONTFLAG_BOLD : wxFONTFLAG_DEFAULT, cor));
+    }
+    void Caneta(const wxColour& cor, double larguraPx, wxPenStyle estilo = wxPENSTYLE_SOLID) {
+        wxGraphicsPenInfo info(cor, larguraPx * m_px, estilo);
+        m_gc.SetPen(m_gc.CreatePen(info.Cap(wxCAP_BUTT).Join(wxJOIN_ROUND)));
+    }
+    void SemCaneta() { m_gc.SetPen(wxNullGraphicsPen); }
+    void Pincel(const wxColour& cor) { m_gc.SetBrush(m_gc.CreateBrush(wxBrush(cor))); }
+    void SemPincel() { m_gc.SetBrush(wxNullGraphicsBrush); }
+    void Linha(double x0, double y0, double x1, double y1) { m_gc.StrokeLine(x0, y0, x1, y1); }
+    // Text anchored by (ax, ay): 0 left/top, 0.5 centre, 1 right/bottom.
+    void Texto(const std::string& t, double x, double y, double ax, double ay, double angulo = 0);
+
+    void Painel(const ModeloGrafico& m, const wxRect2DDouble& area);
+    void Titulo(const ModeloGrafico& m);
+    void Parede(const ModeloGrafico& m);
+    void Eixos(const ModeloGrafico& m);
+    void Series(const ModeloGrafico& m);
+    void Linhas(const SerieGrafico& s);
+    void Pontos(const SerieGrafico& s);
+    void Barras(const SerieGrafico& s);
+    void Histograma(const SerieGrafico& s);
+    void Marcas(const SerieGrafico& s);
+    void Legenda(const ModeloGrafico& m);
+    void Ponteiro(wxGraphicsPath& p, int estilo, double x, double y, double rx, double ry);
+    void Graficos3D(const ModeloGrafico& m);
+    double BaseBarras() const;
+};
+
+void Desenhista::Texto(const std::string& t, double x, double y, double ax, double ay, double angulo) {
+    if (t.empty()) return;
+    const wxString s = Utf8(t);
+    double w = 0, h = 0;
+    m_gc.GetTextExtent(s, &w, &h);
+    if (angulo == 0) {
+        m_gc.DrawText(s, x - ax * w, y - ay * h);
+        return;
+    }
+    // Turned 90 degrees counter-clockwise: the text runs upwards.
+    m_gc.PushState();
+    m_gc.Translate(x, y);
+    m_gc.Rotate(-angulo);
+    m_gc.DrawText(s, -ax * w, -ay * h);
+    m_gc.PopState();
+}
+
+void Desenhista::Painel(const ModeloGrafico& m, const wxRect2DDouble& a) {
+    const auto& p = m.painel;
+    SemCaneta();
+    if (p.gradienteVisivel) {
+        wxGraphicsGradientStops paradas(CorWx(p.gradienteInicial), CorWx(p.gradienteFinal));
+        paradas.Add(CorWx(p.gradienteMeio), 0.5);
+        double x0 = a.m_x, y0 = a.m_y, x1 = a.m_x, y1 = a.GetBottom();
+        switch (p.direcao) {
+        case 1: std::swap(y0, y1); break;
+        case 2: x1 = a.GetRight(), y1 = a.m_y; break;
+        case 3: x0 = a.GetRight(), y1 = a.m_y; break;
+        case 5: x1 = a.GetRight(); break;
+        case 6: y0 = a.GetBottom(), x1 = a.GetRight(), y1 = a.m_y; break;
+        default: break;
+        }
+        if (p.direcao == 4) {
+            const double cx = a.m_x + a.m_width / 2, cy = a.m_y + a.m_height / 2;
+            m_gc.SetBrush(m_gc.CreateRadialGradientBrush(cx, cy, cx, cy,
+                                                         std::hypot(a.m_width, a.m_height) / 2, paradas));
+        } else {
+            m_gc.SetBrush(m_gc.CreateLinearGradientBrush(x0, y0, x1, y1, paradas));
+        }
+    } else {
+        Pincel(CorWx(p.fundo));
+    }
+    m_gc.DrawRectangle(a.m_x, a.m_y, a.m_width, a.m_height);
+    Caneta(COR_BORDA, 1);
+    SemPincel();
+    const double meio = m_px / 2;
+    m_gc.DrawRectangle(a.m_x + meio, a.m_y + meio, a.m_width - 2 * meio, a.m_height - 2 * meio);
+}
+
+void Desenhista::Titulo(const ModeloGrafico& m) {
+    if (!m.titulo.visivel) return;
+    Fonte(m.titulo.tamanhoFonte, m.titulo.negrito, CorWx(m.titulo.cor));
+    const double cx = m_g.area.x + m_g.area.largura / 2;
+    double y = m_g.topoTitulo;
+    for (const auto& linha : m.titulo.linhas) {
+        Texto(linha, cx, y, 0.5, 0);
+        y += m_g.alturaLinhaTitulo;
+    }
+}
+
+void Desenhista::Parede(const ModeloGrafico& m) {
+    const auto& p = m_g.plotagem;
+    const double dx = m_g.profundidadeX, dy = m_g.profundidadeY;
+    // The back wall, white enough to read the data over any panel.
+    Pincel(wxColour(255, 255, 255, 235));
+    SemCaneta();
+    m_gc.DrawRectangle(p.x + dx, p.y - dy, p.largura, p.altura);
+    if (dx > 0) {
+        // Left wall and floor of the depth effect.
+        wxGraphicsPath esquerda = m_gc.CreatePath();
+        esquerda.MoveToPoint(p.x, p.y);
+        esquerda.AddLineToPoint(p.x + dx, p.y - dy);
+        esquerda.AddLineToPoint(p.x + dx, p.Inferior() - dy);
+        esquerda.AddLineToPoint(p.x, p.Inferior());
+        esquerda.CloseSubpath();
+        Pincel(wxColour(236, 236, 236, 235));
+        m_gc.FillPath(esquerda);
+        wxGraphicsPath chao = m_gc.CreatePath();
+        chao.MoveToPoint(p.x, p.Inferior());
+        chao.AddLineToPoint(p.x + dx, p.Inferior() - dy);
+        chao.AddLineToPoint(p.Direita() + dx, p.Inferior() - dy);
+        chao.AddLineToPoint(p.Direita(), p.Inferior());
+        chao.CloseSubpath();
+        Pincel(wxColour(222, 222, 222, 235));
+        m_gc.FillPath(chao);
+    }
+    // Grid on the back wall.
+    Caneta(COR_GRADE, 1);
+    if (m.eixoEsquerdo.grade)
+        for (const auto& r : m_g.rotulosY) {
+            Linha(p.x + dx, r.pixel - dy, p.Direita() + dx, r.pixel - dy);
+            if (dx > 0) Linha(p.x, r.pixel, p.x + dx, r.pixel - dy);
+        }
+    if (m.eixoInferior.grade && !m_g.rotulosXTexto)
+        for (const auto& r : m_g.rotulosX) {
+            Linha(r.pixel + dx, p.y - dy, r.pixel + dx, p.Inferior() - dy);
+            if (dx > 0) Linha(r.pixel, p.Inferior(), r.pixel + dx, p.Inferior() - dy);
+        }
+    Caneta(COR_BORDA, 1);
+    SemPincel();
+    m_gc.DrawRectangle(p.x + dx, p.y - dy, p.largura, p.altura);
+}
+
+void Desenhista::Eixos(const ModeloGrafico& m) {
+    const auto& p = m_g.plotagem;
+    const double tique = 4 * m_px;
+    Caneta(COR_EIXO, 1);
+    Fonte(FONTE_ROTULOS, false, COR_TEXTO_EIXO);
+    double larguraRotulos = 0;
+    if (m.eixoEsquerdo.visivel) {
+        Linha(p.x, p.y, p.x, p.Inferior());
+        for (const auto& r : m_g.rotulosY) {
+            Linha(p.x - tique, r.pixel, p.x, r.pixel);
+            Texto(r.texto, p.x - tique - 2 * m_px, r.pixel, 1, 0.5);
+            larguraRotulos = std::max(larguraRotulos, Mede(r.texto, FONTE_ROTULOS, false).largura);
+        }
+    }
+    Fonte(FONTE_ROTULOS, false, COR_TEXTO_EIXO);
+    double alturaRotulos = 0;
+    if (m.eixoInferior.visivel) {
+        Linha(p.x, p.Inferior(), p.Direita(), p.Inferior());
+        for (const auto& r : m_g.rotulosX) {
+            Linha(r.pixel, p.Inferior(), r.pixel, p.Inferior() + tique);
+            Texto(r.texto, r.pixel, p.Inferior() + tique + m_px, 0.5, 0);
+        }
+        alturaRotulos = Mede("0", FONTE_ROTULOS, false).altura;
+    }
+    if (!m.eixoEsquerdo.titulo.empty()) {
+        Fonte(FONTE_TITULO_EIXO, m.eixoEsquerdo.tituloNegrito, COR_TEXTO_EIXO);
+        const double x = p.x - tique - 2 * m_px - larguraRotulos - 4 * m_ppp;
+        Texto(m.eixoEsquerdo.titulo, x, p.y + p.altura / 2, 0.5, 1, M_PI / 2);
+    }
+    if (!m.eixoInferior.titulo.empty()) {
+        Fonte(FONTE_TITULO_EIXO, m.eixoInferior.tituloNegrito, COR_TEXTO_EIXO);
+        Texto(m.eixoInferior.titulo, p.x + p.largura / 2, p.Inferior() + tique + alturaRotulos + 3 * m_ppp,
+              0.5, 0);
+    }
+}
+
+double Desenhista::BaseBarras() const {
+    return std::clamp(0.0, m_g.escalaY.minimo, m_g.escalaY.maximo);
+}
+
+void Desenhista::Linhas(const SerieGrafico& s) {
+    if (!s.Linha().visivel || s.NumeroPontos() < 1) return;
+    const wxColour cor = CorWx(s.Cor());
+    const double dx = m_g.profundidadeX, dy = m_g.profundidadeY;
+    std::vector<wxPoint2DDouble> pts;
+    pts.reserve(s.Pontos().size());
+    for (const auto& p : s.Pontos())
+        if (std::isfinite(p.x) && std::isfinite(p.y))
+            pts.emplace_back(m_g.mapaX.Pixel(p.x), m_g.mapaY.Pixel(p.y));
+    if (pts.empty()) return;
+    pts = ReduzPorColuna(pts);
+    if (dx > 0 && pts.size() < 5000) {
+        // A ribbon from the front plane to the back wall.
+        Caneta(wxColour(CorWx(TonalidadeCor(s.Cor(), 0.75))), 0.5);
+        Pincel(CorWx(TonalidadeCor(s.Cor(), 1.35)));
+        for (std::size_t i = 1; i < pts.size(); ++i) {
+            wxPoint2DDouble q[5] = {pts[i - 1], pts[i], {pts[i].m_x + dx, pts[i].m_y - dy},
+                                    {pts[i - 1].m_x + dx, pts[i - 1].m_y - dy}, pts[i - 1]};
+            m_gc.DrawLines(5, q);
+        }
+    }
+    Caneta(cor, std::max(1, s.Linha().largura));
+    SemPincel();
+    if (pts.size() == 1) {
+        Pincel(cor);
+        m_gc.DrawEllipse(pts[0].m_x - 2 * m_px, pts[0].m_y - 2 * m_px, 4 * m_px, 4 * m_px);
+        return;
+    }
+    wxGraphicsPath caminho = m_gc.CreatePath();
+    caminho.MoveToPoint(pts[0]);
+    for (std::size_t i = 1; i < pts.size(); ++i) caminho.AddLineToPoint(pts[i]);
+    m_gc.StrokePath(caminho);
+}
+
+void Desenhista::Ponteiro(wxGraphicsPath& c, int estilo, double x, double y, double rx, double ry) {
+    switch (estilo) {
+    case PONTEIRO_QUADRADO: c.AddRectangle(x - rx, y - ry, 2 * rx, 2 * ry); break;
+    case PONTEIRO_TRIANGULO:
+    case PONTEIRO_TRIANGULO_INVERTIDO: {
+        const double s = estilo == PONTEIRO_TRIANGULO ? 1 : -1;
+        c.MoveToPoint(x, y - s * ry);
+        c.AddLineToPoint(x + rx, y + s * ry);
+        c.AddLineToPoint(x - rx, y + s * ry);
+        c.CloseSubpath();
+        break;
+    }
+    case PONTEIRO_CRUZ:
+        c.MoveToPoint(x - rx, y), c.AddLineToPoint(x + rx, y);
+        c.MoveToPoint(x, y - ry), c.AddLineToPoint(x, y + ry);
+        break;
+    case PONTEIRO_XIS:
+        c.MoveToPoint(x - rx, y - ry), c.AddLineToPoint(x + rx, y + ry);
+        c.MoveToPoint(x - rx, y + ry), c.AddLineToPoint(x + rx, y - ry);
+        break;
+    case PONTEIRO_ESTRELA:
+        for (int k = 0; k < 10; ++k) {
+            const double a = -M_PI / 2 + k * M_PI / 5, f = k % 2 ? 0.45 : 1;
+            const double px = x + rx * f * std::cos(a), py = y + ry * f * std::sin(a);
+            k == 0 ? c.MoveToPoint(px, py) : c.AddLineToPoint(px, py);
+        }
+        c.CloseSubpath();
+        break;
+    case PONTEIRO_LOSANGO:
+        c.MoveToPoint(x, y - ry);
+        c.AddLineToPoint(x + rx, y);
+        c.AddLineToPoint(x, y + ry);
+        c.AddLineToPoint(x - rx, y);
+        c.CloseSubpath();
+        break;
+    default: c.AddEllipse(x - rx, y - ry, 2 * rx, 2 * ry); break;
+    }
+}
+
+void Desenhista::Pontos(const SerieGrafico& s) {
+    Linhas(s); // a point series may also join its points
+    if (!s.Ponteiro().visivel) return;
+    const double rx = std::max(1, s.Ponteiro().largura) * m_px;
+    const double ry = std::max(1, s.Ponteiro().altura) * m_px;
+    const int estilo = s.Ponteiro().estilo;
+    const bool aberto = estilo == PONTEIRO_CRUZ || estilo == PONTEIRO_XIS;
+    const double dx = m_g.profundidadeX / 2, dy = m_g.profundidadeY / 2;
+    // Points of one colour go out as one path: 60,000 points stay fast.
+    const auto& pts = s.Pontos();
+    // In a dense cloud a point within half a pointer of one already drawn in the same
+    // colour adds nothing visible; paths are kept short, which cairo fills much faster.
+    std::unordered_set<std::uint64_t> ocupados;
+    const bool muitos = pts.size() > 2000;
+    const double celula = std::max(1.0, std::min(rx, ry) / 2);
+    std::size_t i = 0;
+    while (i < pts.size()) {
+        const CorGrafico cor = s.CorDoPonto(static_cast<int>(i));
+        wxGraphicsPath caminho = m_gc.CreatePath();
+        for (int n = 0; i < pts.size() && n < 256 && s.CorDoPonto(static_cast<int>(i)) == cor; ++i) {
+            const auto& p = pts[i];
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+            const double x = m_g.mapaX.Pixel(p.x) + dx, y = m_g.mapaY.Pixel(p.y) - dy;
+            if (muitos) {
+                const auto cx = static_cast<std::uint32_t>(std::clamp(std::lround(x / celula), -100000L, 100000L) + 100000);
+                const auto cy = static_cast<std::uint32_t>(std::clamp(std::lround(y / celula), -100000L, 100000L) + 100000);
+                if (!ocupados.insert((std::uint64_t{cor} << 40) ^ (std::uint64_t{cx} << 20) ^ cy).second)
+                    continue;
+            }
+            Ponteiro(caminho, estilo, x, y, rx, ry);
+            ++n;
+        }
+        if (aberto) {
+            Caneta(CorWx(cor), 1.5);
+            m_gc.StrokePath(caminho);
+        } else {
+            Pincel(CorWx(cor));
+            Caneta(CorWx(TonalidadeCor(cor, 0.6)), 0.8);
+            m_gc.DrawPath(caminho);
+        }
+    }
+}
+
+void Desenhista::Barras(const SerieGrafico& s) {
+    const double meia = MeiaLarguraBarra(s);
+    const double base = m_g.mapaY.Pixel(BaseBarras());
+    const double dx = m_g.profundidadeX * FRACAO_BARRA, dy = m_g.profundidadeY * FRACAO_BARRA;
+    for (int i = 0; i < s.NumeroPontos(); ++i) {
+        const auto& p = s.Pontos()[static_cast<std::size_t>(i)];
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+        const double x0 = m_g.mapaX.Pixel(p.x - meia), x1 = m_g.mapaX.Pixel(p.x + meia);
+        const double y = m_g.mapaY.Pixel(p.y);
+        const double topo = std::min(y, base), altura = std::fabs(base - y);
+        const CorGrafico cor = s.CorDoPonto(i);
+        Caneta(CorWx(TonalidadeCor(cor, 0.6)), 0.8);
+        if (dx > 0) {
+            wxPoint2DDouble lado[5] = {{x1, topo}, {x1 + dx, topo - dy}, {x1 + dx, topo + altura - dy},
+                                       {x1, topo + altura}, {x1, topo}};
+            Pincel(CorWx(TonalidadeCor(cor, 0.7)));
+            m_gc.DrawLines(5, lado);
+            wxPoint2DDouble alto[5] = {{x0, topo}, {x0 + dx, topo - dy}, {x1 + dx, topo - dy},
+                                       {x1, topo}, {x0, topo}};
+            Pincel(CorWx(TonalidadeCor(cor, 1.3)));
+            m_gc.DrawLines(5, alto);
+        }
+        if (s.EstiloBarra() != 0) {
+            // Shaded bar: lighter at the left, full colour at the right.
+            m_gc.SetBrush(m_gc.CreateLinearGradientBrush(x0, 0, x1, 0, CorWx(TonalidadeCor(cor, 1.45)),
+                                                         CorWx(TonalidadeCor(cor, 0.85))));
+        } else {
+            Pincel(CorWx(cor));
+        }
+        m_gc.DrawRectangle(x0, topo, x1 - x0, altura);
+    }
+}
+
+void Desenhista::Histograma(const SerieGrafico& s) {
+    const auto classes = ClassesHistograma(s.Pontos());
+    std::vector<int> ordem;
+    for (int i = 0; i < s.NumeroPontos(); ++i)
+        if (std::isfinite(s.Pontos()[static_cast<std::size_t>(i)].x)) ordem.push_back(i);
+    std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
+        return s.Pontos()[static_cast<std::size_t>(a)].x < s.Pontos()[static_cast<std::size_t>(b)].x;
+    });
+    const double base = m_g.mapaY.Pixel(BaseBarras());
+    for (std::size_t k = 0; k < ordem.size() && k < classes.size(); ++k) {
+        const auto& p = s.Pontos()[static_cast<std::size_t>(ordem[k])];
+        if (!std::isfinite(p.y)) continue;
+        const double x0 = m_g.mapaX.Pixel(classes[k].inicio), x1 = m_g.mapaX.Pixel(classes[k].fim);
+        const double y = m_g.mapaY.Pixel(p.y);
+        const CorGrafico cor = s.CorDoPonto(ordem[k]);
+        Pincel(CorWx(cor));
+        Caneta(CorWx(TonalidadeCor(cor, 0.45)), 1);
+        m_gc.DrawRectangle(x0, std::min(y, base), x1 - x0, std::fabs(base - y));
+    }
+}
+
+void Desenhista::Marcas(const SerieGrafico& s) {
+    if (!s.Marcas().visivel || s.NumeroPontos() > 2000) return;
+    Fonte(s.Marcas().tamanhoFonte, false, COR_TEXTO_EIXO);
+    const bool barra = s.Tipo() == SERIE_BARRAS || s.Tipo() == SERIE_HISTOGRAMA;
+    const double folga = (s.Tipo() == SERIE_PONTOS ? s.Ponteiro().altura + 3 : 4) * m_px;
+    // Bars carry their marks over the top face; points and lines at mid-depth.
+    const double fracao = barra ? FRACAO_BARRA : 0.5;
+    const double dx = m_g.profundidadeX * fracao, dy = m_g.profundidadeY * fracao;
+    for (const auto& p : s.Pontos()) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+        const std::string texto =
+            !p.rotulo.empty() ? p.rotulo : FormataRotuloEixo(p.y, DecimaisDoPasso(m_g.escalaY.passo) + 1);
+        double w = 0, h = 0;
+        m_gc.GetTextExtent(Utf8(texto), &w, &h);
+        const bool abaixo = barra && p.y < BaseBarras();
+        const double x = m_g.mapaX.Pixel(p.x) + (barra ? dx / 2 : dx);
+        double y = m_g.mapaY.Pixel(p.y) - (barra ? 0 : dy);
+        y = abaixo ? y + folga + h + m_px : y - (barra ? dy : 0) - folga;
+        Pincel(wxColour(255, 255, 240, 230));
+        Caneta(COR_BORDA, 0.6);
+        m_gc.DrawRectangle(x - w / 2 - 2 * m_px, y - h - m_px, w + 4 * m_px, h + m_px);
+        Texto(texto, x, y - m_px / 2, 0.5, 1);
+    }
+}
+
+void Desenhista::Legenda(const ModeloGrafico& m) {
+    if (!m_g.temLegenda) return;
+    const auto& r = m_g.legenda;
+    Pincel(wxColour(255, 255, 255, 240));
+    Caneta(COR_BORDA, 1);
+    m_gc.DrawRectangle(r.x, r.y, r.largura, r.altura);
+    Fonte(FONTE_LEGENDA, false, COR_TEXTO_EIXO);
+    double y = r.y + 4 * m_ppp + m_g.alturaEntradaLegenda / 2;
+    for (int i : m_g.entradasLegenda) {
+        const auto& s = m.Serie(i);
+        const double x = r.x + 6 * m_ppp;
+        // A series whose points all share one colour shows that colour.
+        CorGrafico corSerie = s.Cor();
+        if (s.NumeroPontos() > 0) {
+            bool unica = true;
+            for (int k = 1; k < s.NumeroPontos() && unica; ++k) unica = s.CorDoPonto(k) == s.CorDoPonto(0);
+            if (unica) corSerie = s.CorDoPonto(0);
+        }
+        const wxColour cor = CorWx(corSerie);
+        if (s.Tipo() == SERIE_LINHA || s.Tipo() == SERIE_LINHA_RAPIDA) {
+            Caneta(cor, std::max(1, s.Linha().largura));
+            Linha(x, y, x + 12 * m_ppp, y);
+        } else if (s.Tipo() == SERIE_PONTOS || s.Tipo() == SERIE_PONTOS_3D) {
+            wxGraphicsPath c = m_gc.CreatePath();
+            Ponteiro(c, s.Ponteiro().estilo, x + 6 * m_ppp, y, 3 * m_px, 3 * m_px);
+            Pincel(cor);
+            Caneta(CorWx(TonalidadeCor(corSerie, 0.6)), 0.8);
+            m_gc.DrawPath(c);
+        } else {
+            Pincel(cor);
+            Caneta(CorWx(TonalidadeCor(corSerie, 0.6)), 0.8);
+            m_gc.DrawRectangle(x + 2 * m_ppp, y - 4 * m_ppp, 8 * m_ppp, 8 * m_ppp);
+        }
+        Fonte(FONTE_LEGENDA, false, COR_TEXTO_EIXO);
+        Texto(s.Titulo(), x + 16 * m_ppp, y, 0, 0.5);
+        y += m_g.alturaEntradaLegenda;
+    }
+}
+
+void Desenhista::Series(const ModeloGrafico& m) {
+    const auto& p = m_g.plotagem;
+    const double dx = m_g.profundidadeX, dy = m_g.profundidadeY;
+    m_gc.PushState();
+    m_gc.Clip(p.x, p.y - dy, p.largura + dx, p.altura + dy);
+    for (int i = 0; i < m.NumeroSeries(); ++i) {
+        const auto& s = m.Serie(i);
+        if (!s.Visivel()) continue;
+        switch (s.Tipo()) {
+        case SERIE_BARRAS: Barras(s); break;
+        case SERIE_HISTOGRAMA: Histograma(s); break;
+        case SERIE_PONTOS: break;
+        default: Linhas(s); break;
+        }
+    }
+    m_gc.PopState();
+    // Points are clipped a little outside the plot so that edge points stay whole.
+    m_gc.PushState();
+    const double folga = 8 * m_px;
+    m_gc.Clip(p.x - folga, p.y - dy - folga, p.largura + dx + 2 * folga, p.altura + dy + 2 * folga);
+    for (int i = 0; i < m.NumeroSeries(); ++i)
+        if (m.Serie(i).Visivel() && m.Serie(i).Tipo() == SERIE_PONTOS) Pontos(m.Serie(i));
+    for (int i = 0; i < m.NumeroSeries(); ++i)
+        if (m.Serie(i).Visivel()) Marcas(m.Serie(i));
+    m_gc.PopState();
+}
+
+void Desenhista::Graficos3D(const ModeloGrafico& m) {
+    const Projecao3D& pr = m_g.projecao;
+    const EscalaEixo &ex = m_g.escalaX, &ey = m_g.escalaY, &ez = m_g.escalaZ;
+    auto u = [&](double v) { return (v - ex.minimo) / (ex.maximo - ex.minimo) - 0.5; };
+    auto v = [&](double val) { return (val - ey.minimo) / (ey.maximo - ey.minimo) - 0.5; };
+    auto w = [&](double val) { return (val - ez.minimo) / (ez.maximo - ez.minimo) - 0.5; };
+    auto P = [&](double a, double b, double c) {
+        const auto q = pr.Projeta(a, b, c);
+        return wxPoint2DDouble(q.x, q.y);
+    };
+    // The walls farthest from the eye carry the grid.
+    const double xw = pr.Projeta(0.5, 0, 0).profundidade > pr.Projeta(-0.5, 0, 0).profundidade ? 0.5 : -0.5;
+    const double zw = pr.Projeta(0, 0, 0.5).profundidade > pr.Projeta(0, 0, -0.5).profundidade ? 0.5 : -0.5;
+    const double yw = pr.Projeta(0, 0.5, 0).profundidade > pr.Projeta(0, -0.5, 0).profundidade ? 0.5 : -0.5;
+    auto quad = [&](wxPoint2DDouble a, wxPoint2DDouble b, wxPoint2DDouble c, wxPoint2DDouble d,
+                    const wxColour& cor) {
+        wxGraphicsPath path = m_gc.CreatePath();
+        path.MoveToPoint(a), path.AddLineToPoint(b), path.AddLineToPoint(c), path.AddLineToPoint(d);
+        path.CloseSubpath();
+        Pincel(cor);
+        Caneta(COR_BORDA, 0.8);
+        m_gc.DrawPath(path);
+    };
+    quad(P(-.5, -.5, zw), P(.5, -.5, zw), P(.5, .5, zw), P(-.5, .5, zw), wxColour(255, 255, 255, 235));
+    quad(P(xw, -.5, -.5), P(xw, -.5, .5), P(xw, .5, .5), P(xw, .5, -.5), wxColour(242, 242, 242, 235));
+    quad(P(-.5, yw, -.5), P(.5, yw, -.5), P(.5, yw, .5), P(-.5, yw, .5), wxColour(230, 230, 230, 235));
+    Caneta(COR_GRADE, 0.8);
+    for (double t : ey.marcas) {
+        const double b = v(t);
+        m_gc.StrokeLine(P(-.5, b, zw).m_x, P(-.5, b, zw).m_y, P(.5, b, zw).m_x, P(.5, b, zw).m_y);
+        m_gc.StrokeLine(P(xw, b, -.5).m_x, P(xw, b, -.5).m_y, P(xw, b, .5).m_x, P(xw, b, .5).m_y);
+    }
+    for (double t : ex.marcas) {
+        const double a = u(t);
+        m_gc.StrokeLine(P(a, yw, -.5).m_x, P(a, yw, -.5).m_y, P(a, yw, .5).m_x, P(a, yw, .5).m_y);
+        m_gc.StrokeLine(P(a, -.5, zw).m_x, P(a, -.5, zw).m_y, P(a, .5, zw).m_x, P(a, .5, zw).m_y);
+    }
+    for (double t : ez.marcas) {
+        const double c = w(t);
+        m_gc.StrokeLine(P(-.5, yw, c).m_x, P(-.5, yw, c).m_y, P(.5, yw, c).m_x, P(.5, yw, c).m_y);
+        m_gc.StrokeLine(P(xw, -.5, c).m_x, P(xw, -.5, c).m_y, P(xw, .5, c).m_x, P(xw, .5, c).m_y);
+    }
+
+    // Axes on the front edges: y on the vertical edge nearest the left wall, x along the
+    // front of the floor, depth along the floor's other side.
+    const double zf = -zw, xf = -xw;
+    const wxPoint2DDouble centro = P(0, 0, 0);
+    auto rotula = [&](const EscalaEixo& e, auto posicao, const std::string& titulo, bool negrito) {
+        Fonte(FONTE_ROTULOS, false, COR_TEXTO_EIXO);
+        Caneta(COR_EIXO, 1);
+        const wxPoint2DDouble a = posicao(e.minimo), b = posicao(e.maximo);
+        m_gc.StrokeLine(a.m_x, a.m_y, b.m_x, b.m_y);
+        double maior = 0;
+        wxPoint2DDouble dir;
+        for (double t : e.marcas) {
+            const wxPoint2DDouble q = posicao(t);
+            // Outward from the cube's centre, perpendicular enough to read.
+            wxPoint2DDouble d(q.m_x - (a.m_x + b.m_x) / 2 + (a.m_x + b.m_x) / 2 - centro.m_x,
+                              q.m_y - (a.m_y + b.m_y) / 2 + (a.m_y + b.m_y) / 2 - centro.m_y);
+            const wxPoint2DDouble eixo(b.m_x - a.m_x, b.m_y - a.m_y);
+            const double l2 = eixo.m_x * eixo.m_x + eixo.m_y * eixo.m_y;
+            if (l2 > 0) {
+                const double k = (d.m_x * eixo.m_x + d.m_y * eixo.m_y) / l2;
+                d.m_x -= k * eixo.m_x, d.m_y -= k * eixo.m_y;
+            }
+            const double n = std::hypot(d.m_x, d.m_y);
+            if (n > 0) d.m_x /= n, d.m_y /= n;
+            dir = d;
+            const double t1 = 4 * m_px;
+            m_gc.StrokeLine(q.m_x, q.m_y, q.m_x + d.m_x * t1, q.m_y + d.m_y * t1);
+            const std::string texto = FormataRotuloEixo(t, e.decimais);
+            const auto tam = Mede(texto, FONTE_ROTULOS, false);
+            Fonte(FONTE_ROTULOS, false, COR_TEXTO_EIXO);
+            maior = std::max(maior, std::fabs(d.m_x) * tam.largura + std::fabs(d.m_y) * tam.altura);
+            Texto(texto, q.m_x + d.m_x * (t1 + 2 * m_px), q.m_y + d.m_y * (t1 + 2 * m_px),
+                  0.5 - 0.5 * d.m_x, 0.5 - 0.5 * d.m_y);
+        }
+        if (titulo.empty()) return;
+        Fonte(FONTE_TITULO_EIXO, negrito, COR_TEXTO_EIXO);
+        const wxPoint2DDouble meio((a.m_x + b.m_x) / 2, (a.m_y + b.m_y) / 2);
+        const double dist = 8 * m_px + maior + 4 * m_ppp;
+        const bool vertical = std::fabs(b.m_y - a.m_y) > std::fabs(b.m_x - a.m_x) * 2;
+        if (vertical)
+            Texto(titulo, meio.m_x + dir.m_x * dist, meio.m_y, 0.5, dir.m_x < 0 ? 0 : 1, M_PI / 2);
+        else
+            Texto(titulo, meio.m_x + dir.m_x * dist, meio.m_y + dir.m_y * dist, 0.5 - 0.5 * dir.m_x,
+                  0.5 - 0.5 * dir.m_y);
+    };
+    rotula(ey, [&](double t) { return P(xw, v(t), zf); }, m.eixoEsquerdo.titulo, m.eixoEsquerdo.tituloNegrito);
+    rotula(ex, [&](double t) { return P(u(t), -.5, zf); }, m.eixoInferior.titulo, m.eixoInferior.tituloNegrito);
+    if (m.eixoProfundidade.visivel)
+        rotula(ez, [&](double t) { return P(xf, -.5, w(t)); }, m.eixoProfundidade.titulo,
+               m.eixoProfundidade.tituloNegrito);
+
+    // Points, farthest first.
+    struct Item {
+        double x, y, prof;
+        CorGrafico cor;
+        const SerieGrafico* serie;
+        const PontoGrafico* ponto;
+    };
+    std::vector<Item> itens;
+    for (int i = 0; i < m.NumeroSeries(); ++i) {
+        const auto& s = m.Serie(i);
+        if (!s.Visivel() || s.Tipo() != SERIE_PONTOS_3D) continue;
+        for (int k = 0; k < s.NumeroPontos(); ++k) {
+            const auto& p = s.Pontos()[static_cast<std::size_t>(k)];
+            if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) continue;
+            const auto q = pr.Projeta(u(p.x), v(p.y), w(p.z));
+            itens.push_back({q.x, q.y, q.profundidade, s.CorDoPonto(k), &s, &p});
+        }
+    }
+    std::stable_sort(itens.begin(), itens.end(), [](const Item& a, const Item& b) { return a.prof > b.prof; });
+    for (const auto& it : itens) {
+        const double rx = std::max(1, it.serie->Ponteiro().largura) * m_px * 1.2;
+        const double ry = std::max(1, it.serie->Ponteiro().altura) * m_px * 1.2;
+        // A drop line to the floor helps to read the depth.
+        const auto chao = pr.Projeta(u(it.ponto->x), -0.5, w(it.ponto->z));
+        Caneta(wxColour(150, 150, 150, 120), 0.6, wxPENSTYLE_SOLID);
+        m_gc.StrokeLine(it.x, it.y, chao.x, chao.y);
+        wxGraphicsPath c = m_gc.CreatePath();
+        Ponteiro(c, it.serie->Ponteiro().estilo, it.x, it.y, rx, ry);
+        m_gc.SetBrush(m_gc.CreateRadialGradientBrush(it.x - rx / 3, it.y - ry / 3, it.x, it.y, rx * 1.2,
+                                                     CorWx(TonalidadeCor(it.cor, 1.6)), CorWx(it.cor)));
+        Caneta(CorWx(TonalidadeCor(it.cor, 0.55)), 0.7);
+        m_gc.DrawPath(c);
+    }
+    for (int i = 0; i < m.NumeroSeries(); ++i)
+        if (m.Serie(i).Visivel() && m.Serie(i).Tipo() == SERIE_PONTOS_3D && m.Serie(i).Marcas().visivel) {
+            Fonte(m.Serie(i).Marcas().tamanhoFonte, false, COR_TEXTO_EIXO);
+            for (const auto& p : m.Serie(i).Pontos()) {
+                const auto q = pr.Projeta(u(p.x), v(p.y), w(p.z));
+                Texto(p.rotulo, q.x, q.y - 5 * m_px, 0.5, 1);
+            }
+        }
+}
+
+void Desenhista::Desenha(const ModeloGrafico& m, const wxRect2DDouble& area) {
+    m_gc.SetAntialiasMode(wxANTIALIAS_DEFAULT);
+    m_gc.PushState();
+    m_gc.Clip(area.m_x, area.m_y, area.m_width, area.m_height);
+    m_g = Geometria(m, area);
+    Painel(m, area);
+    Titulo(m);
+    if (m_g.pontos3D) {
+        Graficos3D(m);
+    } else {
+        Parede(m);
+        Series(m);
+        Eixos(m);
+    }
+    Legenda(m);
+    m_gc.PopState();
+}
+
+} // namespace
+
+wxColour CorWx(CorGrafico c) {
+    return wxColour(static_cast<unsigned char>(VermelhoDe(c)), static_cast<unsigned char>(VerdeDe(c)),
+                    static_cast<unsigned char>(AzulDe(c)));
+}
+
+double PixelsPorPontoDe(const wxDC& dc) {
+    const wxSize ppi = dc.GetPPI();
+    return ppi.y > 0 ? ppi.y / 72.0 : 96.0 / 72.0;
+}
+
+void DesenhaGrafico(wxGraphicsContext& gc, const wxRect2DDouble& area, const ModeloGrafico& m, double ppp) {
+    if (area.m_width < 2 || area.m_height < 2) return;
+    Desenhista(gc, ppp > 0 ? ppp : 96.0 / 72.0).Desenha(m, area);
+}
+
+GeometriaGrafico GeometriaDoDesenho(wxGraphicsContext& gc, const wxRect2DDouble& area,
+                                    const ModeloGrafico& m, double ppp) {
+    return Desenhista(gc, ppp > 0 ? ppp : 96.0 / 72.0).Geometria(m, area);
+}
+
+void DesenhaGrafico(wxDC& dc, const wxRect& area, const ModeloGrafico& m, double ppp) {
+    if (ppp <= 0) ppp = PixelsPorPontoDe(dc);
+    const wxRect2DDouble r(area.x, area.y, area.width, area.height);
+    if (auto* gcdc = wxDynamicCast(&dc, wxGCDC)) {
+        if (wxGraphicsContext* gc = gcdc->GetGraphicsContext()) {
+            DesenhaGrafico(*gc, r, m, ppp);
+            return;
+        }
+    }
+    std::unique_ptr<wxGraphicsContext> gc;
+    if (auto* mem = wxDynamicCast(&dc, wxMemoryDC)) gc.reset(wxGraphicsContext::Create(*mem));
+    else if (auto* win = wxDynamicCast(&dc, wxWindowDC)) gc.reset(wxGraphicsContext::Create(*win));
+#if wxUSE_PRINTING_ARCHITECTURE
+    else if (auto* prn = wxDynamicCast(&dc, wxPrinterDC)) gc.reset(wxGraphicsContext::Create(*prn));
+#endif
+    if (gc) DesenhaGrafico(*gc, r, m, ppp);
+}

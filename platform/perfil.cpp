@@ -1,0 +1,46 @@
+#include "platform/perfil.h"
+
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+
+#include <memory>
+
+namespace {
+wxString g_arquivo;
+
+std::unique_ptr<wxFileConfig> AbrePerfil() {
+    const wxString caminho = ArquivoPerfil();
+    wxFileName::Mkdir(wxFileName(caminho).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return std::make_unique<wxFileConfig>("Quelto", "Orvel", caminho, wxEmptyString,
+                                          wxCONFIG_USE_LOCAL_FILE);
+}
+
+wxString Chave(const wxString& secao, const wxString& nome) { return "/" + secao + "/" + nome; }
+} // namespace
+
+void DefineArquivoPerfil(const wxString& caminho) { g_arquivo = caminho; }
+
+wxString ArquivoPerfil() {
+    if (!g_arquivo.empty()) return g_arquivo;
+    wxStandardPaths& caminhos = wxStandardPaths::Get();
+    caminhos.SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    return caminhos.GetUserConfigDir() + "/Orvel/Quelto.ini";
+}
+
+bool LePerfilBinario(const wxString& secao, const wxString& nome, std::vector<std::uint8_t>& dados) {
+    auto perfil = AbrePerfil();
+    wxMemoryBuffer buffer;
+    if (!perfil->HasEntry(Chave(secao, nome)) || !perfil->Read(Chave(secao, nome), &buffer)) return false;
+    const auto* p = static_cast<const std::uint8_t*>(buffer.GetData());
+    dados.assign(p, p + buffer.GetDataLen());
+    return true;
+}
+
+bool GravaPerfilBinario(const wxString& secao, const wxString& nome, const std::uint8_t* dados,
+                        std::size_t tamanho) {
+    auto perfil = AbrePerfil();
+    wxMemoryBuffer buffer;
+    buffer.AppendData(dados, tamanho);
+    return perfil->Write(Chave(secao, nome), buffer) && perfil->Flush();
+}

@@ -1,0 +1,20 @@
+// The user's profile (the registry key Orvel of the original platform): a wxFileConfig
+// file in the XDG layout, ~/.config/Orvel/Quelto.ini, with sections and named values.
+// Raw-byte values are kept as binary values (base64 in the file).
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// The profile file; tests point it at a temporary file before any read or write.
+void DefineArquivoPerfil(const wxString& caminho);
+wxString ArquivoPerfil();
+
+// A raw value of a section: true and the bytes when it exists.
+bool LePerfilBinario(const wxString& secao, const wxString& nome, std::vector<std::uint8_t>& dados);
+// Writes a raw value and flushes the file (written to a temporary file and renamed).
+bool GravaPerfilBinario(const wxString& secao, const wxString& nome, const std::uint8_t* dados,
+                        std::size_t tamanho);

@@ -1,0 +1,262 @@
+// Each series kind drawn into a bitmap: pixel probes find the points, bars and lines where
+// the layout puts the model's values; a chart prints into a PDF page at 9 x 6 cm.
+#include "ambiente_wx.h"
+
+#include "model/ambiente.h"
+#include "platform/ctchart.h"
+#include "platform/desenho_grafico.h"
+
+#include <gtest/gtest.h>
+#include <wx/dcgraph.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/graphics.h>
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace {
+constexpr double PPP = 96.0 / 72.0;
+
+struct Quadro {
+    wxImage imagem;
+    GeometriaGrafico geo;
+};
+
+Quadro Desenha(const ModeloGrafico& m, wxSize tamanho = wxSize(600, 400)) {
+    Quadro q;
+    wxBitmap bmp(tamanho, 24);
+    {
+        wxMemoryDC dc(bmp);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+        const wxRect2DDouble r(0, 0, tamanho.x, tamanho.y);
+        q.geo = GeometriaDoDesenho(*gc, r, m, PPP);
+        DesenhaGrafico(*gc, r, m, PPP);
+    }
+    q.imagem = bmp.ConvertToImage();
+    return q;
+}
+
+// True when a pixel within one pixel of (x, y) is within tol of the colour in every channel.
+bool TemCor(const wxImage& img, double x, double y, CorGrafico cor, int tol = 40) {
+    const int cx = static_cast<int>(std::lround(x)), cy = static_cast<int>(std::lround(y));
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int px = cx + dx, py = cy + dy;
+            if (px < 0 || py < 0 || px >= img.GetWidth() || py >= img.GetHeight()) continue;
+            if (std::abs(img.GetRed(px, py) - VermelhoDe(cor)) <= tol &&
+                std::abs(img.GetGreen(px, py) - VerdeDe(cor)) <= tol &&
+                std::abs(img.GetBlue(px, py) - AzulDe(cor)) <= tol)
+                return true;
+        }
+    return false;
+}
+
+const CorGrafico AZUL = RGBGrafico(0, 0, 255);
+const CorGrafico VERMELHO = RGBGrafico(220, 0, 0);
+const CorGrafico VERDE = RGBGrafico(0, 200, 0);
+} // namespace
+
+TEST(DesenhoGrafico, PointsAreDrawnWhereTheScaleMapsThem) {
+    DefineSeparadores({',', '.'});
+    ModeloGrafico m;
+    auto& s = m.Serie(m.AdicionaSerie(SERIE_PONTOS));
+    s.DefineCor(AZUL);
+    s.Ponteiro() = {PONTEIRO_QUADRADO, 4, 4, true};
+    const double xs[] = {1, 4, 7, 9.5}, ys[] = {-2, 0.5, 2.5, -0.7};
+    for (int i = 0; i < 4; ++i) s.AdicionaPonto(xs[i], ys[i]);
+    s.AdicionaPonto(5, -2.5, "", VERMELHO); // its own colour
+    const Quadro q = Desenha(m);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(TemCor(q.imagem, q.geo.mapaX.Pixel(xs[i]), q.geo.mapaY.Pixel(ys[i]), AZUL))
+            << "point " << i;
+    EXPECT_TRUE(TemCor(q.imagem, q.geo.mapaX.Pixel(5), q.geo.mapaY.Pixel(-2.5), VERMELHO));
+    // Nothing blue where there is no point.
+    EXPECT_FALSE(TemCor(q.imagem, q.geo.mapaX.Pixel(2.5), q.geo.mapaY.Pixel(2), AZUL));
+}
+
+TEST(DesenhoGrafico, LinesJoinTheirPointsAndManualAxesClipThem) {
+    for (int tipo : {SERIE_LINHA, SERIE_LINHA_RAPIDA}) {
+        ModeloGrafico m;
+        auto& s = m.Serie(m.AdicionaSerie(tipo));
+        s.DefineCor(VERMELHO);
+        s.Linha().largura = 3;
+        s.AdicionaPonto(0, 0);
+        s.AdicionaPonto(10, 10);
+        s.AdicionaPonto(20, 0);
+        m.eixoEsquerdo.automatico = false;
+        m.eixoEsquerdo.minimo = 0;
+        m.eixoEsquerdo.maximo = 8; // the peak is cut at 8
+        const Quadro q = Desenha(m);
+        const auto& g = q.geo;
+        EXPECT_TRUE(TemCor(q.imagem, g.mapaX.Pixel(5), g.mapaY.Pixel(5), VERMELHO)) << tipo;
+        EXPECT_TRUE(TemCor(q.imagem, g.mapaX.Pixel(15), g.mapaY.Pixel(5), VERMELHO)) << tipo;
+        EXPECT_FALSE(TemCor(q.imagem, g.mapaX.Pixel(10), g.mapaY.Pixel(9.5), VERMELHO, 60)) << tipo;
+    }
+}
+
+TEST(DesenhoGrafico, BarsTakeOneColourEachFromZero) {
+    ModeloGrafico m;
+    auto& s = m.Serie(m.AdicionaSerie(SERIE_BARRAS));
+    s.AdicionaPonto(1, 0.8, "Área", VERMELHO);
+    s.AdicionaPonto(2, -0.4, "Idade", VERDE);
+    s.AdicionaPonto(3, 0.5, "Padrão", AZUL);
+    const Quadro q = Desenha(m);
+    const auto& g = q.geo;
+    EXPECT_TRUE(TemCor(q.imagem, g.mapaX.Pixel(1), g.mapaY.Pixel(0.4), VERMELHO));
+    EXPECT_TRUE(TemCor(q.imagem, g.mapaX.Pixel(2), g.mapaY.Pixel(-0.2), VERDE));
+    EXPECT_TRUE(TemCor(q.imagem, g.mapaX.Pixel(3), g.mapaY.Pixel(0.25), AZUL));
+    // Above the red bar's top and between bars: no bar colour.
+    EXPECT_FALSE(TemCor(q.imagem, g.mapaX.Pixel(1), g.mapaY.Pixel(0.95), VERMELHO));
+    EXPECT_FALSE(TemCor(q.imagem, g.mapaX.Pixel(1.5), g.mapaY.Pixel(0.2), VERMELHO));
+    // The bottom axis carries the bar texts.
+    ASSERT_EQ(g.rotulosX.size(), 3u);
+    EXPECT_EQ(g.rotulosX[0].texto, "Área");
+}
+
+TEST(DesenhoGrafico, HistogramBarsTouchAndFillTheirClasses) {
+    ModeloGrafico m;
+    auto& s = m.Serie(m.AdicionaSerie(SERIE_HISTOGRAMA));
+    const CorGrafico verde = RGBGrafico(0, 255, 0);
+    for (int i = 0; i < 5; ++i) s.AdicionaPonto(11 + 2 * i, 0.1 + 0.05 * i, "", verde);
+    const Quadro q = Desenha(m);
+    const auto& g = q.geo;
+    // Just inside both ends of the second class, and low in every bar.
+    EXPECT_TRUE(TemCor(q.imagem, g.mapaX.Pixel(12.2), g.mapaY.Pixel(0.05), verde));
+    EXPECT_TRUE(TemCor(q.imagem, g.mapaX.Pixel(13.8), g.mapaY.Pixel(0.05), verde));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(TemCor(q.imagem, g.mapaX.Pixel(11 + 2 * i), g.mapaY.Pixel(0.08), verde)) << i;
+    EXPECT_FALSE(TemCor(q.imagem, g.mapaX.Pixel(11), g.mapaY.Pixel(0.12), verde));
+    EXPECT_LE(g.escalaX.minimo, 10);
+    EXPECT_GE(g.escalaX.maximo, 20);
+}
+
+TEST(DesenhoGrafico, CalculatedLineFollowsItsSource) {
+    ModeloGrafico m;
+    const int linha = m.AdicionaSerie(SERIE_LINHA_RAPIDA);
+    const int pontos = m.AdicionaSerie(SERIE_PONTOS);
+    m.Serie(linha).DefineFuncao(FUNCAO_TENDENCIA);
+    m.Serie(linha).DefineFonte(pontos);
+    m.Serie(linha).DefineCor(VERMELHO);
+    m.Serie(pontos).DefineCor(AZUL);
+    for (int i = 0; i <= 10; ++i) m.Serie(pontos).AdicionaPonto(i, 2 * i + (i % 2 ? 3 : -3));
+    m.RecalculaFuncoes();
+    const Quadro q = Desenha(m);
+    // R: coef(lm(y ~ i)) = -0.272727 + 2 i, so 4.727273 at x = 2.5; the points sit 3 away.
+    EXPECT_TRUE(TemCor(q.imagem, q.geo.mapaX.Pixel(2.5), q.geo.mapaY.Pixel(4.72727272727273), VERMELHO));
+    EXPECT_FALSE(TemCor(q.imagem, q.geo.mapaX.Pixel(2.5), q.geo.mapaY.Pixel(6.5), VERMELHO));
+}
+
+TEST(DesenhoGrafico, PseudoThreeDKeepsTheFrontFaceOnTheValues) {
+    ModeloGrafico m;
+    m.tresD = true;
+    auto& s = m.Serie(m.AdicionaSerie(SERIE_BARRAS));
+    s.AdicionaPonto(1, 10, "", VERMELHO);
+    s.AdicionaPonto(2, 20, "", VERDE);
+    const Quadro q = Desenha(m);
+    EXPECT_GT(q.geo.profundidadeX, 0);
+    EXPECT_TRUE(TemCor(q.imagem, q.geo.mapaX.Pixel(1), q.geo.mapaY.Pixel(5), VERMELHO));
+    EXPECT_TRUE(TemCor(q.imagem, q.geo.mapaX.Pixel(2), q.geo.mapaY.Pixel(15), VERDE));
+    // The bar's side face, a darker tone, sits right of the front face.
+    const double lado = q.geo.mapaX.Pixel(2 + 0.35) + q.geo.profundidadeX * 0.3;
+    EXPECT_TRUE(TemCor(q.imagem, lado, q.geo.mapaY.Pixel(10) - q.geo.profundidadeY * 0.3,
+                       TonalidadeCor(VERDE, 0.7), 30));
+}
+
+TEST(DesenhoGrafico, ThreeDPointsLandOnTheirProjection) {
+    ModeloGrafico m;
+    auto& s = m.Serie(m.AdicionaSerie(SERIE_PONTOS_3D));
+    s.DefineCor(AZUL);
+    s.Ponteiro().largura = s.Ponteiro().altura = 4;
+    s.AdicionaPonto3D(0, 0, 0);
+    s.AdicionaPonto3D(10, 5, 100);
+    s.AdicionaPonto3D(5, 10, 50, "", VERMELHO);
+    m.eixoProfundidade.titulo = "Idade";
+    m.aspecto = {75, 30, 12};
+    const Quadro q = Desenha(m);
+    ASSERT_TRUE(q.geo.pontos3D);
+    const auto& g = q.geo;
+    auto norm = [](double v, const EscalaEixo& e) { return (v - e.minimo) / (e.maximo - e.minimo) - 0.5; };
+    auto onde = [&](double x, double y, double z) {
+        return g.projecao.Projeta(norm(x, g.escalaX), norm(y, g.escalaY), norm(z, g.escalaZ));
+    };
+    // The points are shaded: probe a tone of their colour at the centre.
+    auto azulado = [&](Projecao3D::Ponto p) {
+        const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+        return q.imagem.GetBlue(x, y) > q.imagem.GetRed(x, y) + 60;
+    };
+    EXPECT_TRUE(azulado(onde(0, 0, 0)));
+    EXPECT_TRUE(azulado(onde(10, 5, 100)));
+    const auto p = onde(5, 10, 50);
+    EXPECT_GT(q.imagem.GetRed(static_cast<int>(p.x), static_cast<int>(p.y)),
+              q.imagem.GetBlue(static_cast<int>(p.x), static_cast<int>(p.y)) + 60);
+}
+
+TEST(DesenhoGrafico, GradientPanelShowsItsColoursByDirection) {
+    ModeloGrafico m;
+    m.painel.gradienteVisivel = true;
+    m.painel.gradienteInicial = RGBGrafico(255, 255, 255);
+    m.painel.gradienteMeio = RGBGrafico(255, 255, 255);
+    m.painel.gradienteFinal = RGBGrafico(51, 153, 102);
+    m.painel.direcao = 1; // bottom to top: green at the top
+    const Quadro q = Desenha(m, wxSize(300, 200));
+    EXPECT_TRUE(TemCor(q.imagem, 150, 3, RGBGrafico(51, 153, 102), 25));
+    EXPECT_TRUE(TemCor(q.imagem, 150, 196, RGBGrafico(255, 255, 255), 10));
+}
+
+TEST(DesenhoGrafico, NothingToDrawIsNotAnError) {
+    ModeloGrafico m;
+    m.AdicionaSerie(SERIE_PONTOS);
+    m.Serie(0).AdicionaPonto(NAN, 1);
+    const Quadro q = Desenha(m, wxSize(200, 150));
+    EXPECT_TRUE(q.imagem.IsOk());
+    Desenha(m, wxSize(3, 3));
+}
+
+TEST(DesenhoGrafico, ChartPrintsIntoAPdfPageAtNineBySixCentimetres) {
+    DefineSeparadores({',', '.'});
+    const std::string arquivo = PastaTemporaria("pdf") + "/grafico.pdf";
+    ModeloGrafico m;
+    m.titulo.linhas = {"Resíduos x Valores Ajustados"};
+    auto& s = m.Serie(m.AdicionaSerie(SERIE_PONTOS));
+    for (int i = 0; i < 30; ++i) s.AdicionaPonto(i, std::sin(i / 3.0) * 2);
+    m.painel.gradienteVisivel = true;
+
+    const double mm = 72 / 25.4; // PDF units are points
+    cairo_surface_t* sup = cairo_pdf_surface_create(arquivo.c_str(), 210 * mm, 297 * mm);
+    cairo_t* cr = cairo_create(sup);
+    {
+        wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr));
+        const wxRect r(static_cast<int>(20 * mm), static_cast<int>(40 * mm), static_cast<int>(90 * mm),
+                       static_cast<int>(60 * mm));
+        EXPECT_EQ(r.width, 255);
+        EXPECT_EQ(r.height, 170);
+        wxFrame* janela = new wxFrame(nullptr, wxID_ANY, "t");
+        CTChart* grafico = new CTChart(janela, wxID_ANY);
+        grafico->Modelo() = m;
+        EstiloGrafico estilo = EstiloGraficoPadrao(); // grey tones on: no gradient on paper
+        grafico->Imprime(dc, r, estilo);
+        EXPECT_TRUE(grafico->Modelo().painel.gradienteVisivel); // restored after printing
+        janela->Destroy();
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(sup);
+    EXPECT_EQ(cairo_surface_status(sup), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(sup);
+
+    std::ifstream f(arquivo, std::ios::binary);
+    std::stringstream conteudo;
+    conteudo << f.rdbuf();
+    const std::string pdf = conteudo.str();
+    EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+    EXPECT_GT(pdf.size(), 2000u);
+    EXPECT_NE(pdf.find("/MediaBox [ 0 0 595.27"), std::string::npos);
+    EXPECT_NE(pdf.find("/FontFile"), std::string::npos); // the texts are real text
+}

@@ -1,0 +1,45 @@
+// The profile file and the chart-style value "Graficos": round trip, and the defaults
+// for a value that is missing or of another size.
+#include "ambiente_wx.h"
+
+#include "platform/estilos_perfil.h"
+#include "platform/perfil.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+TEST(Perfil, RawValuesRoundTripThroughTheFile) {
+    const std::string pasta = PastaTemporaria("perfil");
+    DefineArquivoPerfil(pasta + "/Orvel/Quelto.ini");
+    std::vector<std::uint8_t> lidos;
+    EXPECT_FALSE(LePerfilBinario("Options", "Graficos", lidos));
+    const std::uint8_t dados[] = {0, 1, 2, 255, 0, 128};
+    ASSERT_TRUE(GravaPerfilBinario("Options", "Teste", dados, sizeof dados));
+    EXPECT_TRUE(std::filesystem::exists(pasta + "/Orvel/Quelto.ini"));
+    ASSERT_TRUE(LePerfilBinario("Options", "Teste", lidos));
+    EXPECT_EQ(lidos, std::vector<std::uint8_t>(std::begin(dados), std::end(dados)));
+    EXPECT_FALSE(LePerfilBinario("Settings", "Teste", lidos));
+}
+
+TEST(Perfil, ChartStylesSurviveARestartAndAWrongSizeGivesDefaults) {
+    const std::string pasta = PastaTemporaria("estilos");
+    DefineArquivoPerfil(pasta + "/Quelto.ini");
+    EstilosGraficos t;
+    EXPECT_FALSE(LeEstilosGraficos(t)); // first start
+    EXPECT_EQ(t[5].crGradienteFinal, 0x669933);
+    t[5].crLinhas = 0x00010203;
+    t[15].nReservado[0] = 99;
+    t[2].bLegenda = 1;
+    ASSERT_TRUE(GravaEstilosGraficos(t));
+    EstilosGraficos lida;
+    ASSERT_TRUE(LeEstilosGraficos(lida));
+    EXPECT_EQ(SerializaEstilos(lida), SerializaEstilos(t));
+
+    const std::uint8_t curto[84] = {1};
+    ASSERT_TRUE(GravaPerfilBinario("Options", "Graficos", curto, sizeof curto));
+    EXPECT_FALSE(LeEstilosGraficos(lida));
+    EXPECT_EQ(lida[5].crLinhas, 0x0099FF);
+    EXPECT_EQ(lida[2].bLegenda, 0);
+}
