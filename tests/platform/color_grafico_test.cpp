@@ -1,6 +1,7 @@
 // The style dialog, driven directly: it shows the current kind's record, and every edit is
 // written into the table at once and survives "Cancelar".
-#include "ambiente_wx.h"
+#include <wx/bitmap.h>
+#include <wx/image.h>
 
 #include "platform/color_grafico.h"
 #include "platform/ctchart.h"

@@ -1,6 +1,7 @@
 // The chart window: event 3 on a double-click, the repaint switch and calculated series,
 // copying its picture (bitmap and SVG), and the style with its grey-tone printing rule.
-#include "ambiente_wx.h"
+#include <wx/bitmap.h>
+#include <wx/image.h>
 
 #include "platform/ctchart.h"
 

@@ -1,6 +1,9 @@
 // Each series kind drawn into a bitmap: pixel probes find the points, bars and lines where
 // the layout puts the model's values; a chart prints into a PDF page at 9 x 6 cm.
-#include "ambiente_wx.h"
+#include "tests/comum/pasta_temporaria.h"
+
+#include <wx/bitmap.h>
+#include <wx/image.h>
 
 #include "model/ambiente.h"
 #include "platform/ctchart.h"
@@ -222,7 +225,8 @@ TEST(DesenhoGrafico, NothingToDrawIsNotAnError) {
 
 TEST(DesenhoGrafico, ChartPrintsIntoAPdfPageAtNineBySixCentimetres) {
     DefineSeparadores({',', '.'});
-    const std::string arquivo = PastaTemporaria("pdf") + "/grafico.pdf";
+    PastaTemporaria temp;
+    const std::string arquivo = (temp / "grafico.pdf").string();
     ModeloGrafico m;
     m.titulo.linhas = {"Resíduos x Valores Ajustados"};
     auto& s = m.Serie(m.AdicionaSerie(SERIE_PONTOS));

@@ -1,6 +1,7 @@
 // The strip chart window: drawn into a bitmap, the trace sits at the right edge, moves
 // left with each value, is cut at the frame and erased by a change of range.
-#include "ambiente_wx.h"
+#include <wx/bitmap.h>
+#include <wx/image.h>
 
 #include "platform/grafico_rolante.h"
 

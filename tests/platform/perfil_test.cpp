@@ -1,6 +1,9 @@
 // The profile file and the chart-style value "Graficos": round trip, and the defaults
 // for a value that is missing or of another size.
-#include "ambiente_wx.h"
+#include "tests/comum/pasta_temporaria.h"
+
+#include <wx/bitmap.h>
+#include <wx/image.h>
 
 #include "platform/estilos_perfil.h"
 #include "platform/perfil.h"
@@ -11,7 +14,8 @@
 #include <fstream>
 
 TEST(Perfil, RawValuesRoundTripThroughTheFile) {
-    const std::string pasta = PastaTemporaria("perfil");
+    PastaTemporaria temp;
+    const std::string pasta = temp.Caminho().string();
     DefineArquivoPerfil(pasta + "/Orvel/Quelto.ini");
     std::vector<std::uint8_t> lidos;
     EXPECT_FALSE(LePerfilBinario("Options", "Graficos", lidos));
@@ -24,7 +28,8 @@ TEST(Perfil, RawValuesRoundTripThroughTheFile) {
 }
 
 TEST(Perfil, ChartStylesSurviveARestartAndAWrongSizeGivesDefaults) {
-    const std::string pasta = PastaTemporaria("estilos");
+    PastaTemporaria temp;
+    const std::string pasta = temp.Caminho().string();
     DefineArquivoPerfil(pasta + "/Quelto.ini");
     EstilosGraficos t;
     EXPECT_FALSE(LeEstilosGraficos(t)); // first start
