@@ -10,8 +10,7 @@ CelulaPlanilha* CPlanilha::ObtemCelula(int linha, int coluna) {
     }
     if (linha >= m_nLinhas) {
         m_nLinhas = linha + 1;
-        m_tabela.resize(m_nLinhas);
-        for (auto& l : m_tabela) l.resize(m_nColunas);
+        m_tabela.resize(m_nLinhas, std::vector<CelulaPlanilha>(m_nColunas));
     }
     return &m_tabela[linha][coluna];
 }

@@ -244,3 +244,38 @@ TEST(ArquivoComposto, ArmazensECaminhos) {
     c.Fecha();
     fs::remove(p);
 }
+
+// Past 109 FAT sectors the header's DIFAT is full: the 110th FAT sector (number 128 x 109,
+// the next sector when the FAT runs out) is listed in a DIFAT sector allocated right after
+// it, which the FAT marks -4; the stream continues behind both.
+TEST(ArquivoComposto, DifatAlemDe109SetoresDeFat) {
+    fs::path p = Temporario("difat.xls");
+    uint32_t s = 13843u * 512u + 100u;
+    auto dados = Sequencia(s);
+    CArquivoComposto c;
+    ASSERT_TRUE(c.Cria(p));
+    c.CriaFluxo(u"Workbook");
+    ASSERT_EQ(c.GravaFluxo(u"Workbook", dados.data(), s), CArquivoComposto::OK);
+    c.Fecha();
+    auto b = Bytes(p);
+    EXPECT_EQ(LeU32(b.data() + 44), 110u);
+    EXPECT_EQ(LeI32(b.data() + 68), 13953);
+    EXPECT_EQ(LeU32(b.data() + 72), 1u);
+    EXPECT_EQ(LeI32(b.data() + 76 + 4 * 108), 128 * 108);
+    const uint8_t* difat = b.data() + 512 * (13953 + 1);
+    EXPECT_EQ(LeI32(difat), 13952);
+    for (int k = 1; k < 127; ++k) ASSERT_EQ(LeI32(difat + 4 * k), -1);
+    EXPECT_EQ(LeI32(difat + 508), -2);
+    EXPECT_EQ(Fat(b, 128 * 108, 13951 - 128 * 108), 13954); // the stream jumps both sectors
+    EXPECT_EQ(Fat(b, 13952, 0), -3);
+    EXPECT_EQ(Fat(b, 13952, 1), -4);
+    EXPECT_EQ(Fat(b, 13952, 2), 13955);
+    EXPECT_EQ(Fat(b, 13952, 3), -2);
+    EXPECT_EQ(b.size(), 512u * (1 + 13956));
+    CArquivoComposto l;
+    ASSERT_TRUE(l.Abre(p)) << l.MotivoFalha();
+    std::vector<uint8_t> lido;
+    ASSERT_EQ(l.LeFluxo(u"Workbook", lido), CArquivoComposto::OK);
+    EXPECT_EQ(lido, dados);
+    fs::remove(p);
+}
