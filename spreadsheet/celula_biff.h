@@ -1,0 +1,42 @@
+// One cell record of a row block: BLANK, BOOLERR, LABELSST, MULBLANK, MULRK, NUMBER, RK or
+// FORMULA, named by its code. A workbook holds millions of these, so the holder keeps only
+// the fields of the record it names instead of one object of every cell class.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class CelulaBiff {
+public:
+    static constexpr uint16_t BLANK = 0x0201, BOOLERR = 0x0205, LABELSST = 0x00FD,
+                              MULBLANK = 0x00BE, MULRK = 0x00BD, NUMBER = 0x0203, RK = 0x027E,
+                              FORMULA = 0x0006, NENHUM = 0xFFFF;
+
+    uint16_t nCodigo = NENHUM;
+    uint16_t nLinha = 0;
+    uint16_t nColuna = 0; // the first column of MULRK and MULBLANK
+    uint16_t nXF = 0;
+    uint64_t nValor = 0; // NUMBER: the double's bits; RK: the RK value; LABELSST: the index;
+                         // BOOLERR: value | error flag << 8
+    std::vector<uint8_t> vMais; // MULRK: (XF, RK) pairs; MULBLANK: XFs; FORMULA: bytes 6..
+
+    static CelulaBiff Rk(uint16_t linha, uint16_t coluna, uint32_t rk);
+    static CelulaBiff Numero(uint16_t linha, uint16_t coluna, double valor);
+    static CelulaBiff Texto(uint16_t linha, uint16_t coluna, uint32_t indiceSST);
+    static CelulaBiff MulRk(uint16_t linha, uint16_t primeiraColuna,
+                            const std::vector<uint32_t>& rks);
+
+    // Reads one of the eight records (0 for another code or a record that does not fit).
+    size_t Le(const uint8_t* p, size_t n);
+    // Writes the record; 0 for a code other than the eight.
+    size_t Grava(uint8_t* p) const;
+    uint32_t TamanhoDados() const;
+    uint32_t TamanhoRegistro() const { return 4 + TamanhoDados(); }
+    uint16_t Linha() const { return nLinha; }
+    uint16_t Coluna() const { return nColuna; }
+    // Cells a MULRK or MULBLANK covers (1 for the others).
+    size_t NumeroCelulas() const;
+    double Real() const;               // NUMBER
+    uint32_t ValorRK(size_t i) const;  // RK, or entry i of a MULRK
+};

@@ -1,0 +1,118 @@
+// The shared-string table: where its CONTINUE records begin, its bytes, and its reading.
+#include "spreadsheet/codec_le.h"
+#include "spreadsheet/registros_biff.h"
+
+#include <algorithm>
+
+// Lays the table out (into destino when given) and records the split positions. A string
+// that does not fit is split inside its characters; the CONTINUE record that begins there
+// starts with the string's option byte. With fewer than 12 bytes left a string moves whole
+// into a new record; its header is never split.
+uint32_t CRegistroSST::Dispoe(uint8_t* destino) {
+    vInicioContinuacao.clear();
+    size_t tam = 8;
+    size_t limite = MAX_DADOS;
+    if (destino) {
+        GravaU32(destino, cstTotal);
+        GravaU32(destino + 4, cstUnique);
+    }
+    for (const TextoLongoBiff& t : vTextos) {
+        const size_t n = t.BytesCaracteres();
+        const bool u = t.GravaUnicode();
+        if (tam + n + 3 <= limite) {
+            if (destino) t.Grava(destino + tam);
+            tam += n + 3;
+            continue;
+        }
+        if (limite - tam < 12) {
+            vInicioContinuacao.push_back(static_cast<uint32_t>(tam));
+            limite = tam + MAX_DADOS;
+            if (tam + n + 3 <= limite) {
+                if (destino) t.Grava(destino + tam);
+                tam += n + 3;
+                continue;
+            }
+        }
+        if (destino) {
+            GravaU16(destino + tam, static_cast<uint16_t>(t.NumeroCaracteres()));
+            destino[tam + 2] = u ? 1 : 0;
+        }
+        tam += 3;
+        size_t feitos = 0;
+        while (tam + (n - feitos) > limite) {
+            size_t parte = limite - tam;
+            if (u && parte % 2) --parte;
+            if (destino) t.GravaCaracteres(destino + tam, feitos, feitos + parte);
+            feitos += parte;
+            tam += parte;
+            vInicioContinuacao.push_back(static_cast<uint32_t>(tam));
+            limite = tam + MAX_DADOS;
+            if (destino) destino[tam] = u ? 1 : 0;
+            tam += 1;
+        }
+        if (destino) t.GravaCaracteres(destino + tam, feitos, n);
+        tam += n - feitos;
+    }
+    return static_cast<uint32_t>(tam);
+}
+
+uint32_t CRegistroSST::TamanhoDados() { return nTamanhoDados = Dispoe(nullptr); }
+
+void CRegistroSST::Serializa() {
+    vDados.assign(TamanhoDados(), 0);
+    Dispoe(vDados.data());
+}
+
+bool CRegistroSST::Interpreta() {
+    if (vDados.size() < 8) return false;
+    cstTotal = LeU32(vDados.data());
+    cstUnique = LeU32(vDados.data() + 4);
+    vTextos.clear();
+    const size_t fim = vDados.size();
+    size_t pos = 8;
+    size_t proxima = 0; // the first split position not yet passed
+    const auto& quebras = vInicioContinuacao;
+    for (uint32_t k = 0; k < cstUnique && pos + 3 <= fim; ++k) {
+        size_t c = LeU16(&vDados[pos]);
+        uint8_t flags = vDados[pos + 2];
+        pos += 3;
+        size_t runs = 0, ext = 0;
+        if (flags & 0x08) {
+            if (pos + 2 > fim) return false;
+            runs = LeU16(&vDados[pos]);
+            pos += 2;
+        }
+        if (flags & 0x04) {
+            if (pos + 4 > fim) return false;
+            ext = LeU32(&vDados[pos]);
+            pos += 4;
+        }
+        while (proxima < quebras.size() && quebras[proxima] < pos) ++proxima;
+        bool u = flags & 1;
+        std::u16string texto;
+        while (texto.size() < c) {
+            if (proxima < quebras.size() && quebras[proxima] == pos) {
+                if (pos >= fim) return false;
+                u = vDados[pos] & 1; // a continued string restarts with its option byte
+                ++pos;
+                ++proxima;
+                continue;
+            }
+            size_t limite = proxima < quebras.size() ? quebras[proxima] : fim;
+            size_t largura = u ? 2 : 1;
+            if (pos + largura > limite) return false;
+            texto.push_back(u ? static_cast<char16_t>(LeU16(&vDados[pos])) : vDados[pos]);
+            pos += largura;
+        }
+        uint64_t resto = 4 * uint64_t{runs} + ext;
+        if (pos + resto > fim) return false;
+        pos += static_cast<size_t>(resto);
+        TextoLongoBiff t;
+        bool bOitoBits = !(flags & 1) && std::all_of(texto.begin(), texto.end(),
+                                                     [](char16_t ch) { return ch < 0x100; });
+        if (bOitoBits) t.DefineTexto(std::string(texto.begin(), texto.end()));
+        else t.DefineTextoUnicode(texto);
+        vTextos.push_back(std::move(t));
+    }
+    return true;
+}

@@ -1,0 +1,162 @@
+// The catalogue of the records a saved workbook holds, each with its code, its data
+// layout and the values a new workbook gives it. The eight cell records live in
+// CelulaBiff (celula_biff.h).
+#pragma once
+
+#include "spreadsheet/registro_biff.h"
+#include "spreadsheet/texto_biff.h"
+
+#include <cstdint>
+#include <vector>
+
+// Beginning of a substream.
+class CRegistroBOF : public CRegistroBiff {
+public:
+    static constexpr uint16_t GLOBAIS = 0x0005;
+    static constexpr uint16_t PLANILHA = 0x0010;
+    uint16_t nVersao = 0x0600, nTipo = GLOBAIS, nBuild = 0x19A0, nAno = 0x07CD;
+    uint32_t nHistorico = 0xC0C9, nVersaoMinima = 0x0306;
+    CRegistroBOF() : CRegistroBiff(0x0809, 16) {}
+protected:
+    void Serializa() override;
+    bool Interpreta() override;
+};
+
+class CRegistroEOF : public CRegistroBiff {
+public:
+    CRegistroEOF() : CRegistroBiff(0x000A, 0) {}
+protected:
+    void Serializa() override { vDados.clear(); }
+};
+
+class CRegistroWINDOW1 : public CRegistroBiff {
+public:
+    uint16_t nX = 120, nY = 120, nLargura = 15135, nAltura = 9300, nOpcoes = 0x0038;
+    uint16_t nAtiva = 0, nPrimeiraAba = 0, nSelecionadas = 1, nRazaoAbas = 600;
+    CRegistroWINDOW1() : CRegistroBiff(0x003D, 18) {}
+protected:
+    void Serializa() override;
+    bool Interpreta() override;
+};
+
+class CRegistroFONT : public CRegistroBiff {
+public:
+    uint16_t nAltura = 200, nOpcoes = 0, nCor = 0x7FFF, nPeso = 400, nEscape = 0;
+    uint8_t nSublinhado = 0, nFamilia = 0, nCharset = 0;
+    TextoCurtoBiff nome;
+    CRegistroFONT();
+    uint32_t TamanhoDados() override;
+protected:
+    void Serializa() override;
+    bool Interpreta() override;
+};
+
+class CRegistroXF : public CRegistroBiff {
+public:
+    uint16_t nFonte = 0, nFormato = 0, nProtecao = 0xFFF5;
+    uint8_t nAlinhamento = 0x20, nRotacao = 0, nRecuo = 0, nUsados = 0;
+    uint32_t nBordas = 0, nCoresBordas = 0;
+    uint16_t nCoresFundo = 0x20C0;
+    CRegistroXF() : CRegistroBiff(0x00E0, 20) {}
+protected:
+    void Serializa() override;
+    bool Interpreta() override;
+};
+
+class CRegistroSTYLE : public CRegistroBiff {
+public:
+    uint16_t nXF = 0x8000; // bit 15: built-in
+    uint8_t nEstiloInterno = 0, nNivel = 0xFF;
+    TextoLongoBiff nome; // styles that are not built in
+    CRegistroSTYLE() : CRegistroBiff(0x0293, 4) {}
+    bool Interno() const { return nXF & 0x8000; }
+    uint32_t TamanhoDados() override;
+protected:
+    void Serializa() override;
+    bool Interpreta() override;
+};
+
+class CRegistroBOUNDSHEET : public CRegistroBiff {
+public:
+    uint32_t nPosicao = 0;
+    uint8_t nVisibilidade = 0, nTipo = 0;
+    TextoCurtoBiff nome;
+    CRegistroBOUNDSHEET();
+    uint32_t TamanhoDados() override;
+protected:
+    void Serializa() override;
+    bool Interpreta() override;
+};
+
+// The shared-string table; its size decides where CONTINUE records begin.
+class CRegistroSST : public CRegistroBiff {
+public:
+    uint32_t cstTotal = 0, cstUnique = 0;
+    std::vector<TextoLongoBiff> vTextos;
+    CRegistroSST() : CRegistroBiff(0x00FC, 8) {}
+    uint32_t TamanhoDados() override;
+protected:
+    void Serializa() override;
+    bool Interpreta() override;
+private:
+    uint32_t Dispoe(uint8_t* destino);
+};
+
+class CRegistroEXTSST : public CRegistroBiff {
+public:
+    CRegistroEXTSST() : CRegistroBiff(0x00FF, 2) {}
+};
+
+class CRegistroINDEX : public CRegistroBiff {
+public:
+    uint32_t nPrimeiraLinha = 0, nFimLinhas = 0;
+    std::vector<uint32_t> vPosicoesDBCELL;
+    CRegistroINDEX() : CRegistroBiff(0x020B, 16) {}
+    uint32_t TamanhoDados() override;
+protected:
+    void Serializa() override;
+    bool Interpreta() override;
+};
+
+class CRegistroDIMENSIONS : public CRegistroBiff {
+public:
+    uint32_t nPrimeiraLinha = 0, nFimLinhas = 0;
+    uint16_t nPrimeiraColuna = 0, nFimColunas = 0;
+    CRegistroDIMENSIONS() : CRegistroBiff(0x0200, 14) {}
+protected:
+    void Serializa() override;
+    bool Interpreta() override;
+};
+
+class CRegistroROW : public CRegistroBiff {
+public:
+    uint16_t nLinha = 0, nPrimeiraColuna = 0, nFimColunas = 0, nAltura = 255;
+    uint32_t nOpcoes = 0;
+    CRegistroROW() : CRegistroBiff(0x0208, 16) {}
+protected:
+    void Serializa() override;
+    bool Interpreta() override;
+};
+
+class CRegistroDBCELL : public CRegistroBiff {
+public:
+    uint32_t nDistancia = 0;
+    std::vector<uint16_t> vDeslocamentos;
+    CRegistroDBCELL() : CRegistroBiff(0x00D7, 4) {}
+    uint32_t TamanhoDados() override;
+protected:
+    void Serializa() override;
+    bool Interpreta() override;
+};
+
+class CRegistroWINDOW2 : public CRegistroBiff {
+public:
+    static constexpr uint16_t SELECIONADA = 0x0200;
+    uint16_t nOpcoes = 0x06B6, nLinhaTopo = 0, nColunaEsquerda = 0;
+    uint32_t nCorGrade = 64;
+    uint16_t nZoomQuebra = 0, nZoomNormal = 0;
+    CRegistroWINDOW2() : CRegistroBiff(0x023E, 18) {}
+protected:
+    void Serializa() override;
+    bool Interpreta() override;
+};
