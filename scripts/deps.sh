@@ -8,7 +8,7 @@ PACOTES=(
   libwxgtk3.2-dev libnewmat10-dev libssl-dev libcairo2-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
-  python3-olefile python3-xlrd
+  python3-olefile python3-xlrd libreoffice-calc-nogui
 )
 
 faltam=()
