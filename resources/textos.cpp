@@ -9,6 +9,9 @@ struct EntradaTexto {
 };
 // Sorted by id.
 constexpr EntradaTexto kTextos[] = {
+    {234, "Acesso ao arquivo negado! Verifique se o arquivo está protegido contra gravação."},
+    {246, "Deseja converter o modelo do Tramvo para o Quelto?"},
+    {269, "Não foi possível carregar a biblioteca %1!"},
     {279, "Formato de arquivo inválido!"},
     {343, "A estrutura deste arquivo foi danificada pelo programa: TS-Tramvo!"},
 };
