@@ -1,6 +1,7 @@
 // The common-variable library: whole records only, bounded texts, the sort order, where
 // the file is read from and written to.
 #include "model/definicoes_variaveis.h"
+#include "model/editor_definicoes.h"
 #include "tests/comum/modelo_sintetico.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,46 @@ TEST(LeBibliotecaVariaveis, TheUsersCopyComesBeforeTheShippedOne) {
 TEST(IndiceTipologia, ValuesOutsideTheSevenTypologiesSelectNothing) {
     for (auto [tip, indice] : {std::pair{0, -1}, {1, 0}, {7, 6}, {8, -1}, {-3, -1}})
         EXPECT_EQ(IndiceTipologia(Definicao("x", tip)), indice) << tip;
+}
+
+} // namespace
+
+namespace {
+
+TEST(EditorDefinicoes, AddEditRemoveAndWriteTheLibrary) {
+    PastaTemporaria pasta;
+    EditorDefinicoes ed(pasta / "usuario", pasta / "programa");
+    ed.Carrega();
+    EXPECT_EQ(ed.Selecao(), -1); // nothing shipped, nothing of the user's
+    ASSERT_TRUE(ed.Adiciona("Área"));
+    ASSERT_TRUE(ed.Adiciona("Padrão"));
+    EXPECT_EQ(ed.Selecao(), 1);
+    ed.DefineTipo(5);
+    ed.DefineTipologia(2);
+    ed.DefineCasasDecimais(0);
+    ASSERT_TRUE(ed.DefineDescricao("Padrão construtivo"));
+    EXPECT_EQ(ed.Nome(1), "Padrão");
+    EXPECT_EQ(ed.Descricao(1), "Padrão construtivo");
+    ASSERT_TRUE(ed.Grava());
+
+    EditorDefinicoes outro(pasta / "usuario", pasta / "programa");
+    outro.Carrega();
+    ASSERT_EQ(outro.Lista().size(), 2u);
+    // Sorted on reading: typology 0 before typology 3.
+    EXPECT_EQ(outro.Nome(0), "Área");
+    EXPECT_EQ(outro.Lista()[1]->nTipo, 5);
+    EXPECT_EQ(outro.Lista()[1]->nTipologia, 3);
+    EXPECT_EQ(outro.Lista()[1]->nCasasDecimais, 0);
+
+    // Removing selects the entry now at that place, or the last one.
+    outro.Seleciona(0);
+    outro.RemoveSelecionada();
+    EXPECT_EQ(outro.Selecao(), 0);
+    EXPECT_EQ(outro.Nome(0), "Padrão");
+    outro.RemoveSelecionada();
+    EXPECT_EQ(outro.Selecao(), -1);
+    ASSERT_TRUE(outro.Grava());
+    EXPECT_EQ(fs::file_size(pasta / "usuario" / "variaveis.cfg"), 0u);
 }
 
 } // namespace
