@@ -1,0 +1,237 @@
+#include "model/ui/quelto_doc.h"
+
+#include "model/ambiente.h"
+#include "model/ui/dica_atualizacao.h"
+
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+#include <wx/stdpaths.h>
+#include <wx/textdlg.h>
+
+namespace {
+
+wxString Utf8(std::string_view s) { return wxString::FromUTF8(s.data(), s.size()); }
+
+long Estilo(IconeMensagem icone) {
+    switch (icone) {
+    case IconeMensagem::Informacao:
+        return wxICON_INFORMATION;
+    case IconeMensagem::Exclamacao:
+        return wxICON_EXCLAMATION;
+    case IconeMensagem::Pare:
+        return wxICON_ERROR;
+    case IconeMensagem::Pergunta:
+        return wxICON_QUESTION;
+    case IconeMensagem::Nenhum:
+        break;
+    }
+    return 0;
+}
+
+ServicosDocumento ServicosPadrao() {
+    ServicosDocumento s;
+    s.ambiente.pastaPrograma = DiretorioPrograma();
+    if (wxTheApp)
+        s.ambiente.pastaUsuario = CQueltoDoc::Caminho(wxStandardPaths::Get().GetUserDataDir());
+    s.ambiente.margens = {1134, 1134, 1134, 1134};
+    return s;
+}
+
+ServicosDocumento& ServicosGlobais() {
+    static ServicosDocumento s = ServicosPadrao();
+    return s;
+}
+
+// The password prompt: two wrong answers are allowed, the third press of OK cancels.
+bool PromptSenha(const CabecalhoModelo& cab, SenhaSessao& senha) {
+    TentativasSenha tentativas;
+    for (;;) {
+        wxPasswordEntryDialog dlg(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxString(),
+                                  "Digite a senha");
+        if (dlg.ShowModal() != wxID_OK)
+            return false;
+        const wxScopedCharBuffer texto = dlg.GetValue().utf8_str();
+        switch (tentativas.Confirma(cab, std::string_view(texto.data(), texto.length()))) {
+        case TentativasSenha::Resultado::Aceita:
+            senha.Define(std::string_view(texto.data(), texto.length()));
+            return true;
+        case TentativasSenha::Resultado::Cancelada:
+            return false;
+        case TentativasSenha::Resultado::Recusada:
+            wxMessageBox(wxString::FromUTF8("Senha Inválida !"), "Quelto", wxOK | wxICON_EXCLAMATION);
+            break;
+        }
+    }
+}
+
+} // namespace
+
+wxIMPLEMENT_DYNAMIC_CLASS(CQueltoDoc, wxDocument);
+
+CQueltoDoc::CQueltoDoc() : m_modelo(*this, ServicosGlobais().ambiente) {}
+
+CQueltoDoc::~CQueltoDoc() { m_modelo.Fecha(); }
+
+void CQueltoDoc::DefineServicos(ServicosDocumento servicos) { ServicosGlobais() = std::move(servicos); }
+
+ServicosDocumento& CQueltoDoc::Servicos() { return ServicosGlobais(); }
+
+std::filesystem::path CQueltoDoc::Caminho(const wxString& arquivo) {
+    const wxCharBuffer bytes = arquivo.fn_str();
+    return std::filesystem::path(std::string(bytes.data() ? bytes.data() : ""));
+}
+
+void CQueltoDoc::LimpaJanelas() {
+    for (wxWindow** slot :
+         {&m_pJanelaNBR, &m_pJanelaEquacao, &m_pJanelaResiduosVariaveis, &m_pJanelaResiduos,
+          &m_pJanelaExibirVariaveis, &m_pJanelaCorrelacoes, &m_pJanelaAderencia,
+          &m_pJanelaGraficoVariaveis, &m_pJanelaDados, &m_pJanelaValidacao, &m_pJanelaProjecao,
+          &m_pJanelaMonteCarlo, &m_pJanelaDistFrequencia, &m_pJanelaPCA})
+        *slot = nullptr;
+}
+
+bool CQueltoDoc::OnNewDocument() {
+    if (!wxDocument::OnNewDocument())
+        return false;
+    LimpaJanelas();
+    return m_modelo.Novo();
+}
+
+bool CQueltoDoc::OnOpenDocument(const wxString& arquivo) {
+    LimpaJanelas();
+    if (!m_modelo.Abre(Caminho(arquivo)))
+        return false;
+    SetFilename(arquivo, true);
+    wxDocument::Modify(false);
+    SetDocumentSaved(true);
+    UpdateAllViews();
+    return true;
+}
+
+bool CQueltoDoc::OnSaveDocument(const wxString& arquivo) {
+    if (arquivo.empty() || !m_modelo.Grava(Caminho(arquivo)))
+        return false;
+    Modify(false);
+    SetFilename(arquivo, true);
+    SetDocumentSaved(true);
+    return true;
+}
+
+bool CQueltoDoc::OnCloseDocument() {
+    m_modelo.Fecha();
+    return wxDocument::OnCloseDocument();
+}
+
+bool CQueltoDoc::IsModified() const { return m_modelo.Modificado(); }
+
+void CQueltoDoc::Modify(bool bModificado) {
+    m_modelo.DefineModificado(bModificado);
+    wxDocument::Modify(bModificado);
+}
+
+bool CQueltoDoc::CarregaDados() { return m_modelo.CarregaDados(); }
+bool CQueltoDoc::GravaDados() { return m_modelo.GravaDados(); }
+void CQueltoDoc::LiberaDados() { m_modelo.LiberaDados(); }
+
+bool CQueltoDoc::DesabilitaDado(int i) {
+    if (!m_modelo.DesabilitaDado(i))
+        return false;
+    Modify(true);
+    return true;
+}
+
+double CQueltoDoc::CalculaAnaliseVariancia(double& explicada, double& residual, double& total,
+                                           int& nVariaveis) {
+    return m_modelo.CalculaAnaliseVariancia(explicada, residual, total, nVariaveis);
+}
+
+bool CQueltoDoc::ImportaTramvo493(const wxString& arquivo, const MargensPagina& margens) {
+    return m_modelo.ImportaTramvo493(Caminho(arquivo), margens);
+}
+
+bool CQueltoDoc::ImportaTramvo530(const wxString& arquivo, const MargensPagina& margens) {
+    return m_modelo.ImportaTramvo530(Caminho(arquivo), margens);
+}
+
+bool CQueltoDoc::ExportaTramvo530(const wxString& arquivo) {
+    return m_modelo.ExportaTramvo530(Caminho(arquivo));
+}
+
+int CQueltoDoc::ExportaPlanilha(const wxString&) { return 0; }
+
+void CQueltoDoc::Atualiza(int nDica) {
+    CDicaAtualizacao dica(nDica);
+    UpdateAllViews(nullptr, &dica);
+}
+
+void CQueltoDoc::Mensagem(std::string_view texto, IconeMensagem icone, std::string_view titulo) {
+    if (Notificador* n = Servicos().notificador) {
+        n->Mensagem(texto, icone, titulo);
+        return;
+    }
+    wxMessageBox(Utf8(texto), titulo.empty() ? wxString("Quelto") : Utf8(titulo),
+                 wxOK | Estilo(icone), GetDocumentWindow());
+}
+
+RespostaPergunta CQueltoDoc::Pergunta(std::string_view texto, BotoesPergunta botoes,
+                                      IconeMensagem icone) {
+    if (Notificador* n = Servicos().notificador)
+        return n->Pergunta(texto, botoes, icone);
+    long estilo = Estilo(icone);
+    switch (botoes) {
+    case BotoesPergunta::SimNao:
+        estilo |= wxYES_NO;
+        break;
+    case BotoesPergunta::OkCancelar:
+        estilo |= wxOK | wxCANCEL;
+        break;
+    case BotoesPergunta::SimNaoCancelar:
+        estilo |= wxYES_NO | wxCANCEL;
+        break;
+    }
+    switch (wxMessageBox(Utf8(texto), "Quelto", estilo, GetDocumentWindow())) {
+    case wxYES:
+        return RespostaPergunta::Sim;
+    case wxNO:
+        return RespostaPergunta::Nao;
+    case wxOK:
+        return RespostaPergunta::Ok;
+    default:
+        return RespostaPergunta::Cancelar;
+    }
+}
+
+bool CQueltoDoc::ExecutaAssistente(CabecalhoModelo& cab, const ListaDefinicoes& biblioteca,
+                                   SenhaSessao& senha) {
+    const auto& f = Servicos().assistente;
+    return f && f(cab, biblioteca, senha);
+}
+
+bool CQueltoDoc::PedeSenha(const CabecalhoModelo& cab, SenhaSessao& senha) {
+    const auto& f = Servicos().pedeSenha;
+    return f ? f(cab, senha) : PromptSenha(cab, senha);
+}
+
+bool CQueltoDoc::GravaNovoModelo() {
+    std::optional<std::filesystem::path> caminho;
+    if (const auto& f = Servicos().escolheArquivoNovo) {
+        caminho = f();
+    } else {
+        const wxString arquivo = wxFileSelector(
+            "Salvar como", wxString(), wxString(), "qlt", "Modelos do Quelto (*.qlt)|*.qlt",
+            wxFD_SAVE | wxFD_OVERWRITE_PROMPT, GetDocumentWindow());
+        if (!arquivo.empty())
+            caminho = Caminho(arquivo);
+    }
+    if (!caminho)
+        return false;
+    return OnSaveDocument(wxString(caminho->c_str(), *wxConvFileName));
+}
+
+void CQueltoDoc::AtualizaVisoes(int dica) { Atualiza(dica); }
+
+void CQueltoDoc::PostaComando(int id) {
+    if (wxWindow* principal = wxTheApp ? wxTheApp->GetTopWindow() : nullptr)
+        wxQueueEvent(principal, new wxCommandEvent(wxEVT_MENU, id));
+}

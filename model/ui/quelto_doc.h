@@ -1,0 +1,101 @@
+// The framework document of one model file: a thin wrapper over DocumentoModelo that
+// keeps the result-window slots, sends the update hints to the views and answers the
+// model's questions through windows (or through the services a test sets).
+#pragma once
+
+#include "model/documento_modelo.h"
+
+#include <wx/docview.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+class wxWindow;
+
+// What every model document asks of the program: the wizard, the password prompt, the
+// path of a new model, message boxes. The program sets its windows once; tests set
+// scripted answers. Entries left empty use the defaults described at each.
+struct ServicosDocumento {
+    // The new-model wizard; empty: creation is cancelled.
+    std::function<bool(CabecalhoModelo&, const ListaDefinicoes&, SenhaSessao&)> assistente;
+    // The password prompt; empty: a prompt with the rules of the password dialog.
+    std::function<bool(const CabecalhoModelo&, SenhaSessao&)> pedeSenha;
+    // The path of a new model; empty: the file dialog.
+    std::function<std::optional<std::filesystem::path>()> escolheArquivoNovo;
+    // Messages and questions; null: message boxes.
+    Notificador* notificador = nullptr;
+    AmbienteDocumento ambiente;
+};
+
+class CQueltoDoc : public wxDocument, private InteracaoDocumento {
+public:
+    CQueltoDoc();
+    ~CQueltoDoc() override;
+
+    static void DefineServicos(ServicosDocumento servicos);
+    static ServicosDocumento& Servicos();
+
+    bool OnNewDocument() override;
+    bool OnOpenDocument(const wxString& arquivo) override;
+    bool OnSaveDocument(const wxString& arquivo) override;
+    bool OnCloseDocument() override;
+    bool IsModified() const override;
+    void Modify(bool bModificado) override;
+
+    bool CarregaDados();
+    bool GravaDados();
+    void LiberaDados();
+    bool DesabilitaDado(int i);
+    double CalculaAnaliseVariancia(double& explicada, double& residual, double& total,
+                                   int& nVariaveis);
+    bool ImportaTramvo493(const wxString& arquivo, const MargensPagina& margens);
+    bool ImportaTramvo530(const wxString& arquivo, const MargensPagina& margens);
+    bool ExportaTramvo530(const wxString& arquivo);
+    // The workbook export of the spreadsheet subsystem; writes nothing yet and returns 0.
+    int ExportaPlanilha(const wxString& arquivo);
+
+    CabecalhoModelo* Cabecalho() { return m_modelo.Cabecalho(); }
+    ListaDados& Dados() { return m_modelo.Dados(); }
+    ListaAvaliandos& Avaliandos() { return m_modelo.Avaliandos(); }
+    bool DadosCarregados() const { return m_modelo.DadosCarregados(); }
+    DocumentoModelo& Modelo() { return m_modelo; }
+    // Sends an update hint to every view.
+    void Atualiza(int nDica);
+
+    static std::filesystem::path Caminho(const wxString& arquivo);
+
+    // The model's result windows: the model window fills a slot, the window clears it.
+    wxWindow* m_pJanelaNBR = nullptr;
+    wxWindow* m_pJanelaEquacao = nullptr;
+    wxWindow* m_pJanelaResiduosVariaveis = nullptr;
+    wxWindow* m_pJanelaResiduos = nullptr;
+    wxWindow* m_pJanelaExibirVariaveis = nullptr;
+    wxWindow* m_pJanelaCorrelacoes = nullptr;
+    wxWindow* m_pJanelaAderencia = nullptr;
+    wxWindow* m_pJanelaGraficoVariaveis = nullptr;
+    wxWindow* m_pJanelaDados = nullptr;
+    wxWindow* m_pJanelaValidacao = nullptr;
+    wxWindow* m_pJanelaProjecao = nullptr;
+    wxWindow* m_pJanelaMonteCarlo = nullptr;
+    wxWindow* m_pJanelaDistFrequencia = nullptr;
+    wxWindow* m_pJanelaPCA = nullptr;
+
+private:
+    void LimpaJanelas();
+
+    // InteracaoDocumento
+    void Mensagem(std::string_view texto, IconeMensagem icone, std::string_view titulo) override;
+    RespostaPergunta Pergunta(std::string_view texto, BotoesPergunta botoes,
+                              IconeMensagem icone) override;
+    bool ExecutaAssistente(CabecalhoModelo& cab, const ListaDefinicoes& biblioteca,
+                           SenhaSessao& senha) override;
+    bool PedeSenha(const CabecalhoModelo& cab, SenhaSessao& senha) override;
+    bool GravaNovoModelo() override;
+    void AtualizaVisoes(int dica) override;
+    void PostaComando(int id) override;
+
+    DocumentoModelo m_modelo;
+
+    wxDECLARE_DYNAMIC_CLASS(CQueltoDoc);
+};
