@@ -19,3 +19,13 @@ f("mt.anova.ss", c(sum(anova(m2)$"Sum Sq"[1:2]), anova(m2)$"Sum Sq"[3])); f("mt.
 f("mt.outliers", which(abs(residuals(m2) / summary(m2)$sigma) > 2))
 X <- mt[, c("wt", "hp", "mpg")]
 f("mt.cor", cor(X)); P <- solve(cor(X)); f("mt.pcor", -P / sqrt(outer(diag(P), diag(P))))
+ml <- lm(log(mpg) ~ wt + hp, mt)
+f("mtlog.coef", coef(ml)); f("mtlog.sigma", summary(ml)$sigma); f("mtlog.resid", residuals(ml))
+f("mtlog.est1", exp(fitted(ml))[1:3]); f("mtlog.sse.direta", sum((mt$mpg - exp(fitted(ml)))^2))
+m18 <- lm(dist ~ I(speed^1.8), cars); s18 <- summary(m18)
+f("cars18.coef", coef(m18)); f("cars18.sigma", s18$sigma); f("cars18.r2", s18$r.squared)
+f("cars18.t", s18$coefficients[2, 3]); f("cars18.F", s18$fstatistic[1])
+z <- abs(residuals(m18) / s18$sigma)
+f("cars18.cont", c(sum(z <= 1), sum(z <= 1.64), sum(z <= 1.96), sum(z > 2)))
+f("cars18.resid", residuals(m18)[1:3])
+f("cars.sqrt.r2", sapply(c(0.9, 0.8, 0.5), function(p) summary(lm(dist ~ I(speed^p), cars))$r.squared))
