@@ -157,7 +157,8 @@ std::string FormataNumero(double x, int d) {
 
 std::string FormataNumeroPercentual(double x, int d, bool bPercentual) {
     std::string s = FormataNumero(x, d);
-    if (bPercentual) s += '%';
+    // "Erro" stands alone: a value that is not a number has no percent sign
+    if (bPercentual && std::isfinite(x)) s += '%';
     return s;
 }
 

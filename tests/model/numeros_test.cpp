@@ -113,6 +113,11 @@ TEST_F(Numeros, FormatsWithPointDecimals) {
     });
 }
 
+TEST_F(Numeros, PercentErroHasNoPercentSign) {
+    EXPECT_EQ(FormataNumeroPercentual(std::nan(""), 2, true), "Erro");
+    EXPECT_EQ(FormataNumeroPercentual(1.0 / 0.0, 0, true), "Erro");
+}
+
 TEST_F(Numeros, PercentSignOnlyWhenAsked) {
     EXPECT_EQ(FormataNumeroPercentual(12.5, 1, true), "12,5%");
     EXPECT_EQ(FormataNumeroPercentual(12.5, 1, false), "12,5");

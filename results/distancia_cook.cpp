@@ -1,0 +1,160 @@
+#include "results/distancia_cook.h"
+
+#include "model/matriz.h"
+#include "model/numeros.h"
+#include "model/transformacoes.h"
+#include "results/formato.h"
+#include "results/variaveis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+ResultadoCook CalculaDistanciaCook(const CabecalhoModelo& compacto,
+                                   const ListaTrabalho& registros) {
+    ResultadoCook r;
+    const int p = static_cast<int>(IndicesHabilitadas(compacto).size());
+    const int nReg = NumeroRegistros(compacto, registros.size());
+    const int e = EquacaoEscolhida(compacto);
+    r.nParametros = p;
+    r.nDados = nReg;
+    r.residuoPadronizado.assign(nReg, 0.0);
+    r.numeroDado.assign(nReg, 0);
+    if (p < 1)
+        return r;
+    r.nCasasDecimais =
+        compacto.nTransformacao[p - 1][e] == TRANSF_X ? compacto.nCasasDecimais[p - 1] : 8;
+
+    // The rows of X (1, transformed independents) and y', kept in one flat array.
+    std::vector<double> x;
+    std::vector<const RegistroTrabalho*> incluidos;
+    for (int i = 0; i < nReg; ++i) {
+        const RegistroTrabalho* t = registros[i].get();
+        if (!t || t->bExcluido)
+            continue;
+        incluidos.push_back(t);
+        x.push_back(1.0);
+        for (int j = 0; j < p - 1; ++j)
+            x.push_back(
+                TransformaValor(t->dValores[j], compacto.nTransformacao[j][e], compacto.dExpoente[j][e]));
+        r.observadoTransf.push_back(TransformaValor(t->dValores[p - 1], compacto.nTransformacao[p - 1][e],
+                                                    compacto.dExpoente[p - 1][e]));
+    }
+    const int n = static_cast<int>(incluidos.size());
+    if (n == 0)
+        return r;
+
+    std::vector<double> inv(static_cast<std::size_t>(p) * p);
+    try {
+        std::vector<double> xtx(static_cast<std::size_t>(p) * p, 0.0);
+        for (int k = 0; k < n; ++k) {
+            const double* l = &x[static_cast<std::size_t>(k) * p];
+            for (int a = 0; a < p; ++a)
+                for (int b = a; b < p; ++b)
+                    xtx[a * p + b] += l[a] * l[b];
+        }
+        MatrizSimetrica m(p);
+        for (int a = 0; a < p; ++a)
+            for (int b = a; b < p; ++b)
+                m(a + 1, b + 1) = xtx[a * p + b];
+        const Matriz mi = m.i();
+        for (int a = 0; a < p; ++a)
+            for (int b = 0; b < p; ++b)
+                inv[a * p + b] = mi(a + 1, b + 1);
+    } catch (const ExcecaoMatriz&) {
+        r.observadoTransf.clear();
+        return r;
+    }
+
+    const double s = compacto.dDesvioPadrao[e];
+    std::vector<double> ax(p);
+    for (int k = 0; k < n; ++k) {
+        const double* l = &x[static_cast<std::size_t>(k) * p];
+        double h = 0.0;
+        for (int a = 0; a < p; ++a) {
+            double soma = 0.0;
+            for (int b = 0; b < p; ++b)
+                soma += inv[a * p + b] * l[b];
+            h += l[a] * soma;
+        }
+        const double res = incluidos[k]->dResiduos[e];
+        r.numero.push_back(incluidos[k]->nNumero);
+        r.residuoTransf.push_back(res);
+        r.alavanca.push_back(h);
+        r.distancia.push_back(res * res / (p * s * s) * h / ((1 - h) * (1 - h)));
+    }
+    for (int i = 0, k = 0; i < nReg; ++i) {
+        const RegistroTrabalho* t = registros[i].get();
+        if (!t || t->bExcluido)
+            continue;
+        r.residuoPadronizado[i] = r.residuoTransf[k++] / s;
+        r.numeroDado[i] = t->nNumero;
+    }
+    r.bCalculado = true;
+    return r;
+}
+
+std::vector<std::array<std::string, 7>> PreencheTabelaCook(const ResultadoCook& r) {
+    std::vector<std::array<std::string, 7>> linhas;
+    const int d = r.nCasasDecimais;
+    for (std::size_t k = 0; k < r.distancia.size(); ++k) {
+        const double y = r.observadoTransf[k], res = r.residuoTransf[k];
+        const double relativo = y == 0.0 ? 100 * res : 100 * res / y;
+        const int numero = r.numero[k];
+        linhas.push_back({FormataC("%d", numero), FormataNumero(y, d), FormataNumero(y - res, d),
+                          FormataNumero(res, d), FormataNumero(relativo, 2),
+                          FormataNumero(r.residuoPadronizado[numero - 1], 2),
+                          FormataNumero(r.distancia[k], 4)});
+    }
+    return linhas;
+}
+
+std::array<DadosGrafico, 2> PreencheGraficosCook(const ResultadoCook& r) {
+    std::array<DadosGrafico, 2> g;
+    g[0].titulo = "Resíduo Padronizado x Valor Estimado";
+    g[1].titulo = "Distância de Cook";
+    const std::size_t n = r.bCalculado ? r.distancia.size() : 0;
+    SerieGrafico pontos0, pontos1;
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo, zMax = 2.0;
+    double dMax = 1.0, dMin = 0.0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const int numero = r.numero[k];
+        const double est = r.observadoTransf[k] - r.residuoTransf[k];
+        const double z = r.residuoPadronizado[numero - 1];
+        const double dist = r.distancia[k];
+        if (std::isfinite(est)) {
+            lo = std::min(lo, est);
+            hi = std::max(hi, est);
+        }
+        if (std::isfinite(z))
+            zMax = std::max(zMax, std::fabs(z));
+        if (std::isfinite(dist)) {
+            dMax = std::max(dMax, dist);
+            dMin = std::min(dMin, dist);
+        }
+        const std::string rotulo = FormataC("%i", numero);
+        pontos0.pontos.push_back(
+            {est, z, rotulo, std::fabs(z) >= 2.0 ? CorPonto::Vermelho : CorPonto::EstiloPonto});
+        pontos1.pontos.push_back(
+            {double(numero), dist, rotulo, dist >= 1.0 ? CorPonto::Vermelho : CorPonto::EstiloPonto});
+    }
+    if (lo <= hi) {
+        g[0].eixoX = Faixa(lo, hi);
+        g[0].eixoY = Faixa(-zMax - 0.5, zMax + 0.5);
+        AdicionaLinhasReferencia(g[0], g[0].eixoX.minimo, g[0].eixoX.maximo);
+    } else {
+        g[0].series.resize(3);
+    }
+    g[0].series.push_back(std::move(pontos0));
+    SerieGrafico linha;
+    if (n > 0) {
+        const double fim = r.nDados + 1.0;
+        g[1].eixoX = Faixa(0.0, fim);
+        g[1].eixoY = Faixa(dMin, 1.1 * dMax);
+        linha.pontos.push_back({0.0, 1.0, {}, CorPonto::EstiloLinha});
+        linha.pontos.push_back({fim, 1.0, {}, CorPonto::EstiloLinha});
+    }
+    g[1].series.push_back(std::move(linha));
+    g[1].series.push_back(std::move(pontos1));
+    return g;
+}

@@ -1,0 +1,38 @@
+// The Cook's distance page: the influence of each included observation on the chosen
+// equation, on the regression (transformed) scale. Only the diagonal of the hat matrix is
+// formed, h = x'(X'X)^-1 x, so the largest models (60,000 observations) fit in memory.
+#pragma once
+
+#include "model/arquivo_modelo.h"
+#include "results/grafico.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+struct ResultadoCook {
+    bool bCalculado = false; // false when X'X could not be inverted
+    int nParametros = 0;     // p, the enabled variables (the intercept's column included)
+    int nDados = 0;          // N
+    // Per record (N entries): z = r'/s, the observation number (0 when excluded).
+    std::vector<double> residuoPadronizado;
+    std::vector<int> numeroDado;
+    // Per included record (n entries), in file order.
+    std::vector<int> numero;
+    std::vector<double> observadoTransf; // y'
+    std::vector<double> residuoTransf;   // r'
+    std::vector<double> alavanca;        // h
+    std::vector<double> distancia;       // D
+    int nCasasDecimais = 8;              // of the first four value columns
+};
+
+// compacto: the document's header compacted to the enabled variables; registros: the
+// work records of every observation (their values are not changed).
+ResultadoCook CalculaDistanciaCook(const CabecalhoModelo& compacto, const ListaTrabalho& registros);
+
+// "Dado", "Preço Observado", "Valor Estimado", "Resíduo", "Resíduo Relativo",
+// "Resíduo/DP", "Distância de Cook".
+std::vector<std::array<std::string, 7>> PreencheTabelaCook(const ResultadoCook& r);
+// [0] standardised residual against estimate (series 0..2 lines, 3 points);
+// [1] Cook's distance by observation number (series 0 the line at 1.0, 1 the points).
+std::array<DadosGrafico, 2> PreencheGraficosCook(const ResultadoCook& r);

@@ -1,0 +1,129 @@
+#include "results/escolha_equacao.h"
+
+#include "model/matriz.h"
+#include "model/numeros.h"
+#include "model/tabelas_estatisticas.h"
+#include "model/transformacoes.h"
+#include "results/formato.h"
+#include "results/linearizacao.h"
+#include "results/variaveis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+int NumeroEquacoes(const CabecalhoModelo& cab) { return std::clamp(cab.nEquacoes, 0, MAX_EQUACOES); }
+
+} // namespace
+
+ListaEquacoes PreencheEquacoes(const CabecalhoModelo& cab) {
+    ListaEquacoes l;
+    for (int b = 0; b < NumeroEquacoes(cab); ++b) {
+        l.itens.push_back({cab.dCorrelacao[b], cab.dCorrelacaoBruta[b], b});
+        l.textos.push_back(FormataC("%i - %8.7f  /  %8.7f", b + 1, cab.dCorrelacao[b],
+                                    cab.dCorrelacaoBruta[b]));
+    }
+    return l;
+}
+
+ListaEquacoes OrdenaEquacoes(const CabecalhoModelo& cab, bool bOrdemBruta) {
+    ListaEquacoes l = PreencheEquacoes(cab);
+    std::stable_sort(l.itens.begin(), l.itens.end(), [&](const ItemEquacao& a, const ItemEquacao& b) {
+        return bOrdemBruta ? a.dCorrelacaoBruta > b.dCorrelacaoBruta : a.dCorrelacao > b.dCorrelacao;
+    });
+    l.textos.clear();
+    for (const auto& i : l.itens)
+        l.textos.push_back(FormataC("%i -  %8.7G  /  %8.7G", i.nEquacao + 1, i.dCorrelacao,
+                                    i.dCorrelacaoBruta));
+    return l;
+}
+
+FigurasEquacao MostraEquacao(const CabecalhoModelo& cab, int e) {
+    FigurasEquacao f;
+    if (e < 0 || e >= MAX_EQUACOES)
+        return f;
+    const auto r = MostraResultados(cab, e);
+    f.determinacao = FormataC("%i -  %8.7G  /  %8.7G", e + 1, cab.dCorrelacao[e] * cab.dCorrelacao[e],
+                              cab.dCorrelacaoBruta[e] * cab.dCorrelacaoBruta[e]);
+    if (!r[7].empty())
+        f.durbinWatson = r[7] + "\r\n" + r[6];
+    f.fisher = r[4] + "\r\n" + r[5];
+    f.desvioPadrao = r[8] + "\r\n" + r[9];
+    f.outliers = r[10];
+    f.distribuicao = r[11];
+    const auto idx = IndicesHabilitadas(cab);
+    for (std::size_t j = 0; j < idx.size(); ++j) {
+        const int v = idx[j];
+        const bool ultima = j + 1 == idx.size();
+        f.variaveis.push_back(
+            {NomeVariavel(cab, v), TextoTransformacao(cab.nTransformacao[v][e], cab.dExpoente[v][e]),
+             ultima ? "" : FormataValor("%5.2f", cab.dEfeitoPercentual[v][e]),
+             ultima ? "" : FormataValor("%8.2f", cab.dT[v][e]),
+             ultima ? "" : FormataValor("%5.2f", 100 - cab.dSignificancia[v][e])});
+    }
+    return f;
+}
+
+std::vector<std::array<std::string, 7>> ValoresAvaliandos(const CabecalhoModelo& cab,
+                                                          const ListaDados& dados,
+                                                          const ListaAvaliandos& avaliandos,
+                                                          int e, double t) {
+    std::vector<std::array<std::string, 7>> linhas;
+    const auto idx = IndicesHabilitadas(cab);
+    const int k = static_cast<int>(idx.size());
+    const int m = std::min<int>(std::clamp(cab.nAvaliandos, 0, MAX_AVALIANDOS),
+                                static_cast<int>(avaliandos.size()));
+    const int n = ContaIncluidos(cab, dados);
+    if (k < 1 || m == 0 || n == 0 || e < 0 || e >= MAX_EQUACOES)
+        return linhas;
+    const int dep = idx.back();
+    const double s = cab.dDesvioPadrao[e];
+    try {
+        const int q = std::max(k - 1, 1);
+        Matriz a(m, q), x(n, q);
+        a = 0.0;
+        x = 0.0;
+        PreencheMatrizAvaliandos(a, cab, avaliandos, e);
+        PreencheMatrizXEquacao(x, cab, dados, -1, e);
+        // with a column of ones in front
+        Matriz a1(m, k), x1(n, k);
+        for (int i = 1; i <= m; ++i) {
+            a1(i, 1) = 1.0;
+            for (int j = 1; j < k; ++j)
+                a1(i, j + 1) = a(i, j);
+        }
+        for (int i = 1; i <= n; ++i) {
+            x1(i, 1) = 1.0;
+            for (int j = 1; j < k; ++j)
+                x1(i, j + 1) = x(i, j);
+        }
+        VetorLinha media(k);
+        for (int j = 1; j <= k; ++j)
+            media(j) = x1.Column(j).Sum() / n;
+        const Matriz p = (x1.t() * x1).i();
+        for (int i = 1; i <= m; ++i) {
+            double y = cab.dCoeficiente[dep][e];
+            for (int j = 0; j < k - 1; ++j)
+                y += cab.dCoeficiente[idx[j]][e] * a1(i, j + 2);
+            if (cab.nTransformacao[dep][e] == TRANSF_LN)
+                y -= s * s;
+            const VetorLinha d = a1.Row(i) - media;
+            const double h = 1.0 / n + (d * p * d.t()).AsScalar();
+            const int cod = cab.nTransformacao[dep][e];
+            const double pe = cab.dExpoente[dep][e];
+            const double valor = InverteTransformacao(y, cod, pe);
+            const double maximo = InverteTransformacao(y + std::sqrt(h) * s * t, cod, pe);
+            const double minimo = InverteTransformacao(y - std::sqrt(h) * s * t, cod, pe);
+            const double pMax = std::fabs(maximo - valor) / valor * 100;
+            const double pMin = std::fabs(minimo - valor) / valor * 100;
+            linhas.push_back({FormataC("%i", i), FormataNumero(valor, 2), FormataNumero(maximo, 2),
+                              FormataNumero(minimo, 2), FormataNumero(pMin + pMax, 2),
+                              FormataNumero(pMax, 2), FormataNumero(pMin, 2)});
+        }
+    } catch (const ExcecaoMatriz&) {
+        linhas.clear();
+    }
+    return linhas;
+}

@@ -1,0 +1,17 @@
+// The texts of the result windows that are not grid numbers: printf formats with the
+// user's decimal separator, the transformation names and the model's names as UTF-8.
+#pragma once
+
+#include <string>
+
+struct CabecalhoModelo;
+
+// printf-style text with the user's decimal separator in place of the point.
+std::string FormataC(const char* formato, ...) __attribute__((format(printf, 1, 2)));
+// One number through a printf format, or "Erro" when it is not finite.
+std::string FormataValor(const char* formato, double x);
+// "x^%3.2f" of p for code 0 (and any code below 0); "x", "1/x", "ln(x)", "x²", "x½",
+// "1/x²", "1/x½" for codes 1..7; empty otherwise.
+std::string TextoTransformacao(int codigo, double p);
+// Variable v's name (model order or compact order, as the header is) in UTF-8.
+std::string NomeVariavel(const CabecalhoModelo& cab, int v);

@@ -1,0 +1,161 @@
+#include "results/valores_ajustados.h"
+
+#include "model/numeros.h"
+#include "model/transformacoes.h"
+#include "results/formato.h"
+#include "results/variaveis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+ValoresAjustados CalculaValoresAjustados(const CabecalhoModelo& cab, const ListaDados& dados) {
+    ValoresAjustados v;
+    const int k = NumeroVariaveis(cab);
+    if (k < 1)
+        return v;
+    const int e = EquacaoEscolhida(cab);
+    const int dep = k - 1;
+    const double s = cab.dDesvioPadrao[e] == 0.0 ? 1.0 : cab.dDesvioPadrao[e];
+    const int nReg = NumeroRegistros(cab, dados.size());
+    for (int r = 0; r < nReg; ++r) {
+        const RegistroDado* d = dados[r].get();
+        if (!d || d->bDesabilitado)
+            continue;
+        const double yT = TransformaDado(&cab, &dados, dep, r);
+        const double res = d->dResiduos[e];
+        v.numero.push_back(r + 1);
+        v.observado.push_back(d->dValores[dep]);
+        v.estimado.push_back(
+            InverteTransformacao(yT - res, cab.nTransformacao[dep][e], cab.dExpoente[dep][e]));
+        v.residuoPadronizado.push_back(res * (1 / s));
+    }
+    return v;
+}
+
+std::vector<std::array<std::string, 6>> PreencheValoresAjustados(const ValoresAjustados& v) {
+    std::vector<std::array<std::string, 6>> linhas;
+    for (std::size_t i = 0; i < v.numero.size(); ++i) {
+        const double res = v.observado[i] - v.estimado[i];
+        linhas.push_back({FormataC("%d", v.numero[i]), FormataNumero(v.observado[i], 2),
+                          FormataNumero(v.estimado[i], 2), FormataNumero(res, 2),
+                          FormataNumero(res / v.observado[i] * 100, 2),
+                          FormataValor("%5.2f", v.residuoPadronizado[i])});
+    }
+    return linhas;
+}
+
+int ClassesAderencia(int nIncluidos) {
+    return std::min(32, static_cast<int>(std::max(3.0, std::sqrt(std::max(nIncluidos, 0)))));
+}
+
+std::array<DadosGrafico, 2> PreencheGraficosAderencia(const ValoresAjustados& v, int nClasses) {
+    std::array<DadosGrafico, 2> g;
+    g[0].series.resize(3);
+    g[0].tituloEixoY = "Valor Estimado";
+    g[0].tituloEixoX = "Preço Observado";
+    const std::size_t n = v.numero.size();
+    if (n > 0) {
+        const double maximo = std::max(*std::max_element(v.observado.begin(), v.observado.end()),
+                                       *std::max_element(v.estimado.begin(), v.estimado.end()));
+        const double minimo = std::min(*std::min_element(v.observado.begin(), v.observado.end()),
+                                       *std::min_element(v.estimado.begin(), v.estimado.end()));
+        for (std::size_t i = 0; i < n; ++i)
+            g[0].series[1].pontos.push_back({v.observado[i], v.estimado[i],
+                                             FormataC("%i", v.numero[i]), CorPonto::EstiloPonto});
+        g[0].series[2].pontos.push_back({minimo, minimo, {}, CorPonto::Preto});
+        g[0].series[2].pontos.push_back({maximo, maximo, {}, CorPonto::Preto});
+    }
+
+    auto& h = g[1];
+    h.titulo = "Distribuição Freqüências";
+    h.series.resize(2);
+    h.eixoX = {true, -3.5, 3.5};
+    double x = -3.1;
+    for (int i = 0; i < 61; ++i) {
+        x += 0.1;
+        h.series[1].pontos.push_back(
+            {x, std::exp(-x * x / 2) * (1 / std::sqrt(6.283184)), {}, CorPonto::Azul});
+    }
+    const int k = std::max(nClasses, 2);
+    if (n > 0) {
+        const auto& z = v.residuoPadronizado;
+        const double zMax = *std::max_element(z.begin(), z.end());
+        const double zMin = *std::min_element(z.begin(), z.end());
+        const double w = (zMax - zMin) / (k - 1);
+        double lo = zMin - w / 2;
+        for (int j = 0; j < k; ++j, lo += w) {
+            double conta = 0;
+            for (double zi : z)
+                conta += w == 0.0 ? (j == 0) : (lo <= zi && lo + w > zi);
+            h.series[0].pontos.push_back({lo + w / 2, conta / n, {}, CorPonto::Verde});
+        }
+    }
+    return g;
+}
+
+std::vector<std::array<std::string, 5>> PreencheValoresAjustadosRNA(const CabecalhoModelo& cab,
+                                                                    const ListaTrabalho& registros,
+                                                                    const AvaliadorRede& avalia) {
+    std::vector<std::array<std::string, 5>> linhas;
+    const int k = static_cast<int>(IndicesHabilitadas(cab).size());
+    const int nReg = NumeroRegistros(cab, registros.size());
+    if (k < 1)
+        return linhas;
+    for (int r = 0; r < nReg; ++r) {
+        const RegistroTrabalho* t = registros[r].get();
+        if (!t || t->bExcluido)
+            continue;
+        const double y = t->dValores[k - 1];
+        const double est = avalia ? avalia(t->dValores) : 0.0;
+        linhas.push_back({FormataC("%d", t->nNumero), FormataNumero(y, 4), FormataNumero(est, 4),
+                          FormataNumero(y - est, 4),
+                          FormataNumero(y == 0.0 ? 0.0 : (y - est) / y * 100, 4)});
+    }
+    return linhas;
+}
+
+Validacao CalculaValidacao(const CabecalhoModelo& cab, const ListaDados& dados,
+                           const AvaliadorRede& avalia) {
+    Validacao v;
+    const auto idx = IndicesHabilitadas(cab);
+    const int k = static_cast<int>(idx.size());
+    if (k < 1)
+        return v;
+    const int e = EquacaoEscolhida(cab);
+    const int dep = idx.back();
+    const int nReg = NumeroRegistros(cab, dados.size());
+    std::vector<double> brutos(k);
+    for (int r = 0; r < nReg; ++r) {
+        const RegistroDado* d = dados[r].get();
+        if (!d || d->bValidacao == 0)
+            continue;
+        double y = cab.dCoeficiente[dep][e];
+        for (int j = 0; j < k - 1; ++j) {
+            brutos[j] = d->dValores[idx[j]];
+            y += cab.dCoeficiente[idx[j]][e] * TransformaDadoEquacao(&cab, &dados, idx[j], r, e);
+        }
+        const double obs = d->dValores[dep];
+        const double rl = InverteTransformacao(y, cab.nTransformacao[dep][e], cab.dExpoente[dep][e]);
+        const double rna = cab.bRedeTreinada && avalia ? avalia(brutos.data()) : 0.0;
+        v.numero.push_back(r + 1);
+        v.observado.push_back(obs);
+        v.estimativaRL.push_back(rl);
+        v.estimativaRNA.push_back(rna);
+        v.residuoRelativoRL.push_back((obs - rl) / obs * 100);
+        v.residuoRelativoRNA.push_back((obs - rna) / obs * 100);
+    }
+    return v;
+}
+
+std::vector<std::array<std::string, 4>> ColunasValidacao(const CabecalhoModelo& cab,
+                                                         const Validacao& v) {
+    std::vector<std::array<std::string, 4>> linhas;
+    const bool rede = cab.bRedeTreinada != 0;
+    for (std::size_t h = 0; h < v.numero.size(); ++h)
+        linhas.push_back({rede ? FormataNumero(v.estimativaRNA[h], 2) : "",
+                          FormataNumero(v.estimativaRL[h], 2),
+                          rede ? FormataNumeroPercentual(v.residuoRelativoRNA[h], 2, true) : "",
+                          FormataNumeroPercentual(v.residuoRelativoRL[h], 2, true)});
+    return linhas;
+}

@@ -1,0 +1,14 @@
+// Small look-ups on a model that every result computation shares.
+#pragma once
+
+#include "model/arquivo_modelo.h"
+
+#include <vector>
+
+// Model indices of the enabled variables in model order (the dependent, K-1, last).
+std::vector<int> IndicesHabilitadas(const CabecalhoModelo& cab);
+// Number of observations of the list whose excluded flag is clear (at most nDados).
+int ContaIncluidos(const CabecalhoModelo& cab, const ListaDados& dados);
+int ContaIncluidos(const CabecalhoModelo& cab, const ListaTrabalho& registros);
+// The records that exist, at most nDados of them.
+int NumeroRegistros(const CabecalhoModelo& cab, std::size_t tamanho);

@@ -1,0 +1,72 @@
+// Fitted values and the validation sample on R's fits: exp of the fitted log mpg is
+// 22.9636 for the first car of lm(log(mpg) ~ wt + hp); cars' fitted value at speed 10
+// is predict() = 21.745.
+#include "oraculo_r.h"
+#include "results/valores_ajustados.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Aderencia : public ::testing::Test {
+protected:
+    void SetUp() override { DefineSeparadores({',', '.'}); }
+    PastaTemporaria pasta;
+};
+
+TEST_F(Aderencia, FittedValuesGridAndCharts) {
+    auto m = ModeloCars();
+    const auto v = CalculaValoresAjustados(*m.cab, m.dados);
+    ASSERT_EQ(v.numero.size(), 50u);
+    const auto linhas = PreencheValoresAjustados(v);
+    // "%5.2f" rounds 2.809, unlike FormataNumero
+    EXPECT_EQ(linhas[48], (std::array<std::string, 6>{"49", "120,00", "76,79", "43,20", "36,00", " 2,81"}));
+    const auto g = PreencheGraficosAderencia(v, ClassesAderencia(50));
+    EXPECT_NEAR(g[0].series[2].pontos[0].x, -1.8494598540145528, 1e-12); // the smallest estimate
+    EXPECT_NEAR(g[0].series[2].pontos[1].y, 120.0, 1e-12);
+    ASSERT_EQ(g[1].series[1].pontos.size(), 61u);
+    EXPECT_NEAR(g[1].series[1].pontos[0].x, -3.0, 1e-9);
+    EXPECT_NEAR(g[1].series[1].pontos[60].x, 3.0, 1e-9);
+    EXPECT_EQ(g[1].series[0].pontos.size(), 7u);
+    double soma = 0;
+    for (const auto& p : g[1].series[0].pontos)
+        soma += p.y;
+    EXPECT_NEAR(soma, 1.0, 1e-12);
+}
+
+TEST_F(Aderencia, ClassCounts) {
+    EXPECT_EQ(ClassesAderencia(15), 3);
+    EXPECT_EQ(ClassesAderencia(16), 4);
+    EXPECT_EQ(ClassesAderencia(1100), 32);
+    EXPECT_EQ(ClassesAderencia(0), 3);
+}
+
+TEST_F(Aderencia, NetworkPageShowsFourDecimals) {
+    auto m = ModeloCars();
+    const auto l = PreencheValoresAjustadosRNA(*m.cab, m.Trabalho(pasta),
+                                               [](const double* v) { return v[0] * 3; });
+    EXPECT_EQ(l[0], (std::array<std::string, 5>{"1", "2,0000", "12,0000", "-10,0000", "-500,0000"}));
+}
+
+TEST_F(Aderencia, ValidationSampleByRegressionAndNetwork) {
+    auto m = ModeloCars();
+    m.dados[4]->bValidacao = 1;   // speed 8, dist 16
+    m.dados[4]->bDesabilitado = 1; // excluded observations are validated too
+    m.dados[9]->bValidacao = 1;   // speed 11, dist 17
+    auto v = CalculaValidacao(*m.cab, m.dados, [](const double* x) { return x[0]; });
+    ASSERT_EQ(v.numero.size(), 2u);
+    EXPECT_EQ(v.numero[0], 5);
+    EXPECT_NEAR(v.estimativaRL[0], -17.5790948905108948 + 3.9324087591240855 * 8, 1e-12);
+    EXPECT_EQ(v.estimativaRNA[0], 0.0); // no trained network
+    auto c = ColunasValidacao(*m.cab, v);
+    EXPECT_EQ(c[1][0], "");
+    EXPECT_EQ(c[1][1], "25,67");
+    EXPECT_EQ(c[1][3], "-51,04%");
+    m.cab->bRedeTreinada = 1;
+    v = CalculaValidacao(*m.cab, m.dados, [](const double* x) { return x[0]; });
+    c = ColunasValidacao(*m.cab, v);
+    EXPECT_EQ(c[1][0], "11,00");
+    EXPECT_EQ(c[1][2], "35,29%");
+}
+
+} // namespace

@@ -1,0 +1,271 @@
+// Residual tables on both scales, Cook's distance and the network residuals, against R:
+// lm(log(mpg) ~ wt + hp, mtcars) for the two scales (exp of its fitted value 22.9636 for
+// the first car), cooks.distance() and hatvalues() for cars and mtcars.
+#include "oraculo_r.h"
+#include "results/distancia_cook.h"
+#include "results/residuos.h"
+#include "results/residuos_rna.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace {
+
+class Residuos : public ::testing::Test {
+protected:
+    void SetUp() override { DefineSeparadores({',', '.'}); }
+    PastaTemporaria pasta;
+};
+
+ModeloRegressao ModeloMtcarsLog() {
+    AjusteR ajuste{
+        {3.8291029870516424261, -0.2005368007368848737, -0.0015434960533016516},
+        0.1114078107898951,
+        0.0,
+        {-0.0893895655344019574, -0.0382526813464926160, -0.0935519404246201863,
+         0.0487983152084301014,  0.0593789406715717547,  -0.0772666326335668674,
+         -0.0747705380961970895, 0.1008892949028792757,  0.0759805962935972967,
+         0.0055039010730809895,  -0.0702079206626154695, 0.0621924163719293974,
+         0.0474350707949690378,  -0.0719491628196895772, -0.1180622861088311687,
+         -0.0677339222475965980, 0.2856177989310775822,  0.1921071368856973882,
+         -0.0105316506777109777, 0.1626243001515536579,  -0.1170077209313436783,
+         -0.1508490165373587988, -0.1874392406729643024, -0.0931211039353914971,
+         0.1669831001432052209,  -0.0323068359169464345, -0.0013995546027759046,
+         0.0631668548985274414,  -0.0259084306111601430, -0.0228856039387393927,
+         0.1119347705373000545,  -0.0399786891654164145}};
+    ModeloRegressao m("mtcars.csv", {"wt", "hp", "mpg"}, {3, 0, 1}, ajuste);
+    m.cab->nTransformacao[2][0] = TRANSF_LN;
+    m.cab->dDesvioPadraoEstimativa[0] = std::sqrt(143.20813028120133 / 29);
+    return m;
+}
+
+TEST_F(Residuos, BothScalesOfALogModel) {
+    const auto m = ModeloMtcarsLog();
+    const auto r = CalculaResiduos(*m.cab, m.dados);
+    ASSERT_EQ(r.nIncluidos, 32);
+    EXPECT_NEAR(r.estimado[0], 22.963637882446843, 1e-9);
+    EXPECT_NEAR(r.estimado[2], 25.035942099874571, 1e-9);
+    EXPECT_NEAR(r.sqResidual, 143.20813028120133, 1e-8);
+    EXPECT_NEAR(r.sqTotalTransf, r.sqResidualTransf + r.sqExplicadaTransf, 1e-12);
+
+    const auto reg = PreencheResiduos(r, true);
+    EXPECT_EQ(reg[0][0], " ");
+    EXPECT_EQ(reg[0][1], "1");
+    EXPECT_EQ(reg[0][2], "3,04"); // ln 21
+    EXPECT_EQ(reg[0][3], "3,13");
+    EXPECT_EQ(reg[0][4], "-0,08");
+    EXPECT_EQ(reg[0][6], "-0,88"); // -1.9636 / 2.2222
+    EXPECT_EQ(reg[0][7], "-0,80"); // -0.0894 / 0.1114
+    const auto est = PreencheResiduos(r, false);
+    EXPECT_EQ(est[0][2], "21,00");
+    EXPECT_EQ(est[0][3], "22,96");
+    EXPECT_EQ(est[0][4], "-1,96");
+    EXPECT_EQ(est[0][5], "-9,35%"); // 100 x -1.9636 / 21
+    EXPECT_EQ(est[0][7], reg[0][7]);
+
+    // The initial and residual shares of each scale add up to 100 %.
+    for (bool escala : {true, false}) {
+        const double sqt = escala ? r.sqTotalTransf : r.sqTotal;
+        const double sqe = escala ? r.sqResidualTransf : r.sqResidual;
+        double inicial = 0, residual = 0;
+        for (int i = 0; i < 32; ++i) {
+            const double y = escala ? r.observadoTransf[i] : r.observado[i];
+            const double media = escala ? r.mediaTransf : r.media;
+            const double res = escala ? r.residuoTransf[i] : r.residuo[i];
+            inicial += 100 * (y - media) * (y - media) / sqt;
+            residual += 100 * res * res / sqe;
+        }
+        EXPECT_NEAR(inicial, 100, 1e-9);
+        EXPECT_NEAR(residual, 100, 1e-9);
+    }
+}
+
+TEST_F(Residuos, ChartMarksTwoStandardDeviationsInRedAndKeepsNegativeDataInView) {
+    auto m = ModeloCars();
+    const auto r = CalculaResiduos(*m.cab, m.dados);
+    const auto g = PreencheGraficoResiduos(r, true);
+    ASSERT_EQ(g.series.size(), 4u);
+    EXPECT_EQ(g.titulo, "Resíduos Regressão");
+    int vermelhos = 0;
+    for (const auto& p : g.series[3].pontos)
+        vermelhos += p.cor == CorPonto::Vermelho;
+    EXPECT_EQ(vermelhos, 3); // 23, 35 and 49
+    EXPECT_EQ(g.series[3].pontos[22].rotulo, "23");
+    // the smallest estimate is negative (-1.85 at speed 4): it must stay inside the axis
+    EXPECT_LT(g.eixoX.minimo, -1.8494598540145528);
+    EXPECT_NEAR(g.eixoX.minimo, -1.8494598540145528 * 1.02, 1e-12);
+    EXPECT_NEAR(g.eixoY.maximo, 2.8090016576581767 + 0.5, 1e-9);
+    EXPECT_EQ(PreencheGraficoResiduos(r, false).titulo, "Residuos Estimativa");
+}
+
+TEST_F(Residuos, SmallResidualsKeepTheAxisAtTwoAndAHalf) {
+    auto m = ModeloCars();
+    m.cab->dDesvioPadrao[0] = 1000.0;
+    const auto g = PreencheGraficoResiduos(CalculaResiduos(*m.cab, m.dados), true);
+    EXPECT_DOUBLE_EQ(g.eixoY.minimo, -2.5);
+    EXPECT_DOUBLE_EQ(g.eixoY.maximo, 2.5);
+}
+
+TEST_F(Residuos, ZeroStandardDeviationDividesAsOneAndZeroObservedIsErro) {
+    auto m = ModeloCars();
+    m.cab->dDesvioPadrao[0] = 0.0;
+    m.dados[0]->dValores[1] = 0.0;
+    const auto linhas = PreencheResiduos(CalculaResiduos(*m.cab, m.dados), true);
+    EXPECT_EQ(linhas[1][7], linhas[1][4]);
+    EXPECT_EQ(linhas[0][5], "Erro");
+}
+
+// Records the question and answers as scripted.
+class NotificadorRoteiro : public Notificador {
+public:
+    RespostaPergunta resposta = RespostaPergunta::Sim;
+    std::vector<std::string> ditos;
+    void Mensagem(std::string_view t, IconeMensagem, std::string_view) override {
+        ditos.emplace_back(t);
+    }
+    RespostaPergunta Pergunta(std::string_view t, BotoesPergunta, IconeMensagem) override {
+        ditos.emplace_back(t);
+        return resposta;
+    }
+};
+
+TEST_F(Residuos, MarkedObservationsAreDisabledOnlyAfterYesAndWritten) {
+    auto m = ModeloCars();
+    const auto arquivo = pasta / "cars.qlt";
+    ASSERT_TRUE(GravaModelo(arquivo, *m.cab, &m.dados, nullptr));
+    NotificadorRoteiro nt;
+
+    EXPECT_FALSE(DesativaDadosMarcados(arquivo, *m.cab, m.dados, nullptr, {}, nt));
+    EXPECT_TRUE(nt.ditos.empty()); // nothing marked: nothing asked
+
+    nt.resposta = RespostaPergunta::Nao;
+    EXPECT_FALSE(DesativaDadosMarcados(arquivo, *m.cab, m.dados, nullptr, {23, 49}, nt));
+    EXPECT_EQ(nt.ditos.back(), "Deseja desativar os dados selecionados?");
+    EXPECT_EQ(m.cab->nCalculado, 3);
+    EXPECT_EQ(m.dados[22]->bDesabilitado, 0);
+
+    nt.resposta = RespostaPergunta::Sim;
+    EXPECT_TRUE(DesativaDadosMarcados(arquivo, *m.cab, m.dados, nullptr, {23, 49, 49, 0, 51}, nt));
+    CabecalhoModelo lido;
+    ListaDados dados;
+    ListaAvaliandos aval;
+    ASSERT_TRUE(LeCabecalhoModelo(arquivo, &lido));
+    ASSERT_TRUE(LeRegistrosModelo(arquivo, lido, dados, aval));
+    EXPECT_EQ(lido.nCalculado, 0);
+    EXPECT_EQ(lido.nDadosHabilitados, 48);
+    EXPECT_EQ(dados[22]->bDesabilitado, 1);
+    EXPECT_EQ(dados[48]->bDesabilitado, 1);
+    EXPECT_EQ(dados[47]->bDesabilitado, 0);
+}
+
+TEST_F(Residuos, FailedWriteLeavesModelAndFileAsTheyWere) {
+    auto m = ModeloCars();
+    const auto arquivo = pasta / "falta" / "cars.qlt"; // the folder does not exist
+    NotificadorRoteiro nt;
+    EXPECT_FALSE(DesativaDadosMarcados(arquivo, *m.cab, m.dados, nullptr, {23}, nt));
+    EXPECT_EQ(m.cab->nCalculado, 3);
+    EXPECT_EQ(m.cab->nDadosHabilitados, 50);
+    EXPECT_EQ(m.dados[22]->bDesabilitado, 0);
+    EXPECT_EQ(nt.ditos.size(), 2u);
+}
+
+TEST_F(Residuos, CookDistanceOfEveryObservationEqualsR) {
+    struct Caso {
+        ModeloRegressao modelo;
+        const std::vector<double>* cook;
+    };
+    Caso casos[] = {{ModeloCars(), &COOK_CARS}, {ModeloMtcars(), &COOK_MTCARS}};
+    for (auto& c : casos) {
+        const auto r = CalculaDistanciaCook(*c.modelo.Compacto(), c.modelo.Trabalho(pasta));
+        ASSERT_TRUE(r.bCalculado);
+        ASSERT_EQ(r.distancia.size(), c.cook->size());
+        for (std::size_t k = 0; k < r.distancia.size(); ++k)
+            EXPECT_NEAR(r.distancia[k], (*c.cook)[k], 1e-10 * (1 + (*c.cook)[k])) << k;
+    }
+    auto cars = ModeloCars();
+    const auto r = CalculaDistanciaCook(*cars.Compacto(), cars.Trabalho(pasta));
+    EXPECT_NEAR(r.alavanca[0], 0.114861313868613563, 1e-12);
+    EXPECT_NEAR(r.alavanca[49], 0.087270072992700745, 1e-12);
+}
+
+TEST_F(Residuos, CookTableAndChartsOfCars) {
+    auto cars = ModeloCars();
+    const auto r = CalculaDistanciaCook(*cars.Compacto(), cars.Trabalho(pasta));
+    const auto t = PreencheTabelaCook(r);
+    ASSERT_EQ(t.size(), 50u);
+    // untransformed dependent: its own 0 decimals in the first four value columns
+    EXPECT_EQ(t[48], (std::array<std::string, 7>{"49", "120", "76", "43", "36,00", "2,80", "0,3403"}));
+    const auto g = PreencheGraficosCook(r);
+    EXPECT_EQ(g[0].titulo, "Resíduo Padronizado x Valor Estimado");
+    EXPECT_EQ(g[1].titulo, "Distância de Cook");
+    EXPECT_DOUBLE_EQ(g[1].eixoX.maximo, 51.0);
+    EXPECT_DOUBLE_EQ(g[1].eixoY.minimo, 0.0);
+    EXPECT_DOUBLE_EQ(g[1].eixoY.maximo, 1.1); // reaches the line at 1.0 even when all are small
+    EXPECT_EQ(g[1].series[1].pontos[48].x, 49.0);
+    int vermelhos = 0;
+    for (const auto& p : g[0].series[3].pontos)
+        vermelhos += p.cor == CorPonto::Vermelho;
+    EXPECT_EQ(vermelhos, 3);
+
+    cars.cab->nTransformacao[1][0] = TRANSF_LN; // any other code shows 8 decimals
+    EXPECT_EQ(CalculaDistanciaCook(*cars.Compacto(), cars.Trabalho(pasta)).nCasasDecimais, 8);
+}
+
+TEST_F(Residuos, CookSkipsExcludedAndSurvivesASingularSystem) {
+    auto cars = ModeloCars();
+    cars.dados[0]->bDesabilitado = 1;
+    cars.cab->nDadosHabilitados = 49;
+    auto r = CalculaDistanciaCook(*cars.Compacto(), cars.Trabalho(pasta));
+    EXPECT_EQ(r.distancia.size(), 49u);
+    EXPECT_EQ(r.numero[0], 2);
+    EXPECT_EQ(r.numeroDado[0], 0);
+    EXPECT_EQ(r.residuoPadronizado[0], 0.0);
+
+    for (auto& d : cars.dados)
+        d->dValores[0] = 0.0; // a column of zeros: X'X is singular
+    r = CalculaDistanciaCook(*cars.Compacto(), cars.Trabalho(pasta));
+    EXPECT_FALSE(r.bCalculado);
+    EXPECT_TRUE(PreencheTabelaCook(r).empty());
+    EXPECT_TRUE(PreencheGraficosCook(r)[0].series[3].pontos.empty());
+    for (double z : r.residuoPadronizado)
+        EXPECT_EQ(z, 0.0);
+}
+
+TEST_F(Residuos, NetworkResidualsFromAnEstimatorEqualToTheRegression) {
+    auto cars = ModeloCars();
+    const auto ajuste = AjusteCars();
+    const auto rede = [&](const double* v) {
+        return ajuste.coeficientes[0] + ajuste.coeficientes[1] * v[0];
+    };
+    const auto r = CalculaResiduosRNA(*cars.cab, cars.Trabalho(pasta), rede);
+    EXPECT_NEAR(r.desvioPadrao, 15.379586748819907, 1e-9);
+    ASSERT_EQ(r.linhas.size(), 50u);
+    // 120 - 76.80 = 43.20 (shown values), / 15.3796
+    EXPECT_EQ(r.linhas[48],
+              (std::array<std::string, 6>{"49", "120,00", "76,79", "43,20", "36,00", "2,80"}));
+    const auto g = PreencheGraficosRNA(r.linhas);
+    EXPECT_EQ(g[0].titulo, "Resíduos x Valores Ajustados");
+    EXPECT_EQ(g[1].titulo, "Resíduos x Valores Observados");
+    EXPECT_DOUBLE_EQ(g[1].eixoX.maximo, 120.0);
+    EXPECT_EQ(g[0].series[3].pontos[48].cor, CorPonto::Vermelho);
+}
+
+TEST_F(Residuos, NetworkResidualEdgeCases) {
+    auto cars = ModeloCars();
+    cars.dados[0]->dValores[1] = 0.0;
+    cars.dados[1]->dValores[1] = 10.004;
+    auto r = CalculaResiduosRNA(*cars.cab, cars.Trabalho(pasta),
+                                [](const double* v) { return v[0] == 4 ? 10.001 : 0.0; });
+    EXPECT_EQ(r.linhas[0][4], "0,00");  // observed 0: relative residual 0
+    EXPECT_EQ(r.linhas[1][5], "0,00");  // 10,00 - 10,00 as shown
+    r = CalculaResiduosRNA(*cars.cab, cars.Trabalho(pasta), nullptr);
+    EXPECT_EQ(r.linhas[2][3], r.linhas[2][1]); // untrained: residual = observed
+
+    for (int i = 2; i < 50; ++i)
+        cars.dados[i]->bDesabilitado = 1; // n = p = 2
+    r = CalculaResiduosRNA(*cars.cab, cars.Trabalho(pasta), nullptr);
+    EXPECT_EQ(r.linhas[1][5], "Erro");
+}
+
+} // namespace
