@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace {
@@ -272,7 +273,9 @@ int CalculaRegressao(ContextoCalculo& ctx, ModoCalculo modo, int nIndice) {
         for (int p = 0; p < K; ++p)
             w.cab->nTransformacao[p][e] = ctx.aCandidatos[std::size_t(e)].nCodigos[p];
     }
-    CursorEspera cursor(ctx.ui);
+    std::optional<CursorEspera> cursor;
+    if (interativo)
+        cursor.emplace(ctx.ui);
     for (int p = 0; p < K; ++p)
         w.cab->nTransformacao[p][e] = CodigoValido(w.cab->nTransformacao[p][e]);
 
