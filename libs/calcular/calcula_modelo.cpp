@@ -14,8 +14,7 @@ namespace {
 // Reads the header and every record; false (the header silently, the records with a
 // message) when the file cannot be read.
 bool LeModelo(ContextoCalculo& ctx) {
-    if (!LeCabecalhoModelo(ctx.arquivo, ctx.cabBiblioteca.get()))
-        return false;
+    if (!LeCabecalhoModelo(ctx.arquivo, ctx.cabBiblioteca.get())) return false;
     if (!LeRegistrosModelo(ctx.arquivo, *ctx.cabBiblioteca, ctx.dados, ctx.avaliandos)) {
         ctx.ui.Mensagem(MSG_LEITURA_DADOS, IconeMensagem::Pare, TITULO_MENSAGEM);
         return false;
@@ -25,8 +24,7 @@ bool LeModelo(ContextoCalculo& ctx) {
 
 // Writes the header and the records, residuals included, in one safe whole-file write.
 bool GravaResultados(ContextoCalculo& ctx) {
-    if (GravaModelo(ctx.arquivo, *ctx.cabBiblioteca, &ctx.dados, &ctx.avaliandos))
-        return true;
+    if (GravaModelo(ctx.arquivo, *ctx.cabBiblioteca, &ctx.dados, &ctx.avaliandos)) return true;
     ctx.ui.Mensagem(MSG_GRAVACAO_MODELO, IconeMensagem::Pare, TITULO_MENSAGEM);
     return false;
 }
@@ -36,14 +34,11 @@ bool GravaResultados(ContextoCalculo& ctx) {
 bool CalculaModelo(const std::filesystem::path& arquivo, InterfaceCalculo& ui,
                    const std::filesystem::path& diretorioPrograma) {
     ContextoCalculo ctx(arquivo, ui, diretorioPrograma);
-    if (!LeModelo(ctx))
-        return false;
+    if (!LeModelo(ctx)) return false;
     ctx.nCandidatos = 0;
     const int m = CalculaRegressao(ctx, MODO_INTERATIVO, 0);
-    if (m == 0)
-        return false;
-    if (m == METODO_DIRIGIDO)
-        return GravaResultados(ctx);
+    if (m == 0) return false;
+    if (m == METODO_DIRIGIDO) return GravaResultados(ctx);
     if (ctx.nCandidatos == 0) {
         // Every score was not a number: say so rather than end without a word.
         ui.Mensagem(MSG_CALCULO_INDETERMINADO, IconeMensagem::Pare, TITULO_MENSAGEM);
@@ -56,13 +51,11 @@ bool CalculaModelo(const std::filesystem::path& arquivo, InterfaceCalculo& ui,
     bool ok = true;
     for (int i = 0; i < ctx.nCandidatos && ok; ++i) {
         ok = CalculaRegressao(ctx, MODO_CANDIDATO, i) == METODO_DIRIGIDO;
-        if (ok)
-            ui.ProgressoPosicao(i);
+        if (ok) ui.ProgressoPosicao(i);
     }
     ui.FechaProgresso();
     ui.CursorEspera(false);
-    if (!ok)
-        return false;
+    if (!ok) return false;
 
     CabecalhoModelo& bib = *ctx.cabBiblioteca;
     bib.nEquacoes = ctx.nCandidatos;
@@ -75,30 +68,25 @@ bool CalculaModelo(const std::filesystem::path& arquivo, InterfaceCalculo& ui,
 bool CalculaDirigido(const std::filesystem::path& arquivo, InterfaceCalculo& ui,
                      const std::filesystem::path& diretorioPrograma) {
     ContextoCalculo ctx(arquivo, ui, diretorioPrograma);
-    if (!LeModelo(ctx))
-        return false;
+    if (!LeModelo(ctx)) return false;
     CabecalhoModelo& bib = *ctx.cabBiblioteca;
     ctx.opcoesEscolhidas = bib.opcoes;
     ctx.nCandidatos = 0;
     const int K = NumeroVariaveis(bib);
     int p = 0, dw = -1;
     for (int v = 0; v < K; ++v) {
-        if (bib.bHabilitada[v] != 1)
-            continue;
-        if (v == bib.nVariavelOrdenacaoDW)
-            dw = p;
+        if (bib.bHabilitada[v] != 1) continue;
+        if (v == bib.nVariavelOrdenacaoDW) dw = p;
         ctx.aCandidatos[0].nCodigos[p++] = bib.nTransformacao[v][0];
     }
     ctx.nChaveDW = bib.opcoes.bDurbinWatson ? 1 : -1;
     if (ctx.nChaveDW == 1) {
         // An ordering variable that is not an enabled variable switches the statistic off.
         ctx.nVariavelDWCompacta = dw;
-        if (dw < 0)
-            ctx.nChaveDW = -1;
+        if (dw < 0) ctx.nChaveDW = -1;
     }
     const int r = CalculaRegressao(ctx, MODO_CANDIDATO, 0);
-    if (r == 0)
-        return false;
+    if (r == 0) return false;
     bib.nCalculado = r;
     bib.nEquacaoEscolhida = 0;
     bib.nEquacoes = 1;

@@ -34,7 +34,9 @@ std::string Substitui(std::string s, int a, int b) {
     return s;
 }
 
-int CodigoValido(int c) { return c >= 0 && c < NUM_TRANSFORMACOES ? c : 0; }
+int CodigoValido(int c) {
+    return c >= 0 && c < NUM_TRANSFORMACOES ? c : 0;
+}
 
 // The reconsider and analysis steps of the interactive mode, on the records in memory.
 bool ReconsideraEAnalisa(ContextoCalculo& ctx, CabecalhoModelo& trabalho, bool reconsiderar,
@@ -47,12 +49,10 @@ bool ReconsideraEAnalisa(ContextoCalculo& ctx, CabecalhoModelo& trabalho, bool r
         for (auto& d : ctx.dados)
             d->bDesabilitado = 0;
     }
-    if (analisar && !ctx.ui.AnalisaVariaveis(bib, ctx.dados))
-        return false;
+    if (analisar && !ctx.ui.AnalisaVariaveis(bib, ctx.dados)) return false;
     const int K = NumeroVariaveis(bib);
     for (auto& a : ctx.avaliandos)
-        if (K >= 1)
-            a->dValores[K - 1] = a->dValores[K] = a->dValores[K + 1] = 0.0;
+        if (K >= 1) a->dValores[K - 1] = a->dValores[K] = a->dValores[K + 1] = 0.0;
     ctx.bRegistrosAlterados = true;
     return true;
 }
@@ -65,8 +65,7 @@ bool PreparaDados(ContextoCalculo& ctx, TrabalhoCalculo& w) {
     int colunas[MAX_VARIAVEIS];
     w.k = 0;
     for (int v = 0; v < K; ++v)
-        if (bib.bHabilitada[v] == 1)
-            colunas[w.k++] = v;
+        if (bib.bHabilitada[v] == 1) colunas[w.k++] = v;
     if (w.k < 2 || IndiceDependente(bib) != K - 1 || bib.bHabilitada[K - 1] != 1) {
         Erro(ctx, MSG_POUCAS_VARIAVEIS);
         return false;
@@ -81,8 +80,7 @@ bool PreparaDados(ContextoCalculo& ctx, TrabalhoCalculo& w) {
         for (int p = 0; p < k; ++p)
             w.valores[std::size_t(r) * k + p] = d.dValores[colunas[p]];
         w.excluido[std::size_t(r)] = d.bDesabilitado;
-        if (d.bDesabilitado == 0)
-            w.incluidos.push_back(r);
+        if (d.bDesabilitado == 0) w.incluidos.push_back(r);
     }
     w.n = static_cast<int>(w.incluidos.size());
     bib.nDadosHabilitados = w.n;
@@ -108,8 +106,7 @@ bool PreparaDados(ContextoCalculo& ctx, TrabalhoCalculo& w) {
     for (int r : w.incluidos)
         for (int p = 0; p < k; ++p) {
             const double x = w.Valor(r, p);
-            if (x <= 0.0)
-                w.cab->nTransformacao[p][e] = TRANSF_X;
+            if (x <= 0.0) w.cab->nTransformacao[p][e] = TRANSF_X;
             soma[p] += x;
         }
     for (int p = 0; p < k; ++p)
@@ -183,8 +180,7 @@ Avaliacao AvaliaCombinacao(TrabalhoCalculo& w, const int* cur, bool estimativa) 
         ssr += w.b[i] * w.M2[i][dep];
     a.dPontuacao = std::sqrt(ssr / w.M2[dep][dep]);
     w.cab->dCorrelacao[e] = a.dPontuacao;
-    if (!estimativa)
-        return a;
+    if (!estimativa) return a;
 
     double somaBV = 0.0;
     for (int i = 0; i < dep; ++i)
@@ -214,23 +210,19 @@ public:
 
     Avaliacao Avalia(const int* cur) override { return AvaliaCombinacao(m_w, cur, m_estimativa); }
     void NovoMelhor(double d) override {
-        if (!m_progresso)
-            return;
+        if (!m_progresso) return;
         char texto[64];
         std::snprintf(texto, sizeof texto, "%9.9f", d);
         m_ctx.ui.ProgressoTexto(texto);
     }
     void Avaliada(const int* cur, double d) override {
-        if (m_busca)
-            InsereCandidato(m_ctx, d, cur, m_w.k);
+        if (m_busca) InsereCandidato(m_ctx, d, cur, m_w.k);
     }
     void Contada(double c, double total) override {
-        if (!m_progresso)
-            return;
-        const int pos = total > 0 ? static_cast<int>(std::clamp(std::floor(40.0 * c / total), 0.0, 40.0))
-                                  : 40;
-        if (pos != m_posicao)
-            m_ctx.ui.ProgressoPosicao(m_posicao = pos);
+        if (!m_progresso) return;
+        const int pos =
+            total > 0 ? static_cast<int>(std::clamp(std::floor(40.0 * c / total), 0.0, 40.0)) : 40;
+        if (pos != m_posicao) m_ctx.ui.ProgressoPosicao(m_posicao = pos);
     }
 
 private:
@@ -244,8 +236,7 @@ private:
 
 int CalculaRegressao(ContextoCalculo& ctx, ModoCalculo modo, int nIndice) {
     const bool interativo = modo == MODO_INTERATIVO;
-    if (!interativo && (nIndice < 0 || nIndice >= MAX_CANDIDATOS))
-        return 0;
+    if (!interativo && (nIndice < 0 || nIndice >= MAX_CANDIDATOS)) return 0;
     TrabalhoCalculo w;
     w.e = ctx.nEquacaoAlvo = interativo ? 0 : nIndice;
     const int e = w.e;
@@ -257,8 +248,7 @@ int CalculaRegressao(ContextoCalculo& ctx, ModoCalculo modo, int nIndice) {
     int m = METODO_DIRIGIDO;
     if (interativo) {
         ctx.nChaveDW = 1;
-        if (!ctx.ui.EscolheOpcoes(*w.cab))
-            return 0;
+        if (!ctx.ui.EscolheOpcoes(*w.cab)) return 0;
         const OpcoesCalculo& op = w.cab->opcoes;
         m = op.nMetodo;
         ctx.nVariavelDWCompacta = op.nVariavelDW;
@@ -274,15 +264,12 @@ int CalculaRegressao(ContextoCalculo& ctx, ModoCalculo modo, int nIndice) {
             w.cab->nTransformacao[p][e] = ctx.aCandidatos[std::size_t(e)].nCodigos[p];
     }
     std::optional<CursorEspera> cursor;
-    if (interativo)
-        cursor.emplace(ctx.ui);
+    if (interativo) cursor.emplace(ctx.ui);
     for (int p = 0; p < K; ++p)
         w.cab->nTransformacao[p][e] = CodigoValido(w.cab->nTransformacao[p][e]);
 
-    if (!PreparaDados(ctx, w))
-        return 0;
-    if (m != METODO_GERAL && m != METODO_SIMPLIFICADO && m != METODO_DIRIGIDO)
-        return 0;
+    if (!PreparaDados(ctx, w)) return 0;
+    if (m != METODO_GERAL && m != METODO_SIMPLIFICADO && m != METODO_DIRIGIDO) return 0;
 
     const int k = w.k;
     int fixos[MAX_VARIAVEIS];
@@ -294,19 +281,16 @@ int CalculaRegressao(ContextoCalculo& ctx, ModoCalculo modo, int nIndice) {
 
     const bool busca = m == METODO_GERAL || m == METODO_SIMPLIFICADO;
     const bool progresso = interativo && busca;
-    if (progresso)
-        ctx.ui.AbreProgresso({}, 40);
+    if (progresso) ctx.ui.AbreProgresso({}, 40);
     ObservadorCalculo obs(ctx, w, estimativa, busca, progresso);
     const bool ok = PercorreBusca(w.busca, obs);
-    if (progresso)
-        ctx.ui.FechaProgresso();
+    if (progresso) ctx.ui.FechaProgresso();
     if (!ok) {
         ctx.nCandidatos = 0;
         Erro(ctx, MSG_CALCULO_INDETERMINADO);
         return 0;
     }
-    if (busca)
-        return m;
+    if (busca) return m;
 
     CalculaEstatisticas(ctx, w);
     if (interativo) {

@@ -22,8 +22,7 @@ double DiagonalInversa(const MatrizTrabalho& m2, int m, int p) {
     }
     const int k = m + 1; // columns, the right-hand side last
     for (int l = 0; l <= m - 2; ++l) {
-        if (a[l][l] == 0.0)
-            std::swap(a[l], a[l + 1]);
+        if (a[l][l] == 0.0) std::swap(a[l], a[l + 1]);
         for (int i = l + 1; i < m; ++i) {
             const double f = -a[i][l] / a[l][l];
             for (int j = 0; j < k; ++j)
@@ -43,18 +42,15 @@ double DiagonalInversa(const MatrizTrabalho& m2, int m, int p) {
 
 // Ascending key, a key that is not a number after every number.
 bool ChaveMenor(double a, double b) {
-    if (std::isnan(a))
-        return false;
-    if (std::isnan(b))
-        return true;
+    if (std::isnan(a)) return false;
+    if (std::isnan(b)) return true;
     return a < b;
 }
 
 // Steps 9 of the statistics: the order of the included observations and the statistic.
 double DurbinWatson(ContextoCalculo& ctx, const TrabalhoCalculo& w) {
     const int k = w.k, dep = k - 1, var = ctx.nVariavelDWCompacta;
-    if (ctx.nChaveDW == -1 || var < 0 || var >= k)
-        return -1.0;
+    if (ctx.nChaveDW == -1 || var < 0 || var >= k) return -1.0;
     const int* cur = w.busca.cur;
     std::vector<double> chave(std::size_t(w.n));
     if (var == dep) {
@@ -84,12 +80,10 @@ double DurbinWatson(ContextoCalculo& ctx, const TrabalhoCalculo& w) {
 double EstatisticaDW(const std::vector<double>& r) {
     double num = 0.0, den = 0.0;
     for (std::size_t i = 0; i < r.size(); ++i) {
-        if (i >= 1)
-            num += (r[i] - r[i - 1]) * (r[i] - r[i - 1]);
+        if (i >= 1) num += (r[i] - r[i - 1]) * (r[i] - r[i - 1]);
         den += r[i] * r[i];
     }
-    if (den == 0.0)
-        den = 0.0001;
+    if (den == 0.0) den = 0.0001;
     return num / den;
 }
 
@@ -106,8 +100,7 @@ void ExpandeResultados(ContextoCalculo& ctx, const CabecalhoModelo& t, int e) {
             bib.dDurbinWatson[v][e] = t.dDurbinWatson[p][e];
             bib.dEfeitoPercentual[v][e] = t.dEfeitoPercentual[p][e];
             bib.nTransformacaoVariavel[v] = ctx.nTransformacaoCompacta[p];
-            if (p == ctx.nVariavelDWCompacta)
-                bib.nVariavelOrdenacaoDW = v;
+            if (p == ctx.nVariavelDWCompacta) bib.nVariavelOrdenacaoDW = v;
             ++p;
         } else {
             bib.nTransformacao[v][e] = 0;
@@ -132,8 +125,7 @@ void CalculaEstatisticas(ContextoCalculo& ctx, TrabalhoCalculo& w) {
         ssr += b[p] * w.M2[p][dep];
     const double sse = w.M2[dep][dep] - ssr;
     double d = sse * (k - 1) / (n - k);
-    if (d == 0.0)
-        d = 0.0001;
+    if (d == 0.0) d = 0.0001;
     cab.dFisher[e] = ssr / d;
 
     double somaBV = 0.0;
@@ -151,8 +143,8 @@ void CalculaEstatisticas(ContextoCalculo& ctx, TrabalhoCalculo& w) {
         const double r = w.X(i, dep) - yh;
         w.residuos[std::size_t(i)] = r;
         q += r * r;
-        const double dd = w.Valor(w.incluidos[std::size_t(i)], dep) -
-                          InverteTransformacao(yh, cur[dep], 1.0);
+        const double dd =
+            w.Valor(w.incluidos[std::size_t(i)], dep) - InverteTransformacao(yh, cur[dep], 1.0);
         sseDireto += dd * dd;
     }
 
@@ -168,8 +160,7 @@ void CalculaEstatisticas(ContextoCalculo& ctx, TrabalhoCalculo& w) {
 
     for (int p = 0; p < dep; ++p) {
         double c = DiagonalInversa(w.M2, dep, p);
-        if (c == 0.0)
-            c = 0.0001;
+        if (c == 0.0) c = 0.0001;
         const double t = b[p] / std::sqrt(std::fabs(c) * s2);
         cab.dT[p][e] = t;
         cab.dSignificancia[p][e] = 100.0 * calcular::CalculaSignificanciaT(n - k, t);
@@ -196,8 +187,8 @@ void CalculaEstatisticas(ContextoCalculo& ctx, TrabalhoCalculo& w) {
     const double y0 = estimativa();
     for (int p = 0; p < dep; ++p) {
         const double guardado = T[p];
-        const double x1 = w.dicotomica[p] ? w.maximo[p]
-                                          : w.media[p] + 0.1 * (w.maximo[p] - w.minimo[p]);
+        const double x1 =
+            w.dicotomica[p] ? w.maximo[p] : w.media[p] + 0.1 * (w.maximo[p] - w.minimo[p]);
         T[p] = TransformaValor(x1, cur[p], 1.0);
         const double y1 = estimativa();
         cab.dEfeitoPercentual[p][e] = (y1 - y0) * (1.0 / y0) * 100.0;
@@ -217,8 +208,7 @@ void CalculaEstatisticas(ContextoCalculo& ctx, TrabalhoCalculo& w) {
         c1 += z <= 1.0;
         c164 += z <= 1.64;
         c196 += z <= 1.96;
-        if (z > 2.0)
-            ++bib.nOutliers[e];
+        if (z > 2.0) ++bib.nOutliers[e];
     }
     bib.nResiduos1[e] = c1 * 100 / n;
     bib.nResiduos164[e] = c164 * 100 / n;

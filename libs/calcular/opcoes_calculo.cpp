@@ -5,15 +5,14 @@
 
 #include <algorithm>
 
-const char* const NOMES_TRANSFORMACAO[NUM_TRANSFORMACOES] = {"Auto", "x",    "1/x",  "ln(x)",
-                                                             "x²",   "x½",   "1/x²", "1/x½"};
+const char* const NOMES_TRANSFORMACAO[NUM_TRANSFORMACOES] = {"Auto", "x",  "1/x",  "ln(x)",
+                                                             "x²",   "x½", "1/x²", "1/x½"};
 
 EstadoOpcoes IniciaOpcoes(CabecalhoModelo& cab) {
     EstadoOpcoes estado;
     const int K = NumeroVariaveis(cab);
     for (int v = 0; v < K; ++v) {
-        if (cab.bHabilitada[v] != 1)
-            continue;
+        if (cab.bHabilitada[v] != 1) continue;
         estado.nomes.push_back(LeTextoFixo(cab.szNomes[v]));
         const int c = cab.nTransformacaoVariavel[v];
         estado.escolhas.push_back(c >= 0 && c < NUM_TRANSFORMACOES ? c : 0);
@@ -28,16 +27,14 @@ EstadoOpcoes IniciaOpcoes(CabecalhoModelo& cab) {
     }
     op.bTransformacaoPermitida[TRANSF_X] = 1;
     const int ultima = static_cast<int>(estado.nomes.size()) - 1;
-    if (op.nVariavelDW > ultima)
-        op.nVariavelDW = ultima;
+    if (op.nVariavelDW > ultima) op.nVariavelDW = ultima;
     return estado;
 }
 
 void EscolheMetodo(CabecalhoModelo& cab, EstadoOpcoes& estado, int nMetodo) {
     cab.opcoes.nMetodo = nMetodo;
     estado.bSelecaoHabilitada = nMetodo != METODO_DIRIGIDO;
-    if (nMetodo == METODO_DIRIGIDO)
-        cab.opcoes.nSelecaoModelo = SELECAO_REGRESSAO;
+    if (nMetodo == METODO_DIRIGIDO) cab.opcoes.nSelecaoModelo = SELECAO_REGRESSAO;
 }
 
 void ConfirmaOpcoes(CabecalhoModelo& cab, const EstadoOpcoes& estado, bool bAnalisar,
@@ -60,8 +57,7 @@ bool AnalisaVariaveis(const CabecalhoModelo& cab, const ListaDados& dados, std::
     const int K = NumeroVariaveis(cab);
     const std::size_t n = std::min<std::size_t>(dados.size(), std::size_t(std::max(cab.nDados, 0)));
     for (int v = 0; v < K; ++v) {
-        if (cab.bHabilitada[v] != 1)
-            continue;
+        if (cab.bHabilitada[v] != 1) continue;
         texto += TXT_ANALISANDO;
         texto += LeTextoFixo(cab.szNomes[v]);
         bool varia = false;

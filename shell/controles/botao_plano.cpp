@@ -17,8 +17,7 @@ CBotaoPlano::CBotaoPlano(wxWindow* pai, wxWindowID id, const wxString& rotulo, c
 
 bool CBotaoPlano::Create(wxWindow* pai, wxWindowID id, const wxString& rotulo, const wxPoint& pos,
                          const wxSize& tamanho, bool bMarcacao) {
-    if (!wxControl::Create(pai, id, pos, tamanho, wxBORDER_NONE | wxWANTS_CHARS))
-        return false;
+    if (!wxControl::Create(pai, id, pos, tamanho, wxBORDER_NONE | wxWANTS_CHARS)) return false;
     SetLabel(rotulo);
     m_bComMarca = bMarcacao;
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -45,7 +44,9 @@ bool CBotaoPlano::Create(wxWindow* pai, wxWindowID id, const wxString& rotulo, c
     return true;
 }
 
-void CBotaoPlano::Inicia() { RestauraCores(); }
+void CBotaoPlano::Inicia() {
+    RestauraCores();
+}
 
 void CBotaoPlano::RestauraCores() {
     const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
@@ -67,13 +68,10 @@ wxColour CBotaoPlano::DeslocaCorRGB(const wxColour& c, int s) {
 }
 
 int CBotaoPlano::DeslocaCor(int indice, int sombra, bool bRepinta) {
-    if (indice < 0 || indice > 5)
-        return 3;
-    if (sombra < -255 || sombra > 255)
-        return 5;
+    if (indice < 0 || indice > 5) return 3;
+    if (sombra < -255 || sombra > 255) return 5;
     m_crCores[indice] = DeslocaCorRGB(m_crCores[indice], sombra);
-    if (bRepinta)
-        Refresh();
+    if (bRepinta) Refresh();
     return 0;
 }
 
@@ -83,8 +81,7 @@ template <typename F> wxImage Transforma(const wxImage& origem, F&& f) {
     unsigned char* p = img.GetData();
     const long n = static_cast<long>(img.GetWidth()) * img.GetHeight();
     for (long i = 0; i < n; ++i, p += 3)
-        if (p[0] || p[1] || p[2])
-            f(p);
+        if (p[0] || p[1] || p[2]) f(p);
     return img;
 }
 } // namespace
@@ -138,13 +135,11 @@ void CBotaoPlano::DefineDica(const wxString& texto, bool bAtiva) {
 void CBotaoPlano::DefineTransparente(bool bRepinta) {
     m_bTransparente = true;
     m_bmpFundo = wxBitmap();
-    if (bRepinta)
-        Refresh();
+    if (bRepinta) Refresh();
 }
 
 int CBotaoPlano::CopiaFundo(wxDC* dc) {
-    if (!m_bTransparente || !dc)
-        return 5;
+    if (!m_bTransparente || !dc) return 5;
     const wxRect r = GetRect();
     m_bmpFundo = wxBitmap(r.width, r.height);
     wxMemoryDC mem(m_bmpFundo);
@@ -235,28 +230,23 @@ void CBotaoPlano::AoSair(wxMouseEvent& e) {
 }
 
 void CBotaoPlano::AoPressionar(wxMouseEvent&) {
-    if (!IsEnabled())
-        return;
+    if (!IsEnabled()) return;
     SetFocus();
     m_bPressionado = true;
-    if (IsShownOnScreen() && !HasCapture())
-        CaptureMouse();
+    if (IsShownOnScreen() && !HasCapture()) CaptureMouse();
     Refresh();
 }
 
 void CBotaoPlano::AoSoltar(wxMouseEvent& e) {
-    if (HasCapture())
-        ReleaseMouse();
+    if (HasCapture()) ReleaseMouse();
     const bool clicou = m_bPressionado && wxRect(GetClientSize()).Contains(e.GetPosition());
     m_bPressionado = false;
     Refresh();
-    if (clicou)
-        Clica();
+    if (clicou) Clica();
 }
 
 void CBotaoPlano::AoFoco(wxFocusEvent& e) {
-    if (e.GetEventType() == wxEVT_KILL_FOCUS)
-        m_bMouseSobre = false;
+    if (e.GetEventType() == wxEVT_KILL_FOCUS) m_bMouseSobre = false;
     Refresh();
     e.Skip();
 }

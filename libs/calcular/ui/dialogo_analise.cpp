@@ -14,8 +14,8 @@ CAnalisarVariaveis::CAnalisarVariaveis(wxWindow* pai, const CabecalhoModelo& cab
     : wxDialog(pai, wxID_ANY, wxString::FromUTF8("Analisar variáveis")), m_cab(cab),
       m_dados(dados) {
     auto* raiz = new wxBoxSizer(wxVERTICAL);
-    raiz->Add(new wxStaticText(this, wxID_ANY, wxString::FromUTF8("Informações complementares")),
-              0, wxALL, 6);
+    raiz->Add(new wxStaticText(this, wxID_ANY, wxString::FromUTF8("Informações complementares")), 0,
+              wxALL, 6);
     m_texto = new wxTextCtrl(this, ID_TEXTO, wxEmptyString, wxDefaultPosition, wxSize(420, 220),
                              wxTE_MULTILINE | wxTE_READONLY | wxVSCROLL);
     raiz->Add(m_texto, 1, wxEXPAND | wxLEFT | wxRIGHT, 6);

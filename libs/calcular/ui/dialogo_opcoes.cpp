@@ -11,8 +11,12 @@
 #include <wx/statbox.h>
 
 namespace {
-wxString U(const char* s) { return wxString::FromUTF8(s); }
-wxString U(const std::string& s) { return wxString::FromUTF8(s.c_str()); }
+wxString U(const char* s) {
+    return wxString::FromUTF8(s);
+}
+wxString U(const std::string& s) {
+    return wxString::FromUTF8(s.c_str());
+}
 } // namespace
 
 const int COpcoesCalculo::ID_BOTOES[NUM_TRANSFORMACOES] = {1005, 1002, 1003, 1004,
@@ -188,20 +192,20 @@ void COpcoesCalculo::AoBotaoCodigo(int codigo) {
 }
 
 void COpcoesCalculo::MostraEscolha(int linha) {
-    if (linha == wxNOT_FOUND)
-        return;
+    if (linha == wxNOT_FOUND) return;
     m_variaveis->SetSelection(linha);
     m_escolhas->SetSelection(linha);
     m_codigos->SetSelection(m_estado.escolhas[std::size_t(linha)]);
 }
 
-void COpcoesCalculo::AoSelecionarLinha(wxListBox* origem) { MostraEscolha(origem->GetSelection()); }
+void COpcoesCalculo::AoSelecionarLinha(wxListBox* origem) {
+    MostraEscolha(origem->GetSelection());
+}
 
 void COpcoesCalculo::AoSelecionarCodigo() {
     const int linha = m_escolhas->GetSelection();
     const int codigo = m_codigos->GetSelection();
-    if (linha == wxNOT_FOUND || codigo == wxNOT_FOUND)
-        return;
+    if (linha == wxNOT_FOUND || codigo == wxNOT_FOUND) return;
     m_estado.escolhas[std::size_t(linha)] = codigo;
     m_escolhas->SetString(static_cast<unsigned>(linha), U(NOMES_TRANSFORMACAO[codigo]));
     m_escolhas->SetSelection(linha);

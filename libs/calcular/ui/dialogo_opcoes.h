@@ -18,10 +18,20 @@ public:
 
     // Controls by their template ids, for the tests that drive the dialog.
     enum {
-        ID_GERAL = 1030, ID_SIMPLIFICADO = 1031, ID_DIRIGIDO = 1032,
-        ID_VARIAVEIS = 1008, ID_ESCOLHAS = 1036, ID_TRANSFORMACOES = 1007,
-        ID_ANALISAR = 1026, ID_RECONSIDERAR = 1072, ID_DURBIN = 1027, ID_VARIAVEL_DW = 1001,
-        ID_REGRESSAO = 1033, ID_ESTIMATIVA = 1034, ID_MINIMOS = 1035, ID_VEROSSIMILHANCA = 1038,
+        ID_GERAL = 1030,
+        ID_SIMPLIFICADO = 1031,
+        ID_DIRIGIDO = 1032,
+        ID_VARIAVEIS = 1008,
+        ID_ESCOLHAS = 1036,
+        ID_TRANSFORMACOES = 1007,
+        ID_ANALISAR = 1026,
+        ID_RECONSIDERAR = 1072,
+        ID_DURBIN = 1027,
+        ID_VARIAVEL_DW = 1001,
+        ID_REGRESSAO = 1033,
+        ID_ESTIMATIVA = 1034,
+        ID_MINIMOS = 1035,
+        ID_VEROSSIMILHANCA = 1038,
     };
     // Push buttons of the eight codes, in code order (0 "Auto" .. 7).
     static const int ID_BOTOES[NUM_TRANSFORMACOES];

@@ -19,8 +19,7 @@ std::filesystem::path PastaBiblioteca() {
 }
 
 template <typename F> unsigned char Executa(const char* arquivo, F&& f) {
-    if (!arquivo)
-        return 0;
+    if (!arquivo) return 0;
     try {
         InterfaceCalculoWx ui;
         return f(std::filesystem::path(arquivo), ui, PastaBiblioteca()) ? 1 : 0;
@@ -35,15 +34,13 @@ template <typename F> unsigned char Executa(const char* arquivo, F&& f) {
 extern "C" {
 
 __attribute__((visibility("default"))) unsigned char Dirigido(const char* arquivo) {
-    return Executa(arquivo, [](const auto& a, auto& ui, const auto& p) {
-        return CalculaDirigido(a, ui, p);
-    });
+    return Executa(
+        arquivo, [](const auto& a, auto& ui, const auto& p) { return CalculaDirigido(a, ui, p); });
 }
 
 __attribute__((visibility("default"))) unsigned char Calcula(const char* arquivo) {
-    return Executa(arquivo, [](const auto& a, auto& ui, const auto& p) {
-        return CalculaModelo(a, ui, p);
-    });
+    return Executa(arquivo,
+                   [](const auto& a, auto& ui, const auto& p) { return CalculaModelo(a, ui, p); });
 }
 
 } // extern "C"

@@ -12,7 +12,9 @@
 #include <string>
 
 namespace {
-wxString U(std::string_view s) { return wxString::FromUTF8(s.data(), s.size()); }
+wxString U(std::string_view s) {
+    return wxString::FromUTF8(s.data(), s.size());
+}
 } // namespace
 
 InterfaceCalculoWx::~InterfaceCalculoWx() {
@@ -34,21 +36,18 @@ bool InterfaceCalculoWx::AnalisaVariaveis(const CabecalhoModelo& cab, const List
 void InterfaceCalculoWx::AbreProgresso(std::string_view rotulo, int nMaximo) {
     FechaProgresso();
     m_progresso = new CProgressoCalculo();
-    if (!rotulo.empty())
-        m_progresso->DefineRotulo(U(rotulo));
+    if (!rotulo.empty()) m_progresso->DefineRotulo(U(rotulo));
     m_progresso->DefineFaixa(nMaximo);
     m_progresso->Show();
     m_progresso->DefinePosicao(0);
 }
 
 void InterfaceCalculoWx::ProgressoTexto(std::string_view texto) {
-    if (m_progresso)
-        m_progresso->DefineTexto(U(texto));
+    if (m_progresso) m_progresso->DefineTexto(U(texto));
 }
 
 void InterfaceCalculoWx::ProgressoPosicao(int nPosicao) {
-    if (m_progresso)
-        m_progresso->DefinePosicao(nPosicao);
+    if (m_progresso) m_progresso->DefinePosicao(nPosicao);
 }
 
 void InterfaceCalculoWx::FechaProgresso() {
@@ -59,8 +58,7 @@ void InterfaceCalculoWx::FechaProgresso() {
 }
 
 void InterfaceCalculoWx::CursorEspera(bool bLigado) {
-    if (!wxTheApp)
-        return;
+    if (!wxTheApp) return;
     if (bLigado) {
         ++m_nCursor;
         wxBeginBusyCursor();

@@ -24,8 +24,7 @@ int Threads() {
 unsigned char Chama(const char* nome, const std::filesystem::path& arquivo) {
     void* h = ::dlopen(BIBLIOTECA.c_str(), RTLD_NOW | RTLD_LOCAL);
     EXPECT_NE(h, nullptr) << ::dlerror();
-    if (!h)
-        return 0;
+    if (!h) return 0;
     auto f = reinterpret_cast<Exportacao>(::dlsym(h, nome));
     EXPECT_NE(f, nullptr) << nome;
     const unsigned char r = f ? f(arquivo.c_str()) : 0;
@@ -49,9 +48,10 @@ TEST(Biblioteca, ExportsOnlyDirigidoAndCalcula) {
     ASSERT_NE(h, nullptr) << ::dlerror();
     EXPECT_NE(::dlsym(h, "Dirigido"), nullptr);
     EXPECT_NE(::dlsym(h, "Calcula"), nullptr);
-    for (const char* interno : {"CalculaModelo", "CalculaDirigido", "ResolveSistema",
-                                "_Z14ResolveSistemaRSt5arrayIS_IdLm40EELm40EEiPd",
-                                "_Z13CalculaModeloRKNSt10filesystem7__cxx114pathER16InterfaceCalculoS4_"})
+    for (const char* interno :
+         {"CalculaModelo", "CalculaDirigido", "ResolveSistema",
+          "_Z14ResolveSistemaRSt5arrayIS_IdLm40EELm40EEiPd",
+          "_Z13CalculaModeloRKNSt10filesystem7__cxx114pathER16InterfaceCalculoS4_"})
         EXPECT_EQ(::dlsym(h, interno), nullptr) << interno;
     ::dlclose(h);
 }

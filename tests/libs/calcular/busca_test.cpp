@@ -127,9 +127,8 @@ TEST(Busca, EstimativaStartsFromMinusInfinityLikeBestSoFirstNegativeScoreWins) {
 TEST(Busca, NonFiniteScoreNeverBecomesTheBest) {
     EstadoBusca b = Busca(METODO_GERAL, 2, {}, {2, 3});
     Roteiro r(2);
-    std::map<Combinacao, double> s = {{{1, 1}, std::nan("")},
-                                      {{1, 2}, std::numeric_limits<double>::infinity()},
-                                      {{1, 3}, 0.4}};
+    std::map<Combinacao, double> s = {
+        {{1, 1}, std::nan("")}, {{1, 2}, std::numeric_limits<double>::infinity()}, {{1, 3}, 0.4}};
     r.pontuacao = [&](const Combinacao& c) { return s.count(c) ? s[c] : 0.1; };
     ASSERT_TRUE(PercorreBusca(b, r));
     EXPECT_EQ(r.melhores, std::vector<double>{0.4});

@@ -87,9 +87,9 @@ TEST_F(Calculo, GeralKeepsEveryDistinctCombinationRankedAndWritesTheirStatistics
     for (std::size_t r = 0; r < d.size(); ++r) {
         const std::size_t ini = TAMANHO_CABECALHO + r * TAMANHO_DADO;
         EXPECT_EQ(depois.compare(ini, 320, antes, ini, 320), 0);
-        EXPECT_EQ(depois.compare(ini + 1120, TAMANHO_DADO - 1120, antes, ini + 1120,
-                                 TAMANHO_DADO - 1120),
-                  0);
+        EXPECT_EQ(
+            depois.compare(ini + 1120, TAMANHO_DADO - 1120, antes, ini + 1120, TAMANHO_DADO - 1120),
+            0);
     }
 }
 
@@ -136,8 +136,7 @@ TEST_F(Calculo, EachCandidateGetsTheLevelOfItsOwnF) {
     for (int e = 0; e < c->nEquacoes; ++e) {
         double esperado = 0;
         for (int i = 0; i < 5; ++i)
-            if (c->dFisher[e] >= criticos[i])
-                esperado = niveis[i];
+            if (c->dFisher[e] >= criticos[i]) esperado = niveis[i];
         EXPECT_EQ(c->dSignificanciaModelo[e], esperado) << e << " F " << c->dFisher[e];
         vistos.insert(esperado);
     }
@@ -202,8 +201,9 @@ TEST_F(Calculo, FileUntouchedWhenTheCalculationDoesNotSucceed) {
              for (int r = 3; r < 31; ++r)
                  m.Exclui(r);
          },
-         geral, true, "O número de dados habilitados (3) deve ser maior que o número de "
-                      "coeficientes da equação (3) !"},
+         geral, true,
+         "O número de dados habilitados (3) deve ser maior que o número de "
+         "coeficientes da equação (3) !"},
         {"constant dependent",
          [](ModeloColunas& m) {
              for (auto& d : m.dados)
@@ -279,9 +279,9 @@ TEST_F(Calculo, ReconsiderEnablesEveryObservationAndClearsTheAppraisalEstimates)
         EXPECT_EQ(r->bDesabilitado, 0);
     for (auto& r : a) {
         EXPECT_EQ(r->dValores[0], 7.0);
-        EXPECT_EQ(r->dValores[2], 0.0); // "Valor Médio"
-        EXPECT_EQ(r->dValores[3], 0.0); // "Valor Mínimo"
-        EXPECT_EQ(r->dValores[4], 0.0); // "Valor Máximo"
+        EXPECT_EQ(r->dValores[2], 0.0);  // "Valor Médio"
+        EXPECT_EQ(r->dValores[3], 0.0);  // "Valor Mínimo"
+        EXPECT_EQ(r->dValores[4], 0.0);  // "Valor Máximo"
         EXPECT_EQ(r->dValores[5], 12.0); // the network's value stays
     }
 }

@@ -36,11 +36,12 @@ public:
         ASSERT_TRUE(wxEntryStart(argc, argv));
         wxTheApp->CallOnInit();
         wxLog::SetActiveTarget(new LogErro);
-        wxSetAssertHandler([](const wxString& f, int l, const wxString& fn, const wxString& c,
-                              const wxString& m) {
-            ADD_FAILURE() << "wx assert " << c.utf8_str().data() << " " << m.utf8_str().data()
-                          << " at " << f.utf8_str().data() << ":" << l << " " << fn.utf8_str().data();
-        });
+        wxSetAssertHandler(
+            [](const wxString& f, int l, const wxString& fn, const wxString& c, const wxString& m) {
+                ADD_FAILURE() << "wx assert " << c.utf8_str().data() << " " << m.utf8_str().data()
+                              << " at " << f.utf8_str().data() << ":" << l << " "
+                              << fn.utf8_str().data();
+            });
     }
     void TearDown() override { wxEntryCleanup(); }
 };
@@ -105,7 +106,8 @@ TEST(BotaoPlano, CheckBoxButtonTogglesOnClickAndSendsItsCommand) {
     wxFrame* f = new wxFrame(nullptr, wxID_ANY, "t");
     auto* b = new CBotaoPlano(f, 77, "marca", wxDefaultPosition, wxDefaultSize, true);
     int comandos = 0;
-    f->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { ++comandos; }, 77);
+    f->Bind(
+        wxEVT_BUTTON, [&](wxCommandEvent&) { ++comandos; }, 77);
     wxMouseEvent desce(wxEVT_LEFT_DOWN), sobe(wxEVT_LEFT_UP);
     desce.SetPosition({2, 2});
     sobe.SetPosition({2, 2});

@@ -94,9 +94,8 @@ TEST(Longley, CertifiedCoefficientsReachedToMeasuredDigits) {
     ASSERT_TRUE(CalculaDirigido(arquivo, ui, pasta.Caminho()));
     auto cab = std::make_unique<CabecalhoModelo>();
     ASSERT_TRUE(LeCabecalhoModelo(arquivo, cab.get()));
-    const double certificados[7] = {15.0618722713733,   -0.358191792925910E-01,
-                                    -2.02022980381683,  -1.03322686717359,
-                                    -0.511041056535807E-01, 1829.15146461355,
+    const double certificados[7] = {15.0618722713733,  -0.358191792925910E-01, -2.02022980381683,
+                                    -1.03322686717359, -0.511041056535807E-01, 1829.15146461355,
                                     -3482258.63459582};
     double minimo = 99;
     for (int v = 0; v < 7; ++v) {

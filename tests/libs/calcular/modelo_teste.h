@@ -24,8 +24,7 @@ inline std::vector<std::vector<double>> LeColunasCsv(const std::filesystem::path
         std::stringstream s(linha);
         std::string campo;
         for (std::size_t c = 0; std::getline(s, campo, ','); ++c) {
-            if (colunas.size() <= c)
-                colunas.emplace_back();
+            if (colunas.size() <= c) colunas.emplace_back();
             colunas[c].push_back(std::stod(campo));
         }
     }

@@ -30,12 +30,12 @@ TEST(SignificanciaT, CutsOffAt09999) {
 }
 
 TEST(ConfiancaF, BucketsOfTheDegreesOfFreedom) {
-    const std::pair<int, int> linhas[] = {{1, 1},   {29, 29}, {30, 30}, {39, 30}, {40, 31},
+    const std::pair<int, int> linhas[] = {{1, 1},   {29, 29}, {30, 30},  {39, 30},  {40, 31},
                                           {59, 31}, {60, 32}, {119, 32}, {120, 33}, {121, 34}};
     for (auto [nu2, a] : linhas)
         EXPECT_EQ(calcular::LinhaTabelaF(nu2), a) << nu2;
-    const std::pair<int, int> colunas[] = {{1, 1},   {10, 10}, {11, 10}, {12, 11}, {14, 11},
-                                           {15, 12}, {20, 13}, {24, 14}, {30, 15}, {40, 16},
+    const std::pair<int, int> colunas[] = {{1, 1},   {10, 10},  {11, 10}, {12, 11}, {14, 11},
+                                           {15, 12}, {20, 13},  {24, 14}, {30, 15}, {40, 16},
                                            {60, 17}, {120, 18}, {121, 19}};
     for (auto [nu1, b] : colunas)
         EXPECT_EQ(calcular::ColunaTabelaF(nu1), b) << nu1;
@@ -62,8 +62,12 @@ TEST(ConfiancaF, LevelReachedByEachEquationsOwnF) {
     struct Caso {
         double F, nivel;
     };
-    const Caso casos[] = {{0.5, 0.0},          {1.0, double(0.8f)}, {2.5, double(0.9f)},
-                          {3.0, double(0.95f)}, {4.999, double(0.98f)}, {5.0, double(0.99f)},
+    const Caso casos[] = {{0.5, 0.0},
+                          {1.0, double(0.8f)},
+                          {2.5, double(0.9f)},
+                          {3.0, double(0.95f)},
+                          {4.999, double(0.98f)},
+                          {5.0, double(0.99f)},
                           {600.0, double(0.99f)}};
     for (const auto& c : casos) {
         auto cab = CabecalhoF(0.0, c.F);
