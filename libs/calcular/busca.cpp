@@ -1,0 +1,150 @@
+#include "libs/calcular/busca.h"
+
+#include <algorithm>
+#include <cmath>
+
+void IniciaBusca(EstadoBusca& b, int nMetodo, int k, const int* nFixo, const uint8_t* bPermitido,
+                 double dMelhorInicial) {
+    b.nMetodo = nMetodo;
+    b.k = k;
+    b.t = 0;
+    for (int c = 0; c < NUM_TRANSFORMACOES; ++c)
+        b.bPermitido[c] = c != 0 && bPermitido[c] != 0;
+    b.bPermitido[TRANSF_X] = true;
+    for (int c = 1; c < NUM_TRANSFORMACOES; ++c)
+        b.t += b.bPermitido[c];
+    int f = 0;
+    for (int p = 0; p < k; ++p) {
+        b.nFixo[p] = nFixo[p];
+        b.cur[p] = b.best[p] = nFixo[p] != 0 ? nFixo[p] : TRANSF_X;
+        f += nFixo[p] != 0;
+    }
+    b.pos = k - 1;
+    b.dContador = 0.0;
+    b.dMelhor = dMelhorInicial;
+    const double t = b.t;
+    switch (nMetodo) {
+    case METODO_GERAL:
+        b.dTotal = std::pow(t, k);
+        break;
+    case METODO_SIMPLIFICADO:
+        b.dTotal = t * t * (k - f - 1) - t * (k - f - 2) + t;
+        break;
+    default:
+        b.dTotal = 1.0;
+    }
+}
+
+int ProximoPermitido(const EstadoBusca& b, int codigo) {
+    for (int c = std::max(codigo + 1, 1); c < NUM_TRANSFORMACOES; ++c)
+        if (b.bPermitido[c]) return c;
+    return 8;
+}
+
+namespace {
+
+bool Fixo(const EstadoBusca& b, int p) {
+    return b.nFixo[p] != 0;
+}
+
+void DesceAlemDosFixos(EstadoBusca& b) {
+    while (b.pos > 0 && Fixo(b, b.pos))
+        --b.pos;
+}
+
+} // namespace
+
+bool AvancaCombinacao(EstadoBusca& b) {
+    const int k = b.k;
+    const bool geral = b.nMetodo == METODO_GERAL;
+    for (;;) {
+        if (b.pos < 0 || (b.pos == 0 && (Fixo(b, 0) || b.cur[0] >= 7))) return false;
+        if (geral) {
+            for (int p = b.pos; p < k; ++p)
+                b.cur[p] = Fixo(b, p) ? b.nFixo[p] : TRANSF_X;
+            --b.pos;
+            if (b.pos < 0) return false;
+        } else {
+            if (b.pos == k - 1) --b.pos;
+            DesceAlemDosFixos(b);
+            if (b.cur[b.pos] >= 7 && !Fixo(b, b.pos)) {
+                b.cur[b.pos] = b.best[b.pos];
+                b.pos = std::max(b.pos - 1, 0);
+                DesceAlemDosFixos(b);
+            }
+            if (!Fixo(b, k - 1)) b.cur[k - 1] = TRANSF_X;
+        }
+        if (!Fixo(b, b.pos) || geral) b.cur[b.pos] = ProximoPermitido(b, b.cur[b.pos]);
+        if (b.cur[b.pos] != 8) break;
+    }
+    if (geral) b.pos = k - 1;
+    return true;
+}
+
+bool PercorreBusca(EstadoBusca& b, ObservadorBusca& obs) {
+    const int k = b.k;
+    const int dep = k - 1;
+    bool primeira = true;
+    for (;;) {
+        if (!primeira && (b.cur[dep] > 7 || Fixo(b, dep)))
+            if (!AvancaCombinacao(b)) return true;
+        primeira = false;
+        b.dContador += 1.0;
+        bool avaliar = true;
+        if (b.nMetodo == METODO_GERAL)
+            for (int p = 0; p < k && avaliar; ++p)
+                avaliar = !Fixo(b, p) || b.cur[p] == b.nFixo[p];
+        if (avaliar) {
+            const Avaliacao a = obs.Avalia(b.cur);
+            if (a.bSingular) return false;
+            if (std::isfinite(a.dPontuacao) && a.dPontuacao > b.dMelhor) {
+                b.dMelhor = a.dPontuacao;
+                std::copy(b.cur, b.cur + k, b.best);
+                obs.NovoMelhor(a.dPontuacao);
+            }
+            obs.Avaliada(b.cur, a.dPontuacao);
+        }
+        if (!Fixo(b, dep) && b.dContador < b.dTotal) b.cur[dep] = ProximoPermitido(b, b.cur[dep]);
+        obs.Contada(b.dContador, b.dTotal);
+        if (b.dContador == b.dTotal) return true;
+    }
+}
+
+bool ResolveSistema(MatrizTrabalho& m, int k, double* b) {
+    for (int l = 0; l <= k - 3; ++l) {
+        if (m[l][l] == 0.0) std::swap(m[l], m[l + 1]);
+        for (int i = l + 1; i < k; ++i) {
+            const double f = -m[i][l] / m[l][l];
+            for (int j = 0; j < k; ++j)
+                m[i][j] += f * m[l][j];
+        }
+    }
+    if (m[k - 2][k - 2] == 0.0) return false;
+    b[k - 2] = m[k - 2][k - 1] / m[k - 2][k - 2];
+    for (int r = k - 3; r >= 0; --r) {
+        double soma = 0.0;
+        for (int j = r + 1; j <= k - 2; ++j)
+            soma += b[j] * m[r][j];
+        b[r] = (m[r][k - 1] - soma) / m[r][r];
+    }
+    return true;
+}
+
+void InsereCandidato(ContextoCalculo& ctx, double dPontuacao, const int* cur, int k) {
+    if (!std::isfinite(dPontuacao)) return;
+    auto& lista = ctx.aCandidatos;
+    const bool cheia = ctx.nCandidatos >= MAX_CANDIDATOS;
+    if (cheia && !(dPontuacao > lista[MAX_CANDIDATOS - 1].dPontuacao)) return;
+    for (int i = 0; i < ctx.nCandidatos; ++i)
+        if (std::fabs(lista[i].dPontuacao - dPontuacao) < 1e-8) return;
+    const int destino = cheia ? MAX_CANDIDATOS - 1 : ctx.nCandidatos++;
+    CandidatoEquacao& c = lista[destino];
+    c = CandidatoEquacao{};
+    c.dPontuacao = dPontuacao;
+    std::copy(cur, cur + k, c.nCodigos);
+    if (ctx.nCandidatos > 1)
+        std::sort(lista.begin(), lista.begin() + ctx.nCandidatos,
+                  [](const CandidatoEquacao& a, const CandidatoEquacao& b) {
+                      return a.dPontuacao > b.dPontuacao;
+                  });
+}

@@ -1,0 +1,66 @@
+// The transformation search: the enumeration of combinations of codes, the solution of
+// the centred normal equations and the ranked candidate list. Pure functions over plain
+// arrays, so the order of a search can be checked with scripted scores.
+#pragma once
+
+#include "libs/calcular/contexto_calculo.h"
+
+#include <array>
+
+using MatrizTrabalho = std::array<std::array<double, MAX_VARIAVEIS>, MAX_VARIAVEIS>;
+
+// Enumeration state of one search. Positions are compact (the dependent is k-1); a fixed
+// code of 0 leaves the position free.
+struct EstadoBusca {
+    int nMetodo = METODO_DIRIGIDO;
+    int k = 0;
+    int nFixo[MAX_VARIAVEIS] = {};
+    bool bPermitido[NUM_TRANSFORMACOES] = {};
+    int t = 0;
+    double dTotal = 0.0;
+    double dContador = 0.0;
+    int pos = 0;
+    int cur[MAX_VARIAVEIS] = {};
+    int best[MAX_VARIAVEIS] = {};
+    double dMelhor = 0.0;
+};
+
+// Sets cur, best, pos, t and the planned total from the method, k, the fixed codes and
+// the allowed codes (code 1 is always allowed, code 0 never searched).
+void IniciaBusca(EstadoBusca& b, int nMetodo, int k, const int* nFixo, const uint8_t* bPermitido,
+                 double dMelhorInicial);
+// The next allowed code above the given one, or 8 when there is none.
+int ProximoPermitido(const EstadoBusca& b, int codigo);
+// One advance of the enumeration; false when it is exhausted.
+bool AvancaCombinacao(EstadoBusca& b);
+
+struct Avaliacao {
+    bool bSingular = false;
+    double dPontuacao = 0.0;
+};
+
+// What the search loop calls back.
+class ObservadorBusca {
+public:
+    virtual ~ObservadorBusca() = default;
+    virtual Avaliacao Avalia(const int* cur) = 0;
+    // A new best score (finite, strictly greater than the previous best).
+    virtual void NovoMelhor(double dPontuacao) {}
+    // Every evaluated combination, after the best was updated.
+    virtual void Avaliada(const int* cur, double dPontuacao) {}
+    // After each counted combination.
+    virtual void Contada(double dContador, double dTotal) {}
+};
+
+// Runs the loop until the counter reaches the total or the enumeration is exhausted.
+// false when an evaluation found a singular system.
+bool PercorreBusca(EstadoBusca& b, ObservadorBusca& obs);
+
+// Solves the k x k centred system in place (column k-1 is the right-hand side) by
+// forward elimination without pivot search and back substitution; false when the last
+// pivot is exactly zero.
+bool ResolveSistema(MatrizTrabalho& m, int k, double* b);
+
+// Adds a combination's score to the ranked list: dropped when it is not finite, when it
+// lies within 1e-8 of a listed score, or when the full list's last score is not lower.
+void InsereCandidato(ContextoCalculo& ctx, double dPontuacao, const int* cur, int k);

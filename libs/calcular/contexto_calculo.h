@@ -1,0 +1,49 @@
+// The state of one export call: the library's copy of the header, the model's records
+// held in memory until the results are written, and the ranked candidate list. Created
+// at the start of the call and gone when it returns, so nothing leaks from one call to
+// the next.
+#pragma once
+
+#include "model/arquivo_modelo.h"
+
+#include <array>
+#include <filesystem>
+#include <memory>
+
+class InterfaceCalculo;
+
+enum ModoCalculo { MODO_INTERATIVO = 0, MODO_CANDIDATO = 1 };
+
+inline constexpr int MAX_CANDIDATOS = MAX_EQUACOES;
+
+// One entry of the candidate list: a score and one transformation code per enabled
+// variable, compact order.
+struct CandidatoEquacao {
+    double dPontuacao = 0.0;
+    int nCodigos[MAX_VARIAVEIS] = {};
+};
+
+struct ContextoCalculo {
+    ContextoCalculo(std::filesystem::path arquivo, InterfaceCalculo& ui,
+                    std::filesystem::path diretorioPrograma);
+
+    std::filesystem::path arquivo;
+    InterfaceCalculo& ui;
+    // Folder of "sndc.dat".
+    std::filesystem::path szDiretorioPrograma;
+
+    std::unique_ptr<CabecalhoModelo> cabBiblioteca;
+    ListaDados dados;
+    ListaAvaliandos avaliandos;
+    // The reconsider or analysis step changed the records: the whole file is rewritten.
+    bool bRegistrosAlterados = false;
+
+    std::array<CandidatoEquacao, MAX_CANDIDATOS> aCandidatos{};
+    int nCandidatos = 0;
+    OpcoesCalculo opcoesEscolhidas{};
+    int nTransformacaoCompacta[MAX_VARIAVEIS] = {};
+    int nEquacaoAlvo = 0;
+    // 1 on, -1 off; while ordering for the statistic, the ordering key (0 or a code).
+    int nChaveDW = 0;
+    int nVariavelDWCompacta = 0;
+};

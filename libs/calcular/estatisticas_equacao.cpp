@@ -1,0 +1,217 @@
+#include "libs/calcular/estatisticas_equacao.h"
+
+#include "libs/calcular/tabelas_calculo.h"
+#include "libs/calcular/trabalho_calculo.h"
+#include "model/transformacoes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+// Diagonal element p of the inverse of the independents' centred cross-product matrix
+// (the first m rows and columns of M2): the system with the unit vector of column p,
+// solved by the same elimination as ResolveSistema.
+double DiagonalInversa(const MatrizTrabalho& m2, int m, int p) {
+    MatrizTrabalho a{};
+    for (int i = 0; i < m; ++i) {
+        for (int j = 0; j < m; ++j)
+            a[i][j] = m2[i][j];
+        a[i][m] = i == p ? 1.0 : 0.0;
+    }
+    const int k = m + 1; // columns, the right-hand side last
+    for (int l = 0; l <= m - 2; ++l) {
+        if (a[l][l] == 0.0) std::swap(a[l], a[l + 1]);
+        for (int i = l + 1; i < m; ++i) {
+            const double f = -a[i][l] / a[l][l];
+            for (int j = 0; j < k; ++j)
+                a[i][j] += f * a[l][j];
+        }
+    }
+    double x[MAX_VARIAVEIS] = {};
+    x[m - 1] = a[m - 1][m] / a[m - 1][m - 1];
+    for (int r = m - 2; r >= 0; --r) {
+        double soma = 0.0;
+        for (int j = r + 1; j <= m - 1; ++j)
+            soma += x[j] * a[r][j];
+        x[r] = (a[r][m] - soma) / a[r][r];
+    }
+    return x[p];
+}
+
+// Ascending key, a key that is not a number after every number.
+bool ChaveMenor(double a, double b) {
+    if (std::isnan(a)) return false;
+    if (std::isnan(b)) return true;
+    return a < b;
+}
+
+// Steps 9 of the statistics: the order of the included observations and the statistic.
+double DurbinWatson(ContextoCalculo& ctx, const TrabalhoCalculo& w) {
+    const int k = w.k, dep = k - 1, var = ctx.nVariavelDWCompacta;
+    if (ctx.nChaveDW == -1 || var < 0 || var >= k) return -1.0;
+    const int* cur = w.busca.cur;
+    std::vector<double> chave(std::size_t(w.n));
+    if (var == dep) {
+        ctx.nChaveDW = cur[dep];
+        for (int i = 0; i < w.n; ++i)
+            chave[std::size_t(i)] =
+                TransformaValor(w.Valor(w.incluidos[std::size_t(i)], dep), cur[dep], 1.0) -
+                w.residuos[std::size_t(i)];
+    } else {
+        ctx.nChaveDW = 0;
+        for (int i = 0; i < w.n; ++i)
+            chave[std::size_t(i)] = w.Valor(w.incluidos[std::size_t(i)], var);
+    }
+    std::vector<int> ordem(std::size_t(w.n));
+    std::iota(ordem.begin(), ordem.end(), 0);
+    std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
+        return ChaveMenor(chave[std::size_t(a)], chave[std::size_t(b)]);
+    });
+    std::vector<double> ordenados(std::size_t(w.n));
+    for (std::size_t i = 0; i < ordem.size(); ++i)
+        ordenados[i] = w.residuos[std::size_t(ordem[i])];
+    return EstatisticaDW(ordenados);
+}
+
+} // namespace
+
+double EstatisticaDW(const std::vector<double>& r) {
+    double num = 0.0, den = 0.0;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (i >= 1) num += (r[i] - r[i - 1]) * (r[i] - r[i - 1]);
+        den += r[i] * r[i];
+    }
+    if (den == 0.0) den = 0.0001;
+    return num / den;
+}
+
+void ExpandeResultados(ContextoCalculo& ctx, const CabecalhoModelo& t, int e) {
+    CabecalhoModelo& bib = *ctx.cabBiblioteca;
+    const int K = NumeroVariaveis(bib);
+    int p = 0;
+    for (int v = 0; v < K; ++v) {
+        if (bib.bHabilitada[v] == 1) {
+            bib.nTransformacao[v][e] = t.nTransformacao[p][e];
+            bib.dT[v][e] = t.dT[p][e];
+            bib.dCoeficiente[v][e] = t.dCoeficiente[p][e];
+            bib.dSignificancia[v][e] = t.dSignificancia[p][e];
+            bib.dDurbinWatson[v][e] = t.dDurbinWatson[p][e];
+            bib.dEfeitoPercentual[v][e] = t.dEfeitoPercentual[p][e];
+            bib.nTransformacaoVariavel[v] = ctx.nTransformacaoCompacta[p];
+            if (p == ctx.nVariavelDWCompacta) bib.nVariavelOrdenacaoDW = v;
+            ++p;
+        } else {
+            bib.nTransformacao[v][e] = 0;
+            bib.dT[v][e] = bib.dCoeficiente[v][e] = bib.dSignificancia[v][e] = 0.0;
+            bib.dDurbinWatson[v][e] = bib.dEfeitoPercentual[v][e] = 0.0;
+            bib.nTransformacaoVariavel[v] = 0;
+        }
+    }
+}
+
+void CalculaEstatisticas(ContextoCalculo& ctx, TrabalhoCalculo& w) {
+    CabecalhoModelo& cab = *w.cab;
+    const int k = w.k, n = w.n, e = w.e, dep = k - 1;
+    const int* cur = w.busca.cur;
+    const double* b = w.b;
+
+    for (int p = 0; p < k; ++p)
+        cab.nTransformacao[p][e] = cur[p];
+
+    double ssr = 0.0;
+    for (int p = 0; p < dep; ++p)
+        ssr += b[p] * w.M2[p][dep];
+    const double sse = w.M2[dep][dep] - ssr;
+    double d = sse * (k - 1) / (n - k);
+    if (d == 0.0) d = 0.0001;
+    cab.dFisher[e] = ssr / d;
+
+    double somaBV = 0.0;
+    for (int p = 0; p < dep; ++p)
+        somaBV += b[p] * w.V[p];
+    const double a = (w.V[dep] - somaBV) / n;
+    cab.dCoeficiente[dep][e] = a;
+
+    double q = 0.0, sseDireto = 0.0;
+    for (int i = 0; i < n; ++i) {
+        double s = 0.0;
+        for (int p = 0; p < dep; ++p)
+            s += b[p] * w.X(i, p);
+        const double yh = s + a;
+        const double r = w.X(i, dep) - yh;
+        w.residuos[std::size_t(i)] = r;
+        q += r * r;
+        const double dd =
+            w.Valor(w.incluidos[std::size_t(i)], dep) - InverteTransformacao(yh, cur[dep], 1.0);
+        sseDireto += dd * dd;
+    }
+
+    const double qd = (w.SST - sseDireto) / w.SST;
+    cab.dCorrelacaoBruta[e] = qd < 0 ? -std::sqrt(std::fabs(qd)) : std::sqrt(qd);
+    const double gl = ctx.opcoesEscolhidas.nCalculoCoeficientes == COEF_MAXIMA_VEROSSIMILHANCA
+                          ? double(n)
+                          : double(n - k);
+    cab.dDesvioPadraoEstimativa[e] = std::sqrt(sseDireto / gl);
+
+    const double s2 = q / gl;
+    cab.dDesvioPadrao[e] = s2 == 0.0 ? 0.0001 : std::sqrt(s2);
+
+    for (int p = 0; p < dep; ++p) {
+        double c = DiagonalInversa(w.M2, dep, p);
+        if (c == 0.0) c = 0.0001;
+        const double t = b[p] / std::sqrt(std::fabs(c) * s2);
+        cab.dT[p][e] = t;
+        cab.dSignificancia[p][e] = 100.0 * calcular::CalculaSignificanciaT(n - k, t);
+    }
+
+    for (int i = 0; i < n; ++i)
+        ctx.dados[std::size_t(w.incluidos[std::size_t(i)])]->dResiduos[e] =
+            w.residuos[std::size_t(i)];
+
+    for (int p = 0; p < dep; ++p)
+        cab.dDurbinWatson[p][e] = 0.0;
+    cab.dDurbinWatson[dep][e] = DurbinWatson(ctx, w);
+
+    double T[MAX_VARIAVEIS];
+    for (int p = 0; p < dep; ++p)
+        T[p] = TransformaValor(w.dicotomica[p] ? w.minimo[p] : w.media[p], cur[p], 1.0);
+    auto estimativa = [&] {
+        double s = 0.0;
+        for (int p = 0; p < dep; ++p)
+            s += b[p] * T[p];
+        double y = InverteTransformacao(a + s, cur[dep], 1.0);
+        return y == 0.0 ? 0.0001 : y;
+    };
+    const double y0 = estimativa();
+    for (int p = 0; p < dep; ++p) {
+        const double guardado = T[p];
+        const double x1 =
+            w.dicotomica[p] ? w.maximo[p] : w.media[p] + 0.1 * (w.maximo[p] - w.minimo[p]);
+        T[p] = TransformaValor(x1, cur[p], 1.0);
+        const double y1 = estimativa();
+        cab.dEfeitoPercentual[p][e] = (y1 - y0) * (1.0 / y0) * 100.0;
+        T[p] = guardado;
+    }
+    cab.dT[dep][e] = cab.dSignificancia[dep][e] = cab.dEfeitoPercentual[dep][e] = 0.0;
+
+    cab.nCalculado = METODO_DIRIGIDO;
+    *ctx.cabBiblioteca = cab;
+    ExpandeResultados(ctx, cab, e);
+
+    CabecalhoModelo& bib = *ctx.cabBiblioteca;
+    int c1 = 0, c164 = 0, c196 = 0;
+    bib.nOutliers[e] = 0;
+    for (int i = 0; i < n; ++i) {
+        const double z = std::fabs(w.residuos[std::size_t(i)] / bib.dDesvioPadrao[e]);
+        c1 += z <= 1.0;
+        c164 += z <= 1.64;
+        c196 += z <= 1.96;
+        if (z > 2.0) ++bib.nOutliers[e];
+    }
+    bib.nResiduos1[e] = c1 * 100 / n;
+    bib.nResiduos164[e] = c164 * 100 / n;
+    bib.nResiduos196[e] = c196 * 100 / n;
+    bib.dSignificanciaModelo[e] = calcular::CalculaConfiancaF(bib, e, ctx.szDiretorioPrograma);
+}

@@ -1,0 +1,19 @@
+// The statistics of one calculated combination, stored as equation e of the library's
+// header, and the residual of equation e in each observation record.
+#pragma once
+
+#include "libs/calcular/contexto_calculo.h"
+
+struct TrabalhoCalculo;
+
+// After the combination's last evaluation: F, intercept, residuals, direct-scale figures,
+// s, t and significance, Durbin-Watson, percentage effects, the copy into cabBiblioteca,
+// ExpandeResultados, residual counts and the F level.
+void CalculaEstatisticas(ContextoCalculo& ctx, TrabalhoCalculo& w);
+
+// Writes equation e's per-variable columns, held in compact order in the working
+// header, into cabBiblioteca in model order.
+void ExpandeResultados(ContextoCalculo& ctx, const CabecalhoModelo& trabalho, int e);
+
+// The Durbin-Watson statistic of the included observations taken in the given order.
+double EstatisticaDW(const std::vector<double>& residuosOrdenados);

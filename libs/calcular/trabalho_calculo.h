@@ -1,0 +1,44 @@
+// The working state of one CalculaRegressao call: the working header, the enabled values
+// of every observation in compact order, the transformed values of the included ones,
+// the sums and the centred matrices. Created at the start of the call, freed at its end.
+#pragma once
+
+#include "libs/calcular/busca.h"
+
+#include <memory>
+#include <vector>
+
+struct TrabalhoCalculo {
+    std::unique_ptr<CabecalhoModelo> cab; // working header
+    int k = 0;                            // enabled variables, the dependent last
+    int n = 0;                            // included observations
+    int e = 0;                            // equation being calculated
+    int nDados = 0;                       // all observations, file order
+
+    // nDados x k untransformed values, compact order.
+    std::vector<double> valores;
+    std::vector<uint8_t> excluido;
+    // Index (file order) of each included observation.
+    std::vector<int> incluidos;
+    // n x k transformed values of the included observations.
+    std::vector<double> x;
+    int nAplicado[MAX_VARIAVEIS] = {}; // code each transformed column holds (0 = none yet)
+    // Residual of the equation for each included observation.
+    std::vector<double> residuos;
+
+    double V[MAX_VARIAVEIS] = {};
+    MatrizTrabalho S{}, M{}, M2{};
+    double b[MAX_VARIAVEIS] = {};
+
+    double media[MAX_VARIAVEIS] = {};
+    double minimo[MAX_VARIAVEIS] = {};
+    double maximo[MAX_VARIAVEIS] = {};
+    bool dicotomica[MAX_VARIAVEIS] = {};
+    double yMedio = 0.0;
+    double SST = 0.0;
+
+    EstadoBusca busca;
+
+    double Valor(int r, int p) const { return valores[std::size_t(r) * k + p]; }
+    double& X(int i, int p) { return x[std::size_t(i) * k + p]; }
+};

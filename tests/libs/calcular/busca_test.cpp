@@ -1,0 +1,285 @@
+// The enumeration of transformation combinations, the solution of the centred system and
+// the ranked candidate list, driven with scripted scores.
+#include "libs/calcular/busca.h"
+#include "tests/libs/calcular/modelo_teste.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <vector>
+
+namespace {
+
+using Combinacao = std::vector<int>;
+
+// Records the combinations evaluated and answers with scores from a function.
+class Roteiro : public ObservadorBusca {
+public:
+    std::function<double(const Combinacao&)> pontuacao = [](const Combinacao&) { return 0.5; };
+    std::vector<Combinacao> avaliadas;
+    std::vector<double> melhores;
+    double contador = 0, total = 0;
+    int k;
+    explicit Roteiro(int k) : k(k) {}
+    Avaliacao Avalia(const int* cur) override {
+        avaliadas.emplace_back(cur, cur + k);
+        return {false, pontuacao(avaliadas.back())};
+    }
+    void NovoMelhor(double d) override { melhores.push_back(d); }
+    void Contada(double c, double t) override { contador = c, total = t; }
+};
+
+EstadoBusca Busca(int metodo, int k, std::vector<int> fixos, std::initializer_list<int> permitidos,
+                  double melhor = 0.0) {
+    fixos.resize(MAX_VARIAVEIS, 0);
+    uint8_t p[NUM_TRANSFORMACOES] = {};
+    for (int c : permitidos)
+        p[c] = 1;
+    EstadoBusca b;
+    IniciaBusca(b, metodo, k, fixos.data(), p, melhor);
+    return b;
+}
+
+TEST(Busca, GeralIsAnOdometerOf27CombinationsEndingWithTheCounterAtTheTotal) {
+    EstadoBusca b = Busca(METODO_GERAL, 3, {}, {2, 3});
+    Roteiro r(3);
+    ASSERT_TRUE(PercorreBusca(b, r));
+    std::vector<Combinacao> esperadas;
+    for (int a = 1; a <= 3; ++a)
+        for (int c = 1; c <= 3; ++c)
+            for (int d = 1; d <= 3; ++d)
+                esperadas.push_back({a, c, d});
+    EXPECT_EQ(r.avaliadas, esperadas);
+    EXPECT_EQ(r.contador, 27.0);
+    EXPECT_EQ(r.total, 27.0);
+    EXPECT_EQ(static_cast<int>(std::floor(40.0 * r.contador / r.total)), 40);
+}
+
+TEST(Busca, SimplificadoVariesOneVariableAtATimeAndKeepsTheBestCode) {
+    EstadoBusca b = Busca(METODO_SIMPLIFICADO, 3, {}, {2, 3});
+    Roteiro r(3);
+    r.pontuacao = [](const Combinacao& c) { return c == Combinacao{1, 2, 3} ? 0.9 : 0.5; };
+    ASSERT_TRUE(PercorreBusca(b, r));
+    const std::vector<Combinacao> esperadas = {
+        {1, 1, 1}, {1, 1, 2}, {1, 1, 3}, {1, 2, 1}, {1, 2, 2}, {1, 2, 3}, {1, 3, 1}, {1, 3, 2},
+        {1, 3, 3}, {2, 2, 1}, {2, 2, 2}, {2, 2, 3}, {3, 2, 1}, {3, 2, 2}, {3, 2, 3}};
+    EXPECT_EQ(r.avaliadas, esperadas);
+    EXPECT_EQ(r.total, 18.0); // t²(k-1) - t(k-2) + t: serves the bar alone
+    EXPECT_EQ(r.contador, 15.0);
+}
+
+TEST(Busca, OnlyXAllowedEvaluatesTheInitialCombinationOnce) {
+    for (int metodo : {METODO_GERAL, METODO_SIMPLIFICADO}) {
+        EstadoBusca b = Busca(metodo, 4, {}, {});
+        Roteiro r(4);
+        ASSERT_TRUE(PercorreBusca(b, r));
+        EXPECT_EQ(r.avaliadas, (std::vector<Combinacao>{{1, 1, 1, 1}})) << metodo;
+    }
+}
+
+TEST(Busca, FixedDependentKeepsItsCodeInEveryCombination) {
+    for (int metodo : {METODO_GERAL, METODO_SIMPLIFICADO}) {
+        EstadoBusca b = Busca(metodo, 3, {0, 0, TRANSF_X}, {2, 3});
+        Roteiro r(3);
+        ASSERT_TRUE(PercorreBusca(b, r));
+        ASSERT_FALSE(r.avaliadas.empty());
+        EXPECT_EQ(r.avaliadas.front(), (Combinacao{1, 1, 1}));
+        for (const auto& c : r.avaliadas)
+            EXPECT_EQ(c[2], TRANSF_X) << metodo;
+        if (metodo == METODO_GERAL) {
+            EXPECT_EQ(r.avaliadas.size(), 9u);
+        }
+    }
+}
+
+TEST(Busca, GeralCountsButSkipsCombinationsThatBreakAFixedCode) {
+    // Position 1 fixed at x: the odometer still turns it through 1/x and ln(x).
+    EstadoBusca b = Busca(METODO_GERAL, 3, {0, TRANSF_X, 0}, {2, 3});
+    Roteiro r(3);
+    ASSERT_TRUE(PercorreBusca(b, r));
+    EXPECT_EQ(r.avaliadas.size(), 9u);
+    for (const auto& c : r.avaliadas)
+        EXPECT_EQ(c[1], TRANSF_X);
+    EXPECT_EQ(r.contador, 27.0);
+}
+
+TEST(Busca, FixedLnIsUsedFromTheFirstCombination) {
+    EstadoBusca b = Busca(METODO_SIMPLIFICADO, 3, {TRANSF_LN, 0, 0}, {2});
+    Roteiro r(3);
+    ASSERT_TRUE(PercorreBusca(b, r));
+    for (const auto& c : r.avaliadas)
+        EXPECT_EQ(c[0], TRANSF_LN);
+    EXPECT_EQ(r.avaliadas.front(), (Combinacao{3, 1, 1}));
+}
+
+TEST(Busca, EstimativaStartsFromMinusInfinityLikeBestSoFirstNegativeScoreWins) {
+    EstadoBusca b = Busca(METODO_GERAL, 2, {}, {}, -1.7e308);
+    Roteiro r(2);
+    r.pontuacao = [](const Combinacao&) { return -0.3; };
+    ASSERT_TRUE(PercorreBusca(b, r));
+    EXPECT_EQ(r.melhores, std::vector<double>{-0.3});
+}
+
+TEST(Busca, NonFiniteScoreNeverBecomesTheBest) {
+    EstadoBusca b = Busca(METODO_GERAL, 2, {}, {2, 3});
+    Roteiro r(2);
+    std::map<Combinacao, double> s = {
+        {{1, 1}, std::nan("")}, {{1, 2}, std::numeric_limits<double>::infinity()}, {{1, 3}, 0.4}};
+    r.pontuacao = [&](const Combinacao& c) { return s.count(c) ? s[c] : 0.1; };
+    ASSERT_TRUE(PercorreBusca(b, r));
+    EXPECT_EQ(r.melhores, std::vector<double>{0.4});
+    EXPECT_EQ((Combinacao(b.best, b.best + 2)), (Combinacao{1, 3}));
+}
+
+TEST(Busca, SingularSystemStopsTheSearchAtOnce) {
+    EstadoBusca b = Busca(METODO_GERAL, 3, {}, {2, 3});
+    struct Singular : Roteiro {
+        using Roteiro::Roteiro;
+        Avaliacao Avalia(const int* cur) override {
+            Roteiro::Avalia(cur);
+            return {avaliadas.size() == 2, 0.5};
+        }
+    } r(3);
+    EXPECT_FALSE(PercorreBusca(b, r));
+    EXPECT_EQ(r.avaliadas.size(), 2u);
+}
+
+// --- ResolveSistema -------------------------------------------------------------------
+
+MatrizTrabalho Matriz(std::initializer_list<std::initializer_list<double>> linhas) {
+    MatrizTrabalho m{};
+    int i = 0;
+    for (auto l : linhas) {
+        int j = 0;
+        for (double v : l)
+            m[i][j++] = v;
+        ++i;
+    }
+    return m;
+}
+
+TEST(ResolveSistema, SolvesTheNormalEquationsByHand) {
+    // 2b0 + b1 = 5, b0 + 3b1 = 10 -> b0 = 1, b1 = 3; the last row is the dependent's.
+    MatrizTrabalho m = Matriz({{2, 1, 5}, {1, 3, 10}, {5, 10, 50}});
+    double b[MAX_VARIAVEIS] = {};
+    ASSERT_TRUE(ResolveSistema(m, 3, b));
+    EXPECT_DOUBLE_EQ(b[0], 1.0);
+    EXPECT_DOUBLE_EQ(b[1], 3.0);
+}
+
+TEST(ResolveSistema, ExchangesWithTheNextRowOnAZeroPivot) {
+    // 0b0 + 2b1 = 4, 3b0 + b1 = 5 -> b1 = 2, b0 = 1.
+    MatrizTrabalho m = Matriz({{0, 2, 4}, {3, 1, 5}, {4, 5, 9}});
+    double b[MAX_VARIAVEIS] = {};
+    ASSERT_TRUE(ResolveSistema(m, 3, b));
+    EXPECT_DOUBLE_EQ(b[0], 1.0);
+    EXPECT_DOUBLE_EQ(b[1], 2.0);
+}
+
+TEST(ResolveSistema, ZeroLastPivotIsSingular) {
+    struct Caso {
+        const char* nome;
+        MatrizTrabalho m;
+        int k;
+    };
+    const Caso casos[] = {
+        {"one independent without variance", Matriz({{0, 0}, {0, 1}}), 2},
+        {"the two independents equal", Matriz({{4, 4, 2}, {4, 4, 2}, {2, 2, 9}}), 3},
+        {"the last two of three independents equal",
+         Matriz({{5, 1, 1, 3}, {1, 4, 4, 2}, {1, 4, 4, 2}, {3, 2, 2, 9}}), 4},
+    };
+    for (auto c : casos) {
+        double b[MAX_VARIAVEIS] = {};
+        EXPECT_FALSE(ResolveSistema(c.m, c.k, b)) << c.nome;
+    }
+}
+
+TEST(ResolveSistema, EarlierZeroPivotTheExchangeDoesNotCureGivesNotANumber) {
+    // Only the last pivot is tested: equal first two columns leave a zero pivot at
+    // position 1 after the exchange, and the coefficients come out non-finite.
+    MatrizTrabalho m = Matriz({{4, 4, 1, 2}, {4, 4, 1, 2}, {1, 1, 5, 3}, {2, 2, 3, 9}});
+    double b[MAX_VARIAVEIS] = {};
+    ASSERT_TRUE(ResolveSistema(m, 4, b));
+    EXPECT_TRUE(std::isnan(b[0]));
+}
+
+// --- InsereCandidato ------------------------------------------------------------------
+
+struct ListaCandidatos {
+    InterfaceRoteirizada ui;
+    ContextoCalculo ctx{"", ui, ""};
+    void Insere(double d, int codigo = 1) {
+        const int cur[2] = {codigo, 1};
+        InsereCandidato(ctx, d, cur, 2);
+    }
+    std::vector<double> Pontuacoes() const {
+        std::vector<double> v;
+        for (int i = 0; i < ctx.nCandidatos; ++i)
+            v.push_back(ctx.aCandidatos[std::size_t(i)].dPontuacao);
+        return v;
+    }
+};
+
+TEST(InsereCandidato, KeepsScoresInDescendingOrder) {
+    ListaCandidatos l;
+    for (double d : {0.5, 0.9, 0.7})
+        l.Insere(d);
+    EXPECT_EQ(l.Pontuacoes(), (std::vector<double>{0.9, 0.7, 0.5}));
+}
+
+TEST(InsereCandidato, DropsWhatTheListMustNotHold) {
+    struct Caso {
+        const char* nome;
+        std::vector<double> antes;
+        double nova;
+        bool entra;
+    };
+    const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+    const Caso casos[] = {
+        {"within 1e-8 of a listed score", {0.5}, 0.5 + 0.9e-8, false},
+        {"just beyond 1e-8", {0.5}, 0.5 + 1.1e-8, true},
+        {"not a number", {0.5}, nan, false},
+        {"infinite", {0.5}, inf, false},
+        {"minus infinity", {0.5}, -inf, false},
+        {"negative score (Estimativa)", {0.5}, -0.2, true},
+    };
+    for (const auto& c : casos) {
+        ListaCandidatos l;
+        for (double d : c.antes)
+            l.Insere(d);
+        l.Insere(c.nova);
+        EXPECT_EQ(l.ctx.nCandidatos, int(c.antes.size()) + c.entra) << c.nome;
+    }
+}
+
+TEST(InsereCandidato, DuplicateKeepsTheFirstCombinationFound) {
+    ListaCandidatos l;
+    l.Insere(0.5, 2);
+    l.Insere(0.5 + 1e-9, 3);
+    ASSERT_EQ(l.ctx.nCandidatos, 1);
+    EXPECT_EQ(l.ctx.aCandidatos[0].nCodigos[0], 2);
+}
+
+TEST(InsereCandidato, FullListTakesOnlyAScoreAboveItsLast) {
+    ListaCandidatos l;
+    for (int i = 0; i < 100; ++i)
+        l.Insere(0.001 * (i + 1)); // 0.001 .. 0.100
+    ASSERT_EQ(l.ctx.nCandidatos, 100);
+    l.Insere(0.001); // equal to entry 99
+    EXPECT_DOUBLE_EQ(l.ctx.aCandidatos[99].dPontuacao, 0.001);
+    l.Insere(0.0005); // below
+    EXPECT_DOUBLE_EQ(l.ctx.aCandidatos[99].dPontuacao, 0.001);
+    l.Insere(0.0505, 7); // above: replaces the last, list re-sorted
+    EXPECT_EQ(l.ctx.nCandidatos, 100);
+    EXPECT_DOUBLE_EQ(l.ctx.aCandidatos[99].dPontuacao, 0.002);
+    EXPECT_DOUBLE_EQ(l.ctx.aCandidatos[50].dPontuacao, 0.0505);
+    EXPECT_EQ(l.ctx.aCandidatos[50].nCodigos[0], 7);
+    l.Insere(0.05 + 0.5e-8); // duplicate of a listed score
+    EXPECT_DOUBLE_EQ(l.ctx.aCandidatos[99].dPontuacao, 0.002);
+}
+
+} // namespace
