@@ -159,6 +159,8 @@ bool CEstatisticasProjecao::CalculaEstimativas(std::span<const double> x, Result
 
 void CEstatisticasProjecao::CalculaIntervalos(std::span<const double> x, double t,
                                               ResultadosProjecao& r) const {
+    if (!m_bPreparada)
+        return;
     const int k = m_nVariaveis;
     const CabecalhoModelo& cab = *m_pCabecalhoCompacto;
     const int e = m_nEquacao;

@@ -83,7 +83,7 @@ public:
     bool CalculaEstimativas(std::span<const double> x, ResultadosProjecao& r,
                             double* yChapeu = nullptr) const;
     // Adds both intervals with the Student-t value t and brings all 15 positions back to
-    // the dependent's own units.
+    // the dependent's own units; nothing when not prepared.
     void CalculaIntervalos(std::span<const double> x, double t, ResultadosProjecao& r) const;
     // Both of the above; nothing when not prepared or refused.
     std::optional<ResultadosProjecao> Projeta(std::span<const double> x, double t) const;

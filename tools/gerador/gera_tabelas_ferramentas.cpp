@@ -1,6 +1,8 @@
 // Build-time writer of the text tables shipped in the program folder.
-//   gera_tabelas normal <saída>          the standard normal table P(0 <= Z <= z)
-//   gera_tabelas cp1252 <entrada> <saída> a UTF-8 table rewritten in Windows-1252, CR LF
+//   gera_tabelas_ferramentas normal <saída>
+//       the standard normal table P(0 <= Z <= z)
+//   gera_tabelas_ferramentas cp1252 <entrada> <saída>
+//       a UTF-8 table rewritten in Windows-1252 with CR LF line ends
 #include "model/cp1252.h"
 #include "tools/tabela_normal.h"
 
@@ -21,7 +23,7 @@ bool Grava(const char* caminho, const std::string& bytes) {
 int ConverteTabela(const char* entrada, const char* saida) {
     std::ifstream f(entrada, std::ios::binary);
     if (!f) {
-        std::cerr << "gera_tabelas: não foi possível abrir " << entrada << '\n';
+        std::cerr << "gera_tabelas_ferramentas: não foi possível abrir " << entrada << '\n';
         return 1;
     }
     std::string utf8{std::istreambuf_iterator<char>(f), {}};
@@ -33,7 +35,8 @@ int ConverteTabela(const char* entrada, const char* saida) {
     }
     auto cp = Utf8ParaCp1252(linhas);
     if (!cp) {
-        std::cerr << "gera_tabelas: " << entrada << " tem caracteres fora do Windows-1252\n";
+        std::cerr << "gera_tabelas_ferramentas: " << entrada
+                  << " tem caracteres fora do Windows-1252\n";
         return 1;
     }
     return Grava(saida, *cp) ? 0 : 1;
@@ -45,6 +48,6 @@ int main(int argc, char** argv) {
     const std::string modo = argc > 1 ? argv[1] : "";
     if (modo == "normal" && argc == 3) return Grava(argv[2], ConteudoTabelaNormal()) ? 0 : 1;
     if (modo == "cp1252" && argc == 4) return ConverteTabela(argv[2], argv[3]);
-    std::cerr << "uso: gera_tabelas normal <saída> | cp1252 <entrada> <saída>\n";
+    std::cerr << "uso: gera_tabelas_ferramentas normal <saída> | cp1252 <entrada> <saída>\n";
     return 2;
 }
