@@ -45,7 +45,10 @@ IdentificacaoArquivo IdentificaModelo(std::string_view b) {
             id.tipo = TipoArquivoModelo::Tramvo530;
             return id;
         }
-        return Proprio(b);
+        // Already this layout: opened as an own model, without conversion or upgrade.
+        IdentificacaoArquivo id;
+        id.tipo = TipoArquivoModelo::Quelto;
+        return id;
     }
     return invalido;
 }

@@ -193,8 +193,9 @@ TEST(GravaResiduos, TouchesOnlyTheHeaderAndTheResidualBlocks) {
     for (std::size_t i = 353072; i < antes.size(); ++i) {
         const bool residuo = i < 353072 + 4 * 2056 && (i - 353072) % 2056 >= 320 &&
                              (i - 353072) % 2056 < 1120;
-        if (!residuo)
+        if (!residuo) {
             ASSERT_EQ(antes[i], depois[i]) << i;
+        }
     }
     double r;
     std::memcpy(&r, depois.data() + 353072 + 3 * 2056 + 320 + 8 * 99, 8);

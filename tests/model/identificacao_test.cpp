@@ -28,13 +28,14 @@ TEST(IdentificaModelo, TableOfFirstBytes) {
         {Inicio("Quelto 1.92", "09664"), T::Quelto, false, 0},
         {Inicio("Quelto 1.95", "09664"), T::Quelto, false, 0},
         {Inicio("Quelto 1.70", "09664"), T::Quelto, true, 0}, // older writer: upgraded
+        {Inicio("Quelto 1.50", "09664"), T::Quelto, true, 0},
         {Inicio("Quelto 2.00", "09664"), T::Invalido, false, 279},
         {Inicio("Quelto 1.90", "09663"), T::Invalido, false, 279},
         {Inicio("Quelto 1.:0", "09664"), T::Invalido, false, 279}, // minor digit above '9'
         {Inicio("Tramvo 4.93", ""), T::Tramvo493, false, 0},
         {Inicio("Tramvo 5.30", "09663"), T::Tramvo530, false, 0},
         {Inicio("Tramvo 5.30", "09664"), T::Invalido, false, 279},
-        {Inicio("Tramvo 5.50", "09663"), T::Quelto, true, 0}, // already this layout
+        {Inicio("Tramvo 5.50", "09663"), T::Quelto, false, 0}, // already this layout
         {Inicio("Tramvo 5.90", "09663"), T::Quelto, false, 0},
         {Inicio("Tramvo 3.00", "09663"), T::Invalido, false, 279},
         {std::string("HEADERTS-Tramvo\0\0\0", 18), T::Danificado, false, 343},
