@@ -18,7 +18,7 @@ const wxColour CINZA_CLARO(192, 192, 192);
 class VisorCalculadora : public wxWindow {
 public:
     explicit VisorCalculadora(wxWindow* parent)
-        : wxWindow(parent, CCalculadora::ID_VISOR, wxDefaultPosition, wxDefaultSize,
+        : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                    wxBORDER_NONE) {
         SetBackgroundStyle(wxBG_STYLE_PAINT);
         SetFont(wxFontInfo(16).Family(wxFONTFAMILY_SWISS).FaceName("Arial"));

@@ -22,7 +22,6 @@ public:
     std::string TextoVisor() const { return m_motor.Visor(); }
     wxButton* Botao(char tecla) const;
 
-    static constexpr int ID_VISOR = 32837;
 
 protected:
     virtual void AtualizaVisor();
