@@ -6,6 +6,7 @@
 
 #include <wx/button.h>
 #include <wx/hyperlink.h>
+#include <wx/generic/hyperlink.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -33,9 +34,9 @@ const Acao ACOES[] = {
 
 constexpr int MARGEM = 16;
 
-wxHyperlinkCtrl* LinkBranco(wxWindow* parent, wxWindowID id, const char* texto,
+wxGenericHyperlinkCtrl* LinkBranco(wxWindow* parent, wxWindowID id, const char* texto,
                             const char* endereco) {
-    auto* link = new wxHyperlinkCtrl(parent, id, TextoWx(texto), TextoWx(endereco),
+    auto* link = new wxGenericHyperlinkCtrl(parent, id, TextoWx(texto), TextoWx(endereco),
                                      wxDefaultPosition, wxDefaultSize,
                                      wxHL_ALIGN_LEFT | wxBORDER_NONE);
     link->SetNormalColour(*wxWHITE);

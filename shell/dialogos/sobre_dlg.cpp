@@ -6,6 +6,7 @@
 
 #include <wx/button.h>
 #include <wx/hyperlink.h>
+#include <wx/generic/hyperlink.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/statline.h>
@@ -21,9 +22,9 @@ namespace {
 
 constexpr int MARGEM = 18;
 
-wxHyperlinkCtrl* Link(wxWindow* parent, wxWindowID id, const char* texto,
+wxGenericHyperlinkCtrl* Link(wxWindow* parent, wxWindowID id, const char* texto,
                       const char* endereco) {
-    auto* link = new wxHyperlinkCtrl(parent, id, TextoWx(texto), TextoWx(endereco),
+    auto* link = new wxGenericHyperlinkCtrl(parent, id, TextoWx(texto), TextoWx(endereco),
                                      wxDefaultPosition, wxDefaultSize,
                                      wxHL_ALIGN_LEFT | wxBORDER_NONE);
     link->Bind(wxEVT_HYPERLINK, [](wxHyperlinkEvent& e) { AbreEndereco(e.GetURL()); });
