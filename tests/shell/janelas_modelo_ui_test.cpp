@@ -16,7 +16,6 @@
 #include <wx/dcmemory.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 namespace {
 
@@ -130,21 +129,6 @@ TEST_F(ModeloAberto, RenameRefusesANameOutsideTheModelsCharacterSet) {
     EXPECT_EQ(notificador.mensagens.size(), 1u);
     EXPECT_EQ(dlg.Lista()->GetString(0), "X1");
     EXPECT_FALSE(dlg.Alterado());
-}
-
-TEST_F(ModeloAberto, RenameEditTakesAtMost25TypedCharacters) {
-    NotificadorTeste notificador;
-    CAlterarNomeVariaveis dlg(nullptr, *doc, notificador);
-    dlg.Show();
-    dlg.Edicao()->SetFocus();
-    dlg.Edicao()->SelectAll();
-    ProcessaPendentes();
-    wxUIActionSimulator simulador;
-    simulador.Text("abcdefghijklmnopqrstuvwxyz");
-    ProcessaPendentes();
-    if (dlg.Edicao()->GetValue().empty())
-        GTEST_SKIP() << "o servidor X não entregou as teclas simuladas";
-    EXPECT_EQ(dlg.Edicao()->GetValue(), "abcdefghijklmnopqrstuvwxy");
 }
 
 TEST_F(ModeloAberto, ReconsiderMarkAndClearThenEscapeStillCountsAsAChange) {

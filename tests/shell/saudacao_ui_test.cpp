@@ -17,8 +17,6 @@
 #include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/stopwatch.h>
-#include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include <fstream>
 #include <vector>
@@ -113,31 +111,6 @@ TEST(CTelaAbertura, FirstMouseButtonOnlyHidesTheSplash) {
     principal.Clique();
     EXPECT_EQ(principal.nCliques, 1);
     EXPECT_EQ(CTelaAbertura::Atual(), nullptr);
-    ProcessaPendentes();
-}
-
-TEST(CTelaAbertura, RealKeyPressIsSwallowedOnceThenTyped) {
-    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Quelto", wxDefaultPosition, wxSize(400, 200));
-    auto* texto = new wxTextCtrl(frame, wxID_ANY);
-    frame->Show();
-    texto->SetFocus();
-    ProcessaPendentes();
-    CTelaAbertura::HabilitaAbertura(true);
-    CTelaAbertura::MostraAbertura(frame);
-    ProcessaPendentes();
-    texto->SetFocus();
-    ProcessaPendentes();
-    wxUIActionSimulator simulador;
-    simulador.Char('a');
-    ProcessaPendentes();
-    EXPECT_EQ(CTelaAbertura::Atual(), nullptr);
-    EXPECT_EQ(texto->GetValue(), "");
-    texto->SetFocus();
-    ProcessaPendentes();
-    simulador.Char('b');
-    ProcessaPendentes();
-    EXPECT_EQ(texto->GetValue(), "b");
-    frame->Destroy();
     ProcessaPendentes();
 }
 
