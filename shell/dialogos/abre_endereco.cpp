@@ -3,8 +3,7 @@
 #include <wx/utils.h>
 
 bool AbreEndereco(const wxString& endereco) {
-    if (endereco.empty())
-        return false;
+    if (endereco.empty()) return false;
     // wxExecute takes a NULL-terminated argument vector; nothing passes through a shell.
     wxWCharBuffer programa = wxString("xdg-open").wc_str();
     wxWCharBuffer argumento = endereco.wc_str();

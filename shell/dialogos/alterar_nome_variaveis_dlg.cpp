@@ -14,8 +14,8 @@ CAlterarNomeVariaveis::CAlterarNomeVariaveis(wxWindow* parent, DocumentoModelo& 
                                              Notificador& notificador)
     : wxDialog(parent, 179, TextoWx("Alterar Nome das Variáveis")), m_doc(doc),
       m_notificador(notificador) {
-    m_pLista = new wxListBox(this, ID_LISTA, wxDefaultPosition, wxSize(280, 220), 0, nullptr,
-                             wxLB_SINGLE);
+    m_pLista =
+        new wxListBox(this, ID_LISTA, wxDefaultPosition, wxSize(280, 220), 0, nullptr, wxLB_SINGLE);
     for (const std::string& nome : NomesVariaveis(doc.Cabecalho()))
         m_pLista->Append(TextoWx(nome));
     m_pNome = new wxTextCtrl(this, ID_NOME);
@@ -49,14 +49,12 @@ CAlterarNomeVariaveis::CAlterarNomeVariaveis(wxWindow* parent, DocumentoModelo& 
 
 void CAlterarNomeVariaveis::OnSelecao(wxCommandEvent&) {
     const int s = m_pLista->GetSelection();
-    if (s != wxNOT_FOUND)
-        m_pNome->ChangeValue(m_pLista->GetString(s));
+    if (s != wxNOT_FOUND) m_pNome->ChangeValue(m_pLista->GetString(s));
 }
 
 void CAlterarNomeVariaveis::OnAplicar(wxCommandEvent&) {
     const int s = m_pLista->GetSelection();
-    if (s == wxNOT_FOUND)
-        return;
+    if (s == wxNOT_FOUND) return;
     const wxString nome = m_pNome->GetValue();
     if (!NomeVariavelValido(TextoUtf8(nome))) {
         m_notificador.Mensagem(NOME_INVALIDO);

@@ -35,10 +35,10 @@ const Acao ACOES[] = {
 constexpr int MARGEM = 16;
 
 wxGenericHyperlinkCtrl* LinkBranco(wxWindow* parent, wxWindowID id, const char* texto,
-                            const char* endereco) {
-    auto* link = new wxGenericHyperlinkCtrl(parent, id, TextoWx(texto), TextoWx(endereco),
-                                     wxDefaultPosition, wxDefaultSize,
-                                     wxHL_ALIGN_LEFT | wxBORDER_NONE);
+                                   const char* endereco) {
+    auto* link =
+        new wxGenericHyperlinkCtrl(parent, id, TextoWx(texto), TextoWx(endereco), wxDefaultPosition,
+                                   wxDefaultSize, wxHL_ALIGN_LEFT | wxBORDER_NONE);
     link->SetNormalColour(*wxWHITE);
     link->SetHoverColour(*wxWHITE);
     link->SetVisitedColour(*wxWHITE);
@@ -51,13 +51,20 @@ wxGenericHyperlinkCtrl* LinkBranco(wxWindow* parent, wxWindowID id, const char* 
 
 std::vector<int> CBemVindo::ComandosDoBotao(int idBotao) {
     switch (idBotao) {
-    case ID_NOVO: return {CMD_NOVO};
-    case ID_ABRIR: return {CMD_ABRIR};
-    case ID_BANCO_DADOS: return {CMD_BANCO_DADOS};
-    case ID_PROJECAO: return {CMD_RECENTE_1, CMD_PROJETAR};
-    case ID_ULTIMO: return {CMD_RECENTE_1};
-    case ID_AJUDA: return {CMD_AJUDA};
-    default: return {};
+    case ID_NOVO:
+        return {CMD_NOVO};
+    case ID_ABRIR:
+        return {CMD_ABRIR};
+    case ID_BANCO_DADOS:
+        return {CMD_BANCO_DADOS};
+    case ID_PROJECAO:
+        return {CMD_RECENTE_1, CMD_PROJETAR};
+    case ID_ULTIMO:
+        return {CMD_RECENTE_1};
+    case ID_AJUDA:
+        return {CMD_AJUDA};
+    default:
+        return {};
     }
 }
 
@@ -73,9 +80,9 @@ CBemVindo::CBemVindo(wxWindow* parent, wxEvtHandler* alvo)
     auto* titulo = new wxStaticText(this, wxID_ANY, TextoWx("Bem-vindo ao Quelto"));
     titulo->SetFont(wxFontInfo(18).Bold().Family(wxFONTFAMILY_SWISS));
     titulo->SetForegroundColour(wxColour(24, 60, 110));
-    auto* subtitulo =
-        new wxStaticText(this, wxID_ANY, TextoWx("Redes Neurais e Regressão Linear — "
-                                                 "o que deseja fazer?"));
+    auto* subtitulo = new wxStaticText(this, wxID_ANY,
+                                       TextoWx("Redes Neurais e Regressão Linear — "
+                                               "o que deseja fazer?"));
     subtitulo->SetForegroundColour(wxColour(80, 92, 110));
     nomes->Add(titulo);
     nomes->Add(subtitulo, 0, wxTOP, 4);
@@ -103,8 +110,8 @@ CBemVindo::CBemVindo(wxWindow* parent, wxEvtHandler* alvo)
     auto* faixa = new wxPanel(this, 1080);
     faixa->SetBackgroundColour(wxColour(255, 0, 0));
     auto* faixaSizer = new wxBoxSizer(wxHORIZONTAL);
-    faixaSizer->Add(LinkBranco(faixa, 1083, "www.orvel.example.com.br", EnderecosOrvel::SITE),
-                    0, wxALIGN_CENTER_VERTICAL | wxLEFT, MARGEM);
+    faixaSizer->Add(LinkBranco(faixa, 1083, "www.orvel.example.com.br", EnderecosOrvel::SITE), 0,
+                    wxALIGN_CENTER_VERTICAL | wxLEFT, MARGEM);
     faixaSizer->Add(LinkBranco(faixa, 1091, "Fale conosco", EnderecosOrvel::EMAIL), 0,
                     wxALIGN_CENTER_VERTICAL | wxLEFT, 20);
     faixaSizer->AddStretchSpacer();

@@ -18,8 +18,7 @@ const wxColour CINZA_CLARO(192, 192, 192);
 class VisorCalculadora : public wxWindow {
 public:
     explicit VisorCalculadora(wxWindow* parent)
-        : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                   wxBORDER_NONE) {
+        : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE) {
         SetBackgroundStyle(wxBG_STYLE_PAINT);
         SetFont(wxFontInfo(16).Family(wxFONTFAMILY_SWISS).FaceName("Arial"));
         SetMinSize(wxSize(-1, GetCharHeight() + 18));
@@ -72,8 +71,8 @@ CCalculadora::CCalculadora(wxWindow* parent)
     auto* grade = new wxGridSizer(5, 4, 6, 6);
     for (const auto& linha : TECLAS)
         for (const Tecla& t : linha) {
-            auto* botao = new wxButton(moldura, t.codigo, t.rotulo, wxDefaultPosition,
-                                       wxSize(52, 40));
+            auto* botao =
+                new wxButton(moldura, t.codigo, t.rotulo, wxDefaultPosition, wxSize(52, 40));
             botao->SetForegroundColour(AZUL);
             wxFont negrito = botao->GetFont();
             negrito.SetWeight(wxFONTWEIGHT_BOLD);
@@ -128,10 +127,18 @@ void CCalculadora::OnBotao(wxCommandEvent& evento) {
 void CCalculadora::OnTeclaGancho(wxKeyEvent& evento) {
     switch (evento.GetKeyCode()) {
     case WXK_RETURN:
-    case WXK_NUMPAD_ENTER: ProcessaTecla('='); break;
-    case WXK_ESCAPE: ProcessaTecla('C'); break;
-    case WXK_BACK: ProcessaTecla(MotorCalculadora::TECLA_APAGA); break;
-    default: evento.Skip(); break;
+    case WXK_NUMPAD_ENTER:
+        ProcessaTecla('=');
+        break;
+    case WXK_ESCAPE:
+        ProcessaTecla('C');
+        break;
+    case WXK_BACK:
+        ProcessaTecla(MotorCalculadora::TECLA_APAGA);
+        break;
+    default:
+        evento.Skip();
+        break;
     }
 }
 

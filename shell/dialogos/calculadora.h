@@ -14,14 +14,16 @@ public:
 
     // Shows the window when hidden and hides it when shown.
     void Alterna();
-    void Mostra() { Show(true); Raise(); }
+    void Mostra() {
+        Show(true);
+        Raise();
+    }
 
     // The single entry of every key (a button's id is its key code).
     void ProcessaTecla(char tecla);
     // The text on the display.
     std::string TextoVisor() const { return m_motor.Visor(); }
     wxButton* Botao(char tecla) const;
-
 
 protected:
     virtual void AtualizaVisor();

@@ -32,8 +32,7 @@ int CFundoBitmapDlg::DefineBitmap(const wxBitmap& bitmap) {
 void CFundoBitmapDlg::PintaFundo(wxDC& dc, const wxSize& area) {
     dc.SetBackground(wxBrush(GetBackgroundColour()));
     dc.Clear();
-    if (!m_bitmap.IsOk())
-        return;
+    if (!m_bitmap.IsOk()) return;
     for (const Ladrilho& l : LadrilhosFundo(area.x, area.y, m_nLargura, m_nAltura)) {
         if (l.largura == m_nLargura && l.altura == m_nAltura)
             dc.DrawBitmap(m_bitmap, l.x, l.y);
@@ -50,6 +49,5 @@ void CFundoBitmapDlg::OnPaint(wxPaintEvent&) {
 
 void CFundoBitmapDlg::OnSize(wxSizeEvent& evento) {
     evento.Skip();
-    if (m_bitmap.IsOk())
-        Refresh();
+    if (m_bitmap.IsOk()) Refresh();
 }

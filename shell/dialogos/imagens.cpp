@@ -39,8 +39,7 @@ void Preenche(wxGraphicsContext& gc, const wxGraphicsPath& p, const wxColour& fu
               const wxColour& borda, double espessura = 1.0) {
     gc.SetBrush(wxBrush(fundo));
     gc.SetPen(borda.IsOk() ? wxPen(borda, 1) : *wxTRANSPARENT_PEN);
-    if (borda.IsOk())
-        gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(borda).Width(espessura)));
+    if (borda.IsOk()) gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(borda).Width(espessura)));
     gc.DrawPath(p);
 }
 
@@ -69,8 +68,8 @@ void Circulo(wxGraphicsContext& gc, double cx, double cy, double r, const wxColo
 
 void Traco(wxGraphicsContext& gc, const wxColour& cor, double espessura,
            std::initializer_list<wxPoint2DDouble> pontos) {
-    gc.SetPen(gc.CreatePen(
-        wxGraphicsPenInfo(cor).Width(espessura).Cap(wxCAP_ROUND).Join(wxJOIN_ROUND)));
+    gc.SetPen(
+        gc.CreatePen(wxGraphicsPenInfo(cor).Width(espessura).Cap(wxCAP_ROUND).Join(wxJOIN_ROUND)));
     wxGraphicsPath p = gc.CreatePath();
     bool primeiro = true;
     for (const auto& pt : pontos) {
@@ -103,13 +102,17 @@ void Pasta(wxGraphicsContext& gc) {
 }
 
 void MarcaQuelto(wxGraphicsContext& gc) {
-    gc.SetBrush(gc.CreateLinearGradientBrush(0, 0, 32, 32, wxColour(32, 110, 200),
-                                             wxColour(18, 60, 130)));
+    gc.SetBrush(
+        gc.CreateLinearGradientBrush(0, 0, 32, 32, wxColour(32, 110, 200), wxColour(18, 60, 130)));
     gc.SetPen(*wxTRANSPARENT_PEN);
     gc.DrawPath(Retangulo(gc, 1, 1, 30, 30, 7));
     gc.SetBrush(wxBrush(wxColour(255, 255, 255, 200)));
-    for (auto [x, y] : {std::pair{8.0, 22.0}, {12.0, 19.5}, {15.0, 20.5}, {19.0, 14.0},
-                        {22.0, 13.5}, {25.0, 9.0}})
+    for (auto [x, y] : {std::pair{8.0, 22.0},
+                        {12.0, 19.5},
+                        {15.0, 20.5},
+                        {19.0, 14.0},
+                        {22.0, 13.5},
+                        {25.0, 9.0}})
         gc.DrawEllipse(x - 1.6, y - 1.6, 3.2, 3.2);
     Traco(gc, wxColour(255, 184, 60), 2.4, {{6, 25}, {27, 7}});
 }
@@ -128,7 +131,9 @@ wxBitmap IconeFigura(Figura figura, int tamanho) {
         Traco(gc, *wxWHITE, 2.4, {{23, 19}, {23, 27}});
         Traco(gc, *wxWHITE, 2.4, {{19, 23}, {27, 23}});
         break;
-    case Figura::AbrirModelo: Pasta(gc); break;
+    case Figura::AbrirModelo:
+        Pasta(gc);
+        break;
     case Figura::UltimoEditado:
         Folha(gc);
         Circulo(gc, 22, 22, 8, azul);
@@ -166,7 +171,9 @@ wxBitmap IconeFigura(Figura figura, int tamanho) {
         Traco(gc, *wxWHITE, 3, {{10, 16}, {21, 16}});
         Traco(gc, *wxWHITE, 3, {{16, 11}, {21, 16}, {16, 21}});
         break;
-    case Figura::Quelto: MarcaQuelto(gc); break;
+    case Figura::Quelto:
+        MarcaQuelto(gc);
+        break;
     }
     return tela.Bitmap();
 }
@@ -184,8 +191,8 @@ wxBitmap BitmapAbertura() {
     Tela tela(L, A);
     wxGraphicsContext& gc = *tela.gc;
     gc.SetPen(*wxTRANSPARENT_PEN);
-    gc.SetBrush(gc.CreateLinearGradientBrush(0, 0, L, A, wxColour(20, 58, 120),
-                                             wxColour(16, 120, 150)));
+    gc.SetBrush(
+        gc.CreateLinearGradientBrush(0, 0, L, A, wxColour(20, 58, 120), wxColour(16, 120, 150)));
     gc.DrawRectangle(0, 0, L, A);
     // A scatter of observations and the fitted line, on the right.
     gc.SetBrush(wxBrush(wxColour(255, 255, 255, 150)));
@@ -203,8 +210,7 @@ wxBitmap BitmapAbertura() {
     gc.PopState();
     gc.SetFont(wxFont(wxFontInfo(34).Bold().Family(wxFONTFAMILY_SWISS)), *wxWHITE);
     gc.DrawText("Quelto", 112, 44);
-    gc.SetFont(wxFont(wxFontInfo(12).Family(wxFONTFAMILY_SWISS)),
-               wxColour(220, 235, 250));
+    gc.SetFont(wxFont(wxFontInfo(12).Family(wxFONTFAMILY_SWISS)), wxColour(220, 235, 250));
     gc.DrawText(TextoWx("Redes Neurais e Regressão Linear"), 36, 124);
     gc.DrawText(TextoWx("Avaliação de imóveis pela NBR 14653"), 36, 146);
     gc.SetFont(wxFont(wxFontInfo(9).Family(wxFONTFAMILY_SWISS)), wxColour(190, 210, 235));

@@ -22,6 +22,6 @@ wxBitmap IconeFigura(Figura figura, int tamanho);
 wxBitmap CopiaCinza(const wxBitmap& bitmap);
 wxBitmap CopiaEscura(const wxBitmap& bitmap);
 
-wxBitmap BitmapAbertura();   // 151: the splash window
-wxBitmap BitmapFundo();      // 149: tile of the welcome dialog and the calculator
-wxBitmap BitmapLampada();    // 134: the bulb of the tip of the day
+wxBitmap BitmapAbertura(); // 151: the splash window
+wxBitmap BitmapFundo();    // 149: tile of the welcome dialog and the calculator
+wxBitmap BitmapLampada();  // 134: the bulb of the tip of the day

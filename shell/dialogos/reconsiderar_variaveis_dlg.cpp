@@ -12,8 +12,8 @@
 
 CReconsiderarVariaveis::CReconsiderarVariaveis(wxWindow* parent, DocumentoModelo& doc)
     : wxDialog(parent, 232, TextoWx("Reconsiderar Variáveis")), m_doc(doc) {
-    m_pLista = new wxListBox(this, ID_LISTA, wxDefaultPosition, wxSize(280, 220), 0, nullptr,
-                             wxLB_SINGLE);
+    m_pLista =
+        new wxListBox(this, ID_LISTA, wxDefaultPosition, wxSize(280, 220), 0, nullptr, wxLB_SINGLE);
     for (const std::string& nome : NomesVariaveis(doc.Cabecalho()))
         m_pLista->Append(TextoWx(nome));
     m_pCaixa = new wxCheckBox(this, ID_CAIXA, TextoWx("&Reconsiderar"));
@@ -31,8 +31,7 @@ CReconsiderarVariaveis::CReconsiderarVariaveis(wxWindow* parent, DocumentoModelo
     raiz->Add(rodape, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
     SetSizerAndFit(raiz);
 
-    if (m_pLista->GetCount() > 0)
-        m_pLista->SetSelection(0);
+    if (m_pLista->GetCount() > 0) m_pLista->SetSelection(0);
     MostraHabilitada();
     m_pLista->SetFocus();
     m_pLista->Bind(wxEVT_LISTBOX, &CReconsiderarVariaveis::OnSelecao, this);
@@ -52,8 +51,7 @@ void CReconsiderarVariaveis::OnSelecao(wxCommandEvent&) {
 }
 
 void CReconsiderarVariaveis::OnCaixa(wxCommandEvent&) {
-    if (DefineVariavelHabilitada(m_doc.Cabecalho(), m_pLista->GetSelection(),
-                                 m_pCaixa->GetValue()))
+    if (DefineVariavelHabilitada(m_doc.Cabecalho(), m_pLista->GetSelection(), m_pCaixa->GetValue()))
         m_bAlterado = true;
 }
 

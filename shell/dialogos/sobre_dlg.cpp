@@ -23,28 +23,27 @@ namespace {
 constexpr int MARGEM = 18;
 
 wxGenericHyperlinkCtrl* Link(wxWindow* parent, wxWindowID id, const char* texto,
-                      const char* endereco) {
-    auto* link = new wxGenericHyperlinkCtrl(parent, id, TextoWx(texto), TextoWx(endereco),
-                                     wxDefaultPosition, wxDefaultSize,
-                                     wxHL_ALIGN_LEFT | wxBORDER_NONE);
+                             const char* endereco) {
+    auto* link =
+        new wxGenericHyperlinkCtrl(parent, id, TextoWx(texto), TextoWx(endereco), wxDefaultPosition,
+                                   wxDefaultSize, wxHL_ALIGN_LEFT | wxBORDER_NONE);
     link->Bind(wxEVT_HYPERLINK, [](wxHyperlinkEvent& e) { AbreEndereco(e.GetURL()); });
     return link;
 }
 
 } // namespace
 
-CSobreDlg::CSobreDlg(wxWindow* parent)
-    : wxDialog(parent, 177, TextoWx("Sobre Quelto Windows")) {
+CSobreDlg::CSobreDlg(wxWindow* parent) : wxDialog(parent, 177, TextoWx("Sobre Quelto Windows")) {
     auto* topo = new wxBoxSizer(wxHORIZONTAL);
-    topo->Add(new wxStaticBitmap(this, wxID_ANY, IconeFigura(Figura::Quelto, 64)), 0,
-              wxRIGHT, MARGEM);
+    topo->Add(new wxStaticBitmap(this, wxID_ANY, IconeFigura(Figura::Quelto, 64)), 0, wxRIGHT,
+              MARGEM);
 
     auto* textos = new wxBoxSizer(wxVERTICAL);
     auto* nome = new wxStaticText(this, 1140, "Quelto");
     nome->SetFont(wxFontInfo(20).Bold().Family(wxFONTFAMILY_SWISS));
-    auto* descricao =
-        new wxStaticText(this, 1142, TextoWx("Redes Neurais e Regressão Linear\n"
-                                             "Modelos de avaliação de imóveis pela NBR 14653"));
+    auto* descricao = new wxStaticText(this, 1142,
+                                       TextoWx("Redes Neurais e Regressão Linear\n"
+                                               "Modelos de avaliação de imóveis pela NBR 14653"));
     auto* versao = new wxStaticText(this, wxID_ANY, TextoWx("Versão 1.92 para Linux"));
     versao->SetForegroundColour(wxColour(100, 110, 125));
     textos->Add(nome);
@@ -52,10 +51,9 @@ CSobreDlg::CSobreDlg(wxWindow* parent)
     textos->Add(versao, 0, wxTOP, 8);
     textos->AddSpacer(14);
     textos->Add(Link(this, 1083, "www.orvel.example.com.br", EnderecosOrvel::SITE));
-    textos->Add(Link(this, 1092, "quelto@orvel.example.com.br", EnderecosOrvel::EMAIL), 0,
-                wxTOP, 4);
-    textos->Add(Link(this, 1093, "Suporte e atualizações", EnderecosOrvel::SUPORTE), 0,
-                wxTOP, 4);
+    textos->Add(Link(this, 1092, "quelto@orvel.example.com.br", EnderecosOrvel::EMAIL), 0, wxTOP,
+                4);
+    textos->Add(Link(this, 1093, "Suporte e atualizações", EnderecosOrvel::SUPORTE), 0, wxTOP, 4);
     topo->Add(textos, 1, wxEXPAND);
 
     auto* aviso = new wxStaticText(this, wxID_ANY, TextoWx(AVISO_LEGAL));

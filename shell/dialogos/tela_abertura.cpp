@@ -21,8 +21,7 @@ public:
 FiltroAbertura* g_pFiltro = nullptr;
 
 void RetiraFiltro() {
-    if (!g_pFiltro)
-        return;
+    if (!g_pFiltro) return;
     wxEvtHandler::RemoveFilter(g_pFiltro);
     delete g_pFiltro;
     g_pFiltro = nullptr;
@@ -30,9 +29,8 @@ void RetiraFiltro() {
 
 bool EhPressionamento(wxEventType tipo) {
     return tipo == wxEVT_CHAR_HOOK || tipo == wxEVT_KEY_DOWN || tipo == wxEVT_LEFT_DOWN ||
-           tipo == wxEVT_RIGHT_DOWN || tipo == wxEVT_MIDDLE_DOWN ||
-           tipo == wxEVT_LEFT_DCLICK || tipo == wxEVT_RIGHT_DCLICK ||
-           tipo == wxEVT_MIDDLE_DCLICK;
+           tipo == wxEVT_RIGHT_DOWN || tipo == wxEVT_MIDDLE_DOWN || tipo == wxEVT_LEFT_DCLICK ||
+           tipo == wxEVT_RIGHT_DCLICK || tipo == wxEVT_MIDDLE_DCLICK;
 }
 
 } // namespace
@@ -42,11 +40,9 @@ void CTelaAbertura::HabilitaAbertura(bool bPermitida) {
 }
 
 void CTelaAbertura::MostraAbertura(wxWindow* parent, const wxBitmap& bitmap) {
-    if (!ms_bPermitida || ms_pJanela)
-        return;
+    if (!ms_bPermitida || ms_pJanela) return;
     const wxBitmap imagem = bitmap.IsOk() ? bitmap : BitmapAbertura();
-    if (!imagem.IsOk() || imagem.GetWidth() <= 0 || imagem.GetHeight() <= 0)
-        return;
+    if (!imagem.IsOk() || imagem.GetWidth() <= 0 || imagem.GetHeight() <= 0) return;
     ms_pJanela = new CTelaAbertura(parent, imagem);
     g_pFiltro = new FiltroAbertura;
     wxEvtHandler::AddFilter(g_pFiltro);
@@ -55,16 +51,14 @@ void CTelaAbertura::MostraAbertura(wxWindow* parent, const wxBitmap& bitmap) {
 }
 
 bool CTelaAbertura::FiltraMensagem(wxEvent& evento) {
-    if (!ms_pJanela || !EhPressionamento(evento.GetEventType()))
-        return false;
+    if (!ms_pJanela || !EhPressionamento(evento.GetEventType())) return false;
     EscondeAbertura();
     return true;
 }
 
 void CTelaAbertura::EscondeAbertura() {
     CTelaAbertura* janela = ms_pJanela;
-    if (!janela)
-        return;
+    if (!janela) return;
     // From here on no press is swallowed, though the window object lives until idle.
     ms_pJanela = nullptr;
     RetiraFiltro();

@@ -9,12 +9,12 @@
 
 CTermoDependenteDlg::CTermoDependenteDlg(wxWindow* parent, DocumentoModelo& doc)
     : wxDialog(parent, 223, TextoWx("Definir Termo Dependente")), m_doc(doc) {
-    m_pLista = new wxListBox(this, ID_LISTA, wxDefaultPosition, wxSize(300, 220), 0, nullptr,
-                             wxLB_SINGLE);
+    m_pLista =
+        new wxListBox(this, ID_LISTA, wxDefaultPosition, wxSize(300, 220), 0, nullptr, wxLB_SINGLE);
     for (const std::string& nome : NomesVariaveis(doc.Cabecalho()))
         m_pLista->Append(TextoWx(nome));
-    m_pDescricao = new wxStaticText(this, 1148, wxEmptyString, wxDefaultPosition,
-                                    wxSize(300, -1), wxST_NO_AUTORESIZE);
+    m_pDescricao = new wxStaticText(this, 1148, wxEmptyString, wxDefaultPosition, wxSize(300, -1),
+                                    wxST_NO_AUTORESIZE);
     m_pDescricao->SetMinSize(wxSize(300, 3 * GetCharHeight() + 4));
 
     auto* aplicar = new wxButton(this, wxID_OK, TextoWx("&Aplicar"));
@@ -33,8 +33,7 @@ CTermoDependenteDlg::CTermoDependenteDlg(wxWindow* parent, DocumentoModelo& doc)
     raiz->Add(botoes, 0, wxEXPAND | wxALL, 12);
     SetSizerAndFit(raiz);
 
-    if (const unsigned n = m_pLista->GetCount())
-        m_pLista->SetSelection(int(n) - 1);
+    if (const unsigned n = m_pLista->GetCount()) m_pLista->SetSelection(int(n) - 1);
     MostraDescricao();
     m_pLista->SetFocus();
     m_pLista->Bind(wxEVT_LISTBOX, &CTermoDependenteDlg::OnSelecao, this);

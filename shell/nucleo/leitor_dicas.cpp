@@ -46,8 +46,7 @@ LeitorDicas::LeitorDicas(const std::filesystem::path& arquivo, PerfilUsuario& pe
 }
 
 LeitorDicas::~LeitorDicas() {
-    if (!m_pArquivo)
-        return;
+    if (!m_pArquivo) return;
     const long nPosicao = std::ftell(m_pArquivo);
     if (nPosicao >= 0 && nPosicao <= INT_MAX)
         m_perfil.GravaInteiro(SECAO, "FilePos", int(nPosicao));
@@ -55,14 +54,12 @@ LeitorDicas::~LeitorDicas() {
 }
 
 void LeitorDicas::LeProximaDica() {
-    if (!m_pArquivo || m_bSemDicas)
-        return;
+    if (!m_pArquivo || m_bSemDicas) return;
     char linha[TAMANHO_LINHA];
     bool bRecomecou = false;
     for (;;) {
         if (std::fgets(linha, sizeof linha, m_pArquivo)) {
-            if (LinhaIgnorada(linha))
-                continue;
+            if (LinhaIgnorada(linha)) continue;
             m_szDica = SemFimDeLinha(linha);
             return;
         }
@@ -89,11 +86,10 @@ void LeitorDicas::GravaExibirNaAbertura(bool bExibir) {
 std::string LeitorDicas::CarimboArquivo(const std::filesystem::path& arquivo) {
     std::time_t instante = 0;
     struct statx info {};
-    if (::statx(AT_FDCWD, arquivo.c_str(), 0, STATX_BTIME | STATX_MTIME, &info) != 0)
-        return {};
+    if (::statx(AT_FDCWD, arquivo.c_str(), 0, STATX_BTIME | STATX_MTIME, &info) != 0) return {};
     instante = (info.stx_mask & STATX_BTIME) ? std::time_t(info.stx_btime.tv_sec)
-                                              : std::time_t(info.stx_mtime.tv_sec);
-    std::tm tm {};
+                                             : std::time_t(info.stx_mtime.tv_sec);
+    std::tm tm{};
     if (!::localtime_r(&instante, &tm) || tm.tm_wday < 0 || tm.tm_wday > 6 || tm.tm_mon < 0 ||
         tm.tm_mon > 11)
         return {};

@@ -5,8 +5,8 @@
 #include <cmath>
 
 namespace {
-constexpr std::size_t MAX_DIGITADOS = 15;   // characters a typed number may hold
-constexpr std::size_t MAX_VISOR = 16;       // characters a result may show
+constexpr std::size_t MAX_DIGITADOS = 15; // characters a typed number may hold
+constexpr std::size_t MAX_VISOR = 16;     // characters a result may show
 // A result may have at most 15 digits before the comma.
 constexpr std::size_t MAX_INTEIROS = 15;
 constexpr int DECIMAIS = 7;
@@ -33,8 +33,7 @@ void MotorCalculadora::MostraErro() {
 double MotorCalculadora::ValorVisor() const {
     std::string texto = m_szVisor;
     for (char& c : texto)
-        if (c == ',')
-            c = '.';
+        if (c == ',') c = '.';
     double v = 0.0;
     std::from_chars(texto.data(), texto.data() + texto.size(), v);
     return m_bNegativo ? -v : v;
@@ -57,25 +56,19 @@ void MotorCalculadora::FormataResultado(double x) {
     }
     std::string texto(buf, fim);
     m_bNegativo = !texto.empty() && texto.front() == '-';
-    if (m_bNegativo)
-        texto.erase(0, 1);
+    if (m_bNegativo) texto.erase(0, 1);
     if (texto.size() > MAX_INTEIROS + 1 + DECIMAIS) {
         MostraErro();
         return;
     }
     for (char& c : texto)
-        if (c == '.')
-            c = ',';
+        if (c == '.') c = ',';
     while (texto.back() == '0')
         texto.pop_back();
-    if (texto.back() == ',')
-        texto.pop_back();
-    if (texto.size() > MAX_VISOR)
-        texto.resize(MAX_VISOR);
-    if (texto.back() == ',')
-        texto.pop_back();
-    if (texto == "0")
-        m_bNegativo = false;
+    if (texto.back() == ',') texto.pop_back();
+    if (texto.size() > MAX_VISOR) texto.resize(MAX_VISOR);
+    if (texto.back() == ',') texto.pop_back();
+    if (texto == "0") m_bNegativo = false;
     m_szVisor = texto;
 }
 
@@ -90,19 +83,25 @@ void MotorCalculadora::ProcessaOperador(char tecla) {
                 v = m_dAcumulador * v * 0.01;
         }
         switch (m_cOperacao) {
-        case '*': FormataResultado(m_dAcumulador * v); break;
-        case '+': FormataResultado(m_dAcumulador + v); break;
-        case '-': FormataResultado(m_dAcumulador - v); break;
+        case '*':
+            FormataResultado(m_dAcumulador * v);
+            break;
+        case '+':
+            FormataResultado(m_dAcumulador + v);
+            break;
+        case '-':
+            FormataResultado(m_dAcumulador - v);
+            break;
         case '/':
             if (v == 0.0)
                 MostraErro();
             else
                 FormataResultado(m_dAcumulador / v);
             break;
-        default: break;
+        default:
+            break;
         }
-        if (m_nEstado == ESTADO_ERRO)
-            return;
+        if (m_nEstado == ESTADO_ERRO) return;
     }
     m_cOperacao = tecla;
     m_dAcumulador = ValorVisor();
@@ -110,15 +109,11 @@ void MotorCalculadora::ProcessaOperador(char tecla) {
 
 void MotorCalculadora::ProcessaTecla(char tecla) {
     tecla = char(std::toupper(static_cast<unsigned char>(tecla)));
-    if (m_nEstado == ESTADO_ERRO && tecla != 'C')
-        return;
+    if (m_nEstado == ESTADO_ERRO && tecla != 'C') return;
     if (tecla >= '0' && tecla <= '9') {
-        if (m_nEstado == ESTADO_RESULTADO)
-            IniciaNumero();
-        if (m_szVisor == "0")
-            m_szVisor.clear();
-        if (m_szVisor.size() < MAX_DIGITADOS)
-            m_szVisor += tecla;
+        if (m_nEstado == ESTADO_RESULTADO) IniciaNumero();
+        if (m_szVisor == "0") m_szVisor.clear();
+        if (m_szVisor.size() < MAX_DIGITADOS) m_szVisor += tecla;
         return;
     }
     switch (tecla) {
@@ -128,18 +123,18 @@ void MotorCalculadora::ProcessaTecla(char tecla) {
     case '/':
     case '=':
     case '%':
-    case TECLA_ENTER: ProcessaOperador(tecla); break;
+    case TECLA_ENTER:
+        ProcessaOperador(tecla);
+        break;
     case TECLA_APAGA:
-        if (m_nEstado == ESTADO_RESULTADO)
-            IniciaNumero();
+        if (m_nEstado == ESTADO_RESULTADO) IniciaNumero();
         if (m_szVisor.size() <= 1)
             m_szVisor = "0";
         else
             m_szVisor.pop_back();
         break;
     case ',':
-        if (m_nEstado == ESTADO_RESULTADO)
-            IniciaNumero();
+        if (m_nEstado == ESTADO_RESULTADO) IniciaNumero();
         if (m_szVisor.find(',') == std::string::npos && m_szVisor.size() < MAX_DIGITADOS)
             m_szVisor += ',';
         break;
@@ -149,7 +144,10 @@ void MotorCalculadora::ProcessaTecla(char tecla) {
         m_bNegativo = false;
         m_cOperacao = '=';
         break;
-    case TECLA_SINAL: m_bNegativo = !m_bNegativo; break;
-    default: break;
+    case TECLA_SINAL:
+        m_bNegativo = !m_bNegativo;
+        break;
+    default:
+        break;
     }
 }

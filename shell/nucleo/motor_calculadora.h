@@ -10,9 +10,9 @@ public:
     enum Estado { ESTADO_RESULTADO = 0, ESTADO_DIGITANDO = 1, ESTADO_ERRO = 2 };
 
     // Key codes that are not their own character.
-    static constexpr char TECLA_APAGA = 8;     // "<-"
-    static constexpr char TECLA_ENTER = '\r';  // acts as '='
-    static constexpr char TECLA_SINAL = '_';   // "+/-"
+    static constexpr char TECLA_APAGA = 8;    // "<-"
+    static constexpr char TECLA_ENTER = '\r'; // acts as '='
+    static constexpr char TECLA_SINAL = '_';  // "+/-"
 
     MotorCalculadora();
 

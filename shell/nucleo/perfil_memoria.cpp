@@ -4,8 +4,7 @@
 
 int PerfilMemoria::LeInteiro(std::string_view secao, std::string_view valor, int padrao) {
     const auto texto = Valor(secao, valor);
-    if (!texto)
-        return padrao;
+    if (!texto) return padrao;
     int n = 0;
     const auto [fim, ec] = std::from_chars(texto->data(), texto->data() + texto->size(), n);
     return ec == std::errc() && fim == texto->data() + texto->size() ? n : padrao;
@@ -30,7 +29,6 @@ void PerfilMemoria::GravaTexto(std::string_view secao, std::string_view valor,
 std::optional<std::string> PerfilMemoria::Valor(std::string_view secao,
                                                 std::string_view valor) const {
     const auto it = m_valores.find({std::string(secao), std::string(valor)});
-    if (it == m_valores.end())
-        return std::nullopt;
+    if (it == m_valores.end()) return std::nullopt;
     return it->second;
 }

@@ -11,8 +11,7 @@ std::vector<std::string> NomesVariaveis(const CabecalhoModelo& cab) {
 }
 
 std::string DescricaoVariavel(const CabecalhoModelo& cab, int i) {
-    if (i < 0 || i >= NumeroVariaveis(cab))
-        return {};
+    if (i < 0 || i >= NumeroVariaveis(cab)) return {};
     return LeTextoFixo(cab.szDescricoes[i]);
 }
 
@@ -27,14 +26,12 @@ ResultadoTermoDependente AplicaTermoDependente(DocumentoModelo& doc, int s) {
     if (s < 0 || s >= NumeroVariaveis(cab) || s == cab.nDependente)
         return ResultadoTermoDependente::Inalterado;
     ListaDados* dados = doc.CarregaDados();
-    if (!dados)
-        return ResultadoTermoDependente::SemDados;
+    if (!dados) return ResultadoTermoDependente::SemDados;
     cab.nDependente = s;
     MoveDependenteParaFim(cab, true, dados);
     cab.nCalculado = 0;
     cab.bRedeTreinada = 0;
-    if (doc.Salva())
-        return ResultadoTermoDependente::Gravado;
+    if (doc.Salva()) return ResultadoTermoDependente::Gravado;
     // The file still holds the model as it was: let memory say the same.
     doc.LiberaDados();
     doc.ReleCabecalho();
@@ -43,19 +40,16 @@ ResultadoTermoDependente AplicaTermoDependente(DocumentoModelo& doc, int s) {
 
 bool GravaNomesVariaveis(CabecalhoModelo& cab, const std::vector<std::string>& nomes) {
     const int k = NumeroVariaveis(cab);
-    if (nomes.size() != std::size_t(k))
-        return false;
+    if (nomes.size() != std::size_t(k)) return false;
     for (const auto& nome : nomes)
-        if (!NomeVariavelValido(nome))
-            return false;
+        if (!NomeVariavelValido(nome)) return false;
     for (int i = 0; i < k; ++i)
         GravaTextoFixo(cab.szNomes[i], nomes[i]);
     return true;
 }
 
 bool DefineVariavelHabilitada(CabecalhoModelo& cab, int s, bool bHabilitada) {
-    if (s < 0 || s >= NumeroVariaveis(cab))
-        return false;
+    if (s < 0 || s >= NumeroVariaveis(cab)) return false;
     cab.bHabilitada[s] = bHabilitada ? 1 : 0;
     return true;
 }

@@ -19,10 +19,10 @@ inline constexpr int MAX_CARACTERES_NOME = 25;
 bool NomeVariavelValido(const std::string& nome);
 
 enum class ResultadoTermoDependente {
-    Inalterado,      // the chosen variable already is the dependent one (or no such index)
-    SemDados,        // the records could not be loaded: nothing changed
-    FalhaGravacao,   // moved, but the save failed: records released, header re-read
-    Gravado,         // moved and saved
+    Inalterado,    // the chosen variable already is the dependent one (or no such index)
+    SemDados,      // the records could not be loaded: nothing changed
+    FalhaGravacao, // moved, but the save failed: records released, header re-read
+    Gravado,       // moved and saved
 };
 // Makes variable s the dependent one: it changes place with the last variable in the
 // header and in every observation, the former dependent variable is disabled, the model

@@ -13,8 +13,8 @@ namespace {
 
 void AssertWx(const wxString& arquivo, int linha, const wxString& funcao, const wxString& cond,
               const wxString& msg) {
-    ADD_FAILURE() << "wx assert " << cond.utf8_string() << " em " << arquivo.utf8_string()
-                  << ":" << linha << " (" << funcao.utf8_string() << "): " << msg.utf8_string();
+    ADD_FAILURE() << "wx assert " << cond.utf8_string() << " em " << arquivo.utf8_string() << ":"
+                  << linha << " (" << funcao.utf8_string() << "): " << msg.utf8_string();
 }
 
 class AplicativoTeste : public wxApp {

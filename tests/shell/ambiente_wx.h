@@ -49,8 +49,7 @@ inline void PressionaTecla(wxWindow* janela, int codigo) {
 
 // Shows a dialog modally and runs acao once its loop is running; the result of
 // ShowModal. acao must end the dialog.
-template <typename Dialogo>
-int ExecutaModal(Dialogo& dlg, std::function<void()> acao) {
+template <typename Dialogo> int ExecutaModal(Dialogo& dlg, std::function<void()> acao) {
     dlg.CallAfter([acao] { acao(); });
     return dlg.ShowModal();
 }

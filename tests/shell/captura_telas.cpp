@@ -47,10 +47,9 @@ bool Captura(wxWindow* janela, const wxString& arquivo) {
     const wxString recorte = wxString::Format("%dx%d+%d+%d", r.width, r.height, r.x, r.y);
     wxWCharBuffer a0 = wxString("import").wc_str(), a1 = wxString("-window").wc_str(),
                   a2 = wxString("root").wc_str(), a3 = wxString("-crop").wc_str(),
-                  a4 = recorte.wc_str(), a5 = wxString("+repage").wc_str(),
-                  a6 = arquivo.wc_str();
-    wchar_t* args[] = {a0.data(), a1.data(), a2.data(), a3.data(), a4.data(),
-                       a5.data(),  a6.data(), nullptr};
+                  a4 = recorte.wc_str(), a5 = wxString("+repage").wc_str(), a6 = arquivo.wc_str();
+    wchar_t* args[] = {a0.data(), a1.data(), a2.data(), a3.data(),
+                       a4.data(), a5.data(), a6.data(), nullptr};
     const bool ok = wxExecute(args, wxEXEC_SYNC | wxEXEC_NODISABLE) == 0;
     janela->Hide();
     std::printf("%s %s (%dx%d)\n", ok ? "gravado" : "FALHOU", arquivo.utf8_str().data(), r.width,

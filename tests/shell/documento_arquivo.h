@@ -17,11 +17,9 @@ public:
 
     CabecalhoModelo& Cabecalho() override { return *m_cab; }
     ListaDados* CarregaDados() override {
-        if (bFalhaCarga)
-            return nullptr;
+        if (bFalhaCarga) return nullptr;
         if (!m_bCarregados) {
-            if (!LeRegistrosModelo(m_arquivo, *m_cab, m_dados, m_avaliandos))
-                return nullptr;
+            if (!LeRegistrosModelo(m_arquivo, *m_cab, m_dados, m_avaliandos)) return nullptr;
             m_bCarregados = true;
         }
         return &m_dados;
@@ -33,8 +31,7 @@ public:
     }
     bool Salva() override {
         ++nSalvamentos;
-        if (bFalhaGravacao)
-            return false;
+        if (bFalhaGravacao) return false;
         return GravaModelo(m_arquivo, *m_cab, m_bCarregados ? &m_dados : nullptr,
                            m_bCarregados ? &m_avaliandos : nullptr) == 1;
     }

@@ -55,8 +55,7 @@ TEST_F(ModeloAberto, DependentTermAppliedBelowTheLastSavesTheSwapAndEndsOk) {
                            }),
               wxID_OK);
     DocumentoArquivo relido(arquivo);
-    EXPECT_EQ(NomesVariaveis(relido.Cabecalho()),
-              (std::vector<std::string>{"X3", "X2", "X1"}));
+    EXPECT_EQ(NomesVariaveis(relido.Cabecalho()), (std::vector<std::string>{"X3", "X2", "X1"}));
     EXPECT_EQ(relido.Cabecalho().bHabilitada[0], 0);
     EXPECT_EQ(relido.Cabecalho().nCalculado, 0);
     EXPECT_EQ(relido.Cabecalho().bRedeTreinada, 0);
@@ -233,11 +232,10 @@ TEST(CFundoBitmapDlg, TilesOneHundredBySixtyOverTwoHundredFiftyByHundred) {
     EXPECT_EQ(dlg.nRecebidos, 1);
     struct Caso {
         int x, y, xt, yt;
-    } casos[] = {{0, 0, 0, 0}, {99, 59, 99, 59}, {100, 0, 0, 0}, {249, 0, 49, 0},
-                 {210, 70, 10, 10}, {249, 99, 49, 39}};
+    } casos[] = {{0, 0, 0, 0},    {99, 59, 99, 59},  {100, 0, 0, 0},
+                 {249, 0, 49, 0}, {210, 70, 10, 10}, {249, 99, 49, 39}};
     for (const auto& c : casos)
-        EXPECT_EQ(Pixel(destino, c.x, c.y), wxColour(c.xt * 2, c.yt * 4, 77))
-            << c.x << "," << c.y;
+        EXPECT_EQ(Pixel(destino, c.x, c.y), wxColour(c.xt * 2, c.yt * 4, 77)) << c.x << "," << c.y;
 }
 
 TEST(CFundoBitmapDlg, WithoutBitmapPaintsThePlainBackground) {

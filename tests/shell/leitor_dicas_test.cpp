@@ -28,9 +28,7 @@ struct CenarioDicas : ::testing::Test {
     PerfilMemoria perfil;
     NotificadorTeste notificador;
 
-    void Grava(const std::string& texto) {
-        std::ofstream(arquivo, std::ios::binary) << texto;
-    }
+    void Grava(const std::string& texto) { std::ofstream(arquivo, std::ios::binary) << texto; }
     // The stamp of the file as stored, so that the stored position counts.
     void PerfilAtual(int nPosicao) {
         perfil.GravaTexto("Tip", "TimeStamp", LeitorDicas::CarimboArquivo(arquivo));
@@ -92,8 +90,7 @@ TEST_F(CenarioDicas, ShowFlagFollowsStartUpAndClosingWritesIt) {
     } casos[] = {{std::nullopt, true}, {0, true}, {1, false}, {7, false}};
     for (const auto& c : casos) {
         PerfilMemoria p;
-        if (c.inicial)
-            p.GravaInteiro("Tip", "StartUp", *c.inicial);
+        if (c.inicial) p.GravaInteiro("Tip", "StartUp", *c.inicial);
         LeitorDicas leitor(arquivo, p, notificador);
         EXPECT_EQ(leitor.ExibirNaAbertura(), c.exibe);
     }

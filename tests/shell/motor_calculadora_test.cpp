@@ -25,35 +25,35 @@ TEST(MotorCalculadora, KeySequencesShowTheExpectedDisplay) {
         {"", "0"},
         {"2+3=", "5"},
         {"1/3=", "0,3333333"},
-        {"2/3=", "0,6666667"},              // rounded, not cut, at the 7th decimal
-        {"0,1+0,2=", "0,3"},                // binary noise rounded away
-        {"200+10%", "220"},                 // 200 + 10% of 200
+        {"2/3=", "0,6666667"}, // rounded, not cut, at the 7th decimal
+        {"0,1+0,2=", "0,3"},   // binary noise rounded away
+        {"200+10%", "220"},    // 200 + 10% of 200
         {"200-10%", "180"},
-        {"50*10%", "5"},                    // 50 × 0.10
-        {"50/10%", "500"},                  // 50 ÷ 0.10
-        {"7%", "7"},                        // nothing pending: shown as typed
-        {"2+3*4=", "20"},                   // left to right, no precedence
-        {"2+3==", "5"},                     // '=' pending: the display stays
+        {"50*10%", "5"},   // 50 × 0.10
+        {"50/10%", "500"}, // 50 ÷ 0.10
+        {"7%", "7"},       // nothing pending: shown as typed
+        {"2+3*4=", "20"},  // left to right, no precedence
+        {"2+3==", "5"},    // '=' pending: the display stays
         {"5-8=", "-3"},
-        {"5_*2=", "-10"},                   // "+/-" on the typed number
-        {"2+3=_", "-5"},                    // and on a result
+        {"5_*2=", "-10"},                        // "+/-" on the typed number
+        {"2+3=_", "-5"},                         // and on a result
         {"1234567890123456", "123456789012345"}, // the 16th digit is dropped
         {"000", "0"},
-        {"0,0,5", "0,05"},                  // a second comma is ignored
-        {",5+1=", "1,5"},                   // a comma starts "0,"
+        {"0,0,5", "0,05"}, // a second comma is ignored
+        {",5+1=", "1,5"},  // a comma starts "0,"
         {std::string("123") + BS, "12"},
         {std::string("7") + BS + BS, "0"},
-        {std::string("2+3=") + BS, "0"},    // after a result backspace starts over
-        {"2+3=4", "4"},                     // a digit after a result starts a new number
-        {"9+1c", "0"},                      // lower-case 'c' clears too
-        {"3x+", "3"},                       // unknown keys do nothing
-        {"2\r", "2"},                       // Enter is an operator like '='
+        {std::string("2+3=") + BS, "0"}, // after a result backspace starts over
+        {"2+3=4", "4"},                  // a digit after a result starts a new number
+        {"9+1c", "0"},                   // lower-case 'c' clears too
+        {"3x+", "3"},                    // unknown keys do nothing
+        {"2\r", "2"},                    // Enter is an operator like '='
         {"2+2\r", "4"},
         {"1,5*2=", "3"},
-        {"0,00000004+0=", "0"},             // below the 7th decimal
+        {"0,00000004+0=", "0"}, // below the 7th decimal
         {"0,00000005+0=", "0,0000001"},
-        {"99999999999999*9=", "899999999999991"},   // 15 digits fit
-        {"999999999999999*9=", "Erro"},              // 16 digits do not
+        {"99999999999999*9=", "899999999999991"}, // 15 digits fit
+        {"999999999999999*9=", "Erro"},           // 16 digits do not
     };
     for (const auto& c : casos)
         EXPECT_EQ(Digita(c.teclas), c.visor) << "teclas: " << c.teclas;
@@ -96,7 +96,7 @@ TEST(MotorCalculadora, ResultFormatting) {
         std::string visor;
     } casos[] = {
         {0.0, "0"},
-        {-0.00000001, "0"},   // rounds to zero: no "-0"
+        {-0.00000001, "0"}, // rounds to zero: no "-0"
         {-2.5, "-2,5"},
         {1e-7, "0,0000001"},
         {12345678.123456789, "12345678,1234568"},

@@ -36,8 +36,8 @@ TEST(CBemVindo, EachActionPostsItsCommandsAndEndsTheDialog) {
         int botao;
         std::vector<int> comandos;
     } casos[] = {
-        {1010, {57600}},        {1011, {57601}},        {1012, {32888}},
-        {1014, {57616, 32860}}, {1013, {57616}},        {1008, {57667}},
+        {1010, {57600}},        {1011, {57601}}, {1012, {32888}},
+        {1014, {57616, 32860}}, {1013, {57616}}, {1008, {57667}},
     };
     for (const auto& c : casos) {
         AlvoComandos alvo;
@@ -76,7 +76,10 @@ struct JanelaPrincipal {
         painel->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { ++nCliques; });
         frame->Show();
     }
-    ~JanelaPrincipal() { frame->Destroy(); ProcessaPendentes(); }
+    ~JanelaPrincipal() {
+        frame->Destroy();
+        ProcessaPendentes();
+    }
     void Tecla() {
         wxKeyEvent e(wxEVT_KEY_DOWN);
         e.m_keyCode = 'A';
@@ -147,9 +150,7 @@ struct DialogoDica : ::testing::Test {
     std::filesystem::path arquivo = pasta / "tips.txt";
     PerfilMemoria perfil;
     NotificadorTeste notificador;
-    void SetUp() override {
-        std::ofstream(arquivo) << "; dicas\nPrimeira.\nSegunda.\n";
-    }
+    void SetUp() override { std::ofstream(arquivo) << "; dicas\nPrimeira.\nSegunda.\n"; }
     wxString Rotulo(CDicaDoDiaDlg& dlg) {
         return wxDynamicCast(dlg.FindWindow(1150), wxStaticText)->GetLabelText();
     }

@@ -92,8 +92,7 @@ TEST_F(ModeloEmArquivo, FailedSaveReleasesRecordsAndRereadsTheHeader) {
     EXPECT_FALSE(doc.Carregados());
     EXPECT_EQ(doc.Cabecalho().nDependente, 3);
     EXPECT_EQ(doc.Cabecalho().nCalculado, 1);
-    EXPECT_EQ(NomesVariaveis(doc.Cabecalho()),
-              (std::vector<std::string>{"X1", "X2", "X3", "X4"}));
+    EXPECT_EQ(NomesVariaveis(doc.Cabecalho()), (std::vector<std::string>{"X1", "X2", "X3", "X4"}));
     EXPECT_EQ(LeBytes(arquivo), antes);
 }
 
@@ -105,11 +104,11 @@ TEST(GravaNomesVariaveis, WritesEveryNameOrNone) {
     EXPECT_EQ(static_cast<unsigned char>(cab.szNomes[0][0]), 0xC1); // Windows-1252 "Á"
 
     const std::vector<std::vector<std::string>> recusadas = {
-        {"A", "B"},                                    // not K names
+        {"A", "B"}, // not K names
         {"A", "B", "C", "D"},
-        {"A", "Ω", "C"},                               // no Windows-1252 byte
-        {"A", std::string(26, 'b'), "C"},              // 26 characters
-        {"A", "B", std::string("\xff\xfe", 2)},        // not UTF-8
+        {"A", "Ω", "C"},                        // no Windows-1252 byte
+        {"A", std::string(26, 'b'), "C"},       // 26 characters
+        {"A", "B", std::string("\xff\xfe", 2)}, // not UTF-8
     };
     for (const auto& nomes : recusadas) {
         EXPECT_FALSE(GravaNomesVariaveis(cab, nomes));
