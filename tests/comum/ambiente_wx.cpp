@@ -24,6 +24,7 @@ public:
         static char* argv[] = {nome, nullptr};
         int argc = 1;
         ASSERT_TRUE(wxEntryStart(argc, argv));
+        wxTheApp->SetAppName("quelto-testes");
         wxSetAssertHandler(FalhaAssercao);
         delete wxLog::SetActiveTarget(new wxLogStderr);
         ASSERT_TRUE(wxTheApp->CallOnInit());

@@ -7,7 +7,7 @@
 #include "shell/nucleo/variaveis_modelo.h"
 #include "model/cp1252.h"
 #include "tests/comum/modelo_sintetico.h"
-#include "tests/shell/ambiente_wx.h"
+#include "tests/comum/controles_teste.h"
 #include "tests/shell/documento_arquivo.h"
 #include "tests/shell/notificador_teste.h"
 

@@ -8,7 +8,7 @@
 #include "shell/nucleo/perfil_memoria.h"
 #include "resources/textos.h"
 #include "tests/comum/modelo_sintetico.h"
-#include "tests/shell/ambiente_wx.h"
+#include "tests/comum/controles_teste.h"
 #include "tests/shell/notificador_teste.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "shell/dialogos/alterar_nome_variaveis_dlg.h"
 #include "shell/dialogos/tela_abertura.h"
 #include "tests/comum/modelo_sintetico.h"
-#include "tests/shell/ambiente_wx.h"
+#include "tests/comum/controles_teste.h"
 #include "tests/shell/documento_arquivo.h"
 #include "tests/shell/notificador_teste.h"
 

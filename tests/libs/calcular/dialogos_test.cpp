@@ -19,33 +19,7 @@
 
 namespace {
 
-class LogErro : public wxLog {
-protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override {
-        std::fprintf(stderr, "wx: %s\n", msg.utf8_str().data());
-    }
-};
 
-class Ambiente : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char nome[] = "calcular_ui_tests";
-        static char* argv[] = {nome, nullptr};
-        wxApp::SetInstance(new wxApp);
-        ASSERT_TRUE(wxEntryStart(argc, argv));
-        wxTheApp->CallOnInit();
-        wxLog::SetActiveTarget(new LogErro);
-        wxSetAssertHandler(
-            [](const wxString& f, int l, const wxString& fn, const wxString& c, const wxString& m) {
-                ADD_FAILURE() << "wx assert " << c.utf8_str().data() << " " << m.utf8_str().data()
-                              << " at " << f.utf8_str().data() << ":" << l << " "
-                              << fn.utf8_str().data();
-            });
-    }
-    void TearDown() override { wxEntryCleanup(); }
-};
-const auto* g_ambiente = ::testing::AddGlobalTestEnvironment(new Ambiente);
 
 template <typename T> T* Controle(wxWindow* dlg, int id) {
     auto* w = dynamic_cast<T*>(dlg->FindWindow(id));

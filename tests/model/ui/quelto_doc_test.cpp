@@ -8,8 +8,9 @@
 #include "resources/textos.h"
 #include "tests/comum/interacao_roteirizada.h"
 #include "tests/comum/modelo_sintetico.h"
-#include "tests/model/ui/ambiente_wx.h"
+#include "tests/comum/ambiente_wx.h"
 
+#include <gtest/gtest.h>
 #include <wx/docview.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -19,8 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-const auto* const kAmbienteWx = ::testing::AddGlobalTestEnvironment(new AmbienteWx);
 
 // A view that records the hints it receives and what the header said at that moment.
 class VisaoRegistro : public wxView {
