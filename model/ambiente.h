@@ -14,3 +14,7 @@ struct SeparadoresNumero {
 };
 void DefineSeparadores(SeparadoresNumero s);
 SeparadoresNumero Separadores();
+// The separators of the user's numeric locale (LC_NUMERIC, LC_ALL, LANG), read without
+// changing the process's locale; the Brazilian ones (',' and '.') for the C locale. A
+// separator that is not a single byte becomes a blank.
+SeparadoresNumero SeparadoresDoSistema();

@@ -106,3 +106,11 @@ std::unique_ptr<DefinicaoVariavel> NovaDefinicao(const char* nomeCp1252) {
 int IndiceTipologia(const DefinicaoVariavel& d) {
     return d.nTipologia >= 1 && d.nTipologia <= 7 ? d.nTipologia - 1 : -1;
 }
+
+std::vector<int> EntradasTipologia(const ListaDefinicoes& lista, int indiceTipologia) {
+    std::vector<int> indices;
+    for (std::size_t i = 0; i < lista.size(); ++i)
+        if (lista[i] && IndiceTipologia(*lista[i]) == indiceTipologia)
+            indices.push_back(static_cast<int>(i));
+    return indices;
+}

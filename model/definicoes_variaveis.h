@@ -54,6 +54,14 @@ bool GravaBibliotecaVariaveis(const std::filesystem::path& pastaUsuario,
 // typology.
 std::unique_ptr<DefinicaoVariavel> NovaDefinicao(const char* nomeCp1252);
 
+// The names of the typologies 1..7, by index 0..6 of the typology list.
+inline constexpr const char* NOMES_TIPOLOGIA[7] = {
+    "Apartamentos", "Casas", "Lojas", "Escritórios / Andar Corrido", "Lotes", "Glebas",
+    "Outras tipologias"};
+
+// The entries of typology index 0..6, in library order, with their library index.
+std::vector<int> EntradasTipologia(const ListaDefinicoes& lista, int indiceTipologia);
+
 // The typology of an entry as an index 0..6 of the typology list, -1 for none or a value
 // outside 1..7.
 int IndiceTipologia(const DefinicaoVariavel& d);

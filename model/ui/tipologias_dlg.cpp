@@ -16,9 +16,6 @@
 namespace {
 
 constexpr int kTipos[4] = {1, 2, 3, 5}; // Dicotômica, Data, Qualitativa, Quantitativa
-const char* const kTipologias[7] = {"Apartamentos", "Casas", "Lojas",
-                                    "Escritórios / Andar Corrido", "Lotes", "Glebas",
-                                    "Outras tipologias"};
 
 wxString Utf8(const std::string& s) { return wxString::FromUTF8(s.data(), s.size()); }
 
@@ -53,7 +50,7 @@ CTipologiasDlg::CTipologiasDlg(wxWindow* pai, std::filesystem::path pastaUsuario
     direita->Add(m_pCasas, 0, wxEXPAND);
     direita->Add(new wxStaticText(this, wxID_ANY, "Tipologia:"), 0, wxTOP, 6);
     m_pTipologia = new wxChoice(this, ID_TIPOLOGIA);
-    for (const char* t : kTipologias)
+    for (const char* t : NOMES_TIPOLOGIA)
         m_pTipologia->Append(wxString::FromUTF8(t));
     m_pTipologia->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) {
         m_editor.DefineTipologia(e.GetSelection());

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CBotaoPlano, wxControl);
 
 CBotaoPlano::CBotaoPlano(wxWindow* pai, wxWindowID id, const wxString& rotulo, const wxPoint& pos,
                          const wxSize& tamanho, bool bMarcacao) {
@@ -267,4 +266,12 @@ void CBotaoPlano::Clica() {
     ev.SetEventObject(this);
     ev.SetInt(m_nMarcado);
     ProcessWindowEvent(ev);
+}
+
+CBotaoPlano* CriaBotaoUsual(wxWindow* pai, wxWindowID id, const wxString& rotulo,
+                            const wxBitmap& icone) {
+    auto* b = new CBotaoPlano(pai, id, rotulo);
+    b->DefineIcone(icone, ICONE_CINZA);
+    b->DeslocaCor(COR_FUNDO_DENTRO, 30, false);
+    return b;
 }

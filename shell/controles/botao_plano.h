@@ -88,6 +88,9 @@ private:
     wxColour m_crCores[6];
     wxBitmap m_bmpDentro, m_bmpFora;
     wxBitmap m_bmpFundo;
-
-    wxDECLARE_DYNAMIC_CLASS(CBotaoPlano);
 };
+
+// The usual set-up of a dialog's button: the icon, its grey copy while the pointer is
+// away, and the face lightened by 30 under the pointer.
+CBotaoPlano* CriaBotaoUsual(wxWindow* pai, wxWindowID id, const wxString& rotulo,
+                            const wxBitmap& icone);

@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <clocale>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
 #include <cmath>
 #include <limits>
 
@@ -317,4 +321,29 @@ TEST(Retangulos, ScalesEachSide) {
     EXPECT_EQ(destino.superior, 127);
     EXPECT_EQ(destino.direita, 508);
     EXPECT_EQ(destino.inferior, 0);
+}
+
+TEST(SeparadoresDoSistema, FollowTheNumericLocaleOfTheEnvironment) {
+    struct Caso {
+        const char* lcAll;
+        char decimal, milhar;
+    };
+    // C falls back to the Brazilian separators; the others only when installed here.
+    const Caso casos[] = {{"C", ',', '.'}, {"pt_BR.UTF-8", ',', '.'}, {"en_US.UTF-8", '.', ','}};
+    const char* antes = std::getenv("LC_ALL");
+    const std::string guardado = antes ? antes : "";
+    for (const auto& c : casos) {
+        ::setenv("LC_ALL", c.lcAll, 1);
+        locale_t loc = ::newlocale(LC_NUMERIC_MASK, c.lcAll, static_cast<locale_t>(0));
+        if (loc == static_cast<locale_t>(0))
+            continue; // not installed on this machine
+        ::freelocale(loc);
+        const auto s = SeparadoresDoSistema();
+        EXPECT_EQ(s.decimal, c.decimal) << c.lcAll;
+        EXPECT_EQ(s.milhar, c.milhar) << c.lcAll;
+    }
+    if (antes)
+        ::setenv("LC_ALL", guardado.c_str(), 1);
+    else
+        ::unsetenv("LC_ALL");
 }

@@ -147,14 +147,12 @@ COpcoesCalculo::COpcoesCalculo(wxWindow* pai, CabecalhoModelo& trabalho)
     raiz->Add(baixo, 0, wxEXPAND);
 
     auto* fim = new wxBoxSizer(wxHORIZONTAL);
-    auto* calcular = new CBotaoPlano(this, wxID_OK, U("&Calcular"));
-    calcular->DefineIcone(wxArtProvider::GetBitmap(wxART_TICK_MARK, wxART_BUTTON), ICONE_CINZA);
-    calcular->DeslocaCor(COR_FUNDO_DENTRO, 30, false);
+    auto* calcular = CriaBotaoUsual(this, wxID_OK, U("&Calcular"),
+                                    wxArtProvider::GetBitmap(wxART_TICK_MARK, wxART_BUTTON));
     calcular->DefinePadrao(true);
     calcular->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AoOk(); });
-    auto* fechar = new CBotaoPlano(this, wxID_CANCEL, U("&Fechar"));
-    fechar->DefineIcone(wxArtProvider::GetBitmap(wxART_CROSS_MARK, wxART_BUTTON), ICONE_CINZA);
-    fechar->DeslocaCor(COR_FUNDO_DENTRO, 30, false);
+    auto* fechar = CriaBotaoUsual(this, wxID_CANCEL, U("&Fechar"),
+                                  wxArtProvider::GetBitmap(wxART_CROSS_MARK, wxART_BUTTON));
     fechar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
     fim->AddStretchSpacer();
     fim->Add(calcular, 0, wxALL, 4);

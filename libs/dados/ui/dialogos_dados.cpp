@@ -1,10 +1,15 @@
 #include "libs/dados/ui/dialogos_dados.h"
 
+#include "model/ambiente.h"
 #include "model/cp1252.h"
+#include "shell/controles/botao_plano.h"
 
 #include <cstring>
 
+#include <wx/artprov.h>
 #include <wx/button.h>
+#include <wx/spinbutt.h>
+#include <wx/stdpaths.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
@@ -77,13 +82,27 @@ wxString CDialogoDados::NomeVariavel(int v) const {
     return wxString::FromUTF8(LeTextoFixo(m_cab->szNomes[v]));
 }
 
-void CDialogoDados::MontaBotoes(wxSizer* raiz, const wxString& ok, const wxString& cancelar) {
+void CDialogoDados::MontaBotoes(wxSizer* raiz, const wxString& ok, const wxString& cancelar,
+                                bool bPlanos) {
     auto* botoes = new wxBoxSizer(wxHORIZONTAL);
-    auto* bOk = new wxButton(this, wxID_OK, ok);
-    bOk->SetDefault();
+    wxWindow *bOk, *bCancelar;
+    if (bPlanos) {
+        auto* plano = CriaBotaoUsual(this, wxID_OK, ok,
+                                     wxArtProvider::GetBitmap(wxART_TICK_MARK, wxART_BUTTON));
+        plano->DefinePadrao(true);
+        bOk = plano;
+        bCancelar = CriaBotaoUsual(this, wxID_CANCEL, cancelar,
+                                   wxArtProvider::GetBitmap(wxART_CROSS_MARK, wxART_BUTTON));
+    } else {
+        auto* botao = new wxButton(this, wxID_OK, ok);
+        botao->SetDefault();
+        bOk = botao;
+        bCancelar = new wxButton(this, wxID_CANCEL, cancelar);
+    }
+    SetDefaultItem(bOk);
     botoes->AddStretchSpacer();
     botoes->Add(bOk, 0, wxRIGHT, ESPACO);
-    botoes->Add(new wxButton(this, wxID_CANCEL, cancelar));
+    botoes->Add(bCancelar);
     raiz->Add(botoes, 0, wxEXPAND | wxALL, ESPACO);
     SetEscapeId(wxID_NONE); // Escape goes through the cancel button's handler
 }
@@ -99,7 +118,7 @@ CExcluirVariaveis::CExcluirVariaveis(wxWindow* pai, std::filesystem::path arquiv
     for (int v = 0; v < NumeroVariaveis(*m_cab) - 1; ++v)
         m_lista->Append(NomeVariavel(v));
     raiz->Add(m_lista, 1, wxEXPAND | wxLEFT | wxRIGHT, ESPACO);
-    MontaBotoes(raiz, Wx("&Excluir"), Wx("&Fechar"));
+    MontaBotoes(raiz, Wx("&Excluir"), Wx("&Fechar"), true);
     SetSizerAndFit(raiz);
     Bind(wxEVT_BUTTON, &CExcluirVariaveis::OnExcluir, this, wxID_OK);
     Bind(wxEVT_BUTTON, &CExcluirVariaveis::OnFechar, this, wxID_CANCEL);
@@ -134,6 +153,200 @@ void CExcluirVariaveis::OnClose(wxCloseEvent& ev) {
         return;
     }
     Conclui(wxID_CANCEL);
+}
+
+// ---- Dialog 131 ----
+
+ListaDefinicoes BibliotecaVariaveisDados() {
+    ListaDefinicoes lista;
+    LeBibliotecaVariaveis(wxStandardPaths::Get().GetUserDataDir().utf8_string(),
+                          DiretorioPrograma(), lista);
+    return lista;
+}
+
+CIncluirVariaveis::CIncluirVariaveis(wxWindow* pai, std::filesystem::path arquivo, Notificador& n,
+                                     ListaDefinicoes biblioteca)
+    : CDialogoDados(pai, Wx("Incluir variáveis"), std::move(arquivo), n),
+      m_biblioteca(std::move(biblioteca)) {
+    auto* raiz = new wxBoxSizer(wxVERTICAL);
+    auto* corpo = new wxBoxSizer(wxHORIZONTAL);
+
+    auto* esquerda = new wxBoxSizer(wxVERTICAL);
+    esquerda->Add(Rotulo(this, "Nome da variável"), 0, wxBOTTOM, 4);
+    m_nome = new wxTextCtrl(this, IDC_DADOS_NOME, wxEmptyString, wxDefaultPosition,
+                            wxDefaultSize, wxTE_PROCESS_ENTER);
+    m_nome->SetMaxLength(25);
+    esquerda->Add(m_nome, 0, wxEXPAND | wxBOTTOM, ESPACO);
+    auto* linhaTipologia = new wxBoxSizer(wxHORIZONTAL);
+    m_rotuloTipologia = new wxStaticText(this, IDC_DADOS_ROTULO_TIPOLOGIA, wxEmptyString);
+    auto* spin = new wxSpinButton(this, IDC_DADOS_SPIN, wxDefaultPosition, wxDefaultSize,
+                                  wxSP_HORIZONTAL);
+    spin->SetRange(0, 6);
+    linhaTipologia->Add(m_rotuloTipologia, 1, wxALIGN_CENTER_VERTICAL);
+    linhaTipologia->Add(spin, 0);
+    esquerda->Add(linhaTipologia, 0, wxEXPAND | wxBOTTOM, 4);
+    m_comuns = new wxListBox(this, IDC_DADOS_LISTA2, wxDefaultPosition, wxSize(240, 220), 0,
+                             nullptr, wxLB_SINGLE | wxWANTS_CHARS);
+    esquerda->Add(m_comuns, 1, wxEXPAND);
+    corpo->Add(esquerda, 1, wxEXPAND | wxALL, ESPACO);
+
+    auto* meio = new wxBoxSizer(wxVERTICAL);
+    auto* incluir = new wxButton(this, IDC_DADOS_INCLUIR, Wx("&Incluir"));
+    auto* remover = new wxButton(this, IDC_DADOS_REMOVER, Wx("&Remover"));
+    m_remover = remover;
+    meio->AddStretchSpacer();
+    meio->Add(incluir, 0, wxEXPAND | wxBOTTOM, ESPACO);
+    meio->Add(remover, 0, wxEXPAND);
+    meio->AddStretchSpacer();
+    corpo->Add(meio, 0, wxEXPAND | wxTOP | wxBOTTOM, ESPACO);
+
+    auto* direita = new wxBoxSizer(wxVERTICAL);
+    direita->Add(Rotulo(this, "Variáveis do modelo"), 0, wxBOTTOM, 4);
+    m_listaFila = new wxListBox(this, IDC_DADOS_LISTA, wxDefaultPosition, wxSize(240, 220));
+    direita->Add(m_listaFila, 1, wxEXPAND | wxBOTTOM, 4);
+    auto* linhaContador = new wxBoxSizer(wxHORIZONTAL);
+    linhaContador->Add(Rotulo(this, "Total de variáveis a incluir:"), 0, wxRIGHT, 4);
+    m_contador = new wxStaticText(this, IDC_DADOS_CONTADOR, "0");
+    linhaContador->Add(m_contador);
+    direita->Add(linhaContador);
+    corpo->Add(direita, 1, wxEXPAND | wxALL, ESPACO);
+    raiz->Add(corpo, 1, wxEXPAND);
+    MontaBotoes(raiz, Wx("Conclui&r"), Wx("&Cancelar"));
+    SetSizerAndFit(raiz);
+
+    m_remover->Disable();
+    MostraTipologia(std::clamp(m_cab->nTipologia - 1, 0, 6));
+    spin->SetValue(m_nTipologia);
+    spin->Bind(wxEVT_SPIN, [this, spin](wxSpinEvent&) { MostraTipologia(spin->GetValue()); });
+    incluir->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Inclui(); });
+    remover->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Remove(); });
+    m_nome->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) {
+        m_ultimoFoco = m_nome;
+        Inclui();
+    });
+    m_nome->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& ev) {
+        m_ultimoFoco = m_nome;
+        ev.Skip();
+    });
+    m_comuns->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& ev) {
+        m_ultimoFoco = m_comuns;
+        ev.Skip();
+    });
+    m_comuns->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& ev) {
+        if (const int i = m_comuns->GetSelection(); i != wxNOT_FOUND)
+            m_nome->ChangeValue(m_comuns->GetString(i));
+        ev.Skip();
+    });
+    m_comuns->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) {
+        m_ultimoFoco = m_comuns;
+        Inclui();
+    });
+    m_comuns->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& ev) {
+        if (ev.GetKeyCode() == WXK_RETURN || ev.GetKeyCode() == WXK_NUMPAD_ENTER) {
+            m_ultimoFoco = m_comuns;
+            Inclui();
+        } else {
+            ev.Skip();
+        }
+    });
+    m_listaFila->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { m_remover->Enable(); });
+    m_listaFila->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& ev) {
+        m_remover->Enable();
+        ev.Skip();
+    });
+    Bind(wxEVT_BUTTON, &CIncluirVariaveis::OnConcluir, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &CIncluirVariaveis::OnCancelar, this, wxID_CANCEL);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& ev) {
+        if (ev.CanVeto() && !Pergunta(TextosDados::DesejaCancelar)) {
+            ev.Veto();
+            return;
+        }
+        Conclui(wxID_CANCEL);
+    });
+    m_nome->SetFocus();
+}
+
+void CIncluirVariaveis::MostraTipologia(int indice) {
+    m_nTipologia = std::clamp(indice, 0, 6);
+    m_rotuloTipologia->SetLabel(Wx(NOMES_TIPOLOGIA[m_nTipologia]));
+    m_entradas = EntradasTipologia(m_biblioteca, m_nTipologia);
+    m_comuns->Clear();
+    for (int i : m_entradas)
+        m_comuns->Append(wxString::FromUTF8(LeTextoFixo(m_biblioteca[i]->szNome)));
+    if (!m_entradas.empty())
+        m_comuns->SetSelection(0);
+}
+
+void CIncluirVariaveis::Inclui() {
+    if (NumeroVariaveis(*m_cab) + Contador() >= MAX_VARIAVEIS) {
+        Diz(TextosDados::LimiteEsgotado, IconeMensagem::Informacao);
+        return;
+    }
+    if (m_ultimoFoco == m_nome) {
+        const std::string nome = m_nome->GetValue().utf8_string();
+        if (nome.empty())
+            return;
+        if (!Utf8ParaCp1252(nome)) {
+            Diz(TextosDados::NomeInvalido);
+            return;
+        }
+        m_fila.push_back({nome, -1});
+        m_nome->Clear();
+        m_nome->SetFocus();
+    } else if (m_ultimoFoco == m_comuns) {
+        const int i = m_comuns->GetSelection();
+        if (i == wxNOT_FOUND)
+            return;
+        const int indice = m_entradas[i];
+        m_fila.push_back({LeTextoFixo(m_biblioteca[indice]->szNome), indice});
+    } else {
+        return;
+    }
+    m_listaFila->Append(wxString::FromUTF8(m_fila.back().nome));
+    AtualizaContador();
+}
+
+void CIncluirVariaveis::Remove() {
+    const int i = m_listaFila->GetSelection();
+    if (i == wxNOT_FOUND)
+        return;
+    m_fila.erase(m_fila.begin() + i);
+    m_listaFila->Delete(i);
+    AtualizaContador();
+}
+
+void CIncluirVariaveis::AtualizaContador() {
+    m_contador->SetLabel(wxString::Format("%d", Contador()));
+}
+
+void CIncluirVariaveis::OnConcluir(wxCommandEvent&) {
+    if (m_fila.empty()) {
+        Diz(TextosDados::SelecioneIncluir);
+        return;
+    }
+    std::vector<NovaVariavel> novas;
+    for (const auto& item : m_fila) {
+        NovaVariavel nova;
+        nova.nome = item.nome;
+        if (item.indiceBiblioteca >= 0) {
+            const DefinicaoVariavel& d = *m_biblioteca[item.indiceBiblioteca];
+            nova.descricao = LeTextoFixo(d.szDescricao);
+            nova.nTipo = std::clamp<int>(d.nTipo, TIPO_DICOTOMICA, TIPO_QUANTITATIVA);
+            nova.nCasasDecimais = std::clamp<int>(d.nCasasDecimais, 0, 9);
+        }
+        novas.push_back(std::move(nova));
+    }
+    if (Reescreve(
+            [&](CabecalhoModelo& c, ListaDados& d, ListaAvaliandos& a) {
+                return IncluiVariaveisModelo(c, d, a, novas);
+            },
+            TextosDados::LimiteEsgotado))
+        Conclui(wxID_OK);
+}
+
+void CIncluirVariaveis::OnCancelar(wxCommandEvent&) {
+    if (Pergunta(TextosDados::DesejaCancelar))
+        Conclui(wxID_CANCEL);
 }
 
 // ---- Number edits ----
@@ -200,7 +413,7 @@ COperarDado::COperarDado(wxWindow* pai, std::filesystem::path arquivo, Notificad
     corpo->Add(direita, 0, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, ESPACO);
     raiz->Add(corpo, 1, wxEXPAND);
 
-    MontaBotoes(raiz, "Aplicar", "Fechar");
+    MontaBotoes(raiz, "Aplicar", "Fechar", true);
     SetEscapeId(wxID_CANCEL); // closing asks nothing
     SetSizerAndFit(raiz);
     EscolheAcao(ACAO_DESCONSIDERAR);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "libs/dados/operacoes_dados.h"
+#include "model/definicoes_variaveis.h"
 #include "model/notificador.h"
 
 #include <wx/dialog.h>
@@ -57,8 +58,10 @@ protected:
     bool Pergunta(const char* texto);
     void Diz(const char* texto, IconeMensagem icone = IconeMensagem::Exclamacao);
     wxString NomeVariavel(int v) const;
-    // The buttons row: OK and Cancel with the given labels.
-    void MontaBotoes(wxSizer* raiz, const wxString& ok, const wxString& cancelar);
+    // The buttons row: OK and Cancel with the given labels; flat buttons with their icons
+    // (171 and 179) where the dialog has them.
+    void MontaBotoes(wxSizer* raiz, const wxString& ok, const wxString& cancelar,
+                     bool bPlanos = false);
 
     std::filesystem::path m_arquivo;
     std::unique_ptr<CabecalhoModelo> m_cab;
@@ -78,6 +81,48 @@ private:
     void OnClose(wxCloseEvent&);
     wxListBox* m_lista;
 };
+
+// Dialog 131 "Incluir variáveis": typed names and entries of the common-variable library.
+class CIncluirVariaveis : public CDialogoDados {
+public:
+    CIncluirVariaveis(wxWindow* pai, std::filesystem::path arquivo, Notificador& n,
+                      ListaDefinicoes biblioteca);
+    // Queues the name typed (when the edit was left last) or the selected library entry.
+    void Inclui();
+    void Remove();
+    void OnConcluir(wxCommandEvent&);
+    void OnCancelar(wxCommandEvent&);
+    // Shows another typology of the library (0..6).
+    void MostraTipologia(int indice);
+    int Tipologia() const { return m_nTipologia; }
+    int Contador() const { return static_cast<int>(m_fila.size()); }
+    wxTextCtrl* Nome() const { return m_nome; }
+    wxListBox* Comuns() const { return m_comuns; }
+    wxListBox* Fila() const { return m_listaFila; }
+    wxWindow* Remover() const { return m_remover; }
+    // Which control lost the focus last: the name edit or the library list.
+    void DefineUltimoFoco(wxWindow* w) { m_ultimoFoco = w; }
+
+private:
+    void AtualizaContador();
+    ListaDefinicoes m_biblioteca;
+    std::vector<int> m_entradas; // library indexes of the list shown
+    struct Item {
+        std::string nome;
+        int indiceBiblioteca; // -1 for a typed name
+    };
+    std::vector<Item> m_fila;
+    int m_nTipologia = 0;
+    wxTextCtrl* m_nome;
+    wxListBox *m_comuns, *m_listaFila;
+    wxStaticText *m_rotuloTipologia, *m_contador;
+    wxWindow* m_remover;
+    wxWindow* m_ultimoFoco = nullptr;
+};
+
+// The common-variable library the add-variables dialog offers: the user's copy first,
+// then the one beside the library.
+ListaDefinicoes BibliotecaVariaveisDados();
 
 // Dialog 148 "Modificar todos os dados da variável selecionada".
 class COperarDado : public CDialogoDados {

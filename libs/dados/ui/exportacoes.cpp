@@ -3,29 +3,55 @@
 #include "libs/dados/ui/dialogos_dados.h"
 #include "libs/dados/ui/notificador_wx.h"
 
+#include "model/ambiente.h"
+
 #include <wx/app.h>
+
+#include <dlfcn.h>
 
 #include <cstdint>
 
 #define QLT_EXPORTA extern "C" __attribute__((visibility("default")))
 
 namespace {
-template <typename Dialogo> int32_t ExecutaDialogo(const char* caminho) {
+
+// The folder of this library, where the shipped common-variable library lies.
+std::filesystem::path PastaBiblioteca() {
+    Dl_info info{};
+    if (::dladdr(reinterpret_cast<void*>(&PastaBiblioteca), &info) == 0 || !info.dli_fname)
+        return {};
+    return std::filesystem::path(info.dli_fname).parent_path();
+}
+
+template <typename Dialogo, typename... Extra>
+int32_t ExecutaDialogo(const char* caminho, Extra&&... extra) {
     if (!caminho || !wxTheApp)
         return 0;
-    wxWindow* pai = wxTheApp->GetTopWindow();
-    NotificadorWx notificador(pai);
-    Dialogo dlg(pai, std::filesystem::path(caminho), notificador);
-    if (!dlg.CabecalhoLido()) {
-        notificador.Mensagem(TextosDados::FalhaLeitura, IconeMensagem::Pare);
+    try {
+        DefineDiretorioPrograma(PastaBiblioteca());
+        DefineSeparadores(SeparadoresDoSistema());
+        wxWindow* pai = wxTheApp->GetTopWindow();
+        NotificadorWx notificador(pai);
+        Dialogo dlg(pai, std::filesystem::path(caminho), notificador,
+                    std::forward<Extra>(extra)()...);
+        if (!dlg.CabecalhoLido()) {
+            notificador.Mensagem(TextosDados::FalhaLeitura, IconeMensagem::Pare);
+            return 0;
+        }
+        return dlg.ShowModal() == wxID_OK ? 1 : 0;
+    } catch (...) {
+        // Nothing may escape into the program (memory exhaustion, a window that fails).
         return 0;
     }
-    return dlg.ShowModal() == wxID_OK ? 1 : 0;
 }
+
 } // namespace
 
 QLT_EXPORTA int32_t ExcluiVariavel(const char* caminho) {
     return ExecutaDialogo<CExcluirVariaveis>(caminho);
+}
+QLT_EXPORTA int32_t IncluiVariavel(const char* caminho) {
+    return ExecutaDialogo<CIncluirVariaveis>(caminho, [] { return BibliotecaVariaveisDados(); });
 }
 QLT_EXPORTA int32_t OperaDado(const char* caminho) { return ExecutaDialogo<COperarDado>(caminho); }
 QLT_EXPORTA int32_t OperaVariavel(const char* caminho) {

@@ -11,6 +11,8 @@
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <dlfcn.h>
 #include <fstream>
 #include <iterator>
@@ -155,15 +157,92 @@ TEST_F(OperarVariaveis, PlusParameterXAddsTheVariableBeforeTheDependent) {
     EXPECT_STREQ(c->szNomes[4], "X4");
 }
 
+ListaDefinicoes Biblioteca() {
+    ListaDefinicoes lista;
+    auto entrada = [&](const char* nome, int tipologia, int tipo, int casas) {
+        auto d = NovaDefinicao(nome);
+        d->nTipologia = tipologia;
+        d->nTipo = tipo;
+        d->nCasasDecimais = casas;
+        std::strcpy(d->szDescricao, "Da biblioteca");
+        lista.push_back(std::move(d));
+    };
+    entrada("Casa: frente", 2, TIPO_QUANTITATIVA, 1);
+    entrada("Andar", 1, TIPO_QUANTITATIVA, 0);
+    entrada("Padr\xE3o", 1, TIPO_QUALITATIVA, 99); // decimals out of range in the file
+    return lista;
+}
+
+using IncluirVariaveis = Fixture;
+
+TEST_F(IncluirVariaveis, QueuesTypedNamesAndLibraryEntriesAndAddsThemBeforeTheDependent) {
+    CIncluirVariaveis dlg(nullptr, arq, fala, Biblioteca());
+    EXPECT_EQ(dlg.Tipologia(), 0); // the model's typology, Apartamentos
+    ASSERT_EQ(dlg.Comuns()->GetCount(), 2u);
+    EXPECT_EQ(dlg.Comuns()->GetString(1), wxString::FromUTF8("Padrão"));
+    EXPECT_FALSE(dlg.Remover()->IsEnabled());
+    dlg.MostraTipologia(1);
+    ASSERT_EQ(dlg.Comuns()->GetCount(), 1u);
+    dlg.MostraTipologia(0);
+
+    Clica(dlg, wxID_OK);
+    EXPECT_EQ(fala.mensagens.back(), "Selecione ou inclua pelo menos uma variável !");
+    dlg.Nome()->ChangeValue("P");
+    dlg.DefineUltimoFoco(dlg.Nome());
+    dlg.Inclui();
+    EXPECT_TRUE(dlg.Nome()->GetValue().empty());
+    dlg.Comuns()->SetSelection(1);
+    dlg.DefineUltimoFoco(dlg.Comuns());
+    dlg.Inclui();
+    dlg.Inclui(); // no duplicate check
+    EXPECT_EQ(dlg.Contador(), 3);
+    dlg.Fila()->SetSelection(2);
+    dlg.Remove();
+    EXPECT_EQ(dlg.Contador(), 2);
+    fala.respostas = {};
+    Clica(dlg, wxID_OK);
+    ASSERT_EQ(dlg.GetReturnCode(), wxID_OK);
+    auto c = Cabecalho();
+    ASSERT_EQ(c->nVariaveis, 6);
+    EXPECT_STREQ(c->szNomes[3], "Padr\xE3o");
+    EXPECT_STREQ(c->szNomes[4], "P");
+    EXPECT_STREQ(c->szNomes[5], "X4");
+    EXPECT_STREQ(c->szDescricoes[3], "Da biblioteca");
+    EXPECT_EQ(c->nTipo[3], TIPO_QUALITATIVA);
+    EXPECT_EQ(c->nCasasDecimais[3], 9);
+    EXPECT_EQ(c->nTipo[4], TIPO_PROXY);
+    EXPECT_EQ(c->nRelacao[4], RELACAO_NEGATIVA);
+}
+
+TEST_F(IncluirVariaveis, FortyVariablesAreTheLimit) {
+    {
+        ModeloSintetico mod(38, 2);
+        ASSERT_EQ(GravaModelo(arq, *mod.cab, &mod.dados, nullptr), 1);
+    }
+    CIncluirVariaveis dlg(nullptr, arq, fala, Biblioteca());
+    dlg.DefineUltimoFoco(dlg.Nome());
+    for (const char* n : {"a", "b", "c"}) {
+        dlg.Nome()->ChangeValue(n);
+        dlg.Inclui();
+    }
+    EXPECT_EQ(dlg.Contador(), 2);
+    EXPECT_EQ(fala.mensagens.back(), "Não foi possível incluir novas variáveis. Limite esgotado!");
+    Clica(dlg, wxID_OK);
+    EXPECT_EQ(Cabecalho()->nVariaveis, 40);
+}
+
 // The library the program loads: its entry points exist, a call shows the dialog and
-// its answer comes back; loading it again and again works.
+// its answer comes back; loading it again and again works. QLT_VEZES sets the number of
+// rounds (a leak check under valgrind uses 1 and 50 and compares).
 TEST_F(OperarDado, LibraryEntryPointRunsTheDialogModally) {
     const std::string biblioteca = std::string(QLT_BIN_DIR) + "/libqltDados.so";
     const std::string antes = LeBytes(arq);
-    for (int vez = 0; vez < 3; ++vez) {
+    const char* vezes = std::getenv("QLT_VEZES");
+    const int nVezes = vezes ? std::atoi(vezes) : 3;
+    for (int vez = 0; vez < nVezes; ++vez) {
         void* h = ::dlopen(biblioteca.c_str(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(h, nullptr) << ::dlerror();
-        for (const char* nome : {"ExcluiVariavel", "OperaDado", "OperaVariavel"})
+        for (const char* nome : {"ExcluiVariavel", "IncluiVariavel", "OperaDado", "OperaVariavel"})
             EXPECT_NE(::dlsym(h, nome), nullptr) << nome;
         EXPECT_EQ(::dlsym(h, "ExcluiVariaveisModelo"), nullptr); // internals stay inside
         using Entrada = int32_t (*)(const char*);
