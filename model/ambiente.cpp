@@ -1,6 +1,7 @@
 #include "model/ambiente.h"
 
 #include <cstring>
+#include <dlfcn.h>
 #include <langinfo.h>
 #include <locale.h>
 
@@ -33,4 +34,11 @@ SeparadoresNumero SeparadoresDoSistema() {
     }
     ::freelocale(loc);
     return s;
+}
+
+std::filesystem::path PastaDoModulo(const void* endereco) {
+    Dl_info info{};
+    if (::dladdr(endereco, &info) == 0 || !info.dli_fname)
+        return {};
+    return std::filesystem::path(info.dli_fname).parent_path();
 }

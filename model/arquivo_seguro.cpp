@@ -38,19 +38,21 @@ bool GravaArquivoSeguro(const std::filesystem::path& arquivo,
     return false;
 }
 
+bool EscreveTudo(int fd, const void* dados, std::size_t n) {
+    const auto* p = static_cast<const char*>(dados);
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        p += w;
+        n -= static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
 bool GravaArquivoSeguro(const std::filesystem::path& arquivo, std::string_view conteudo) {
-    return GravaArquivoSeguro(arquivo, [conteudo](int fd) {
-        const char* p = conteudo.data();
-        std::size_t n = conteudo.size();
-        while (n > 0) {
-            const ssize_t w = ::write(fd, p, n);
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w <= 0)
-                return false;
-            p += w;
-            n -= static_cast<std::size_t>(w);
-        }
-        return true;
-    });
+    return GravaArquivoSeguro(
+        arquivo, [conteudo](int fd) { return EscreveTudo(fd, conteudo.data(), conteudo.size()); });
 }

@@ -4,6 +4,7 @@
 // stays as it was.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -11,5 +12,7 @@
 // escreve receives the temporary file's descriptor and returns false on failure.
 bool GravaArquivoSeguro(const std::filesystem::path& arquivo,
                         const std::function<bool(int fd)>& escreve);
+// Writes all n bytes at the descriptor's position, retrying short writes; false on error.
+bool EscreveTudo(int fd, const void* dados, std::size_t n);
 // The same for contents already in memory.
 bool GravaArquivoSeguro(const std::filesystem::path& arquivo, std::string_view conteudo);

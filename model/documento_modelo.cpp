@@ -66,20 +66,6 @@ bool CopiaRestante(const std::filesystem::path& origem, off_t offset, int fd) {
     return ok;
 }
 
-bool EscreveTudo(int fd, const void* dados, std::size_t n) {
-    const auto* p = static_cast<const char*>(dados);
-    while (n > 0) {
-        const ssize_t w = ::write(fd, p, n);
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w <= 0)
-            return false;
-        p += w;
-        n -= static_cast<std::size_t>(w);
-    }
-    return true;
-}
-
 } // namespace
 
 DocumentoModelo::DocumentoModelo(InteracaoDocumento& interacao, AmbienteDocumento ambiente)

@@ -119,18 +119,7 @@ bool GravaModeloTramvo530(const std::filesystem::path& arquivo, const ArquivoTra
         return false;
     return GravaArquivoSeguro(arquivo, [&t](int fd) {
         auto grava = [fd](const RegistroTramvo& r) {
-            const auto* p = r.Bytes();
-            std::size_t n = r.Tamanho();
-            while (n > 0) {
-                const ssize_t w = ::write(fd, p, n);
-                if (w < 0 && errno == EINTR)
-                    continue;
-                if (w <= 0)
-                    return false;
-                p += w;
-                n -= static_cast<std::size_t>(w);
-            }
-            return true;
+            return EscreveTudo(fd, r.Bytes(), r.Tamanho());
         };
         if (!grava(t.cabecalho))
             return false;

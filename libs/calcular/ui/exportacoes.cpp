@@ -2,21 +2,16 @@
 // passes the saved model file's path; the library uses the program's wxWidgets.
 #include "libs/calcular/calcula_modelo.h"
 #include "libs/calcular/ui/interface_wx.h"
+#include "model/ambiente.h"
 #include "model/notificador.h"
-
-#include <dlfcn.h>
 
 #include <filesystem>
 
 namespace {
 
-// The folder of this library, which is the program folder (and holds "sndc.dat").
-std::filesystem::path PastaBiblioteca() {
-    Dl_info info{};
-    if (::dladdr(reinterpret_cast<void*>(&PastaBiblioteca), &info) == 0 || !info.dli_fname)
-        return {};
-    return std::filesystem::path(info.dli_fname).parent_path();
-}
+// The folder of this library is the program folder (and holds "sndc.dat").
+const int g_marcaBiblioteca = 0;
+std::filesystem::path PastaBiblioteca() { return PastaDoModulo(&g_marcaBiblioteca); }
 
 template <typename F> unsigned char Executa(const char* arquivo, F&& f) {
     if (!arquivo) return 0;

@@ -7,7 +7,6 @@
 
 #include <wx/app.h>
 
-#include <dlfcn.h>
 
 #include <cstdint>
 
@@ -15,20 +14,15 @@
 
 namespace {
 
-// The folder of this library, where the shipped common-variable library lies.
-std::filesystem::path PastaBiblioteca() {
-    Dl_info info{};
-    if (::dladdr(reinterpret_cast<void*>(&PastaBiblioteca), &info) == 0 || !info.dli_fname)
-        return {};
-    return std::filesystem::path(info.dli_fname).parent_path();
-}
+// Where this library lies, beside the shipped common-variable library.
+const int g_marcaBiblioteca = 0;
 
 template <typename Dialogo, typename... Extra>
 int32_t ExecutaDialogo(const char* caminho, Extra&&... extra) {
     if (!caminho || !wxTheApp)
         return 0;
     try {
-        DefineDiretorioPrograma(PastaBiblioteca());
+        DefineDiretorioPrograma(PastaDoModulo(&g_marcaBiblioteca));
         DefineSeparadores(SeparadoresDoSistema());
         wxWindow* pai = wxTheApp->GetTopWindow();
         NotificadorWx notificador(pai);
