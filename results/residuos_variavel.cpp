@@ -1,0 +1,242 @@
+#include "results/residuos_variavel.h"
+
+#include "model/cp1252.h"
+#include "model/numeros.h"
+#include "model/transformacoes.h"
+#include "results/formato.h"
+#include "results/variaveis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double NAO_NUMERO = std::numeric_limits<double>::quiet_NaN();
+// What the calculation library puts in place of an exactly-zero standard deviation.
+constexpr double GUARDA_ZERO = 0.0001;
+
+double Guarda(double x) {
+    return x == 0.0 ? GUARDA_ZERO : x;
+}
+
+// The centred k x k system (column k-1 the right-hand side) solved as the calculation
+// library does: forward elimination with one exchange with the next row on an
+// exactly-zero pivot and no other pivoting, then back substitution. False when the last
+// pivot is exactly zero.
+bool ResolveCentrado(std::vector<std::vector<double>>& g, int k, std::vector<double>& b) {
+    for (int i = 0; i <= k - 3; ++i) {
+        if (g[i][i] == 0.0) std::swap(g[i], g[i + 1]);
+        for (int r = i + 1; r < k; ++r) {
+            const double f = -g[r][i] / g[i][i];
+            for (int c = 0; c < k; ++c)
+                g[r][c] += f * g[i][c];
+        }
+    }
+    if (g[k - 2][k - 2] == 0.0) return false;
+    b.assign(k - 1, 0.0);
+    b[k - 2] = g[k - 2][k - 1] / g[k - 2][k - 2];
+    for (int r = k - 3; r >= 0; --r) {
+        double soma = 0.0;
+        for (int q = r + 1; q <= k - 2; ++q)
+            soma += b[q] * g[r][q];
+        b[r] = (g[r][k - 1] - soma) / g[r][r];
+    }
+    return true;
+}
+
+// Least squares of column k-1 on columns 0..k-2 of the n rows of x (k values each, row
+// after row) through the centred cross-product sums. The coefficients, intercept last,
+// all NaN when the system is singular.
+std::vector<double> AjustaVariavel(const std::vector<double>& x, int n, int k) {
+    std::vector<double> soma(k, 0.0);
+    std::vector<std::vector<double>> produtos(k, std::vector<double>(k, 0.0));
+    for (int h = 0; h < n; ++h) {
+        const double* l = &x[static_cast<std::size_t>(h) * k];
+        for (int j = 0; j < k; ++j) {
+            soma[j] += l[j];
+            for (int q = 0; q < k; ++q)
+                produtos[j][q] += l[j] * l[q];
+        }
+    }
+    auto& g = produtos;
+    for (int j = 0; j < k; ++j)
+        for (int q = 0; q < k; ++q)
+            g[j][q] -= soma[j] * soma[q] / n;
+    std::vector<double> b;
+    if (!ResolveCentrado(g, k, b)) return std::vector<double>(k, NAO_NUMERO);
+    double a = soma[k - 1];
+    for (int j = 0; j < k - 1; ++j)
+        a -= b[j] * soma[j];
+    b.push_back(a / n);
+    return b;
+}
+
+// One of the two charts; eixoX makes the bottom axis from the smallest and largest x.
+DadosGrafico Grafico(std::string titulo, const std::vector<double>& x, const std::vector<double>& y,
+                     const std::vector<int>& rotulos, FaixaEixo (*eixoX)(double, double)) {
+    DadosGrafico g;
+    g.titulo = std::move(titulo);
+    SerieGrafico pontos;
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo, m = 2.0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (std::isfinite(x[i])) {
+            lo = std::min(lo, x[i]);
+            hi = std::max(hi, x[i]);
+        }
+        if (std::isfinite(y[i])) m = std::max(m, std::fabs(y[i]));
+        pontos.pontos.push_back(
+            {x[i], y[i], FormataC("%i", rotulos[i]),
+             std::fabs(y[i]) < 2.0 ? CorPonto::EstiloPonto : CorPonto::Vermelho});
+    }
+    if (lo <= hi) {
+        g.eixoX = eixoX(lo, hi);
+        g.eixoY = Faixa(-(m + 0.5), m + 0.5);
+        AdicionaLinhasReferencia(g, g.eixoX.minimo, g.eixoX.maximo);
+    } else {
+        g.series.resize(3);
+    }
+    g.series.push_back(std::move(pontos));
+    return g;
+}
+
+} // namespace
+
+ResultadoResiduosVariavel CalculaResiduosVariavel(const CabecalhoModelo& compacto,
+                                                  const ListaTrabalho& registros, int v,
+                                                  bool bResiduoModelo) {
+    ResultadoResiduosVariavel r;
+    const int k = static_cast<int>(IndicesHabilitadas(compacto).size());
+    const int nReg = NumeroRegistros(compacto, registros.size());
+    const int e = EquacaoEscolhida(compacto);
+    if (k < 2 || v < 0 || v >= k) return r;
+    const int dep = k - 1;
+    bResiduoModelo = bResiduoModelo && v != dep;
+    r.bCalculado = true;
+    r.nVariavel = v;
+    r.bResiduoModelo = bResiduoModelo;
+    r.nVariaveis = k;
+    r.nDados = nReg;
+    r.nomeVariavel = NomeVariavel(compacto, v);
+    r.ajustado.assign(nReg, 0.0);
+    r.residuoPadronizado.assign(nReg, 0.0);
+    r.numeroDado.assign(nReg, 0);
+
+    // The included observations' transformed values, the examined variable moved to
+    // the dependent's place.
+    std::vector<double> x;
+    for (int i = 0; i < nReg; ++i) {
+        const RegistroTrabalho* t = registros[i].get();
+        if (!t || t->bExcluido) continue;
+        r.posicao.push_back(i);
+        r.numero.push_back(t->nNumero);
+        for (int j = 0; j < k; ++j)
+            x.push_back(TransformaValor(t->dValores[j], compacto.nTransformacao[j][e],
+                                        compacto.dExpoente[j][e]));
+    }
+    const int n = static_cast<int>(r.posicao.size());
+    const double se = Guarda(compacto.dDesvioPadrao[e]);
+    for (int h = 0; h < n; ++h) {
+        double* l = &x[static_cast<std::size_t>(h) * k];
+        if (bResiduoModelo) {
+            double soma = l[dep] - compacto.dCoeficiente[dep][e];
+            for (int j = 0; j < dep; ++j)
+                if (j != v) soma -= compacto.dCoeficiente[j][e] * l[j];
+            r.ajustado[r.posicao[h]] = soma / compacto.dCoeficiente[v][e];
+        }
+        r.valorVariavel.push_back(l[v]);
+        r.residuoModelo.push_back(registros[r.posicao[h]]->dResiduos[e] / se);
+        std::swap(l[v], l[dep]);
+    }
+    if (!bResiduoModelo && n > 0) {
+        r.coeficientes = AjustaVariavel(x, n, k);
+        for (int h = 0; h < n; ++h) {
+            const double* l = &x[static_cast<std::size_t>(h) * k];
+            double f = r.coeficientes[dep];
+            for (int j = 0; j < dep; ++j)
+                f += r.coeficientes[j] * l[j];
+            r.ajustado[r.posicao[h]] = f;
+        }
+    }
+
+    std::vector<double> residuo(n);
+    double sse = 0.0;
+    for (int h = 0; h < n; ++h) {
+        residuo[h] = x[static_cast<std::size_t>(h) * k + dep] - r.ajustado[r.posicao[h]];
+        sse += residuo[h] * residuo[h];
+    }
+    // no residual degree of freedom: the standardised residuals are "Erro"
+    r.desvioPadrao = n > k ? Guarda(std::sqrt(sse / (n - k))) : NAO_NUMERO;
+
+    const int codigo = compacto.nTransformacao[v][e];
+    const double p = compacto.dExpoente[v][e];
+    for (int h = 0; h < n; ++h) {
+        const int i = r.posicao[h];
+        r.residuoPadronizado[i] = residuo[h] / r.desvioPadrao;
+        r.numeroDado[i] = r.numero[h];
+        const double y = x[static_cast<std::size_t>(h) * k + dep];
+        const double valor = InverteTransformacao(y, codigo, p);
+        r.valor.push_back(valor);
+        r.residuo.push_back(valor - InverteTransformacao(y - residuo[h], codigo, p));
+    }
+    return r;
+}
+
+std::vector<std::array<std::string, 6>>
+PreencheResiduosVariavel(const ResultadoResiduosVariavel& r) {
+    std::vector<std::array<std::string, 6>> linhas;
+    for (std::size_t h = 0; h < r.valor.size(); ++h) {
+        const double valor = r.valor[h], res = r.residuo[h];
+        linhas.push_back({FormataC("%d", r.numero[h]), FormataNumero(valor, 2),
+                          FormataNumero(valor - res, 2), FormataNumero(res, 2),
+                          FormataNumero(100 * res / (valor == 0.0 ? 1.0 : valor), 2),
+                          FormataNumero(r.residuoPadronizado[r.posicao[h]], 2)});
+    }
+    return linhas;
+}
+
+std::array<DadosGrafico, 2> PreencheGraficosResiduosVariavel(const ResultadoResiduosVariavel& r) {
+    const std::string& nome = r.nomeVariavel;
+    std::vector<double> x, z;
+    std::vector<int> rotulos;
+    for (int i : r.posicao) {
+        x.push_back(r.ajustado[i]);
+        z.push_back(r.residuoPadronizado[i]);
+        rotulos.push_back(i + 1);
+    }
+    const std::string titulo =
+        (r.bResiduoModelo ? "Resíduos do modelo para " : "Resíduos da variável ") + nome;
+    return {Grafico(titulo, x, z, rotulos, FaixaComMargem),
+            Grafico("Residuos p/" + nome, r.valorVariavel, r.residuoModelo, rotulos, Faixa)};
+}
+
+SelecaoResiduosVariavel SelecaoInicialResiduos(int k) {
+    return {std::max(k - 2, 0), true, true};
+}
+
+SelecaoResiduosVariavel MoveVariavelResiduos(const SelecaoResiduosVariavel& s, int delta, int k) {
+    int v = s.nVariavel;
+    if (delta <= 0 && v > 0)
+        --v;
+    else if (delta > 0 && v < k - 1)
+        ++v;
+    if (v == s.nVariavel) return s;
+    const bool bDependente = v == k - 1;
+    return {v, !bDependente, !bDependente};
+}
+
+DadoSelecionado MostraDadoSelecionado(const CabecalhoModelo& cab, const ListaDados& dados, int d) {
+    DadoSelecionado s;
+    const int nReg = NumeroRegistros(cab, dados.size());
+    if (d < 1 || d > nReg || !dados[d - 1]) return s;
+    const RegistroDado& reg = *dados[d - 1];
+    s.bValido = true;
+    s.numero = FormataC("%4i", d);
+    for (int u = 0; u < NumeroVariaveis(cab) - 1; ++u) {
+        s.nomes.push_back(NomeVariavel(cab, u));
+        s.valores.push_back(FormataNumero(reg.dValores[u], cab.nCasasDecimais[u]));
+    }
+    s.endereco = LeTextoFixo(reg.szEndereco);
+    s.complemento = LeTextoFixo(reg.szComplemento);
+    return s;
+}
