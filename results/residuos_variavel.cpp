@@ -1,5 +1,7 @@
 #include "results/residuos_variavel.h"
 
+#include "model/sistema_linear.h"
+
 #include "model/cp1252.h"
 #include "model/numeros.h"
 #include "model/transformacoes.h"
@@ -20,31 +22,6 @@ double Guarda(double x) {
     return x == 0.0 ? GUARDA_ZERO : x;
 }
 
-// The centred k x k system (column k-1 the right-hand side) solved as the calculation
-// library does: forward elimination with one exchange with the next row on an
-// exactly-zero pivot and no other pivoting, then back substitution. False when the last
-// pivot is exactly zero.
-bool ResolveCentrado(std::vector<std::vector<double>>& g, int k, std::vector<double>& b) {
-    for (int i = 0; i <= k - 3; ++i) {
-        if (g[i][i] == 0.0) std::swap(g[i], g[i + 1]);
-        for (int r = i + 1; r < k; ++r) {
-            const double f = -g[r][i] / g[i][i];
-            for (int c = 0; c < k; ++c)
-                g[r][c] += f * g[i][c];
-        }
-    }
-    if (g[k - 2][k - 2] == 0.0) return false;
-    b.assign(k - 1, 0.0);
-    b[k - 2] = g[k - 2][k - 1] / g[k - 2][k - 2];
-    for (int r = k - 3; r >= 0; --r) {
-        double soma = 0.0;
-        for (int q = r + 1; q <= k - 2; ++q)
-            soma += b[q] * g[r][q];
-        b[r] = (g[r][k - 1] - soma) / g[r][r];
-    }
-    return true;
-}
-
 // Least squares of column k-1 on columns 0..k-2 of the n rows of x (k values each, row
 // after row) through the centred cross-product sums. The coefficients, intercept last,
 // all NaN when the system is singular.
@@ -63,8 +40,8 @@ std::vector<double> AjustaVariavel(const std::vector<double>& x, int n, int k) {
     for (int j = 0; j < k; ++j)
         for (int q = 0; q < k; ++q)
             g[j][q] -= soma[j] * soma[q] / n;
-    std::vector<double> b;
-    if (!ResolveCentrado(g, k, b)) return std::vector<double>(k, NAO_NUMERO);
+    std::vector<double> b(k - 1, 0.0);
+    if (!ResolveSistema(g, k, b.data())) return std::vector<double>(k, NAO_NUMERO);
     double a = soma[k - 1];
     for (int j = 0; j < k - 1; ++j)
         a -= b[j] * soma[j];

@@ -110,26 +110,6 @@ bool PercorreBusca(EstadoBusca& b, ObservadorBusca& obs) {
     }
 }
 
-bool ResolveSistema(MatrizTrabalho& m, int k, double* b) {
-    for (int l = 0; l <= k - 3; ++l) {
-        if (m[l][l] == 0.0) std::swap(m[l], m[l + 1]);
-        for (int i = l + 1; i < k; ++i) {
-            const double f = -m[i][l] / m[l][l];
-            for (int j = 0; j < k; ++j)
-                m[i][j] += f * m[l][j];
-        }
-    }
-    if (m[k - 2][k - 2] == 0.0) return false;
-    b[k - 2] = m[k - 2][k - 1] / m[k - 2][k - 2];
-    for (int r = k - 3; r >= 0; --r) {
-        double soma = 0.0;
-        for (int j = r + 1; j <= k - 2; ++j)
-            soma += b[j] * m[r][j];
-        b[r] = (m[r][k - 1] - soma) / m[r][r];
-    }
-    return true;
-}
-
 void InsereCandidato(ContextoCalculo& ctx, double dPontuacao, const int* cur, int k) {
     if (!std::isfinite(dPontuacao)) return;
     auto& lista = ctx.aCandidatos;

@@ -3,6 +3,8 @@
 // arrays, so the order of a search can be checked with scripted scores.
 #pragma once
 
+#include "model/sistema_linear.h"
+
 #include "libs/calcular/contexto_calculo.h"
 
 #include <array>
@@ -55,11 +57,6 @@ public:
 // Runs the loop until the counter reaches the total or the enumeration is exhausted.
 // false when an evaluation found a singular system.
 bool PercorreBusca(EstadoBusca& b, ObservadorBusca& obs);
-
-// Solves the k x k centred system in place (column k-1 is the right-hand side) by
-// forward elimination without pivot search and back substitution; false when the last
-// pivot is exactly zero.
-bool ResolveSistema(MatrizTrabalho& m, int k, double* b);
 
 // Adds a combination's score to the ranked list: dropped when it is not finite, when it
 // lies within 1e-8 of a listed score, or when the full list's last score is not lower.
