@@ -88,7 +88,8 @@ void Programa::LeSeparadores() {
     DefineSeparadores(s);
 }
 
-bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao) {
+bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
+                      const std::filesystem::path& pastaPrograma) {
     m_linha = linha;
     auto pasta = PastaInstancias();
     if (pasta && !linha.m_strArquivo.empty() &&
@@ -96,7 +97,9 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao) {
         return false;
 
     DefineDiretorioPrograma(
-        CQueltoDoc::Caminho(wxStandardPaths::Get().GetExecutablePath()).parent_path());
+        pastaPrograma.empty()
+            ? CQueltoDoc::Caminho(wxStandardPaths::Get().GetExecutablePath()).parent_path()
+            : pastaPrograma);
     CTelaAbertura::HabilitaAbertura(linha.m_bAbertura);
     LeSeparadores();
 
@@ -194,7 +197,6 @@ void Programa::AtendeInstancias() {
             return false;
         m_pPrincipal->Iconize(false);
         m_pPrincipal->Raise();
-        m_pPrincipal->RequestUserAttention();
         return true;
     });
 }

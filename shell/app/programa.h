@@ -11,6 +11,7 @@
 #include <wx/string.h>
 #include <wx/timer.h>
 
+#include <filesystem>
 #include <memory>
 
 class CMainFrame;
@@ -37,7 +38,9 @@ public:
     // False when the program must end (another instance took the file, or the main
     // window could not be made). bSaudacao: tip of the day and welcome dialog when no
     // file was opened.
-    bool Inicia(const CLinhaComando& linha, bool bSaudacao = true);
+    // pastaPrograma: the program folder when it is not the executable's (tests).
+    bool Inicia(const CLinhaComando& linha, bool bSaudacao = true,
+                const std::filesystem::path& pastaPrograma = {});
     void Encerra();
 
     CMainFrame* Principal() const { return m_pPrincipal; }

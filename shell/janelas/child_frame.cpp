@@ -12,6 +12,7 @@
 #include "shell/dialogos/reconsiderar_variaveis_dlg.h"
 #include "shell/dialogos/termo_dependente_dlg.h"
 #include "shell/janelas/adaptador_documento.h"
+#include "shell/janelas/ids_wx.h"
 #include "shell/janelas/janelas_resultado.h"
 #include "shell/janelas/menus.h"
 #include "shell/janelas/quelto_view.h"
@@ -101,6 +102,11 @@ CChildFrame::CChildFrame(wxDocument* doc, CQueltoView* view)
         e.Enable(Documento() && Documento()->IsModified());
     }, cmd::SALVAR);
     Maximize(true);
+}
+
+bool CChildFrame::TryBefore(wxEvent& e) {
+    TraduzIdComando(e);
+    return wxDocMDIChildFrame::TryBefore(e);
 }
 
 CQueltoDoc* CChildFrame::Documento() const { return dynamic_cast<CQueltoDoc*>(GetDocument()); }

@@ -67,6 +67,9 @@ public:
     void AlternaCalculadora() override;
     void AlternaBarraCampos() override;
 
+protected:
+    bool TryBefore(wxEvent& e) override;
+
 private:
     Notificador& Avisos();
 

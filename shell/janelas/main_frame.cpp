@@ -4,6 +4,7 @@
 #include "model/ui/quelto_doc.h"
 #include "resources/textos.h"
 #include "shell/janelas/icones_programa.h"
+#include "shell/janelas/ids_wx.h"
 #include "shell/janelas/menus.h"
 #include "shell/nucleo/comandos_modelo.h"
 #include "shell/nucleo/instancia_unica.h"
@@ -106,11 +107,6 @@ CMainFrame::CMainFrame(wxDocManager* gerente, OpcoesPrograma& opcoes)
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, cmd::SAIR);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { IniciaBrevan(); }, cmd::IMPORTAR_BANCO);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OrganizaBarras(); }, cmd::ORGANIZAR_BARRAS);
-    Bind(wxEVT_MENU, [this, gerente](wxCommandEvent& e) {
-        const wxString f = gerente->GetHistoryFile(static_cast<size_t>(e.GetId() - cmd::ARQUIVO_RECENTE_1));
-        if (!f.empty() && !gerente->CreateDocument(f, wxDOC_SILENT))
-            gerente->RemoveFileFromHistory(static_cast<size_t>(e.GetId() - cmd::ARQUIVO_RECENTE_1));
-    }, cmd::ARQUIVO_RECENTE_1, cmd::ARQUIVO_RECENTE_1 + 4);
     for (int id : {cmd::BARRA_PADRAO, cmd::BARRA_EDICAO, cmd::BARRA_ESTATISTICA, cmd::BARRA_EXIBICAO}) {
         Bind(wxEVT_MENU, [this](wxCommandEvent& e) { AlternaBarra(e.GetId()); }, id);
         Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Check(BarraVisivel(e.GetId())); }, id);
@@ -133,6 +129,11 @@ CMainFrame::CMainFrame(wxDocManager* gerente, OpcoesPrograma& opcoes)
     Bind(wxEVT_IDLE, &CMainFrame::AoOcioso, this);
 }
 
+bool CMainFrame::TryBefore(wxEvent& e) {
+    TraduzIdComando(e);
+    return wxDocMDIParentFrame::TryBefore(e);
+}
+
 void CMainFrame::MontaBarra() {
     wxToolBar* barra = GetToolBar();
     if (!barra)
@@ -150,7 +151,7 @@ void CMainFrame::MontaBarra() {
             if (id == 0)
                 barra->AddSeparator();
             else
-                barra->AddTool(id, Dica(id), IconeComando(id), Dica(id), wxITEM_NORMAL)
+                barra->AddTool(IdWx(id), Dica(id), IconeComando(id), Dica(id), wxITEM_NORMAL)
                     ->SetLongHelp(Prompt(id));
         }
     }

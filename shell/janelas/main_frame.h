@@ -28,6 +28,9 @@ public:
 
     static constexpr const char* TITULO = "Quelto - Redes Neurais e Regressão Linear";
 
+protected:
+    bool TryBefore(wxEvent& e) override;
+
 private:
     void MontaBarra();
     void AoTamanho(wxSizeEvent& e);

@@ -1,5 +1,6 @@
 #include "shell/janelas/menus.h"
 
+#include "shell/janelas/ids_wx.h"
 #include "shell/nucleo/comandos_modelo.h"
 
 #include <wx/menu.h>
@@ -10,27 +11,27 @@ namespace {
 wxString U(const char* s) { return wxString::FromUTF8(s); }
 
 void Item(wxMenu* m, int id, const char* texto, const char* ajuda = "") {
-    m->Append(id, U(texto), U(ajuda));
+    m->Append(IdWx(id), U(texto), U(ajuda));
 }
 
 wxMenu* MenuExibir(bool bModelo) {
     auto* m = new wxMenu;
-    m->AppendCheckItem(cmd::BARRA_PADRAO, U("Barra de &Ferramentas Padrão"));
-    m->AppendCheckItem(cmd::BARRA_EDICAO, U("Barra de Ferramentas &Edição"));
-    m->AppendCheckItem(cmd::BARRA_ESTATISTICA, U("&Barra de Ferramentas Estatísticas"));
-    m->AppendCheckItem(cmd::BARRA_EXIBICAO, U("Barra de Ferramentas E&xibição"));
-    m->AppendCheckItem(cmd::BARRA_STATUS, U("Barra de &Status"));
+    m->AppendCheckItem(IdWx(cmd::BARRA_PADRAO), U("Barra de &Ferramentas Padrão"));
+    m->AppendCheckItem(IdWx(cmd::BARRA_EDICAO), U("Barra de Ferramentas &Edição"));
+    m->AppendCheckItem(IdWx(cmd::BARRA_ESTATISTICA), U("&Barra de Ferramentas Estatísticas"));
+    m->AppendCheckItem(IdWx(cmd::BARRA_EXIBICAO), U("Barra de Ferramentas E&xibição"));
+    m->AppendCheckItem(IdWx(cmd::BARRA_STATUS), U("Barra de &Status"));
     Item(m, cmd::ORGANIZAR_BARRAS, "Organizar Barras de Ferramentas");
     if (bModelo) {
         m->AppendSeparator();
-        m->AppendCheckItem(cmd::BARRA_CAMPOS, U("Barra de Campos Cabeçalho"));
+        m->AppendCheckItem(IdWx(cmd::BARRA_CAMPOS), U("Barra de Campos Cabeçalho"));
         auto* estilos = new wxMenu;
-        estilos->AppendCheckItem(cmd::LINHAS_GRADE, U("E&xibir linhas de grade"));
-        estilos->AppendCheckItem(cmd::LINHA_VERTICAL, U("Exibir &linha grade vertical"));
-        estilos->AppendCheckItem(cmd::ALTERNAR_CORES, U("&Alternar cores"));
-        estilos->AppendCheckItem(cmd::EXIBIR_SELECAO, U("&Exibir seleção"));
+        estilos->AppendCheckItem(IdWx(cmd::LINHAS_GRADE), U("E&xibir linhas de grade"));
+        estilos->AppendCheckItem(IdWx(cmd::LINHA_VERTICAL), U("Exibir &linha grade vertical"));
+        estilos->AppendCheckItem(IdWx(cmd::ALTERNAR_CORES), U("&Alternar cores"));
+        estilos->AppendCheckItem(IdWx(cmd::EXIBIR_SELECAO), U("&Exibir seleção"));
         estilos->AppendSeparator();
-        estilos->Append(cmd::SALVAR_CONFIGURACOES, U("&Salvar Configurações"));
+        estilos->Append(IdWx(cmd::SALVAR_CONFIGURACOES), U("&Salvar Configurações"));
         m->AppendSubMenu(estilos, U("Estilos"));
     }
     return m;

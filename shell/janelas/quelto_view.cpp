@@ -188,7 +188,11 @@ void CQueltoView::AplicaEstilos() {
     if (m_bGradeV)
         estilo |= wxLC_VRULES;
     m_pLista->SetWindowStyleFlag(estilo);
-    m_pLista->EnableAlternateRowColours(m_bCores);
+    const wxColour fundo = wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOX);
+    const wxColour alternada = wxColour(fundo.Red() * 94 / 100, fundo.Green() * 96 / 100,
+                                        fundo.Blue() * 99 / 100);
+    for (long i = 0; i < m_pLista->GetItemCount(); ++i)
+        m_pLista->SetItemBackgroundColour(i, m_bCores && i % 2 ? alternada : fundo);
     m_pLista->Refresh();
 }
 
@@ -221,6 +225,7 @@ void CQueltoView::Reconstroi() {
         const long linha = m_pLista->InsertItem(v, wxString());
         PreencheLinha(linha, v);
     }
+    AplicaEstilos();
 }
 
 void CQueltoView::Renova() {
