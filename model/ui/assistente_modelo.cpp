@@ -69,7 +69,7 @@ CWizard::CWizard(wxWindow* pai, const wxString& titulo, CabecalhoModelo& cab, Se
     }
     wxWizardPageSimple::Chain(m_pTipos, m_pSenha);
     GetPageAreaSizer()->Add(m_pModelo);
-    SetPageSize(wxSize(520, 360));
+    SetPageSize(wxSize(600, 380));
 
     Bind(wxEVT_WIZARD_PAGE_SHOWN, [this](wxWizardEvent& e) {
         wxWizardPage* p = e.GetPage();

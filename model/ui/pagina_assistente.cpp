@@ -7,13 +7,17 @@
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 CPaginaAssistente::CPaginaAssistente(wxWizard* pai, CabecalhoModelo& cab, const wxString& titulo,
                                      bool bFaixa)
     : wxWizardPageSimple(pai), m_cab(cab) {
     auto* raiz = new wxBoxSizer(wxVERTICAL);
-    auto* rotulo = new wxStaticText(this, wxID_ANY, titulo);
+    auto* rotulo = new wxStaticText(this, wxID_ANY, wxString());
     rotulo->SetFont(rotulo->GetFont().Bold().Scaled(1.3f));
+    rotulo->SetLabel(titulo);
+    const wxSize texto = rotulo->GetTextExtent(titulo);
+    rotulo->SetMinSize(wxSize(texto.x + 8, texto.y + 4));
     raiz->Add(rotulo, 0, wxBOTTOM, bFaixa ? 2 : MARGEM);
     if (bFaixa) {
         auto* sub = new wxStaticText(this, wxID_ANY, "Orvel");
@@ -45,4 +49,17 @@ void GravaCampo(char* campo, std::size_t largura, const wxString& texto) {
                 s += wxString(c).utf8_string();
         GravaTextoFixo(campo, largura, s);
     }
+}
+
+void LimitaMultilinha(wxTextCtrl* caixa, unsigned nMaximo) {
+    caixa->Bind(wxEVT_TEXT, [caixa, nMaximo](wxCommandEvent& e) {
+        const wxString texto = caixa->GetValue();
+        if (texto.length() > nMaximo) {
+            const long ponto = caixa->GetInsertionPoint();
+            caixa->ChangeValue(texto.Left(nMaximo));
+            caixa->SetInsertionPoint(std::min<long>(ponto, nMaximo));
+            caixa->MarkDirty();
+        }
+        e.Skip();
+    });
 }

@@ -37,3 +37,7 @@ void GravaCampo(char* campo, std::size_t largura, const wxString& texto);
 template <std::size_t N> void GravaCampo(char (&campo)[N], const wxString& texto) {
     GravaCampo(campo, N, texto);
 }
+
+class wxTextCtrl;
+// A multi-line box keeps at most nMaximo characters (GTK has no limit for them).
+void LimitaMultilinha(wxTextCtrl* caixa, unsigned nMaximo);

@@ -29,10 +29,10 @@ CNomeVariaveis::CNomeVariaveis(wxWizard* pai, CabecalhoModelo& cab, const ListaD
     m_pNome->SetMaxLength(25);
     esquerda->Add(m_pNome, 0, wxEXPAND | wxBOTTOM, MARGEM);
     auto* linha = new wxBoxSizer(wxHORIZONTAL);
-    linha->Add(new wxStaticText(this, wxID_ANY, U("Variáveis comuns:")), 1, wxALIGN_CENTER_VERTICAL);
+    linha->Add(new wxStaticText(this, wxID_ANY, U("Comuns:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     m_pNomeTipologia = new wxStaticText(this, ID_TIPOLOGIA, wxString());
     m_pNomeTipologia->SetFont(m_pNomeTipologia->GetFont().Bold());
-    linha->Add(m_pNomeTipologia, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    linha->Add(m_pNomeTipologia, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     m_pGiro = new wxSpinButton(this, ID_GIRO, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
     m_pGiro->SetRange(0, 6);
     linha->Add(m_pGiro, 0);
@@ -57,6 +57,8 @@ CNomeVariaveis::CNomeVariaveis(wxWizard* pai, CabecalhoModelo& cab, const ListaD
     colunas->Add(esquerda, 1, wxEXPAND | wxRIGHT, MARGEM);
     colunas->Add(meio, 0, wxEXPAND | wxRIGHT, MARGEM);
     colunas->Add(direita, 1, wxEXPAND);
+    m_pModelo->SetMinSize(wxSize(180, -1));
+    m_pComuns->SetMinSize(wxSize(180, -1));
     Corpo()->Add(colunas, 1, wxEXPAND);
 
     m_pRemover->Disable();
@@ -108,6 +110,7 @@ void CNomeVariaveis::ListaVariaveisComuns() {
         m_pComuns->SetClientData(static_cast<unsigned>(n), reinterpret_cast<void*>(i));
     }
     m_pNomeTipologia->SetLabel(U(CNovoModelo::TIPOLOGIAS[m_nTipologia]));
+    m_pNomeTipologia->InvalidateBestSize();
     Layout();
 }
 

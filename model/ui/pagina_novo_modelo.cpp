@@ -47,7 +47,7 @@ CNovoModelo::CNovoModelo(wxWizard* pai, CabecalhoModelo& cab, const wxString& ti
                  wxTOP | wxBOTTOM, MARGEM / 2);
     m_pInformacoes = new wxTextCtrl(this, ID_INFORMACOES, wxString(), wxDefaultPosition,
                                     wxSize(-1, 70), wxTE_MULTILINE);
-    m_pInformacoes->SetMaxLength(200);
+    LimitaMultilinha(m_pInformacoes, 200);
     Corpo()->Add(m_pInformacoes, 1, wxEXPAND);
 }
 

@@ -106,7 +106,7 @@ CTipoVariaveis::CTipoVariaveis(wxWizard* pai, CabecalhoModelo& cab)
     direita->Add(new wxStaticText(this, wxID_ANY, U("Descrição:")), 0, wxBOTTOM, 3);
     m_pDescricao = new wxTextCtrl(this, ID_DESCRICAO, wxString(), wxDefaultPosition,
                                   wxSize(-1, 50), wxTE_MULTILINE);
-    m_pDescricao->SetMaxLength(600);
+    LimitaMultilinha(m_pDescricao, 600);
     direita->Add(m_pDescricao, 1, wxEXPAND);
     colunas->Add(direita, 1, wxEXPAND);
     Corpo()->Add(colunas, 1, wxEXPAND);
