@@ -44,3 +44,27 @@ bool GravaPerfilBinario(const wxString& secao, const wxString& nome, const std::
     buffer.AppendData(dados, tamanho);
     return perfil->Write(Chave(secao, nome), buffer) && perfil->Flush();
 }
+
+long LePerfilInteiro(const wxString& secao, const wxString& nome, long padrao) {
+    auto perfil = AbrePerfil();
+    wxString texto;
+    long valor = 0;
+    if (!perfil->Read(Chave(secao, nome), &texto) || !texto.ToLong(&valor)) return padrao;
+    return valor;
+}
+
+bool GravaPerfilInteiro(const wxString& secao, const wxString& nome, long valor) {
+    auto perfil = AbrePerfil();
+    return perfil->Write(Chave(secao, nome), valor) && perfil->Flush();
+}
+
+wxString LePerfilTexto(const wxString& secao, const wxString& nome, const wxString& padrao) {
+    auto perfil = AbrePerfil();
+    wxString texto;
+    return perfil->Read(Chave(secao, nome), &texto) ? texto : padrao;
+}
+
+bool GravaPerfilTexto(const wxString& secao, const wxString& nome, const wxString& valor) {
+    auto perfil = AbrePerfil();
+    return perfil->Write(Chave(secao, nome), valor) && perfil->Flush();
+}

@@ -18,3 +18,10 @@ bool LePerfilBinario(const wxString& secao, const wxString& nome, std::vector<st
 // Writes a raw value and flushes the file (written to a temporary file and renamed).
 bool GravaPerfilBinario(const wxString& secao, const wxString& nome, const std::uint8_t* dados,
                         std::size_t tamanho);
+
+// Integer and text values of a section; the default when the value is missing (or, for
+// an integer, not a number).
+long LePerfilInteiro(const wxString& secao, const wxString& nome, long padrao);
+bool GravaPerfilInteiro(const wxString& secao, const wxString& nome, long valor);
+wxString LePerfilTexto(const wxString& secao, const wxString& nome, const wxString& padrao);
+bool GravaPerfilTexto(const wxString& secao, const wxString& nome, const wxString& valor);

@@ -2,8 +2,10 @@
 
 #include "model/ambiente.h"
 #include "model/ui/dica_atualizacao.h"
+#include "spreadsheet/exporta_modelo.h"
 
 #include <wx/app.h>
+#include <wx/utils.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
@@ -158,7 +160,28 @@ bool CQueltoDoc::ExportaTramvo530(const wxString& arquivo) {
     return m_modelo.ExportaTramvo530(Caminho(arquivo));
 }
 
-int CQueltoDoc::ExportaPlanilha(const wxString&) { return 0; }
+int CQueltoDoc::ExportaPlanilha(const wxString& arquivo) {
+    wxBusyCursor espera;
+    if (!Cabecalho() || !CarregaDados())
+        return 0;
+    return ExportaModeloPlanilha(Caminho(arquivo), *Cabecalho(), Dados()) ? 1 : 0;
+}
+
+bool CQueltoDoc::OnSaveModified() {
+    if (!IsModified())
+        return true;
+    const std::string texto =
+        "Deseja salvar as alterações em " + GetUserReadableName().utf8_string() + "?";
+    switch (Pergunta(texto, BotoesPergunta::SimNaoCancelar, IconeMensagem::Exclamacao)) {
+    case RespostaPergunta::Sim:
+        return Save();
+    case RespostaPergunta::Nao:
+        Modify(false);
+        return true;
+    default:
+        return false;
+    }
+}
 
 void CQueltoDoc::Atualiza(int nDica) {
     CDicaAtualizacao dica(nDica);

@@ -52,8 +52,12 @@ public:
     bool ImportaTramvo493(const wxString& arquivo, const MargensPagina& margens);
     bool ImportaTramvo530(const wxString& arquivo, const MargensPagina& margens);
     bool ExportaTramvo530(const wxString& arquivo);
-    // The workbook export of the spreadsheet subsystem; writes nothing yet and returns 0.
+    // The workbook export: loads the records and writes the workbook; 1 when the file was
+    // written. Shows nothing: the caller tells the result.
     int ExportaPlanilha(const wxString& arquivo);
+    // The save question when the model is closed, in the program's language: Yes saves,
+    // No closes without saving, Cancel keeps the model open.
+    bool OnSaveModified() override;
 
     CabecalhoModelo* Cabecalho() { return m_modelo.Cabecalho(); }
     ListaDados& Dados() { return m_modelo.Dados(); }

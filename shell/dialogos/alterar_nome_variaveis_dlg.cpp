@@ -10,7 +10,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-CAlterarNomeVariaveis::CAlterarNomeVariaveis(wxWindow* parent, DocumentoModelo& doc,
+CAlterarNomeVariaveis::CAlterarNomeVariaveis(wxWindow* parent, AcessoModelo& doc,
                                              Notificador& notificador)
     : wxDialog(parent, 179, TextoWx("Alterar Nome das Variáveis")), m_doc(doc),
       m_notificador(notificador) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/notificador.h"
-#include "shell/nucleo/documento_modelo.h"
+#include "shell/nucleo/acesso_modelo.h"
 
 #include <wx/dialog.h>
 
@@ -13,7 +13,7 @@ class wxTextCtrl;
 
 class CAlterarNomeVariaveis : public wxDialog {
 public:
-    CAlterarNomeVariaveis(wxWindow* parent, DocumentoModelo& doc, Notificador& notificador);
+    CAlterarNomeVariaveis(wxWindow* parent, AcessoModelo& doc, Notificador& notificador);
 
     wxListBox* Lista() const { return m_pLista; }
     wxTextCtrl* Edicao() const { return m_pNome; }
@@ -31,7 +31,7 @@ private:
     void OnAplicar(wxCommandEvent& evento);
     void OnFechar(wxCommandEvent& evento);
 
-    DocumentoModelo& m_doc;
+    AcessoModelo& m_doc;
     Notificador& m_notificador;
     wxListBox* m_pLista = nullptr;
     wxTextCtrl* m_pNome = nullptr;

@@ -10,7 +10,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-CReconsiderarVariaveis::CReconsiderarVariaveis(wxWindow* parent, DocumentoModelo& doc)
+CReconsiderarVariaveis::CReconsiderarVariaveis(wxWindow* parent, AcessoModelo& doc)
     : wxDialog(parent, 232, TextoWx("Reconsiderar Variáveis")), m_doc(doc) {
     m_pLista =
         new wxListBox(this, ID_LISTA, wxDefaultPosition, wxSize(280, 220), 0, nullptr, wxLB_SINGLE);

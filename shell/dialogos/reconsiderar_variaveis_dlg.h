@@ -3,7 +3,7 @@
 // calculated and its network not trained.
 #pragma once
 
-#include "shell/nucleo/documento_modelo.h"
+#include "shell/nucleo/acesso_modelo.h"
 
 #include <wx/dialog.h>
 
@@ -12,7 +12,7 @@ class wxListBox;
 
 class CReconsiderarVariaveis : public wxDialog {
 public:
-    CReconsiderarVariaveis(wxWindow* parent, DocumentoModelo& doc);
+    CReconsiderarVariaveis(wxWindow* parent, AcessoModelo& doc);
 
     wxListBox* Lista() const { return m_pLista; }
     wxCheckBox* Caixa() const { return m_pCaixa; }
@@ -27,7 +27,7 @@ private:
     void OnCaixa(wxCommandEvent& evento);
     void MostraHabilitada();
 
-    DocumentoModelo& m_doc;
+    AcessoModelo& m_doc;
     wxListBox* m_pLista = nullptr;
     wxCheckBox* m_pCaixa = nullptr;
     bool m_bAlterado = false;

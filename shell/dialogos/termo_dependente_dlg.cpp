@@ -7,7 +7,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-CTermoDependenteDlg::CTermoDependenteDlg(wxWindow* parent, DocumentoModelo& doc)
+CTermoDependenteDlg::CTermoDependenteDlg(wxWindow* parent, AcessoModelo& doc)
     : wxDialog(parent, 223, TextoWx("Definir Termo Dependente")), m_doc(doc) {
     m_pLista =
         new wxListBox(this, ID_LISTA, wxDefaultPosition, wxSize(300, 220), 0, nullptr, wxLB_SINGLE);

@@ -14,7 +14,7 @@ class wxStaticText;
 
 class CTermoDependenteDlg : public wxDialog {
 public:
-    CTermoDependenteDlg(wxWindow* parent, DocumentoModelo& doc);
+    CTermoDependenteDlg(wxWindow* parent, AcessoModelo& doc);
 
     wxListBox* Lista() const { return m_pLista; }
     wxStaticText* Descricao() const { return m_pDescricao; }
@@ -28,7 +28,7 @@ private:
     void OnAplicar(wxCommandEvent& evento);
     void MostraDescricao();
 
-    DocumentoModelo& m_doc;
+    AcessoModelo& m_doc;
     wxListBox* m_pLista = nullptr;
     wxStaticText* m_pDescricao = nullptr;
     std::optional<ResultadoTermoDependente> m_resultado;

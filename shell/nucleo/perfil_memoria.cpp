@@ -32,3 +32,17 @@ std::optional<std::string> PerfilMemoria::Valor(std::string_view secao,
     if (it == m_valores.end()) return std::nullopt;
     return it->second;
 }
+
+bool PerfilMemoria::LeBinario(std::string_view secao, std::string_view valor,
+                              std::vector<std::uint8_t>& bytes) {
+    const auto it = m_binarios.find({std::string(secao), std::string(valor)});
+    if (it == m_binarios.end()) return false;
+    bytes = it->second;
+    return true;
+}
+
+void PerfilMemoria::GravaBinario(std::string_view secao, std::string_view valor,
+                                 const std::vector<std::uint8_t>& bytes) {
+    m_binarios[{std::string(secao), std::string(valor)}] = bytes;
+    ++m_nGravacoes;
+}

@@ -16,6 +16,10 @@ public:
                         std::string_view padrao) override;
     void GravaTexto(std::string_view secao, std::string_view valor,
                     std::string_view texto) override;
+    bool LeBinario(std::string_view secao, std::string_view valor,
+                   std::vector<std::uint8_t>& bytes) override;
+    void GravaBinario(std::string_view secao, std::string_view valor,
+                      const std::vector<std::uint8_t>& bytes) override;
 
     // The stored text of a value (integers as decimal text), nothing when missing.
     std::optional<std::string> Valor(std::string_view secao, std::string_view valor) const;
@@ -25,5 +29,6 @@ public:
 private:
     using Chave = std::pair<std::string, std::string>;
     std::map<Chave, std::string> m_valores;
+    std::map<Chave, std::vector<std::uint8_t>> m_binarios;
     int m_nGravacoes = 0;
 };

@@ -21,7 +21,7 @@ bool NomeVariavelValido(const std::string& nome) {
     return bytes && bytes->size() <= std::size_t(MAX_CARACTERES_NOME);
 }
 
-ResultadoTermoDependente AplicaTermoDependente(DocumentoModelo& doc, int s) {
+ResultadoTermoDependente AplicaTermoDependente(AcessoModelo& doc, int s) {
     CabecalhoModelo& cab = doc.Cabecalho();
     if (s < 0 || s >= NumeroVariaveis(cab) || s == cab.nDependente)
         return ResultadoTermoDependente::Inalterado;
@@ -54,7 +54,7 @@ bool DefineVariavelHabilitada(CabecalhoModelo& cab, int s, bool bHabilitada) {
     return true;
 }
 
-void ConcluiReconsiderarVariaveis(DocumentoModelo& doc) {
+void ConcluiReconsiderarVariaveis(AcessoModelo& doc) {
     CabecalhoModelo& cab = doc.Cabecalho();
     cab.nCalculado = 0;
     cab.bRedeTreinada = 0;

@@ -2,7 +2,7 @@
 // variable, renaming the variables and enabling or disabling them.
 #pragma once
 
-#include "shell/nucleo/documento_modelo.h"
+#include "shell/nucleo/acesso_modelo.h"
 
 #include <string>
 #include <vector>
@@ -27,7 +27,7 @@ enum class ResultadoTermoDependente {
 // Makes variable s the dependent one: it changes place with the last variable in the
 // header and in every observation, the former dependent variable is disabled, the model
 // becomes not calculated and its network not trained, and the document is saved.
-ResultadoTermoDependente AplicaTermoDependente(DocumentoModelo& doc, int s);
+ResultadoTermoDependente AplicaTermoDependente(AcessoModelo& doc, int s);
 
 // Copies the names into szNomes[0..K-1]; false (header unchanged) when the list does not
 // hold K names or a name cannot be written in the model's character set.
@@ -38,4 +38,4 @@ bool GravaNomesVariaveis(CabecalhoModelo& cab, const std::vector<std::string>& n
 bool DefineVariavelHabilitada(CabecalhoModelo& cab, int s, bool bHabilitada);
 // After the enabled variables changed: the model is not calculated and its network not
 // trained; the document is marked modified and its views get update hint 1.
-void ConcluiReconsiderarVariaveis(DocumentoModelo& doc);
+void ConcluiReconsiderarVariaveis(AcessoModelo& doc);

@@ -3,13 +3,13 @@
 // failures that a test can switch on.
 #pragma once
 
-#include "shell/nucleo/documento_modelo.h"
+#include "shell/nucleo/acesso_modelo.h"
 
 #include <filesystem>
 #include <memory>
 #include <vector>
 
-class DocumentoArquivo : public DocumentoModelo {
+class DocumentoArquivo : public AcessoModelo {
 public:
     explicit DocumentoArquivo(std::filesystem::path arquivo) : m_arquivo(std::move(arquivo)) {
         ReleCabecalho();

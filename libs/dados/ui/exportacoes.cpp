@@ -1,7 +1,7 @@
 // The entry points of libqltDados.so: each takes the model file's path, runs its dialog
 // modally over the program's window and returns 1 when the file was rewritten.
 #include "libs/dados/ui/dialogos_dados.h"
-#include "libs/dados/ui/notificador_wx.h"
+#include "shell/controles/notificador_wx.h"
 
 #include "model/ambiente.h"
 

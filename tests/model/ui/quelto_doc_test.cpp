@@ -86,8 +86,10 @@ TEST_F(CQueltoDocTest, OpenAndSaveSendTheHintsToTheViews) {
 
     doc.Atualiza(DICA_RECALCULO);
     EXPECT_EQ(visao.dicas.back(), DICA_RECALCULO);
-    EXPECT_EQ(doc.ExportaPlanilha(Wx(pasta / "m.xls")), 0);
-    EXPECT_FALSE(fs::exists(pasta / "m.xls"));
+    // The workbook export loads the records and writes the file.
+    EXPECT_EQ(doc.ExportaPlanilha(Wx(pasta / "m.xls")), 1);
+    EXPECT_TRUE(fs::exists(pasta / "m.xls"));
+    EXPECT_EQ(doc.ExportaPlanilha(Wx(pasta / "nao_existe" / "m.xls")), 0);
 }
 
 TEST_F(CQueltoDocTest, ReadOnlyFileIsRefusedWithString234) {

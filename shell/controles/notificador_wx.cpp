@@ -1,4 +1,4 @@
-#include "libs/dados/ui/notificador_wx.h"
+#include "shell/controles/notificador_wx.h"
 
 #include <wx/msgdlg.h>
 #include <wx/string.h>

@@ -5,9 +5,10 @@
 
 #include "model/arquivo_modelo.h"
 
-class DocumentoModelo {
+// Named apart from the model core's DocumentoModelo, which the program links as well.
+class AcessoModelo {
 public:
-    virtual ~DocumentoModelo() = default;
+    virtual ~AcessoModelo() = default;
     virtual CabecalhoModelo& Cabecalho() = 0;
     // Loads the observation records when they are not loaded; nullptr on failure.
     virtual ListaDados* CarregaDados() = 0;

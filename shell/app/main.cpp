@@ -1,0 +1,4 @@
+// The program's entry point.
+#include "shell/app/quelto_app.h"
+
+wxIMPLEMENT_APP(CQueltoApp);

@@ -1,0 +1,215 @@
+#include "shell/app/programa.h"
+
+#include "model/ambiente.h"
+#include "model/ui/assistente_modelo.h"
+#include "model/ui/digitar_senha_dlg.h"
+#include "model/ui/quelto_doc.h"
+#include "platform/grafico/estilos_grafico.h"
+#include "platform/perfil.h"
+#include "shell/controles/notificador_wx.h"
+#include "shell/dialogos/bem_vindo_dlg.h"
+#include "shell/dialogos/calculadora.h"
+#include "shell/dialogos/dica_do_dia_dlg.h"
+#include "shell/dialogos/sobre_dlg.h"
+#include "shell/dialogos/tela_abertura.h"
+#include "shell/janelas/main_frame.h"
+#include "shell/janelas/perfil_wx.h"
+#include "shell/janelas/quelto_view.h"
+#include "shell/nucleo/comandos_modelo.h"
+
+#include <wx/app.h>
+#include <wx/display.h>
+#include <wx/docview.h>
+#include <wx/fileconf.h>
+#include <wx/msgdlg.h>
+#include <wx/stdpaths.h>
+
+#include <langinfo.h>
+#include <locale.h>
+
+namespace {
+Programa* g_pAtual = nullptr;
+
+std::unique_ptr<wxFileConfig> PerfilHistorico() {
+    return std::make_unique<wxFileConfig>("Quelto", "Orvel", ArquivoPerfil(), wxEmptyString,
+                                          wxCONFIG_USE_LOCAL_FILE);
+}
+
+// The user's locale measures in metric units (LC_MEASUREMENT 1).
+bool LocalMetrico() {
+#ifdef _NL_MEASUREMENT_MEASUREMENT
+    if (locale_t l = newlocale(LC_MEASUREMENT_MASK, "", static_cast<locale_t>(0))) {
+        const char* m = nl_langinfo_l(_NL_MEASUREMENT_MEASUREMENT, l);
+        const bool metrico = !m || m[0] != 2;
+        freelocale(l);
+        return metrico;
+    }
+#endif
+    return true;
+}
+} // namespace
+
+CLinhaComando LeLinhaComando(const wxArrayString& argumentos) {
+    CLinhaComando c;
+    for (const wxString& a : argumentos) {
+        if (a == "-t" || a == "/t")
+            c.m_bForcarTexto = true;
+        else if (a == "-nosplash" || a == "/nosplash")
+            c.m_bAbertura = false;
+        else if (!a.StartsWith("-") && c.m_strArquivo.empty())
+            c.m_strArquivo = a;
+    }
+    return c;
+}
+
+Programa::Programa() { g_pAtual = this; }
+
+Programa::~Programa() {
+    if (g_pAtual == this)
+        g_pAtual = nullptr;
+}
+
+Programa* Programa::Atual() { return g_pAtual; }
+
+void Programa::LeSeparadores() {
+    // Read once from the user's locale, without touching the process's numeric locale.
+    SeparadoresNumero s;
+    if (locale_t l = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0))) {
+        const char* d = nl_langinfo_l(RADIXCHAR, l);
+        const char* m = nl_langinfo_l(THOUSEP, l);
+        if (d && d[0] && !d[1])
+            s.decimal = d[0];
+        if (m && m[0] && !m[1] && m[0] != s.decimal)
+            s.milhar = m[0];
+        else if (s.decimal == '.')
+            s.milhar = ',';
+        freelocale(l);
+    }
+    DefineSeparadores(s);
+}
+
+bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
+                      const std::filesystem::path& pastaPrograma) {
+    m_linha = linha;
+    auto pasta = PastaInstancias();
+    if (pasta && !linha.m_strArquivo.empty() &&
+        EntregaOutraInstancia(*pasta, CQueltoDoc::Caminho(linha.m_strArquivo)))
+        return false;
+
+    DefineDiretorioPrograma(
+        pastaPrograma.empty()
+            ? CQueltoDoc::Caminho(wxStandardPaths::Get().GetExecutablePath()).parent_path()
+            : pastaPrograma);
+    CTelaAbertura::HabilitaAbertura(linha.m_bAbertura);
+    LeSeparadores();
+
+    wxDisplay tela;
+    const wxRect area = tela.GetGeometry();
+    LeOpcoes(PerfilPrograma(), m_opcoes, TabelaEstilosGraficos(), area.width, area.height,
+             LocalMetrico());
+
+    ServicosDocumento servicos = CQueltoDoc::Servicos();
+    servicos.ambiente.pastaPrograma = DiretorioPrograma();
+    servicos.ambiente.pastaUsuario = CQueltoDoc::Caminho(wxStandardPaths::Get().GetUserDataDir());
+    servicos.ambiente.margens = {m_opcoes.rectMargens.esquerda, m_opcoes.rectMargens.topo,
+                                 m_opcoes.rectMargens.direita, m_opcoes.rectMargens.base};
+    if (!servicos.assistente)
+        servicos.assistente = [](CabecalhoModelo& cab, const ListaDefinicoes& b, SenhaSessao& s) {
+            return ExecutaAssistenteNovoModelo(wxTheApp->GetTopWindow(), cab, b, s);
+        };
+    if (!servicos.pedeSenha)
+        servicos.pedeSenha = PedeSenhaModelo;
+    CQueltoDoc::DefineServicos(std::move(servicos));
+
+    m_pGerente = std::make_unique<wxDocManager>();
+    m_pModeloTemplate = new wxDocTemplate(
+        m_pGerente.get(), wxString::FromUTF8("Modelos do Quelto e do Tramvo"), "*.qlt;*.tzw",
+        wxString(), "qlt", "Modelo Quelto", "Vista Modelo", CLASSINFO(CQueltoDoc),
+        CLASSINFO(CQueltoView));
+    m_pGerente->SetMaxDocsOpen(1000);
+    {
+        auto historico = PerfilHistorico();
+        historico->SetPath("/Recent File List");
+        m_pGerente->FileHistoryLoad(*historico);
+    }
+
+    m_pPrincipal = new CMainFrame(m_pGerente.get(), m_opcoes);
+    wxTheApp->SetTopWindow(m_pPrincipal);
+    const RetanguloPerfil& r = m_opcoes.rectJanela;
+    if (PosicaoValida(r, area.width, area.height))
+        m_pPrincipal->SetSize(r.esquerda, r.topo, r.Largura(), r.Altura());
+    else
+        m_pPrincipal->Centre();
+    CTelaAbertura::MostraAbertura(m_pPrincipal);
+    m_pCalculadora = new CCalculadora(m_pPrincipal);
+    m_pCalculadora->SetName("calculadora");
+    m_pCalculadora->Hide();
+    m_pPrincipal->Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+        NotificadorWx avisos(m_pPrincipal);
+        CDicaDoDiaDlg dlg(m_pPrincipal, DiretorioPrograma() / "tips.txt", PerfilPrograma(), avisos);
+        dlg.ShowModal();
+    }, cmd::DICA_DO_DIA);
+    m_pPrincipal->Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+        CSobreDlg dlg(m_pPrincipal);
+        dlg.ShowModal();
+    }, cmd::SOBRE);
+    // Without a model window the calculator command still reaches the main window.
+    m_pPrincipal->Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_pCalculadora->Alterna(); },
+                       cmd::CALCULADORA);
+    m_pPrincipal->Maximize(m_opcoes.bMaximizada != 0 || r.Vazio());
+    m_pPrincipal->Show();
+
+    if (pasta) {
+        m_pServidor = std::make_unique<ServidorInstancia>(*pasta);
+        if (m_pServidor->Inicia()) {
+            m_relogio.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { AtendeInstancias(); });
+            m_relogio.Start(100);
+        }
+    }
+
+    if (!linha.m_strArquivo.empty()) {
+        if (m_pGerente->CreateDocument(linha.m_strArquivo, wxDOC_SILENT))
+            return true;
+        NotificadorWx(m_pPrincipal).Mensagem("Não foi possível abrir o arquivo selecionado!");
+    }
+    if (bSaudacao)
+        m_pPrincipal->CallAfter([this] { Saudacao(); });
+    return true;
+}
+
+void Programa::Saudacao() {
+    NotificadorWx avisos(m_pPrincipal);
+    {
+        CDicaDoDiaDlg dica(m_pPrincipal, DiretorioPrograma() / "tips.txt", PerfilPrograma(), avisos);
+        if (m_linha.m_bAbertura && dica.ExibirNaAbertura())
+            dica.ShowModal();
+    }
+    CBemVindo bemVindo(m_pPrincipal, m_pPrincipal);
+    bemVindo.ShowModal();
+}
+
+void Programa::AtendeInstancias() {
+    if (!m_pServidor || !m_pPrincipal)
+        return;
+    m_pServidor->Atende([this](const std::string& caminho) {
+        const std::string ativo = m_pPrincipal->CaminhoAtivo();
+        if (ativo.empty() || CaminhoCanonico(ativo) != caminho)
+            return false;
+        m_pPrincipal->Iconize(false);
+        m_pPrincipal->Raise();
+        return true;
+    });
+}
+
+void Programa::Encerra() {
+    m_relogio.Stop();
+    m_pServidor.reset();
+    if (m_opcoes.bLidas)
+        GravaOpcoes(PerfilPrograma(), m_opcoes, TabelaEstilosGraficos());
+    if (m_pGerente) {
+        auto historico = PerfilHistorico();
+        historico->SetPath("/Recent File List");
+        m_pGerente->FileHistorySave(*historico);
+        historico->Flush();
+    }
+}

@@ -1,0 +1,16 @@
+// CQueltoApp: the one application object; start-up and shutdown are Programa's.
+#pragma once
+
+#include "shell/app/programa.h"
+
+#include <wx/app.h>
+
+class CQueltoApp : public wxApp {
+public:
+    bool OnInit() override;
+    int OnExit() override;
+    int FilterEvent(wxEvent& evento) override;
+
+private:
+    std::unique_ptr<Programa> m_pPrograma;
+};

@@ -1,0 +1,276 @@
+#include "shell/janelas/child_frame.h"
+
+#include "model/ambiente.h"
+#include "model/ui/assistente_modelo.h"
+#include "model/ui/digitar_senha_dlg.h"
+#include "model/ui/quelto_doc.h"
+#include "model/ui/tipologias_dlg.h"
+#include "platform/color_grafico.h"
+#include "shell/controles/notificador_wx.h"
+#include "shell/dialogos/alterar_nome_variaveis_dlg.h"
+#include "shell/dialogos/calculadora.h"
+#include "shell/dialogos/reconsiderar_variaveis_dlg.h"
+#include "shell/dialogos/termo_dependente_dlg.h"
+#include "shell/janelas/adaptador_documento.h"
+#include "shell/janelas/ids_wx.h"
+#include "shell/janelas/janelas_resultado.h"
+#include "shell/janelas/menus.h"
+#include "shell/janelas/quelto_view.h"
+
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+#include <wx/minifram.h>
+#include <wx/panel.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/splitter.h>
+#include <wx/stattext.h>
+
+namespace {
+
+wxString U(std::string_view s) { return wxString::FromUTF8(s.data(), s.size()); }
+
+// Commands of other subsystems whose windows or dialogs this program does not have yet.
+bool SemJanela(int id) {
+    switch (id) {
+    case cmd::TREINAMENTO_RNA:  // options 229 and progress 230 of the network
+    case cmd::ANALISE_VARIANCIA: // dialog 199
+    case cmd::OUTLIERS:          // dialog 210
+    case cmd::RESULTADOS:        // the report editor
+    case cmd::CONFIGURAR_PAGINA: // dialog 212
+    case cmd::K_MEDIAS:
+        return true;
+    default:
+        return false;
+    }
+}
+
+CCalculadora* Calculadora() {
+    wxWindow* principal = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    return principal ? dynamic_cast<CCalculadora*>(
+                           wxWindow::FindWindowByName("calculadora", principal))
+                     : nullptr;
+}
+
+} // namespace
+
+CChildFrame::CChildFrame(wxDocument* doc, CQueltoView* view)
+    : wxDocMDIChildFrame(doc, view, dynamic_cast<wxMDIParentFrame*>(wxTheApp->GetTopWindow()),
+                         wxID_ANY, doc->GetUserReadableName(), wxDefaultPosition, wxSize(900, 600)),
+      m_pVista(view) {
+    wxMenu* arquivo = nullptr;
+    SetMenuBar(CriaMenu(true, &arquivo));
+    if (auto* gerente = doc->GetDocumentManager())
+        gerente->FileHistoryUseMenu(arquivo), gerente->FileHistoryAddFilesToMenu(arquivo);
+
+    m_pBarraCampos = new wxMiniFrame(this, wxID_ANY, wxString::FromUTF8("Campos do Cabeçalho"),
+                                     wxPoint(100, wxSystemSettings::GetMetric(wxSYS_SCREEN_Y) / 3),
+                                     wxSize(200, 220), wxCAPTION | wxCLOSE_BOX | wxRESIZE_BORDER);
+    m_pCampos = new wxListBox(m_pBarraCampos, 1043);
+    m_pCampos->SetToolTip(wxString::FromUTF8("Clique duas vezes para mostrar a coluna"));
+    m_pBarraCampos->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { m_pBarraCampos->Hide(); });
+    m_pBarraCampos->Hide();
+
+    m_pDivisor = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                      wxSP_LIVE_UPDATE | wxSP_3DSASH);
+    auto* esquerda = new wxPanel(m_pDivisor);
+    auto* ladoEsquerdo = new wxBoxSizer(wxVERTICAL);
+    esquerda->SetSizer(ladoEsquerdo);
+    m_pResumo = new wxPanel(m_pDivisor);
+    m_pResumo->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    m_pDivisor->SetMinimumPaneSize(0);
+    m_pDivisor->SplitVertically(esquerda, m_pResumo, 700);
+    m_pDivisor->SetSashGravity(1.0);
+    view->CriaLista(esquerda, m_pCampos);
+    ladoEsquerdo->Add(view->Lista(), 1, wxEXPAND);
+
+    for (int id = 32800; id < 32960; ++id)
+        if (ComandosJanela::ComandoDoModelo(id)) {
+            Bind(wxEVT_MENU, [this](wxCommandEvent& e) { m_comandos.Executa(e.GetId()); }, id);
+            Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(m_comandos.Habilitado(e.GetId())); }, id);
+        }
+    for (int id : {cmd::CONFIGURAR_PAGINA, cmd::BARRA_CAMPOS}) {
+        Bind(wxEVT_MENU, [this](wxCommandEvent& e) { m_comandos.Executa(e.GetId()); }, id);
+        Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(m_comandos.Habilitado(e.GetId())); }, id);
+    }
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Check(m_pBarraCampos->IsShown()); },
+         cmd::BARRA_CAMPOS);
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
+        e.Enable(Documento() && Documento()->IsModified());
+    }, cmd::SALVAR);
+    Maximize(true);
+}
+
+bool CChildFrame::TryBefore(wxEvent& e) {
+    TraduzIdComando(e);
+    return wxDocMDIChildFrame::TryBefore(e);
+}
+
+CQueltoDoc* CChildFrame::Documento() const { return dynamic_cast<CQueltoDoc*>(GetDocument()); }
+
+bool CChildFrame::Destroy() {
+    if (Documento())
+        FechaJanelasResultado();
+    return wxDocMDIChildFrame::Destroy();
+}
+
+Notificador& CChildFrame::Avisos() {
+    if (Notificador* n = CQueltoDoc::Servicos().notificador)
+        return *n;
+    static NotificadorWx padrao;
+    padrao = NotificadorWx(this);
+    return padrao;
+}
+
+void CChildFrame::Mensagem(std::string_view texto, IconeMensagem icone, std::string_view titulo) {
+    Avisos().Mensagem(texto, icone, titulo);
+}
+
+RespostaPergunta CChildFrame::Pergunta(std::string_view texto, BotoesPergunta botoes,
+                                       IconeMensagem icone) {
+    return Avisos().Pergunta(texto, botoes, icone);
+}
+
+CabecalhoModelo* CChildFrame::Cabecalho() { return Documento() ? Documento()->Cabecalho() : nullptr; }
+bool CChildFrame::Modificado() { return Documento()->IsModified(); }
+void CChildFrame::MarcaModificado() { Documento()->Modify(true); }
+std::string CChildFrame::Titulo() { return Documento()->GetUserReadableName().utf8_string(); }
+std::filesystem::path CChildFrame::Caminho() { return Documento()->Modelo().Caminho(); }
+bool CChildFrame::Salva() { return Documento()->Save(); }
+bool CChildFrame::CarregaDados() { return Documento()->CarregaDados(); }
+ListaDados* CChildFrame::ListaDeDados() { return &Documento()->Dados(); }
+bool CChildFrame::GravaDados() { return Documento()->GravaDados(); }
+void CChildFrame::LiberaDados() { Documento()->LiberaDados(); }
+bool CChildFrame::RecarregaCabecalho() { return Documento()->Modelo().RecarregaCabecalho(); }
+void CChildFrame::Atualiza(int nDica) { Documento()->Atualiza(nDica); }
+
+void CChildFrame::PostaComando(int id) { wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, id)); }
+
+bool CChildFrame::JanelaDisponivel(SlotJanela slot) { return JanelaResultado(slot) != nullptr; }
+bool CChildFrame::JanelaAberta(SlotJanela slot) { return SlotDoDocumento(*Documento(), slot) != nullptr; }
+
+void CChildFrame::TrazJanela(SlotJanela slot) {
+    if (wxWindow* w = SlotDoDocumento(*Documento(), slot)) {
+        if (auto* filho = dynamic_cast<wxMDIChildFrame*>(w))
+            filho->Activate();
+        w->Raise();
+    }
+}
+
+void CChildFrame::AbreJanela(SlotJanela slot) {
+    const FabricaJanela* fabrica = JanelaResultado(slot);
+    if (!fabrica)
+        return;
+    CQueltoDoc* doc = Documento();
+    wxWindow* janela = (*fabrica)(*doc, GetMDIParent());
+    if (!janela)
+        return;
+    SlotDoDocumento(*doc, slot) = janela;
+    janela->Bind(wxEVT_DESTROY, [doc, slot, janela](wxWindowDestroyEvent& e) {
+        if (e.GetWindow() == janela && SlotDoDocumento(*doc, slot) == janela)
+            SlotDoDocumento(*doc, slot) = nullptr;
+        e.Skip();
+    });
+    janela->Show();
+}
+
+void CChildFrame::DestroiJanela(SlotJanela slot) {
+    wxWindow*& w = SlotDoDocumento(*Documento(), slot);
+    if (w) {
+        wxWindow* janela = w;
+        w = nullptr;
+        janela->Destroy();
+    }
+}
+
+void CChildFrame::FechaJanelasResultado() {
+    for (int s = 0; s < NUMERO_SLOTS; ++s)
+        DestroiJanela(static_cast<SlotJanela>(s));
+}
+
+ResultadoChamada CChildFrame::ChamaBiblioteca(BibliotecaQlt biblioteca, int ordinal) {
+    BibliotecaCompanheira b(DiretorioPrograma());
+    return b.Chama(biblioteca, ordinal, Caminho());
+}
+
+bool CChildFrame::ComandoDisponivel(int id) {
+    if (id == cmd::MODELOS)
+        return static_cast<bool>(DialogoEscolhaEquacao());
+    return !SemJanela(id);
+}
+
+bool CChildFrame::EscolheEquacao() {
+    auto& f = DialogoEscolhaEquacao();
+    return f && f(*Documento(), this);
+}
+
+bool CChildFrame::TermoDependente() {
+    AdaptadorDocumento doc(*Documento());
+    CTermoDependenteDlg dlg(this, doc);
+    return dlg.ShowModal() == wxID_OK;
+}
+
+void CChildFrame::ReconsiderarVariaveis() {
+    AdaptadorDocumento doc(*Documento());
+    CReconsiderarVariaveis dlg(this, doc);
+    dlg.ShowModal();
+}
+
+void CChildFrame::AlterarNomes() {
+    AdaptadorDocumento doc(*Documento());
+    CAlterarNomeVariaveis dlg(this, doc, Avisos());
+    dlg.ShowModal();
+}
+
+bool CChildFrame::Propriedades(CabecalhoModelo& copia, bool bComTitulo) {
+    return ExecutaPropriedadesModelo(this, copia, Documento()->Modelo().Senha(), bComTitulo);
+}
+
+bool CChildFrame::DigitaSenha() {
+    CQueltoDoc* doc = Documento();
+    if (const auto& f = CQueltoDoc::Servicos().pedeSenha)
+        return f(*doc->Cabecalho(), doc->Modelo().Senha());
+    return PedeSenhaModelo(*doc->Cabecalho(), doc->Modelo().Senha());
+}
+
+std::optional<std::filesystem::path> CChildFrame::EscolheArquivoExportacao(const std::string& nome) {
+    wxFileDialog dlg(this, U("Exportar dados - Salvar Como"), wxString(), U(nome) + ".tzw",
+                     U("Tramvo Windows 5 (*.tzw)|*.tzw|Planilha do Excel (*.xls) | *.xls"),
+                     wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dlg.ShowModal() != wxID_OK)
+        return std::nullopt;
+    std::filesystem::path p = CQueltoDoc::Caminho(dlg.GetPath());
+    if (!p.has_extension())
+        p += dlg.GetFilterIndex() == 1 ? ".xls" : ".tzw";
+    return p;
+}
+
+bool CChildFrame::ExportaPlanilha(const std::filesystem::path& arquivo) {
+    return Documento()->ExportaPlanilha(wxString(arquivo.c_str(), *wxConvFileName)) != 0;
+}
+
+bool CChildFrame::ExportaTramvo(const std::filesystem::path& arquivo) {
+    return Documento()->ExportaTramvo530(wxString(arquivo.c_str(), *wxConvFileName));
+}
+
+void CChildFrame::Tipologias() {
+    const auto& amb = CQueltoDoc::Servicos().ambiente;
+    CTipologiasDlg dlg(this, amb.pastaUsuario, amb.pastaPrograma);
+    dlg.ShowModal();
+}
+
+void CChildFrame::PersonalizaGraficos() { ::PersonalizaGraficos(nullptr); }
+
+void CChildFrame::AlternaCalculadora() {
+    if (CCalculadora* c = Calculadora())
+        c->Alterna();
+}
+
+void CChildFrame::AlternaBarraCampos() {
+    m_pBarraCampos->Show(!m_pBarraCampos->IsShown());
+    if (m_pBarraCampos->IsShown())
+        m_pBarraCampos->Raise();
+}

@@ -1,0 +1,82 @@
+// CChildFrame: the window of one open model. The model view on the left and the summary
+// pane's place on the right of a splitter, the floating header-fields bar, and every
+// model command (the command table in ComandosJanela), with the result windows kept in
+// the document's slots.
+#pragma once
+
+#include "shell/nucleo/comandos_janela.h"
+
+#include <wx/docmdi.h>
+
+class CQueltoDoc;
+class CQueltoView;
+class wxListBox;
+class wxMiniFrame;
+class wxSplitterWindow;
+
+class CChildFrame : public wxDocMDIChildFrame, public InterfaceJanelaModelo {
+public:
+    CChildFrame(wxDocument* doc, CQueltoView* view);
+
+    bool Destroy() override;
+    CQueltoDoc* Documento() const;
+    CQueltoView* Vista() const { return m_pVista; }
+    ComandosJanela& Comandos() { return m_comandos; }
+    wxWindow* Resumo() const { return m_pResumo; }
+    wxMiniFrame* BarraCampos() const { return m_pBarraCampos; }
+
+    // Carries out a model command as its menu item would (dropped when disabled).
+    bool ExecutaComando(int id) { return m_comandos.Executa(id); }
+
+    // InterfaceJanelaModelo
+    void Mensagem(std::string_view texto, IconeMensagem icone, std::string_view titulo) override;
+    RespostaPergunta Pergunta(std::string_view texto, BotoesPergunta botoes,
+                              IconeMensagem icone) override;
+    CabecalhoModelo* Cabecalho() override;
+    bool Modificado() override;
+    void MarcaModificado() override;
+    std::string Titulo() override;
+    std::filesystem::path Caminho() override;
+    bool Salva() override;
+    bool CarregaDados() override;
+    ListaDados* ListaDeDados() override;
+    bool GravaDados() override;
+    void LiberaDados() override;
+    bool RecarregaCabecalho() override;
+    void Atualiza(int nDica) override;
+    void PostaComando(int id) override;
+    bool JanelaDisponivel(SlotJanela slot) override;
+    bool JanelaAberta(SlotJanela slot) override;
+    void TrazJanela(SlotJanela slot) override;
+    void AbreJanela(SlotJanela slot) override;
+    void DestroiJanela(SlotJanela slot) override;
+    void FechaJanelasResultado() override;
+    ResultadoChamada ChamaBiblioteca(BibliotecaQlt biblioteca, int ordinal) override;
+    bool ComandoDisponivel(int id) override;
+    bool EscolheEquacao() override;
+    bool TermoDependente() override;
+    void ReconsiderarVariaveis() override;
+    void AlterarNomes() override;
+    bool Propriedades(CabecalhoModelo& copia, bool bComTitulo) override;
+    bool DigitaSenha() override;
+    std::optional<std::filesystem::path> EscolheArquivoExportacao(const std::string& nome) override;
+    bool ExportaPlanilha(const std::filesystem::path& arquivo) override;
+    bool ExportaTramvo(const std::filesystem::path& arquivo) override;
+    void Tipologias() override;
+    void PersonalizaGraficos() override;
+    void AlternaCalculadora() override;
+    void AlternaBarraCampos() override;
+
+protected:
+    bool TryBefore(wxEvent& e) override;
+
+private:
+    Notificador& Avisos();
+
+    CQueltoView* m_pVista;
+    ComandosJanela m_comandos{*this};
+    wxSplitterWindow* m_pDivisor = nullptr;
+    wxWindow* m_pResumo = nullptr;
+    wxMiniFrame* m_pBarraCampos = nullptr;
+    wxListBox* m_pCampos = nullptr;
+};

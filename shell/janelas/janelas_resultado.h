@@ -1,0 +1,27 @@
+// The result windows and model dialogs the program has. A subsystem that builds a
+// result window registers how to open it; a command whose window is not registered
+// stays disabled. The registry also keeps the hooks of the model dialogs that other
+// subsystems provide.
+#pragma once
+
+#include "shell/nucleo/comandos_modelo.h"
+
+#include <functional>
+
+class CQueltoDoc;
+class wxWindow;
+
+// Creates the window of a slot for the document as a child of the main window and
+// returns it (it must clear its slot when it is destroyed; the model window also
+// watches for that).
+using FabricaJanela = std::function<wxWindow*(CQueltoDoc& doc, wxWindow* principal)>;
+
+void RegistraJanelaResultado(SlotJanela slot, FabricaJanela fabrica);
+const FabricaJanela* JanelaResultado(SlotJanela slot);
+
+// Dialog 219, the choice of the equation: true on OK (the chosen index is then in the
+// header). Empty while the results subsystem has not provided it.
+std::function<bool(CQueltoDoc& doc, wxWindow* pai)>& DialogoEscolhaEquacao();
+
+// The document's slot of a result window.
+wxWindow*& SlotDoDocumento(CQueltoDoc& doc, SlotJanela slot);

@@ -1,0 +1,237 @@
+#include "shell/janelas/main_frame.h"
+
+#include "model/ambiente.h"
+#include "model/ui/quelto_doc.h"
+#include "resources/textos.h"
+#include "shell/janelas/icones_programa.h"
+#include "shell/janelas/ids_wx.h"
+#include "shell/janelas/menus.h"
+#include "shell/nucleo/comandos_modelo.h"
+#include "shell/nucleo/instancia_unica.h"
+
+#include <wx/dnd.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+#include <wx/utils.h>
+
+#include <unistd.h>
+
+namespace {
+
+wxString U(const char* s) { return wxString::FromUTF8(s); }
+
+// Tool-bar groups: bar id and buttons (0 = separator).
+struct GrupoBarra {
+    int id;
+    std::vector<int> botoes;
+};
+const GrupoBarra GRUPOS[4] = {
+    {cmd::BARRA_PADRAO, {cmd::NOVO, cmd::ABRIR, 0, cmd::SALVAR, 0, cmd::COPIAR}},
+    {cmd::BARRA_EDICAO, {cmd::EDITAR_DADOS, cmd::OPERAR_DADOS, 0, cmd::EXIBIR_VARIAVEIS,
+                         cmd::INCLUIR_VARIAVEL, cmd::EXCLUIR_VARIAVEL, cmd::OPERAR_VARIAVEL}},
+    {cmd::BARRA_ESTATISTICA, {cmd::CALCULAR, cmd::MODELOS, 0, cmd::PROJETAR, 0, cmd::EQUACAO,
+                              cmd::RESIDUOS, cmd::OUTLIERS, cmd::CORRELACOES, cmd::ADERENCIA}},
+    {cmd::BARRA_EXIBICAO, {cmd::CALCULADORA, 0, cmd::SAIR}},
+};
+
+// The tool tip of a command: the part of its prompt after "\n".
+wxString Dica(int id) {
+    const wxString p = U(Texto(id));
+    const int n = p.Find('\n');
+    if (n != wxNOT_FOUND)
+        return p.Mid(static_cast<size_t>(n) + 1);
+    switch (id) {
+    case cmd::NOVO: return "Novo";
+    case cmd::ABRIR: return "Abrir";
+    case cmd::SALVAR: return "Salvar";
+    case cmd::COPIAR: return "Copiar";
+    case cmd::SAIR: return "Sair";
+    default: return p;
+    }
+}
+
+wxString Prompt(int id) {
+    const wxString p = U(Texto(id));
+    return p.BeforeFirst('\n');
+}
+
+class AlvoArquivos : public wxFileDropTarget {
+public:
+    explicit AlvoArquivos(CMainFrame* f) : m_f(f) {}
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& arquivos) override {
+        m_f->AbreArquivos(arquivos);
+        return true;
+    }
+
+private:
+    CMainFrame* m_f;
+};
+
+} // namespace
+
+CMainFrame::CMainFrame(wxDocManager* gerente, OpcoesPrograma& opcoes)
+    : wxDocMDIParentFrame(gerente, nullptr, wxID_ANY, U(TITULO), wxDefaultPosition,
+                          wxSize(1200, 800)),
+      m_opcoes(opcoes) {
+    SetName("Quelto");
+    wxMenu* arquivo = nullptr;
+    SetMenuBar(CriaMenu(false, &arquivo));
+    gerente->FileHistoryUseMenu(arquivo);
+    gerente->FileHistoryAddFilesToMenu(arquivo);
+    MontaBarra();
+    CreateStatusBar(3);
+    const int larguras[3] = {-1, 50, 50};
+    GetStatusBar()->SetStatusWidths(3, larguras);
+    SetStatusText("Pronto", 0);
+    SetDropTarget(new AlvoArquivos(this));
+
+    Bind(wxEVT_MENU, [gerente](wxCommandEvent&) { gerente->CreateDocument(wxString(), wxDOC_NEW); }, cmd::NOVO);
+    Bind(wxEVT_MENU, [gerente](wxCommandEvent&) { gerente->CreateDocument(wxString(), 0); }, cmd::ABRIR);
+    Bind(wxEVT_MENU, [gerente](wxCommandEvent&) {
+        if (wxDocument* d = gerente->GetCurrentDocument())
+            if (d->Close())
+                d->DeleteAllViews();
+    }, cmd::FECHAR);
+    Bind(wxEVT_MENU, [gerente](wxCommandEvent&) {
+        if (wxDocument* d = gerente->GetCurrentDocument())
+            d->Save();
+    }, cmd::SALVAR);
+    Bind(wxEVT_MENU, [gerente](wxCommandEvent&) {
+        if (wxDocument* d = gerente->GetCurrentDocument())
+            d->SaveAs();
+    }, cmd::SALVAR_COMO);
+    for (int id : {cmd::FECHAR, cmd::SALVAR, cmd::SALVAR_COMO})
+        Bind(wxEVT_UPDATE_UI, [gerente](wxUpdateUIEvent& e) { e.Enable(gerente->GetCurrentDocument() != nullptr); }, id);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, cmd::SAIR);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { IniciaBrevan(); }, cmd::IMPORTAR_BANCO);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OrganizaBarras(); }, cmd::ORGANIZAR_BARRAS);
+    for (int id : {cmd::BARRA_PADRAO, cmd::BARRA_EDICAO, cmd::BARRA_ESTATISTICA, cmd::BARRA_EXIBICAO}) {
+        Bind(wxEVT_MENU, [this](wxCommandEvent& e) { AlternaBarra(e.GetId()); }, id);
+        Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Check(BarraVisivel(e.GetId())); }, id);
+    }
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+        GetStatusBar()->Show(!GetStatusBar()->IsShown());
+        SendSizeEvent();
+    }, cmd::BARRA_STATUS);
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Check(GetStatusBar()->IsShown()); }, cmd::BARRA_STATUS);
+    // Help has no file on this platform; printing belongs to the report editor and the
+    // summary pane.
+    for (int id : {cmd::AJUDA_TOPICOS, cmd::AJUDA_CONTEXTO, cmd::CONFIGURAR_IMPRESSORA,
+                   cmd::IMPRIMIR, cmd::VISUALIZAR_IMPRESSAO})
+        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, id);
+    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) {
+        e.Enable(wxFileExists(wxString((DiretorioPrograma() / "Brevan").c_str(), *wxConvFileName)));
+    }, cmd::IMPORTAR_BANCO);
+    Bind(wxEVT_SIZE, &CMainFrame::AoTamanho, this);
+    Bind(wxEVT_MOVE, &CMainFrame::AoMover, this);
+    Bind(wxEVT_IDLE, &CMainFrame::AoOcioso, this);
+}
+
+bool CMainFrame::TryBefore(wxEvent& e) {
+    TraduzIdComando(e);
+    return wxDocMDIParentFrame::TryBefore(e);
+}
+
+void CMainFrame::MontaBarra() {
+    wxToolBar* barra = GetToolBar();
+    if (!barra)
+        barra = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER);
+    barra->ClearTools();
+    barra->SetToolBitmapSize(wxSize(22, 22));
+    bool primeiro = true;
+    for (std::size_t g = 0; g < 4; ++g) {
+        if (!m_barras[g])
+            continue;
+        if (!primeiro)
+            barra->AddSeparator();
+        primeiro = false;
+        for (int id : GRUPOS[g].botoes) {
+            if (id == 0)
+                barra->AddSeparator();
+            else
+                barra->AddTool(IdWx(id), Dica(id), IconeComando(id), Dica(id), wxITEM_NORMAL)
+                    ->SetLongHelp(Prompt(id));
+        }
+    }
+    barra->Realize();
+    barra->Show(!primeiro);
+    SendSizeEvent();
+}
+
+bool CMainFrame::BarraVisivel(int id) const {
+    for (std::size_t g = 0; g < 4; ++g)
+        if (GRUPOS[g].id == id)
+            return m_barras[g];
+    return false;
+}
+
+void CMainFrame::AlternaBarra(int id) {
+    for (std::size_t g = 0; g < 4; ++g)
+        if (GRUPOS[g].id == id)
+            m_barras[g] = !m_barras[g];
+    MontaBarra();
+}
+
+void CMainFrame::OrganizaBarras() {
+    m_barras = {true, true, true, true};
+    MontaBarra();
+}
+
+void CMainFrame::AbreArquivos(const wxArrayString& arquivos) {
+    if (arquivos.empty())
+        return;
+    if (!GetDocumentManager()->CreateDocument(arquivos[0], wxDOC_SILENT))
+        wxMessageBox(U("Não foi possível abrir o arquivo selecionado!"), "Quelto",
+                     wxOK | wxICON_EXCLAMATION, this);
+}
+
+bool CMainFrame::IniciaBrevan() {
+    const std::filesystem::path programa = DiretorioPrograma() / "Brevan";
+    if (::access(programa.c_str(), X_OK) != 0)
+        return false;
+    const wxString caminho(programa.c_str(), *wxConvFileName);
+    const wchar_t* argumentos[] = {caminho.wc_str(), nullptr};
+    return wxExecute(argumentos, wxEXEC_ASYNC | wxEXEC_NOHIDE) > 0;
+}
+
+std::string CMainFrame::CaminhoAtivo() const {
+    wxDocument* d = GetDocumentManager()->GetCurrentDocument();
+    auto* doc = dynamic_cast<CQueltoDoc*>(d);
+    return doc ? doc->Modelo().Caminho().string() : std::string();
+}
+
+void CMainFrame::GuardaRetangulo() {
+    if (IsMaximized() || IsIconized())
+        return;
+    const wxRect r = GetRect();
+    m_opcoes.rectJanela = {r.x, r.y, r.x + r.width, r.y + r.height};
+}
+
+void CMainFrame::AoTamanho(wxSizeEvent& e) {
+    m_opcoes.bMaximizada = IsMaximized() ? 1 : 0;
+    GuardaRetangulo();
+    e.Skip();
+}
+
+void CMainFrame::AoMover(wxMoveEvent& e) {
+    GuardaRetangulo();
+    e.Skip();
+}
+
+void CMainFrame::AoOcioso(wxIdleEvent& e) {
+    wxDocument* d = GetDocumentManager()->GetCurrentDocument();
+    const wxString titulo = d ? U(TITULO) + " - " + d->GetUserReadableName() : U(TITULO);
+    if (GetTitle() != titulo)
+        SetTitle(titulo);
+    if (GetStatusBar()) {
+        const wxString cap = wxGetKeyState(WXK_CAPITAL) ? "CAP" : "";
+        const wxString num = wxGetKeyState(WXK_NUMLOCK) ? "NUM" : "";
+        if (GetStatusBar()->GetStatusText(1) != cap)
+            SetStatusText(cap, 1);
+        if (GetStatusBar()->GetStatusText(2) != num)
+            SetStatusText(num, 2);
+    }
+    e.Skip();
+}

@@ -1,0 +1,44 @@
+// CMainFrame: the program's main window, the MDI frame of the model windows, with the
+// main menu, the tool bar groups ("Padrão", "Edição", "Estatística", "Exibição"), the
+// status bar, file dropping, the window placement kept for the profile and the start of
+// the database-import program.
+#pragma once
+
+#include "shell/nucleo/opcoes_programa.h"
+
+#include <wx/docmdi.h>
+
+#include <array>
+
+class CMainFrame : public wxDocMDIParentFrame {
+public:
+    CMainFrame(wxDocManager* gerente, OpcoesPrograma& opcoes);
+
+    // Shows or hides a tool bar group (59392, 59500, 59504, 59501).
+    void AlternaBarra(int id);
+    bool BarraVisivel(int id) const;
+    // Puts every group back in the start-up arrangement.
+    void OrganizaBarras();
+    // Opens the first file of a drop; the others are ignored.
+    void AbreArquivos(const wxArrayString& arquivos);
+    // Starts "Brevan" from the program folder without a shell; false when it is not there.
+    bool IniciaBrevan();
+    // The path of the active model, or empty.
+    std::string CaminhoAtivo() const;
+
+    static constexpr const char* TITULO = "Quelto - Redes Neurais e Regressão Linear";
+
+protected:
+    bool TryBefore(wxEvent& e) override;
+
+private:
+    void MontaBarra();
+    void AoTamanho(wxSizeEvent& e);
+    void AoMover(wxMoveEvent& e);
+    void GuardaRetangulo();
+    void AoOcioso(wxIdleEvent& e);
+
+    OpcoesPrograma& m_opcoes;
+    // Visible groups: Padrão, Edição, Estatística, Exibição.
+    std::array<bool, 4> m_barras{true, true, true, true};
+};

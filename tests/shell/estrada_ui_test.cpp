@@ -1,0 +1,248 @@
+// The program's main road under a display: start with a model file, calculate it through
+// the real libqltCalcular.so with its options dialog answered here, and read the t values
+// of the model view (R's lm on the same data gives the figures). Also the second instance
+// started on the open model.
+#include "model/numeros.h"
+#include "model/ui/quelto_doc.h"
+#include "platform/perfil.h"
+#include "shell/app/programa.h"
+#include "shell/janelas/child_frame.h"
+#include "shell/janelas/janelas_resultado.h"
+#include "shell/janelas/main_frame.h"
+#include "shell/janelas/quelto_view.h"
+#include "tests/comum/ambiente_wx.h"
+#include "tests/comum/controles_teste.h"
+#include "tests/comum/pasta_temporaria.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/dialog.h>
+#include <wx/listctrl.h>
+#include <wx/process.h>
+#include <wx/radiobut.h>
+#include <wx/stopwatch.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// R: summary(lm(Volume ~ Girth + Height, trees))$coefficients[, "t value"]
+constexpr double T_GIRTH = 17.81608408834;
+constexpr double T_HEIGHT = 2.60659359692;
+
+// The trees data as a model: Girth, Height and Volume (dependent).
+void GravaArvores(const std::filesystem::path& arquivo) {
+    std::ifstream csv(QLT_FIXTURES_DIR "/trees.csv");
+    std::string linha;
+    std::getline(csv, linha);
+    auto cab = std::make_unique<CabecalhoModelo>();
+    IniciaCabecalhoNovo(*cab, 1700, 1440, 1700, 1440);
+    AplicaLargurasPadrao(*cab);
+    ListaDados dados;
+    while (std::getline(csv, linha)) {
+        auto d = std::make_unique<RegistroDado>();
+        std::memset(d.get(), 0, sizeof *d);
+        std::stringstream s(linha);
+        std::string campo;
+        for (int v = 0; v < 3 && std::getline(s, campo, ','); ++v)
+            d->dValores[v] = std::stod(campo);
+        dados.push_back(std::move(d));
+    }
+    cab->nVariaveis = 3;
+    cab->nDependente = 2;
+    cab->nDados = cab->nDadosHabilitados = static_cast<int>(dados.size());
+    const char* nomes[] = {"Girth", "Height", "Volume"};
+    for (int v = 0; v < 3; ++v) {
+        std::snprintf(cab->szNomes[v], sizeof cab->szNomes[v], "%s", nomes[v]);
+        cab->bHabilitada[v] = 1;
+        cab->nTipo[v] = TIPO_QUANTITATIVA;
+    }
+    ListaAvaliandos avaliandos;
+    ASSERT_EQ(GravaModelo(arquivo, *cab, &dados, &avaliandos), 1);
+}
+
+wxDialog* DialogoModal(const wxString& titulo) {
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal() && d->GetTitle() == titulo)
+            return d;
+    return nullptr;
+}
+
+void Envia(wxWindow* dlg, int id, wxEventType tipo) {
+    wxWindow* c = dlg->FindWindow(id);
+    ASSERT_NE(c, nullptr) << id;
+    wxCommandEvent e(tipo, id);
+    e.SetEventObject(c);
+    e.SetInt(1);
+    if (auto* r = dynamic_cast<wxRadioButton*>(c))
+        r->SetValue(true);
+    c->ProcessWindowEvent(e);
+}
+
+bool Espera(const std::function<bool()>& condicao, int ms = 20000) {
+    wxStopWatch relogio;
+    while (!condicao() && relogio.Time() < ms) {
+        ProcessaPendentes();
+        wxMilliSleep(10);
+    }
+    return condicao();
+}
+
+struct ProgramaTeste : ::testing::Test {
+    PastaTemporaria pasta;
+    std::unique_ptr<Programa> programa;
+    NotificadorRoteiro avisos;
+
+    void SetUp() override {
+        DefineArquivoPerfil(wxString((pasta / "perfil.ini").c_str(), *wxConvFileName));
+        std::filesystem::create_directory(pasta / "run", pasta.Caminho());
+        std::filesystem::permissions(pasta / "run", std::filesystem::perms::owner_all);
+        ::setenv("XDG_RUNTIME_DIR", (pasta / "run").c_str(), 1);
+        GravaArvores(pasta / "arvores.qlt");
+        ServicosDocumento s;
+        s.notificador = &avisos;
+        CQueltoDoc::DefineServicos(std::move(s));
+        programa = std::make_unique<Programa>();
+        CLinhaComando linha;
+        linha.m_bAbertura = false;
+        linha.m_strArquivo = wxString((pasta / "arvores.qlt").c_str(), *wxConvFileName);
+        ASSERT_TRUE(programa->Inicia(linha, false, QLT_BIN_DIR));
+    }
+    void TearDown() override {
+        if (programa->Gerente())
+            programa->Gerente()->CloseDocuments(true);
+        programa->Encerra();
+        if (programa->Principal())
+            programa->Principal()->Destroy();
+        ProcessaPendentes();
+        programa.reset();
+        CQueltoDoc::DefineServicos({});
+        DialogoEscolhaEquacao() = nullptr;
+        ::unsetenv("XDG_RUNTIME_DIR");
+    }
+    CChildFrame* JanelaModelo() {
+        wxDocument* doc = programa->Gerente()->GetCurrentDocument();
+        return doc ? dynamic_cast<CChildFrame*>(doc->GetFirstView()->GetFrame()) : nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(ProgramaTeste, CalculateThroughTheLibraryShowsTheTValuesOfR) {
+    CChildFrame* janela = JanelaModelo();
+    ASSERT_NE(janela, nullptr);
+    CQueltoDoc* doc = janela->Documento();
+    int escolhas = 0;
+    DialogoEscolhaEquacao() = [&](CQueltoDoc&, wxWindow*) {
+        ++escolhas;
+        return false;
+    };
+    // The library's options dialog: the directed method with every variable as x.
+    wxTimer resposta;
+    bool respondeu = false;
+    resposta.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (wxDialog* d = DialogoModal(wxString::FromUTF8("Opções de cálculo")); d && !respondeu) {
+            respondeu = true;
+            Envia(d, 1032, wxEVT_RADIOBUTTON); // Dirigido
+            Envia(d, 1002, wxEVT_BUTTON); // every variable x
+            d->CallAfter([d] { Envia(d, wxID_OK, wxEVT_BUTTON); });
+        } else if (wxDialog* a = DialogoModal(wxString::FromUTF8("Analisar variáveis"))) {
+            Envia(a, wxID_OK, wxEVT_BUTTON);
+        }
+    });
+    resposta.Start(50);
+    wxQueueEvent(janela, new wxCommandEvent(wxEVT_MENU, cmd::CALCULAR));
+    ASSERT_TRUE(Espera([&] { return doc->Cabecalho()->nCalculado != 0; }));
+    resposta.Stop();
+    ProcessaPendentes();
+    EXPECT_TRUE(respondeu);
+    EXPECT_EQ(doc->Cabecalho()->nEquacoes, 1);
+    EXPECT_EQ(escolhas, 0); // the posted equation choice was dropped by its rule
+    EXPECT_TRUE(avisos.mensagens.empty());
+
+    wxListView* lista = janela->Vista()->Lista();
+    ASSERT_EQ(lista->GetItemCount(), 3);
+    double t = 0;
+    ASSERT_TRUE(LeNumero(lista->GetItemText(0, 6).utf8_string(), t));
+    EXPECT_NEAR(t, T_GIRTH, 0.01);
+    ASSERT_TRUE(LeNumero(lista->GetItemText(1, 6).utf8_string(), t));
+    EXPECT_NEAR(t, T_HEIGHT, 0.01);
+    EXPECT_EQ(lista->GetItemText(2, 4), "x");
+    EXPECT_EQ(lista->GetItemText(2, 6), "");
+}
+
+TEST_F(ProgramaTeste, EquationChoiceRunsWhenTwoEquationsWereKept) {
+    CChildFrame* janela = JanelaModelo();
+    ASSERT_NE(janela, nullptr);
+    int escolhas = 0;
+    DialogoEscolhaEquacao() = [&](CQueltoDoc&, wxWindow*) {
+        ++escolhas;
+        return false;
+    };
+    CabecalhoModelo& cab = *janela->Documento()->Cabecalho();
+    cab.nCalculado = 1;
+    cab.nEquacoes = 2;
+    wxQueueEvent(janela, new wxCommandEvent(wxEVT_MENU, cmd::MODELOS));
+    ProcessaPendentes();
+    EXPECT_EQ(escolhas, 1);
+    cab.nEquacoes = 1;
+    wxQueueEvent(janela, new wxCommandEvent(wxEVT_MENU, cmd::MODELOS));
+    ProcessaPendentes();
+    EXPECT_EQ(escolhas, 1);
+}
+
+TEST_F(ProgramaTeste, UncheckingAVariableMarksTheModelNotCalculatedAndALockedModelRefuses) {
+    CChildFrame* janela = JanelaModelo();
+    ASSERT_NE(janela, nullptr);
+    CQueltoDoc* doc = janela->Documento();
+    CabecalhoModelo& cab = *doc->Cabecalho();
+    cab.nCalculado = 1;
+    cab.bRedeTreinada = 1;
+    janela->Vista()->AlternaVariavel(0, false);
+    EXPECT_EQ(cab.bHabilitada[0], 0);
+    EXPECT_EQ(cab.nCalculado, 0);
+    EXPECT_EQ(cab.bRedeTreinada, 0);
+    EXPECT_TRUE(doc->IsModified());
+    cab.bProtegido = 1;
+    cab.bDesbloqueado = 0;
+    janela->Vista()->AlternaVariavel(0, true);
+    EXPECT_EQ(cab.bHabilitada[0], 0);
+    EXPECT_EQ(avisos.mensagens, std::vector<std::string>{"Modelo protegido por senha !"});
+    EXPECT_FALSE(janela->Vista()->Lista()->IsItemChecked(0));
+}
+
+TEST_F(ProgramaTeste, SecondInstanceOnTheActiveModelExitsAndOnAnotherOpenModelStarts) {
+    std::filesystem::copy_file(pasta / "arvores.qlt", pasta / "outro.qlt");
+    auto executa = [&](const std::filesystem::path& arquivo) {
+        const wxString programa((std::filesystem::path(QLT_BIN_DIR) / "Quelto").c_str(), *wxConvFileName);
+        const wxString caminho(arquivo.c_str(), *wxConvFileName);
+        const wchar_t* args[] = {programa.wc_str(), caminho.wc_str(), L"-nosplash", nullptr};
+        wxExecuteEnv env;
+        wxGetEnvMap(&env.env);
+        env.env["HOME"] = wxString(pasta.Caminho().c_str(), *wxConvFileName);
+        auto* processo = new wxProcess;
+        processo->Redirect();
+        const long pid = wxExecute(args, wxEXEC_ASYNC, processo, &env);
+        return std::make_pair(pid, processo);
+    };
+    // The active model: the new instance hands it over and ends.
+    auto [pid1, p1] = executa(pasta / "arvores.qlt");
+    ASSERT_GT(pid1, 0);
+    EXPECT_TRUE(Espera([&] { return !wxProcess::Exists(static_cast<int>(pid1)); }, 15000));
+
+    // Another model becomes active: the first one is open but not active any more.
+    ASSERT_NE(programa->Gerente()->CreateDocument(
+                  wxString((pasta / "outro.qlt").c_str(), *wxConvFileName), wxDOC_SILENT),
+              nullptr);
+    ProcessaPendentes();
+    auto [pid2, p2] = executa(pasta / "arvores.qlt");
+    ASSERT_GT(pid2, 0);
+    Espera([] { return false; }, 3000);
+    EXPECT_TRUE(wxProcess::Exists(static_cast<int>(pid2)));
+    wxProcess::Kill(static_cast<int>(pid2), wxSIGKILL);
+    Espera([&] { return !wxProcess::Exists(static_cast<int>(pid2)); }, 5000);
+}
