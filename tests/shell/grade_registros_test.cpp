@@ -46,7 +46,7 @@ TEST_F(GradeRegistrosTest, NewModelOpensWithOneEmptyRowNumberedOne) {
     EXPECT_EQ(g.Texto(1, COLUNA_MARCA), " ");
     EXPECT_EQ(g.Texto(0, COLUNA_NUMERO), "Dado");
     EXPECT_EQ(g.Texto(0, PRIMEIRA_COLUNA_VALOR), "X1");
-    EXPECT_TRUE(g.Modificado());
+    EXPECT_FALSE(g.Modificado()); // shown, not yet a change
 }
 
 TEST_F(GradeRegistrosTest, UneditedCellsKeepTheirFullValueAndTheModelStaysCalculated) {

@@ -137,8 +137,15 @@ void GradeRegistros::Preenche(const ListaDados* dados) {
             l.formatos = std::make_unique<std::vector<FormatoCelula>>(std::move(fmt));
         m_linhas.push_back(std::move(l));
     }
-    if (m_linhas.empty())
-        IncluiDado();
+    AcrescentaLinhaInicial();
+}
+
+// An empty grid shows one empty row to type into. Showing it changes nothing yet: the
+// window is not "modified" until the user acts.
+void GradeRegistros::AcrescentaLinhaInicial() {
+    if (!m_linhas.empty() || m_bSomenteLeitura || Bloqueado())
+        return;
+    m_linhas.push_back(LinhaVazia(1));
 }
 
 void GradeRegistros::Preenche(const ListaAvaliandos* avaliandos) {
@@ -175,8 +182,7 @@ void GradeRegistros::Preenche(const ListaAvaliandos* avaliandos) {
             l.formatos = std::make_unique<std::vector<FormatoCelula>>(std::move(fmt));
         m_linhas.push_back(std::move(l));
     }
-    if (m_linhas.empty())
-        IncluiDado();
+    AcrescentaLinhaInicial();
 }
 
 std::string GradeRegistros::Texto(int linha, int coluna) const {

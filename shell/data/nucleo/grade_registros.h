@@ -120,6 +120,7 @@ public:
 
 private:
     bool RecusaBloqueado();
+    void AcrescentaLinhaInicial();
     LinhaRegistro LinhaVazia(int numero) const;
     FormatoCelula& FormatoEditavel(LinhaRegistro& l, int coluna);
     void MarcaAlteracao(bool bDados);
