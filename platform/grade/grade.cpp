@@ -17,7 +17,8 @@ namespace {
 class NotificadorCaixa : public Notificador {
 public:
     void Mensagem(std::string_view texto, IconeMensagem, std::string_view) override {
-        wxMessageBox(wxString::FromUTF8(texto.data(), texto.size()), "Quelto", wxOK | wxICON_EXCLAMATION);
+        wxMessageBox(wxString::FromUTF8(texto.data(), texto.size()), "Quelto",
+                     wxOK | wxICON_EXCLAMATION);
     }
     RespostaPergunta Pergunta(std::string_view texto, BotoesPergunta, IconeMensagem) override {
         return wxMessageBox(wxString::FromUTF8(texto.data(), texto.size()), "Quelto",
@@ -51,6 +52,8 @@ CGrade::CGrade(wxWindow* pai, wxWindowID id, const wxPoint& pos, const wxSize& t
     SetRowLabelSize(0);
     SetColLabelSize(0);
     SetDefaultCellOverflow(false);
+    SetColMinimalAcceptableWidth(4);
+    SetRowMinimalAcceptableHeight(4);
     SetGridLineColour(wxColour(0xD5, 0xDA, 0xE1));
     SetCellHighlightColour(wxColour(0x2F, 0x6F, 0xDE));
     SetSelectionBackground(wxColour(0xCF, 0xE0, 0xFA));
@@ -79,8 +82,7 @@ void CGrade::DefineTabela(CTabelaGrade* tabela, int linhasFixas, int colunasFixa
 }
 
 void CGrade::SincronizaTamanho() {
-    if (!m_pTabela)
-        return;
+    if (!m_pTabela) return;
     const int nLinhas = m_pTabela->GetNumberRows(), nGrade = GetNumberRows();
     if (nLinhas > nGrade) {
         wxGridTableMessage m(m_pTabela, wxGRIDTABLE_NOTIFY_ROWS_APPENDED, nLinhas - nGrade);
@@ -94,7 +96,8 @@ void CGrade::SincronizaTamanho() {
         wxGridTableMessage m(m_pTabela, wxGRIDTABLE_NOTIFY_COLS_APPENDED, nColunas - nColGrade);
         ProcessTableMessage(m);
     } else if (nColunas < nColGrade) {
-        wxGridTableMessage m(m_pTabela, wxGRIDTABLE_NOTIFY_COLS_DELETED, nColunas, nColGrade - nColunas);
+        wxGridTableMessage m(m_pTabela, wxGRIDTABLE_NOTIFY_COLS_DELETED, nColunas,
+                             nColGrade - nColunas);
         ProcessTableMessage(m);
     }
     ForceRefresh();
@@ -105,8 +108,7 @@ std::string CGrade::TextoCelula(int linha, int coluna) const {
 }
 
 void CGrade::DefineTextoCelula(int linha, int coluna, const std::string& texto) {
-    if (!m_pTabela)
-        return;
+    if (!m_pTabela) return;
     m_pTabela->DefineTexto(linha, coluna, texto);
     m_bModificada = true;
     RefreshBlock(linha, coluna, linha, coluna);
@@ -118,15 +120,13 @@ bool CGrade::CelulaEditavel(int linha, int coluna) const {
 }
 
 bool CGrade::AlteraTextoValidado(int linha, int coluna, const std::string& texto) {
-    if (!CelulaEditavel(linha, coluna))
-        return false;
+    if (!CelulaEditavel(linha, coluna)) return false;
     if (m_pOuvinte && (!m_pOuvinte->AoIniciarEdicao(linha, coluna) ||
                        !m_pOuvinte->AoTerminarEdicao(linha, coluna, texto)))
         return false;
     m_pTabela->DefineTexto(linha, coluna, texto);
     m_bModificada = true;
-    if (m_pOuvinte)
-        m_pOuvinte->AoAlterarCelula(linha, coluna);
+    if (m_pOuvinte) m_pOuvinte->AoAlterarCelula(linha, coluna);
     return true;
 }
 
@@ -135,17 +135,14 @@ FormatoGrade CGrade::FormatoCelula(int linha, int coluna) const {
 }
 
 void CGrade::DefineFormatoCelula(int linha, int coluna, const FormatoGrade& formato) {
-    if (!m_pTabela)
-        return;
+    if (!m_pTabela) return;
     m_pTabela->DefineFormato(linha, coluna, formato);
     RefreshBlock(linha, coluna, linha, coluna);
 }
 
 void CGrade::ClassificaColuna(int coluna, bool bCrescente) {
-    if (!m_pTabela || coluna < 0 || coluna >= GetNumberCols())
-        return;
-    if (IsCellEditControlEnabled())
-        DisableCellEditControl();
+    if (!m_pTabela || coluna < 0 || coluna >= GetNumberCols()) return;
+    if (IsCellEditControlEnabled()) DisableCellEditControl();
     const int primeira = LinhasFixas();
     std::vector<std::string> chaves;
     chaves.reserve(static_cast<std::size_t>(std::max(GetNumberRows() - primeira, 0)));
@@ -160,12 +157,10 @@ void CGrade::ClassificaColuna(int coluna, bool bCrescente) {
 }
 
 void CGrade::AoClicarFixa(int linha, int coluna) {
-    if (!m_bClassificaCabecalho)
-        return;
+    if (!m_bClassificaCabecalho) return;
     const bool bCrescente = coluna == m_nColunaClassificada ? !m_bCrescente : true;
     ClassificaColuna(coluna, bCrescente);
-    if (m_pOuvinte)
-        m_pOuvinte->AoClassificarCabecalho(coluna, bCrescente);
+    if (m_pOuvinte) m_pOuvinte->AoClassificarCabecalho(coluna, bCrescente);
 }
 
 void CGrade::AoClicar(wxGridEvent& e) {
@@ -193,8 +188,8 @@ void CGrade::AoMostrarEditor(wxGridEvent& e) {
 }
 
 void CGrade::AoAlterando(wxGridEvent& e) {
-    const wxScopedCharBuffer u = e.GetString().utf8_str();
-    if (m_pOuvinte && !m_pOuvinte->AoTerminarEdicao(e.GetRow(), e.GetCol(), std::string(u.data(), u.length()))) {
+    if (m_pOuvinte &&
+        !m_pOuvinte->AoTerminarEdicao(e.GetRow(), e.GetCol(), e.GetString().utf8_string())) {
         e.Veto();
         return;
     }
@@ -203,8 +198,7 @@ void CGrade::AoAlterando(wxGridEvent& e) {
 
 void CGrade::AoAlterada(wxGridEvent& e) {
     m_bModificada = true;
-    if (m_pOuvinte)
-        m_pOuvinte->AoAlterarCelula(e.GetRow(), e.GetCol());
+    if (m_pOuvinte) m_pOuvinte->AoAlterarCelula(e.GetRow(), e.GetCol());
     e.Skip();
 }
 
@@ -213,8 +207,7 @@ void CGrade::AoSelecionar(wxGridEvent& e) {
         e.Veto();
         return;
     }
-    if (m_pOuvinte)
-        m_pOuvinte->AoMudarCelulaAtual(e.GetRow(), e.GetCol());
+    if (m_pOuvinte) m_pOuvinte->AoMudarCelulaAtual(e.GetRow(), e.GetCol());
     e.Skip();
 }
 
@@ -243,16 +236,13 @@ std::string CGrade::TextoSelecao() const {
             c1 = std::max(c1, b.GetRightCol());
         }
     }
-    if (r0 < 0 || c0 < 0)
-        return {};
+    if (r0 < 0 || c0 < 0) return {};
     std::vector<std::vector<std::string>> linhas;
     for (int r = r0; r <= r1; ++r) {
-        if (GetRowSize(r) == 0)
-            continue;
+        if (GetRowSize(r) == 0) continue;
         std::vector<std::string> campos;
         for (int c = c0; c <= c1; ++c) {
-            if (GetColSize(c) == 0)
-                continue;
+            if (GetColSize(c) == 0) continue;
             campos.push_back(!bSelecao || IsInSelection(r, c) ? TextoCelula(r, c) : std::string());
         }
         linhas.push_back(std::move(campos));
@@ -263,9 +253,9 @@ std::string CGrade::TextoSelecao() const {
 bool CGrade::Copia() {
     const std::string texto = TextoSelecao();
     wxClipboardLocker trava;
-    if (!trava)
-        return false;
-    return wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(texto.data(), texto.size())));
+    if (!trava) return false;
+    return wxTheClipboard->SetData(
+        new wxTextDataObject(wxString::FromUTF8(texto.data(), texto.size())));
 }
 
 void CGrade::DefineLinhasGrade(LinhasGrade linhas) {
@@ -296,13 +286,11 @@ bool CGrade::GravaTabelaTexto(const std::filesystem::path& arquivo, char separad
 }
 
 bool CGrade::CarregaTabelaTexto(const std::filesystem::path& arquivo, char separador) {
-    if (!dynamic_cast<CTabelaGradeTexto*>(m_pTabela))
-        return false;
+    if (!dynamic_cast<CTabelaGradeTexto*>(m_pTabela)) return false;
     TabelaTexto t;
     NotificadorContador contador(Aviso());
     if (!LeTabelaTexto(arquivo, separador, t, &contador)) {
-        if (!contador.bDisse)
-            Aviso().Mensagem("Unable to load grid data");
+        if (!contador.bDisse) Aviso().Mensagem("Unable to load grid data");
         return false;
     }
     auto* nova = new CTabelaGradeTexto(t.Linhas(), t.Colunas());

@@ -74,7 +74,9 @@ public:
     void DefineComparacao(FuncaoComparacao f) { m_comparacao = std::move(f); }
     const FuncaoComparacao& Comparacao() const { return m_comparacao; }
     // A compare function per column, in place of the grid's one.
-    void DefineComparacaoColuna(std::function<FuncaoComparacao(int)> f) { m_comparacaoColuna = std::move(f); }
+    void DefineComparacaoColuna(std::function<FuncaoComparacao(int)> f) {
+        m_comparacaoColuna = std::move(f);
+    }
     void DefineClassificacaoCabecalho(bool b) { m_bClassificaCabecalho = b; }
     bool ClassificacaoCabecalho() const { return m_bClassificaCabecalho; }
     // Sorts the non-fixed rows by a column; clears the selection.

@@ -14,8 +14,7 @@ uint32_t CorParaWindows(const wxColour& cor) {
 CTabelaGrade::CTabelaGrade() : m_fonteBase(*wxNORMAL_FONT) {}
 
 CTabelaGrade::~CTabelaGrade() {
-    if (m_pAtributoFixo)
-        m_pAtributoFixo->DecRef();
+    if (m_pAtributoFixo) m_pAtributoFixo->DecRef();
 }
 
 void CTabelaGrade::DefineFixas(int linhas, int colunas) {
@@ -49,8 +48,7 @@ wxString CTabelaGrade::GetValue(int row, int col) {
 }
 
 void CTabelaGrade::SetValue(int row, int col, const wxString& value) {
-    const wxScopedCharBuffer u = value.utf8_str();
-    DefineTexto(row, col, std::string(u.data(), u.length()));
+    DefineTexto(row, col, value.utf8_string());
 }
 
 wxGridCellAttr* CTabelaGrade::GetAttr(int row, int col, wxGridCellAttr::wxAttrKind) {
@@ -69,8 +67,7 @@ wxGridCellAttr* CTabelaGrade::GetAttr(int row, int col, wxGridCellAttr::wxAttrKi
         m_pAtributoFixo->IncRef();
         return m_pAtributoFixo;
     }
-    if (!bFixa && bPadrao)
-        return nullptr;
+    if (!bFixa && bPadrao) return nullptr;
     auto* a = new wxGridCellAttr;
     if (bFixa) {
         a->SetReadOnly(true);
@@ -82,19 +79,19 @@ wxGridCellAttr* CTabelaGrade::GetAttr(int row, int col, wxGridCellAttr::wxAttrKi
         if (f.bNegrito || f.bItalico || f.bSublinhado)
             a->SetFont(Fonte(f.bNegrito, f.bItalico, f.bSublinhado));
         if (f.alinhamento != AlinhamentoGrade::Esquerda)
-            a->SetAlignment(f.alinhamento == AlinhamentoGrade::Direita ? wxALIGN_RIGHT : wxALIGN_CENTRE,
+            a->SetAlignment(f.alinhamento == AlinhamentoGrade::Direita ? wxALIGN_RIGHT
+                                                                       : wxALIGN_CENTRE,
                             wxALIGN_CENTRE);
-        if (f.bSomenteLeitura)
-            a->SetReadOnly(true);
+        if (f.bSomenteLeitura) a->SetReadOnly(true);
     }
-    if (f.crTexto != COR_PADRAO_GRADE)
-        a->SetTextColour(CorDeWindows(f.crTexto));
-    if (f.crFundo != COR_PADRAO_GRADE)
-        a->SetBackgroundColour(CorDeWindows(f.crFundo));
+    if (f.crTexto != COR_PADRAO_GRADE) a->SetTextColour(CorDeWindows(f.crTexto));
+    if (f.crFundo != COR_PADRAO_GRADE) a->SetBackgroundColour(CorDeWindows(f.crFundo));
     return a;
 }
 
-CTabelaGradeTexto::CTabelaGradeTexto(int linhas, int colunas) { DefineTamanho(linhas, colunas); }
+CTabelaGradeTexto::CTabelaGradeTexto(int linhas, int colunas) {
+    DefineTamanho(linhas, colunas);
+}
 
 void CTabelaGradeTexto::DefineTamanho(int linhas, int colunas) {
     m_nColunas = std::max(colunas, 0);
@@ -128,8 +125,7 @@ bool CTabelaGradeTexto::AppendRows(size_t num) {
 }
 
 bool CTabelaGradeTexto::DeleteRows(size_t pos, size_t num) {
-    if (pos >= m_linhas.size())
-        return false;
+    if (pos >= m_linhas.size()) return false;
     num = std::min(num, m_linhas.size() - pos);
     m_linhas.erase(m_linhas.begin() + static_cast<std::ptrdiff_t>(pos),
                    m_linhas.begin() + static_cast<std::ptrdiff_t>(pos + num));
@@ -160,8 +156,7 @@ bool CTabelaGradeTexto::AppendCols(size_t num) {
 }
 
 bool CTabelaGradeTexto::DeleteCols(size_t pos, size_t num) {
-    if (pos >= static_cast<size_t>(m_nColunas))
-        return false;
+    if (pos >= static_cast<size_t>(m_nColunas)) return false;
     num = std::min(num, static_cast<size_t>(m_nColunas) - pos);
     for (auto& l : m_linhas) {
         l.textos.erase(l.textos.begin() + static_cast<std::ptrdiff_t>(pos),
@@ -188,27 +183,29 @@ void CTabelaGradeTexto::Clear() {
 }
 
 std::string CTabelaGradeTexto::Texto(int linha, int coluna) const {
-    if (linha < 0 || linha >= static_cast<int>(m_linhas.size()) || coluna < 0 || coluna >= m_nColunas)
+    if (linha < 0 || linha >= static_cast<int>(m_linhas.size()) || coluna < 0 ||
+        coluna >= m_nColunas)
         return {};
     return m_linhas[static_cast<std::size_t>(linha)].textos[static_cast<std::size_t>(coluna)];
 }
 
 void CTabelaGradeTexto::DefineTexto(int linha, int coluna, const std::string& texto) {
-    if (linha < 0 || linha >= static_cast<int>(m_linhas.size()) || coluna < 0 || coluna >= m_nColunas)
+    if (linha < 0 || linha >= static_cast<int>(m_linhas.size()) || coluna < 0 ||
+        coluna >= m_nColunas)
         return;
     m_linhas[static_cast<std::size_t>(linha)].textos[static_cast<std::size_t>(coluna)] = texto;
 }
 
 FormatoGrade CTabelaGradeTexto::Formato(int linha, int coluna) const {
-    if (linha < 0 || linha >= static_cast<int>(m_linhas.size()))
-        return {};
+    if (linha < 0 || linha >= static_cast<int>(m_linhas.size())) return {};
     const auto& f = m_linhas[static_cast<std::size_t>(linha)].formatos;
     const auto it = f.find(coluna);
     return it == f.end() ? FormatoGrade{} : it->second;
 }
 
 void CTabelaGradeTexto::DefineFormato(int linha, int coluna, const FormatoGrade& formato) {
-    if (linha < 0 || linha >= static_cast<int>(m_linhas.size()) || coluna < 0 || coluna >= m_nColunas)
+    if (linha < 0 || linha >= static_cast<int>(m_linhas.size()) || coluna < 0 ||
+        coluna >= m_nColunas)
         return;
     auto& f = m_linhas[static_cast<std::size_t>(linha)].formatos;
     if (formato == FormatoGrade{})
@@ -218,8 +215,7 @@ void CTabelaGradeTexto::DefineFormato(int linha, int coluna, const FormatoGrade&
 }
 
 void CTabelaGradeTexto::Reordena(int primeira, const std::vector<int>& ordem) {
-    if (primeira < 0 || primeira + ordem.size() != m_linhas.size())
-        return;
+    if (primeira < 0 || primeira + ordem.size() != m_linhas.size()) return;
     std::vector<Linha> novas;
     novas.reserve(ordem.size());
     for (const int i : ordem)

@@ -49,7 +49,9 @@ public:
     int ColunasFixas() const { return m_nColunasFixas; }
     void DefineFixas(int linhas, int colunas);
     void DefineFonteBase(const wxFont& fonte);
-    bool EhFixa(int linha, int coluna) const { return linha < m_nLinhasFixas || coluna < m_nColunasFixas; }
+    bool EhFixa(int linha, int coluna) const {
+        return linha < m_nLinhasFixas || coluna < m_nColunasFixas;
+    }
 
     wxString GetValue(int row, int col) override;
     void SetValue(int row, int col, const wxString& value) override;

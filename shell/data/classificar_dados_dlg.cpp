@@ -20,7 +20,8 @@ CClassificarDados::CClassificarDados(CQueltoDoc* doc, int* pChave, int* pOrdem, 
     : wxDialog(pai, wxID_ANY, "Classificar"), m_pChave(pChave), m_pOrdem(pOrdem) {
     auto* opcoes = new wxStaticBoxSizer(wxVERTICAL, this, wxString::FromUTF8("Opções"));
     wxWindow* caixa = opcoes->GetStaticBox();
-    auto* dado = new wxRadioButton(caixa, 1118, "No. do Dado", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    auto* dado =
+        new wxRadioButton(caixa, 1118, "No. do Dado", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     auto* endereco = new wxRadioButton(caixa, 1113, wxString::FromUTF8("&Endereço"));
     auto* complemento = new wxRadioButton(caixa, 1114, "&Complemento");
     auto* variavel = new wxRadioButton(caixa, 1115, wxString::FromUTF8("&Variável"));
@@ -29,16 +30,15 @@ CClassificarDados::CClassificarDados(CQueltoDoc* doc, int* pChave, int* pOrdem, 
     const CabecalhoModelo& cab = *doc->Cabecalho();
     for (int v = 0; v < std::clamp(cab.nVariaveis, 0, MAX_VARIAVEIS); ++v)
         m_pLista->Append(wxString::FromUTF8(LeTextoFixo(cab.szNomes[v])));
-    if (m_pLista->GetCount() > 0)
-        m_pLista->SetSelection(0);
+    if (m_pLista->GetCount() > 0) m_pLista->SetSelection(0);
     for (wxRadioButton* r : {dado, endereco, complemento, variavel})
         opcoes->Add(r, 0, wxALL, 4);
     opcoes->Add(m_pRotulo, 0, wxLEFT | wxTOP, 4);
     opcoes->Add(m_pLista, 1, wxEXPAND | wxALL, 4);
 
     auto* ordem = new wxStaticBoxSizer(wxVERTICAL, this, "Ordem");
-    auto* crescente = new wxRadioButton(ordem->GetStaticBox(), 1116, "Crescen&te", wxDefaultPosition,
-                                        wxDefaultSize, wxRB_GROUP);
+    auto* crescente = new wxRadioButton(ordem->GetStaticBox(), 1116, "Crescen&te",
+                                        wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     auto* decrescente = new wxRadioButton(ordem->GetStaticBox(), 1117, "&Decrescente");
     ordem->Add(crescente, 0, wxALL, 4);
     ordem->Add(decrescente, 0, wxALL, 4);

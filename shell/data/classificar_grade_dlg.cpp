@@ -33,13 +33,15 @@ CClassificarGrade::CClassificarGrade(int* pChave, int* pOrdem, CGridModelo& grad
     Monta(rotulos);
 }
 
-wxRadioButton* CClassificarGrade::Opcao(int id) const { return static_cast<wxRadioButton*>(FindWindow(id)); }
+wxRadioButton* CClassificarGrade::Opcao(int id) const {
+    return static_cast<wxRadioButton*>(FindWindow(id));
+}
 
 void CClassificarGrade::Monta(const wxString rotulos[4]) {
     auto* opcoes = new wxStaticBoxSizer(wxVERTICAL, this, wxString::FromUTF8("Opções "));
     for (int i = 0; i < 4; ++i)
-        opcoes->Add(new wxRadioButton(opcoes->GetStaticBox(), kIds[i], rotulos[i], wxDefaultPosition,
-                                      wxDefaultSize, i == 0 ? wxRB_GROUP : 0),
+        opcoes->Add(new wxRadioButton(opcoes->GetStaticBox(), kIds[i], rotulos[i],
+                                      wxDefaultPosition, wxDefaultSize, i == 0 ? wxRB_GROUP : 0),
                     0, wxALL, 4);
     auto* ordem = new wxStaticBoxSizer(wxVERTICAL, this, "Ordem ");
     ordem->Add(new wxRadioButton(ordem->GetStaticBox(), 1117, "&Crescente", wxDefaultPosition,
@@ -69,7 +71,6 @@ void CClassificarGrade::Monta(const wxString rotulos[4]) {
 
 void CClassificarGrade::Atualiza() {
     for (int i = 0; i < 4; ++i)
-        if (Opcao(kIds[i])->GetValue())
-            *m_pChave = kChaves[i];
+        if (Opcao(kIds[i])->GetValue()) *m_pChave = kChaves[i];
     *m_pOrdem = Opcao(1118)->GetValue() ? 1 : 0;
 }

@@ -10,18 +10,20 @@
 #include <wx/stattext.h>
 
 CDadosAdicionar::CDadosAdicionar(wxWindow* pai) : wxDialog(pai, wxID_ANY, "Incluir Dados") {
-    m_pNumero = new wxSpinCtrl(this, 1068, "1", wxDefaultPosition, wxSize(110, -1), wxSP_ARROW_KEYS, 1,
-                               99999, 1);
+    m_pNumero = new wxSpinCtrl(this, 1068, "1", wxDefaultPosition, wxSize(110, -1), wxSP_ARROW_KEYS,
+                               1, 99999, 1);
     m_pAdicionar = new CBotaoPlano(this, wxID_OK, "Adicionar");
     m_pCancelar = new CBotaoPlano(this, wxID_CANCEL, "Cancelar");
     m_pAdicionar->DefineIcone(wxArtProvider::GetBitmap(wxART_PLUS, wxART_BUTTON, wxSize(16, 16)));
-    m_pCancelar->DefineIcone(wxArtProvider::GetBitmap(wxART_CROSS_MARK, wxART_BUTTON, wxSize(16, 16)));
+    m_pCancelar->DefineIcone(
+        wxArtProvider::GetBitmap(wxART_CROSS_MARK, wxART_BUTTON, wxSize(16, 16)));
     m_pAdicionar->DefinePadrao(true);
     m_pAdicionar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Confirma(); });
     m_pCancelar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
 
     auto* linha = new wxBoxSizer(wxHORIZONTAL);
-    linha->Add(new wxStaticText(this, wxID_ANY, "Dados a Incluir"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 10);
+    linha->Add(new wxStaticText(this, wxID_ANY, "Dados a Incluir"), 0,
+               wxALIGN_CENTER_VERTICAL | wxRIGHT, 10);
     linha->Add(m_pNumero);
     auto* botoes = new wxBoxSizer(wxHORIZONTAL);
     botoes->AddStretchSpacer();

@@ -10,7 +10,7 @@ class CDadosAdicionar : public wxDialog {
 public:
     explicit CDadosAdicionar(wxWindow* pai);
 
-    int m_nQuantidade = 1;      // in: the most the user may add; out: the number chosen
+    int m_nQuantidade = 1;       // in: the most the user may add; out: the number chosen
     bool m_bSemCancelar = false; // hides "Cancelar"
 
     int ShowModal() override;

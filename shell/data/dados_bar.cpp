@@ -12,16 +12,20 @@
 #include <wx/textctrl.h>
 
 namespace {
-wxBitmap Icone(const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, wxSize(16, 16)); }
+wxBitmap Icone(const wxArtID& id) {
+    return wxArtProvider::GetBitmap(id, wxART_BUTTON, wxSize(16, 16));
+}
 } // namespace
 
 CDadosBar::CDadosBar(wxWindow* pai) : wxPanel(pai, wxID_ANY) {
     SetBackgroundColour(wxColour(0xF4, 0xF6, 0xF9));
     m_pRotulo = new wxStaticText(this, ID_ROTULO_CELULA, "0001/Endereço", wxDefaultPosition,
-                                 wxSize(190, -1), wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE | wxBORDER_SIMPLE);
+                                 wxSize(190, -1),
+                                 wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE | wxBORDER_SIMPLE);
     m_pRotulo->SetLabel(wxString::FromUTF8("0001/Endereço"));
     m_pRotulo->SetBackgroundColour(*wxWHITE);
-    m_pEnter = new CBotaoPlano(this, ID_DIRECAO_ENTER, wxString());
+    m_pEnter =
+        new CBotaoPlano(this, ID_DIRECAO_ENTER, wxString(), wxDefaultPosition, wxSize(30, 26));
     m_pEnter->DefineDica(wxString::FromUTF8("Direção da tecla Enter"));
     m_pTexto = new wxTextCtrl(this, ID_TEXTO_CELULA, wxString(), wxDefaultPosition, wxSize(280, -1),
                               wxTE_PROCESS_ENTER);

@@ -14,6 +14,7 @@
 
 #include <wx/app.h>
 #include <wx/checkbox.h>
+#include <wx/dcclient.h>
 #include <wx/dcscreen.h>
 #include <wx/menu.h>
 #include <wx/print.h>
@@ -50,7 +51,8 @@ CDadosEditarView::CDadosEditarView(wxWindow* pai, CQueltoDoc* doc, CDadosBar* ba
     m_pGrade->DefineClassificacaoCabecalho(true);
     m_pGrade->DefineImpressaoWysiwyg(true);
     m_pGrade->DefineComparacaoColuna([this](int c) {
-        return c < PRIMEIRA_COLUNA_VALOR ? FuncaoComparacao(ComparaTexto) : FuncaoComparacao(ComparaNumerico);
+        return c < PRIMEIRA_COLUNA_VALOR ? FuncaoComparacao(ComparaTexto)
+                                         : FuncaoComparacao(ComparaNumerico);
     });
     auto* s = new wxBoxSizer(wxVERTICAL);
     s->Add(m_pGrade, 1, wxEXPAND | wxALL, 2);
@@ -59,7 +61,9 @@ CDadosEditarView::CDadosEditarView(wxWindow* pai, CQueltoDoc* doc, CDadosBar* ba
     m_pGrade->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &CDadosEditarView::AoMenu, this);
 }
 
-CDadosEditarView::~CDadosEditarView() { m_pGrade->DefineOuvinte(nullptr); }
+CDadosEditarView::~CDadosEditarView() {
+    m_pGrade->DefineOuvinte(nullptr);
+}
 
 int CDadosEditarView::Executa(wxDialog& dlg) {
     return ExecutaDialogo() ? ExecutaDialogo()(dlg) : dlg.ShowModal();
@@ -69,8 +73,7 @@ bool CDadosEditarView::Abre(bool bAvisa) {
     const bool bDados = m_pRegistros->Tipo() == TipoGradeRegistros::Dados;
     const bool bCarregou = m_pDocumento->CarregaDados();
     if (!bCarregou) {
-        if (bAvisa)
-            m_notificador.Mensagem(MSG_ACESSO_NEGADO, IconeMensagem::Exclamacao, {});
+        if (bAvisa) m_notificador.Mensagem(MSG_ACESSO_NEGADO, IconeMensagem::Exclamacao, {});
         if (bDados)
             m_pRegistros->Preenche(static_cast<const ListaDados*>(nullptr));
         else
@@ -82,8 +85,7 @@ bool CDadosEditarView::Abre(bool bAvisa) {
             m_pRegistros->Preenche(&m_pDocumento->Avaliandos());
         m_pDocumento->LiberaDados();
     }
-    if (m_pRegistros->Modificado())
-        MarcaDocumento(); // a new model's first row
+    if (m_pRegistros->Modificado()) MarcaDocumento(); // a new model's first row
     m_pTabela = new CTabelaDados(*m_pRegistros);
     m_pGrade->DefineTabela(m_pTabela, 1, 2);
     m_pGrade->SetDefaultRowSize(m_pGrade->GetCharHeight() + 10, true);
@@ -98,25 +100,32 @@ bool CDadosEditarView::Abre(bool bAvisa) {
 void CDadosEditarView::AjustaLarguras() {
     for (int c = 0; c < m_pRegistros->Colunas(); ++c)
         m_pGrade->SetColSize(c, m_pRegistros->LarguraColuna(c) * m_nDpi / kTwips);
+    // The number column fits its bold heading.
+    wxClientDC dc(m_pGrade);
+    dc.SetFont(m_pGrade->GetDefaultCellFont().Bold());
+    m_pGrade->SetColSize(COLUNA_NUMERO, std::max(m_pGrade->GetColSize(COLUNA_NUMERO),
+                                                 dc.GetTextExtent("Dado").x + 14));
+    // The frozen columns take their new widths.
+    m_pGrade->FreezeTo(0, 0);
+    m_pGrade->FreezeTo(1, 2);
 }
 
 void CDadosEditarView::VaiPara(int linha, int coluna) {
-    if (linha < 1 || linha >= m_pGrade->GetNumberRows())
-        return;
+    if (linha < 1 || linha >= m_pGrade->GetNumberRows()) return;
     m_pGrade->SetGridCursor(linha, coluna);
     m_pGrade->MakeCellVisible(linha, coluna);
     m_pGrade->ClearSelection();
     AtualizaBarra(linha, coluna);
 }
 
-void CDadosEditarView::MarcaDocumento() { m_pDocumento->Modify(true); }
+void CDadosEditarView::MarcaDocumento() {
+    m_pDocumento->Modify(true);
+}
 
 bool CDadosEditarView::GravaGrade() {
-    if (!m_pRegistros->Modificado())
-        return false;
+    if (!m_pRegistros->Modificado()) return false;
     wxBusyCursor espera;
-    if (!m_pDocumento->CarregaDados())
-        return false;
+    if (!m_pDocumento->CarregaDados()) return false;
     std::vector<int> larguras;
     for (int c = 0; c < m_pRegistros->Colunas(); ++c)
         larguras.push_back(m_pGrade->GetColSize(c) * kTwips / m_nDpi);
@@ -133,15 +142,14 @@ void CDadosEditarView::AoAtualizar(int nDica) {
 }
 
 bool CDadosEditarView::PerguntaFechamento() {
-    if (!m_pRegistros->Modificado())
-        return true;
+    if (!m_pRegistros->Modificado()) return true;
     if (m_pDocumento->IsModified()) {
         std::string texto = MSG_SALVAR_MODELO;
         texto.replace(texto.find("%1"), 2, m_pDocumento->GetUserReadableName().utf8_string());
-        switch (m_notificador.Pergunta(texto, BotoesPergunta::SimNaoCancelar, IconeMensagem::Pergunta)) {
+        switch (m_notificador.Pergunta(texto, BotoesPergunta::SimNaoCancelar,
+                                       IconeMensagem::Pergunta)) {
         case RespostaPergunta::Sim:
-            if (!m_pDocumento->Save())
-                return false;
+            if (!m_pDocumento->Save()) return false;
             break;
         case RespostaPergunta::Nao:
             break;
@@ -161,11 +169,11 @@ bool CDadosEditarView::PerguntaFechamento() {
 void CDadosEditarView::AtualizaBarra(int linha, int coluna) {
     m_nLinhaAtual = linha;
     m_nColunaAtual = std::max(coluna, PRIMEIRA_COLUNA_TEXTO);
-    if (!m_pBarra || linha < 1)
-        return;
+    if (!m_pBarra || linha < 1) return;
     const std::string texto = m_pRegistros->Texto(linha, m_nColunaAtual);
     m_pBarra->Texto()->ChangeValue(wxString::FromUTF8(texto.data(), texto.size()));
-    m_pBarra->Texto()->SetMaxLength(static_cast<unsigned long>(m_pRegistros->LimiteColuna(m_nColunaAtual)));
+    m_pBarra->Texto()->SetMaxLength(
+        static_cast<unsigned long>(m_pRegistros->LimiteColuna(m_nColunaAtual)));
     const std::string rotulo = m_pRegistros->Rotulo(linha, m_nColunaAtual);
     m_pBarra->Rotulo()->SetLabel(wxString::FromUTF8(rotulo.data(), rotulo.size()));
     if (m_pRegistros->Tipo() == TipoGradeRegistros::Dados && linha <= m_pRegistros->Linhas()) {
@@ -176,8 +184,7 @@ void CDadosEditarView::AtualizaBarra(int linha, int coluna) {
 }
 
 void CDadosEditarView::AplicaEdicao(const std::string& texto) {
-    if (m_nLinhaAtual < 1 || m_nLinhaAtual > m_pRegistros->Linhas())
-        return;
+    if (m_nLinhaAtual < 1 || m_nLinhaAtual > m_pRegistros->Linhas()) return;
     if (texto != m_pRegistros->Texto(m_nLinhaAtual, m_nColunaAtual))
         m_pGrade->AlteraTextoValidado(m_nLinhaAtual, m_nColunaAtual, texto);
     m_pGrade->RefreshBlock(m_nLinhaAtual, 0, m_nLinhaAtual, m_pGrade->GetNumberCols() - 1);
@@ -185,10 +192,10 @@ void CDadosEditarView::AplicaEdicao(const std::string& texto) {
 }
 
 void CDadosEditarView::TeclaEnter(bool bDaBarra) {
-    if (m_pGrade->IsCellEditControlEnabled())
-        m_pGrade->DisableCellEditControl();
+    if (m_pGrade->IsCellEditControlEnabled()) m_pGrade->DisableCellEditControl();
     const int linha = m_pGrade->GetGridCursorRow(), coluna = m_pGrade->GetGridCursorCol();
-    const int ultimaColuna = m_pGrade->GetNumberCols() - 1, ultimaLinha = m_pGrade->GetNumberRows() - 1;
+    const int ultimaColuna = m_pGrade->GetNumberCols() - 1,
+              ultimaLinha = m_pGrade->GetNumberRows() - 1;
     if (!bDaBarra && linha == ultimaLinha && coluna == ultimaColuna) {
         IncluiDado();
         return;
@@ -206,14 +213,12 @@ void CDadosEditarView::TeclaEnter(bool bDaBarra) {
 
 void CDadosEditarView::AlternaEnter() {
     m_bEnterParaDireita = !m_bEnterParaDireita;
-    if (m_pBarra)
-        m_pBarra->MostraDirecao(m_bEnterParaDireita);
+    if (m_pBarra) m_pBarra->MostraDirecao(m_bEnterParaDireita);
     m_pGrade->SetFocus();
 }
 
 void CDadosEditarView::Ativa(bool bAtiva) {
-    if (!m_pBarra || !bAtiva)
-        return;
+    if (!m_pBarra || !bAtiva) return;
     const bool bDados = m_pRegistros->Tipo() == TipoGradeRegistros::Dados;
     m_pBarra->Habilitado()->Enable(bDados);
     m_pBarra->Validacao()->Enable(bDados);
@@ -223,8 +228,7 @@ void CDadosEditarView::Ativa(bool bAtiva) {
 }
 
 void CDadosEditarView::IncluiDado() {
-    if (!m_pRegistros->IncluiDado())
-        return;
+    if (!m_pRegistros->IncluiDado()) return;
     m_pGrade->SincronizaTamanho();
     MarcaDocumento();
     m_pGrade->SetFocus();
@@ -234,13 +238,11 @@ void CDadosEditarView::IncluiDado() {
 void CDadosEditarView::AdicionaDados() {
     CDadosAdicionar dlg(this);
     dlg.m_nQuantidade = m_pRegistros->MaximoLinhas() - m_pRegistros->Linhas();
-    if (Executa(dlg) != wxID_OK)
-        return;
+    if (Executa(dlg) != wxID_OK) return;
     int n = 0;
     for (int i = 0; i < dlg.m_nQuantidade && m_pRegistros->IncluiDado(); ++i)
         ++n;
-    if (n == 0)
-        return;
+    if (n == 0) return;
     m_pGrade->SincronizaTamanho();
     MarcaDocumento();
     VaiPara(m_pRegistros->Linhas(), PRIMEIRA_COLUNA_TEXTO);
@@ -256,8 +258,7 @@ std::vector<int> CDadosEditarView::LinhasSelecionadas() const {
 
 void CDadosEditarView::ExcluiDados() {
     int atual = m_pGrade->GetGridCursorRow();
-    if (!m_pRegistros->ExcluiLinhas(LinhasSelecionadas(), atual))
-        return;
+    if (!m_pRegistros->ExcluiLinhas(LinhasSelecionadas(), atual)) return;
     m_pGrade->ClearSelection();
     m_pGrade->SincronizaTamanho();
     MarcaDocumento();
@@ -266,37 +267,31 @@ void CDadosEditarView::ExcluiDados() {
 }
 
 void CDadosEditarView::AlternaHabilitacao(bool bHabilitada) {
-    if (m_pRegistros->AlternaHabilitacao(m_nLinhaAtual, bHabilitada))
-        MarcaDocumento();
+    if (m_pRegistros->AlternaHabilitacao(m_nLinhaAtual, bHabilitada)) MarcaDocumento();
     m_pGrade->RefreshBlock(m_nLinhaAtual, 0, m_nLinhaAtual, 1);
     AtualizaBarra(m_nLinhaAtual, m_nColunaAtual);
     m_pGrade->SetFocus();
 }
 
 void CDadosEditarView::AlternaValidacao(bool bMarcada) {
-    if (m_pRegistros->AlternaValidacao(m_nLinhaAtual, bMarcada))
-        MarcaDocumento();
+    if (m_pRegistros->AlternaValidacao(m_nLinhaAtual, bMarcada)) MarcaDocumento();
     m_pGrade->RefreshBlock(m_nLinhaAtual, 0, m_nLinhaAtual, 1);
     AtualizaBarra(m_nLinhaAtual, m_nColunaAtual);
     m_pGrade->SetFocus();
 }
 
 void CDadosEditarView::SelecionaAmostra() {
-    if (m_pRegistros->Tipo() != TipoGradeRegistros::Dados)
-        return;
+    if (m_pRegistros->Tipo() != TipoGradeRegistros::Dados) return;
     CDadosValidar dlg(this);
     dlg.m_nPercentual = 25;
-    if (Executa(dlg) != wxID_OK)
-        return;
-    if (m_pRegistros->SelecionaAmostra(dlg.m_nPercentual) > 0)
-        MarcaDocumento();
+    if (Executa(dlg) != wxID_OK) return;
+    if (m_pRegistros->SelecionaAmostra(dlg.m_nPercentual) > 0) MarcaDocumento();
     m_pGrade->ForceRefresh();
     AtualizaBarra(m_nLinhaAtual, m_nColunaAtual);
 }
 
 void CDadosEditarView::ReconsideraValidacao() {
-    if (m_pRegistros->ReconsideraValidacao())
-        MarcaDocumento();
+    if (m_pRegistros->ReconsideraValidacao()) MarcaDocumento();
     m_pGrade->ForceRefresh();
     AtualizaBarra(m_nLinhaAtual, m_nColunaAtual);
 }
@@ -305,10 +300,8 @@ void CDadosEditarView::Classifica() {
     CabecalhoModelo& cab = *m_pDocumento->Cabecalho();
     int chave = cab.nChaveClassificacao, ordem = cab.bClassificacaoCrescente ? 0 : 1;
     CClassificarDados dlg(m_pDocumento, &chave, &ordem, this);
-    if (Executa(dlg) != wxID_OK)
-        return;
-    if (chave >= m_pRegistros->Colunas())
-        return; // a variable this grid does not show
+    if (Executa(dlg) != wxID_OK) return;
+    if (chave >= m_pRegistros->Colunas()) return; // a variable this grid does not show
     m_pGrade->ClassificaColuna(chave, ordem == 0);
     m_pRegistros->GravaClassificacao(chave, ordem == 0);
     MarcaDocumento();
@@ -321,16 +314,13 @@ void CDadosEditarView::AplicaCor(uint32_t cor, bool bFundo) {
 }
 
 void CDadosEditarView::AlternaEstilo(EstiloCelula estilo) {
-    if (m_pRegistros->AlternaEstilo(m_nLinhaAtual, m_nColunaAtual, estilo))
-        MarcaDocumento();
+    if (m_pRegistros->AlternaEstilo(m_nLinhaAtual, m_nColunaAtual, estilo)) MarcaDocumento();
     m_pGrade->RefreshBlock(m_nLinhaAtual, m_nColunaAtual, m_nLinhaAtual, m_nColunaAtual);
 }
 
 bool CDadosEditarView::Salva() {
-    if (m_pGrade->IsCellEditControlEnabled())
-        m_pGrade->DisableCellEditControl();
-    if (!m_pDocumento->Save())
-        return false;
+    if (m_pGrade->IsCellEditControlEnabled()) m_pGrade->DisableCellEditControl();
+    if (!m_pDocumento->Save()) return false;
     m_pDocumento->Atualiza(DICA_RECALCULO);
     m_pRegistros->DefineModificado(false);
     return true;
@@ -358,8 +348,7 @@ void CDadosEditarView::Imprime(bool bVisualizar) {
 }
 
 bool CDadosEditarView::AoIniciarEdicao(int linha, int coluna) {
-    if (!m_pRegistros->Editavel(linha, coluna))
-        return false;
+    if (!m_pRegistros->Editavel(linha, coluna)) return false;
     m_pGrade->EditorLimitado().DefineLimite(m_pRegistros->LimiteColuna(coluna));
     return true;
 }
@@ -369,14 +358,14 @@ bool CDadosEditarView::AoTerminarEdicao(int linha, int coluna, const std::string
 }
 
 void CDadosEditarView::AoAlterarCelula(int linha, int coluna) {
-    if (m_pTabela && m_pTabela->UltimaEdicao() == ResultadoEdicao::Alterada)
-        MarcaDocumento();
+    if (m_pTabela && m_pTabela->UltimaEdicao() == ResultadoEdicao::Alterada) MarcaDocumento();
     m_pGrade->RefreshBlock(linha, 0, linha, m_pGrade->GetNumberCols() - 1);
-    if (linha == m_nLinhaAtual)
-        AtualizaBarra(linha, coluna);
+    if (linha == m_nLinhaAtual) AtualizaBarra(linha, coluna);
 }
 
-void CDadosEditarView::AoMudarCelulaAtual(int linha, int coluna) { AtualizaBarra(linha, coluna); }
+void CDadosEditarView::AoMudarCelulaAtual(int linha, int coluna) {
+    AtualizaBarra(linha, coluna);
+}
 
 void CDadosEditarView::AoClassificarCabecalho(int, bool) {
     m_pRegistros->DefineModificado(true);
@@ -384,7 +373,8 @@ void CDadosEditarView::AoClassificarCabecalho(int, bool) {
 }
 
 void CDadosEditarView::AoTecla(wxKeyEvent& e) {
-    if ((e.GetKeyCode() == WXK_RETURN || e.GetKeyCode() == WXK_NUMPAD_ENTER) && !e.HasAnyModifiers()) {
+    if ((e.GetKeyCode() == WXK_RETURN || e.GetKeyCode() == WXK_NUMPAD_ENTER) &&
+        !e.HasAnyModifiers()) {
         TeclaEnter(false);
         return;
     }
@@ -405,8 +395,7 @@ void CDadosEditarView::AoTecla(wxKeyEvent& e) {
 }
 
 void CDadosEditarView::AoMenu(wxGridEvent& e) {
-    if (e.GetRow() >= 1 && e.GetCol() >= PRIMEIRA_COLUNA_TEXTO)
-        VaiPara(e.GetRow(), e.GetCol());
+    if (e.GetRow() >= 1 && e.GetCol() >= PRIMEIRA_COLUNA_TEXTO) VaiPara(e.GetRow(), e.GetCol());
     wxMenu menu;
     menu.Append(wxID_COPY, "Copiar");
     menu.Append(wxID_PASTE, "Colar");

@@ -17,7 +17,9 @@
 namespace {
 // wx refuses menu ids from 0x7FFF on: the window's commands 32801..57605 are shifted down
 // by 20,000 (32829 becomes 12829).
-constexpr int Menu(int idComando) { return idComando - 20000; }
+constexpr int Menu(int idComando) {
+    return idComando - 20000;
+}
 constexpr int ID_ADICIONAR_VARIOS = Menu(32829);
 constexpr int ID_CLASSIFICAR = Menu(32830);
 constexpr int ID_SELECIONAR_AMOSTRA = Menu(32916);
@@ -29,12 +31,13 @@ constexpr int ID_COR = Menu(32807);
 constexpr int ID_COR_FUNDO = Menu(32801);
 constexpr int ID_CONFIGURAR_PAGINA = wxID_PAGE_SETUP;
 
-CDadosFrame* FrameDe(wxView* v) { return v ? dynamic_cast<CDadosFrame*>(v->GetFrame()) : nullptr; }
+CDadosFrame* FrameDe(wxView* v) {
+    return v ? dynamic_cast<CDadosFrame*>(v->GetFrame()) : nullptr;
+}
 } // namespace
 
 void CDadosViewTab::OnUpdate(wxView*, wxObject* dica) {
-    if (CDadosFrame* f = FrameDe(this))
-        f->AoAtualizar(CDicaAtualizacao::DeObjeto(dica));
+    if (CDadosFrame* f = FrameDe(this)) f->AoAtualizar(CDicaAtualizacao::DeObjeto(dica));
 }
 
 bool CDadosViewTab::OnClose(bool) {
@@ -44,8 +47,7 @@ bool CDadosViewTab::OnClose(bool) {
 
 CDadosViewTab::~CDadosViewTab() {
     if (auto* doc = dynamic_cast<CQueltoDoc*>(GetDocument()))
-        if (doc->m_pJanelaDados && doc->m_pJanelaDados == GetFrame())
-            doc->m_pJanelaDados = nullptr;
+        if (doc->m_pJanelaDados && doc->m_pJanelaDados == GetFrame()) doc->m_pJanelaDados = nullptr;
 }
 
 CDadosFrame::CDadosFrame(CQueltoDoc* doc, CDadosViewTab* view, wxMDIParentFrame* pai)
@@ -110,7 +112,8 @@ void CDadosFrame::MontaMenu() {
     dados->Append(ID_CLASSIFICAR, "&Classificar ...");
     dados->AppendSeparator();
     dados->Append(ID_SELECIONAR_AMOSTRA, "Selecionar amostra...");
-    dados->Append(ID_RECONSIDERAR_VALIDACAO, wxString::FromUTF8("Reconsiderar todos os dados da validação"));
+    dados->Append(ID_RECONSIDERAR_VALIDACAO,
+                  wxString::FromUTF8("Reconsiderar todos os dados da validação"));
     auto* formatar = new wxMenu;
     formatar->Append(ID_NEGRITO, "&Negrito\tCtrl+B");
     formatar->Append(ID_ITALICO, wxString::FromUTF8("&Itálico\tCtrl+I"));
@@ -143,7 +146,9 @@ void CDadosFrame::AoMudarAba() {
     }
 }
 
-bool CDadosFrame::PerguntaFechamento() { return Ativa()->PerguntaFechamento(); }
+bool CDadosFrame::PerguntaFechamento() {
+    return Ativa()->PerguntaFechamento();
+}
 
 void CDadosFrame::FechaSemPergunta() {
     m_bSemPergunta = true;
@@ -239,8 +244,7 @@ void CDadosFrame::AoAtualizarMenu(wxUpdateUIEvent& e) {
 }
 
 CDadosFrame* AbreJanelaDados(CQueltoDoc* doc, wxMDIParentFrame* pai) {
-    if (!doc)
-        return nullptr;
+    if (!doc) return nullptr;
     if (auto* aberta = dynamic_cast<CDadosFrame*>(doc->m_pJanelaDados)) {
         aberta->Activate();
         aberta->Raise();
@@ -250,11 +254,10 @@ CDadosFrame* AbreJanelaDados(CQueltoDoc* doc, wxMDIParentFrame* pai) {
         NotificadorJanela aviso(pai);
         std::string texto = MSG_SALVAR_MODELO;
         texto.replace(texto.find("%1"), 2, doc->GetUserReadableName().utf8_string());
-        const RespostaPergunta r = aviso.Pergunta(texto, BotoesPergunta::SimNaoCancelar, IconeMensagem::Pergunta);
-        if (r == RespostaPergunta::Sim)
-            doc->Save();
-        if (doc->IsModified())
-            return nullptr;
+        const RespostaPergunta r =
+            aviso.Pergunta(texto, BotoesPergunta::SimNaoCancelar, IconeMensagem::Pergunta);
+        if (r == RespostaPergunta::Sim) doc->Save();
+        if (doc->IsModified()) return nullptr;
     }
     doc->LiberaDados();
     auto* view = new CDadosViewTab;
@@ -270,10 +273,8 @@ CDadosFrame* AbreJanelaDados(CQueltoDoc* doc, wxMDIParentFrame* pai) {
 
 bool FechaJanelaDados(CQueltoDoc* doc) {
     auto* frame = doc ? dynamic_cast<CDadosFrame*>(doc->m_pJanelaDados) : nullptr;
-    if (!frame)
-        return true;
-    if (!frame->PerguntaFechamento())
-        return false;
+    if (!frame) return true;
+    if (!frame->PerguntaFechamento()) return false;
     frame->FechaSemPergunta();
     return true;
 }

@@ -19,11 +19,13 @@ long Icone(IconeMensagem i) {
 }
 } // namespace
 
-void NotificadorJanela::Mensagem(std::string_view texto, IconeMensagem icone, std::string_view titulo) {
+void NotificadorJanela::Mensagem(std::string_view texto, IconeMensagem icone,
+                                 std::string_view titulo) {
     if (Notificador* n = CQueltoDoc::Servicos().notificador)
         return n->Mensagem(texto, icone, titulo);
     wxMessageBox(wxString::FromUTF8(texto.data(), texto.size()),
-                 titulo.empty() ? wxString("Quelto") : wxString::FromUTF8(titulo.data(), titulo.size()),
+                 titulo.empty() ? wxString("Quelto")
+                                : wxString::FromUTF8(titulo.data(), titulo.size()),
                  wxOK | Icone(icone), m_pJanela);
 }
 
@@ -35,7 +37,8 @@ RespostaPergunta NotificadorJanela::Pergunta(std::string_view texto, BotoesPergu
     estilo |= botoes == BotoesPergunta::SimNao       ? wxYES_NO
               : botoes == BotoesPergunta::OkCancelar ? (wxOK | wxCANCEL)
                                                      : (wxYES_NO | wxCANCEL);
-    switch (wxMessageBox(wxString::FromUTF8(texto.data(), texto.size()), "Quelto", estilo, m_pJanela)) {
+    switch (
+        wxMessageBox(wxString::FromUTF8(texto.data(), texto.size()), "Quelto", estilo, m_pJanela)) {
     case wxYES:
         return RespostaPergunta::Sim;
     case wxNO:

@@ -6,13 +6,10 @@ void CTabelaDados::DefineTexto(int linha, int coluna, const std::string& texto) 
 
 FormatoGrade CTabelaDados::Formato(int linha, int coluna) const {
     FormatoGrade f;
-    if (linha == 0)
-        return f;
+    if (linha == 0) return f;
     const FormatoCelula c = m_registros.Formato(linha, coluna);
-    if (c.crTexto != 0)
-        f.crTexto = static_cast<uint32_t>(c.crTexto);
-    if (c.crFundo != 0)
-        f.crFundo = static_cast<uint32_t>(c.crFundo);
+    if (c.crTexto != 0) f.crTexto = static_cast<uint32_t>(c.crTexto);
+    if (c.crFundo != 0) f.crFundo = static_cast<uint32_t>(c.crFundo);
     f.bNegrito = c.bNegrito;
     f.bItalico = c.bItalico;
     f.bSublinhado = c.bSublinhado;
@@ -23,6 +20,5 @@ FormatoGrade CTabelaDados::Formato(int linha, int coluna) const {
 }
 
 void CTabelaDados::Reordena(int primeira, const std::vector<int>& ordem) {
-    if (primeira == 1)
-        m_registros.Reordena(ordem);
+    if (primeira == 1) m_registros.Reordena(ordem);
 }

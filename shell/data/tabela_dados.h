@@ -11,7 +11,9 @@ public:
 
     int GetNumberRows() override { return m_registros.Linhas() + 1; }
     int GetNumberCols() override { return m_registros.Colunas(); }
-    std::string Texto(int linha, int coluna) const override { return m_registros.Texto(linha, coluna); }
+    std::string Texto(int linha, int coluna) const override {
+        return m_registros.Texto(linha, coluna);
+    }
     void DefineTexto(int linha, int coluna, const std::string& texto) override;
     FormatoGrade Formato(int linha, int coluna) const override;
     void DefineFormato(int, int, const FormatoGrade&) override {}

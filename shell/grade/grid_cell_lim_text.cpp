@@ -4,9 +4,13 @@
 
 #include <algorithm>
 
-int CGridCellLimText::LimiteValido(int nLimite) { return std::clamp(nLimite, 1, 50); }
+int CGridCellLimText::LimiteValido(int nLimite) {
+    return std::clamp(nLimite, 1, 50);
+}
 
-void CGridCellLimText::DefineLimite(int nLimite) { m_nLimite = LimiteValido(nLimite); }
+void CGridCellLimText::DefineLimite(int nLimite) {
+    m_nLimite = LimiteValido(nLimite);
+}
 
 void CGridCellLimText::BeginEdit(int row, int col, wxGrid* grid) {
     wxGridCellTextEditor::BeginEdit(row, col, grid);

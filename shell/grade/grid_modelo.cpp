@@ -25,8 +25,7 @@ CGridModelo::CGridModelo(wxWindow* pai, wxWindowID id, const wxPoint& pos, const
 
 void CGridModelo::AoClicarFixa(int linha, int coluna) {
     CGrade::AoClicarFixa(linha, coluna);
-    if (!m_pDocumento || !ClassificacaoCabecalho())
-        return;
+    if (!m_pDocumento || !ClassificacaoCabecalho()) return;
     const bool bCrescente = ColunaClassificada() == coluna && ClassificacaoCrescente();
     if (m_bGravaClassificacao) {
         CabecalhoModelo& cab = *m_pDocumento->Cabecalho();
@@ -35,26 +34,22 @@ void CGridModelo::AoClicarFixa(int linha, int coluna) {
         cab.nChaveClassificacao = static_cast<int8_t>(coluna);
         m_pDocumento->Modify(true);
     }
-    if (m_pbAlterado)
-        *m_pbAlterado = true;
+    if (m_pbAlterado) *m_pbAlterado = true;
 }
 
 bool CGridModelo::ColaTexto(int linha, int coluna, const std::string& texto, bool bSeleciona) {
-    if (!CelulaEditavel(linha, coluna))
-        return false;
+    if (!CelulaEditavel(linha, coluna)) return false;
     int r0 = INT_MAX, c0 = INT_MAX, r1 = -1, c1 = -1;
     int r = linha;
     for (const auto& campos : DivideColagem(texto)) {
         while (r < GetNumberRows() && GetRowSize(r) == 0)
             ++r;
-        if (r >= GetNumberRows())
-            break;
+        if (r >= GetNumberRows()) break;
         int c = coluna;
         for (const std::string& campo : campos) {
             while (c < GetNumberCols() && GetColSize(c) == 0)
                 ++c;
-            if (c >= GetNumberCols())
-                break;
+            if (c >= GetNumberCols()) break;
             AlteraTextoValidado(r, c, campo);
             r0 = std::min(r0, r);
             c0 = std::min(c0, c);
@@ -65,8 +60,7 @@ bool CGridModelo::ColaTexto(int linha, int coluna, const std::string& texto, boo
         ++r;
     }
     ClearSelection();
-    if (bSeleciona && r1 >= 0)
-        SelectBlock(r0, c0, r1, c1);
+    if (bSeleciona && r1 >= 0) SelectBlock(r0, c0, r1, c1);
     ForceRefresh();
     return true;
 }
@@ -75,11 +69,9 @@ bool CGridModelo::ColaAreaTransferencia() {
     wxString texto;
     {
         wxClipboardLocker trava;
-        if (!trava || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT))
-            return false;
+        if (!trava || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) return false;
         wxTextDataObject dados;
-        if (!wxTheClipboard->GetData(dados))
-            return false;
+        if (!wxTheClipboard->GetData(dados)) return false;
         texto = dados.GetText();
     }
     return ColaTexto(GetGridCursorRow(), GetGridCursorCol(), texto.utf8_string(), true);
@@ -97,8 +89,7 @@ int CGridModelo::PreparaImpressao(wxDC& dc, const DispositivoPagina& d, int dpiT
     fonte.SetPixelSize(wxSize(0, 10));
     dc.SetFont(fonte);
     m_nAlturaCaractere = dc.GetTextExtent(kAlfabeto).y;
-    if (anterior.IsOk())
-        dc.SetFont(anterior);
+    if (anterior.IsOk()) dc.SetFont(anterior);
     dc.SetUserScale(sx, sy);
 
     MargensImpressaoGrade& m = MargensImpressao();
@@ -111,8 +102,9 @@ int CGridModelo::PreparaImpressao(wxDC& dc, const DispositivoPagina& d, int dpiT
         m.nSuperior = cab.nMargemSuperior;
         m.nInferior = cab.nMargemInferior;
     }
-    m_rcMargens = {(m.nEsquerda - dx) * m_nDpiTelaX / kTwips, (m.nSuperior - dy) * m_nDpiTelaY / kTwips,
-                   m.nDireita * m_nDpiTelaX / kTwips, m.nInferior * m_nDpiTelaY / kTwips};
+    m_rcMargens = {(m.nEsquerda - dx) * m_nDpiTelaX / kTwips,
+                   (m.nSuperior - dy) * m_nDpiTelaY / kTwips, m.nDireita * m_nDpiTelaX / kTwips,
+                   m.nInferior * m_nDpiTelaY / kTwips};
     const int papelL = std::max(d.larguraFisica - 2 * d.deslocamentoX, 1);
     const int papelA = std::max(d.alturaFisica - 2 * d.deslocamentoY, 1);
     int alturaFixas = 0, larguraFixas = 0;
@@ -142,24 +134,29 @@ int CGridModelo::PreparaImpressao(wxDC& dc, const DispositivoPagina& d, int dpiT
     m_paginasLinhas = QuebrasPagina(alturas, m_nAlturaPagina);
     for (int& p : m_paginasLinhas)
         p += LinhasFixas();
-    m_paginasColunas = ImpressaoWysiwyg() ? QuebrasPagina(larguras, m_nLarguraPagina) : std::vector<int>{0};
+    m_paginasColunas =
+        ImpressaoWysiwyg() ? QuebrasPagina(larguras, m_nLarguraPagina) : std::vector<int>{0};
     for (int& p : m_paginasColunas)
         p += ColunasFixas();
     return Paginas();
 }
 
-void CGridModelo::ImprimeCelula(wxDC& dc, int linha, int coluna, const wxRect& r, bool bPrimeiraLinha) {
+void CGridModelo::ImprimeCelula(wxDC& dc, int linha, int coluna, const wxRect& r,
+                                bool bPrimeiraLinha) {
     const FormatoGrade f = FormatoCelula(linha, coluna);
     const bool bFixa = linha < LinhasFixas() || coluna < ColunasFixas();
     uint32_t fundo = f.crFundo;
-    if (fundo == COR_PADRAO_GRADE && bFixa)
-        fundo = 0xF5F1EE;
+    if (fundo == COR_PADRAO_GRADE && bFixa) fundo = 0xF5F1EE;
     if (fundo != COR_PADRAO_GRADE) {
         dc.SetPen(*wxTRANSPARENT_PEN);
         dc.SetBrush(wxBrush(CorDeWindows(fundo)));
         dc.DrawRectangle(r);
     }
-    wxFont fonte(wxFontInfo().FaceName("Arial").Bold(bFixa || f.bNegrito).Italic(f.bItalico).Underlined(f.bSublinhado));
+    wxFont fonte(wxFontInfo()
+                     .FaceName("Arial")
+                     .Bold(bFixa || f.bNegrito)
+                     .Italic(f.bItalico)
+                     .Underlined(f.bSublinhado));
     fonte.SetPixelSize(wxSize(0, 10));
     dc.SetFont(fonte);
     dc.SetTextForeground(f.crTexto == COR_PADRAO_GRADE ? *wxBLACK : CorDeWindows(f.crTexto));
@@ -178,22 +175,18 @@ void CGridModelo::ImprimeCelula(wxDC& dc, int linha, int coluna, const wxRect& r
     const LinhasGrade l = Linhas();
     if (l == LinhasGrade::Horizontais || l == LinhasGrade::Ambas) {
         dc.DrawLine(r.GetLeft(), r.GetBottom(), r.GetRight() + 1, r.GetBottom());
-        if (bPrimeiraLinha)
-            dc.DrawLine(r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetTop());
+        if (bPrimeiraLinha) dc.DrawLine(r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetTop());
     }
     if (l == LinhasGrade::Verticais || l == LinhasGrade::Ambas) {
         dc.DrawLine(r.GetRight(), r.GetTop(), r.GetRight(), r.GetBottom() + 1);
-        if (coluna == 0)
-            dc.DrawLine(r.GetLeft(), r.GetTop(), r.GetLeft(), r.GetBottom() + 1);
+        if (coluna == 0) dc.DrawLine(r.GetLeft(), r.GetTop(), r.GetLeft(), r.GetBottom() + 1);
     }
 }
 
 void CGridModelo::ImprimePagina(wxDC& dc, const DispositivoPagina& d, int pagina) {
-    if (pagina < 1 || pagina > Paginas())
-        return;
+    if (pagina < 1 || pagina > Paginas()) return;
     const CabecalhoModelo* cab = m_pDocumento ? m_pDocumento->Cabecalho() : nullptr;
-    if (cab)
-        ImprimeCabecalho(*cab, dc, d);
+    if (cab) ImprimeCabecalho(*cab, dc, d);
     double sx = 1, sy = 1;
     dc.GetUserScale(&sx, &sy);
     dc.SetUserScale(sx * std::max(d.dpiX, 1) / m_nDpiTelaX, sy * std::max(d.dpiY, 1) / m_nDpiTelaY);
@@ -206,8 +199,9 @@ void CGridModelo::ImprimePagina(wxDC& dc, const DispositivoPagina& d, int pagina
                                 ? m_paginasLinhas[static_cast<std::size_t>(pl + 1)]
                                 : GetNumberRows();
     const int primeiraColuna = m_paginasColunas[static_cast<std::size_t>(pc)];
-    const int ultimaColuna = pc + 1 < nColunasPagina ? m_paginasColunas[static_cast<std::size_t>(pc + 1)]
-                                                     : GetNumberCols();
+    const int ultimaColuna = pc + 1 < nColunasPagina
+                                 ? m_paginasColunas[static_cast<std::size_t>(pc + 1)]
+                                 : GetNumberCols();
     std::vector<int> colunas;
     for (int c = 0; c < ColunasFixas(); ++c)
         colunas.push_back(c);
@@ -227,24 +221,19 @@ void CGridModelo::ImprimePagina(wxDC& dc, const DispositivoPagina& d, int pagina
     bool bPrimeira = true;
     for (const int r : linhas) {
         const int altura = GetRowSize(r);
-        if (altura == 0)
-            continue;
-        if (!bPrimeira && y + altura > yLimite)
-            break;
+        if (altura == 0) continue;
+        if (!bPrimeira && y + altura > yLimite) break;
         int x = xInicial;
         for (const int c : colunas) {
             const int largura = GetColSize(c);
-            if (largura == 0)
-                continue;
+            if (largura == 0) continue;
             ImprimeCelula(dc, r, c, wxRect(x, y, largura, altura), bPrimeira);
             x += largura;
         }
         y += altura;
         bPrimeira = false;
     }
-    if (fonteAnterior.IsOk())
-        dc.SetFont(fonteAnterior);
+    if (fonteAnterior.IsOk()) dc.SetFont(fonteAnterior);
     dc.SetUserScale(sx, sy);
-    if (cab && !bSemLinhas)
-        ImprimeRodape(*cab, dc, d, pagina, Paginas());
+    if (cab && !bSemLinhas) ImprimeRodape(*cab, dc, d, pagina, Paginas());
 }

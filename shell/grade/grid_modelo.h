@@ -36,7 +36,9 @@ public:
     // context whose logical unit is a page pixel.
     int PreparaImpressao(wxDC& dc, const DispositivoPagina& d, int dpiTela);
     void ImprimePagina(wxDC& dc, const DispositivoPagina& d, int pagina);
-    int Paginas() const { return static_cast<int>(m_paginasLinhas.size() * m_paginasColunas.size()); }
+    int Paginas() const {
+        return static_cast<int>(m_paginasLinhas.size() * m_paginasColunas.size());
+    }
 
 protected:
     void AoClicarFixa(int linha, int coluna) override;

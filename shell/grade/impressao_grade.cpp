@@ -9,8 +9,7 @@ CImpressaoGradeModelo::CImpressaoGradeModelo(CGridModelo& grade, const wxString&
 
 void CImpressaoGradeModelo::OnPreparePrinting() {
     wxDC* dc = GetDC();
-    if (!dc)
-        return;
+    if (!dc) return;
     AjustaEscalaBase(*this);
     m_dispositivo = DispositivoDe(*this);
     int x = 96, y = 96;
@@ -25,8 +24,7 @@ void CImpressaoGradeModelo::GetPageInfo(int* minimo, int* maximo, int* de, int* 
 
 bool CImpressaoGradeModelo::OnPrintPage(int pagina) {
     wxDC* dc = GetDC();
-    if (!dc)
-        return false;
+    if (!dc) return false;
     AjustaEscalaBase(*this);
     if (IsPreview() && m_grade.m_pDocumento)
         DesenhaMargens(*m_grade.m_pDocumento->Cabecalho(), *dc, m_dispositivo);

@@ -16,11 +16,17 @@ namespace {
 constexpr int ID_MARGENS = 1881; // the command 32881 lies beyond window ids
 int g_nUnidade = FATOR_CENTIMETROS;
 
-wxString Utf8(const std::string& s) { return wxString::FromUTF8(s.data(), s.size()); }
+wxString Utf8(const std::string& s) {
+    return wxString::FromUTF8(s.data(), s.size());
+}
 } // namespace
 
-void CConfigurarPagina::DefineUnidade(int fator) { g_nUnidade = fator; }
-int CConfigurarPagina::Unidade() { return g_nUnidade; }
+void CConfigurarPagina::DefineUnidade(int fator) {
+    g_nUnidade = fator;
+}
+int CConfigurarPagina::Unidade() {
+    return g_nUnidade;
+}
 
 std::function<void(const MargensPagina&)>& CConfigurarPagina::AoDefinirMargens() {
     static std::function<void(const MargensPagina&)> f;
@@ -44,9 +50,11 @@ CConfigurarPagina::CConfigurarPagina(CQueltoDoc* doc, wxWindow* pai)
                                wxDefaultPosition, wxSize(320, -1));
     m_pLinha1->SetMaxLength(50);
     m_pLinha2->SetMaxLength(50);
-    linhas->Add(new wxStaticText(caixa->GetStaticBox(), wxID_ANY, "1o. Linha"), 0, wxALIGN_CENTER_VERTICAL);
+    linhas->Add(new wxStaticText(caixa->GetStaticBox(), wxID_ANY, "1o. Linha"), 0,
+                wxALIGN_CENTER_VERTICAL);
     linhas->Add(m_pLinha1, 1, wxEXPAND);
-    linhas->Add(new wxStaticText(caixa->GetStaticBox(), wxID_ANY, "2o. Linha"), 0, wxALIGN_CENTER_VERTICAL);
+    linhas->Add(new wxStaticText(caixa->GetStaticBox(), wxID_ANY, "2o. Linha"), 0,
+                wxALIGN_CENTER_VERTICAL);
     linhas->Add(m_pLinha2, 1, wxEXPAND);
     caixa->Add(linhas, 0, wxEXPAND | wxALL, 8);
 
@@ -83,7 +91,7 @@ CConfigurarPagina::CConfigurarPagina(CQueltoDoc* doc, wxWindow* pai)
 
     if (cab.bProtegido && !cab.bDesbloqueado)
         for (wxWindow* w : std::initializer_list<wxWindow*>{m_pSemCabecalho, m_pNumerar, m_pData,
-                                                             m_pLinha1, m_pLinha2})
+                                                            m_pLinha1, m_pLinha2})
             w->Disable();
     m_pLinha1->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { m_bAlterado = true; });
     m_pLinha2->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { m_bAlterado = true; });
@@ -129,8 +137,7 @@ void CConfigurarPagina::ConfiguraMargens() {
     dlg.m_nDireita = cab.nMargemDireita;
     dlg.m_nInferior = cab.nMargemInferior;
     const int r = ExecutaMargens() ? ExecutaMargens()(dlg) : dlg.ShowModal();
-    if (r != wxID_OK)
-        return;
+    if (r != wxID_OK) return;
     cab.nMargemEsquerda = dlg.m_nEsquerda;
     cab.nMargemSuperior = dlg.m_nSuperior;
     cab.nMargemDireita = dlg.m_nDireita;

@@ -23,7 +23,8 @@ void Avisa(wxWindow* pai, const std::string& texto) {
         n->Mensagem(texto, IconeMensagem::Exclamacao);
         return;
     }
-    wxMessageBox(wxString::FromUTF8(texto.data(), texto.size()), "Quelto", wxOK | wxICON_EXCLAMATION, pai);
+    wxMessageBox(wxString::FromUTF8(texto.data(), texto.size()), "Quelto",
+                 wxOK | wxICON_EXCLAMATION, pai);
 }
 } // namespace
 
@@ -46,10 +47,13 @@ CMarginsDlg::CMarginsDlg(wxWindow* pai, int fator, int larguraPapel, int alturaP
     CentreOnParent();
 }
 
-wxTextCtrl* CMarginsDlg::Campo(int id) const { return static_cast<wxTextCtrl*>(FindWindow(id)); }
+wxTextCtrl* CMarginsDlg::Campo(int id) const {
+    return static_cast<wxTextCtrl*>(FindWindow(id));
+}
 
 bool CMarginsDlg::TransferDataToWindow() {
-    const Retangulo r = MargensParaDialogo({m_nEsquerda, m_nSuperior, m_nDireita, m_nInferior}, m_nFator);
+    const Retangulo r =
+        MargensParaDialogo({m_nEsquerda, m_nSuperior, m_nDireita, m_nInferior}, m_nFator);
     const int valores[4] = {r.superior, r.direita, r.esquerda, r.inferior};
     for (int i = 0; i < 4; ++i) {
         const std::string s = FormataNumero(valores[i] / 1000.0, 2);

@@ -16,7 +16,9 @@ wxFont FonteImpressao(const DispositivoPagina& d, int pontos, bool bNegrito) {
     return f;
 }
 
-wxString Utf8(const std::string& s) { return wxString::FromUTF8(s.data(), s.size()); }
+wxString Utf8(const std::string& s) {
+    return wxString::FromUTF8(s.data(), s.size());
+}
 
 // Keeps the context's font, pen, colours and origin, and puts them back.
 class EstadoDc {
@@ -58,8 +60,7 @@ void AjustaEscalaBase(wxPrintout& impressao) {
     wxDC* dc = impressao.GetDC();
     int w = 0, h = 0;
     impressao.GetPageSizePixels(&w, &h);
-    if (!dc || w <= 0 || h <= 0)
-        return;
+    if (!dc || w <= 0 || h <= 0) return;
     const wxSize tamanho = dc->GetSize();
     dc->SetUserScale(static_cast<double>(tamanho.x) / w, static_cast<double>(tamanho.y) / h);
     dc->SetLogicalOrigin(0, 0);
@@ -71,8 +72,7 @@ int AlturaLinhaImpressao(wxDC& dc, const DispositivoPagina& d, int pontos, bool 
     dc.SetFont(FonteImpressao(d, pontos, bNegrito));
     wxCoord w = 0, h = 0, descida = 0, entrelinha = 0;
     dc.GetTextExtent("Xg", &w, &h, &descida, &entrelinha);
-    if (anterior.IsOk())
-        dc.SetFont(anterior);
+    if (anterior.IsOk()) dc.SetFont(anterior);
     return h + entrelinha;
 }
 
@@ -88,8 +88,7 @@ void DesenhaMargens(const CabecalhoModelo& cab, wxDC& dc, const DispositivoPagin
 }
 
 void ImprimeCabecalho(const CabecalhoModelo& cab, wxDC& dc, const DispositivoPagina& d) {
-    if (!cab.bCabecalho)
-        return;
+    if (!cab.bCabecalho) return;
     EstadoDc estado(dc);
     const int h = AlturaLinhaImpressao(dc, d, 12, true);
     const Retangulo a = CalculaAreaImpressao(cab, d, false);
@@ -108,8 +107,7 @@ void ImprimeCabecalho(const CabecalhoModelo& cab, wxDC& dc, const DispositivoPag
 
 void ImprimeRodape(const CabecalhoModelo& cab, wxDC& dc, const DispositivoPagina& d, int pagina,
                    int maxPagina) {
-    if (!cab.bRodape)
-        return;
+    if (!cab.bRodape) return;
     EstadoDc estado(dc);
     const int h = AlturaLinhaImpressao(dc, d, 10, true);
     const Retangulo a = CalculaAreaImpressao(cab, d, false);

@@ -17,7 +17,7 @@ TEST(TextoGrade, CompareFunctionsOrderByTextNumberAndMagnitude) {
         std::string a, b;
         int esperado;
     } casos[] = {
-        {ComparaTexto, "10", "9", -1},           // bytes: '1' < '9'
+        {ComparaTexto, "10", "9", -1},            // bytes: '1' < '9'
         {ComparaNumerico, "10", "9", 1},          // numbers
         {ComparaNumerico, "1.234,5", "999,9", 1}, // thousands separator read away
         {ComparaNumerico, "-2", "1", -1},
@@ -32,7 +32,8 @@ TEST(TextoGrade, CompareFunctionsOrderByTextNumberAndMagnitude) {
 TEST(TextoGrade, SortIsStableInBothDirections) {
     const std::vector<std::string> chaves{"2", "1", "2", "3", "1"};
     EXPECT_EQ(OrdemClassificacao(chaves, ComparaNumerico, true), (std::vector<int>{1, 4, 0, 2, 3}));
-    EXPECT_EQ(OrdemClassificacao(chaves, ComparaNumerico, false), (std::vector<int>{3, 0, 2, 1, 4}));
+    EXPECT_EQ(OrdemClassificacao(chaves, ComparaNumerico, false),
+              (std::vector<int>{3, 0, 2, 1, 4}));
 }
 
 TEST(TextoGrade, PasteSplitsAtTabsOnlyAndTrimsTheCarriageReturn) {
@@ -54,10 +55,10 @@ TEST(PaginacaoGrade, EveryPageTakesAtLeastOneRow) {
     } casos[] = {
         {{10, 10, 10, 10, 10}, 25, {0, 2, 4}},
         {{10, 10, 10}, 30, {0}},
-        {{}, 100, {0}},                  // no rows: one page
+        {{}, 100, {0}},                      // no rows: one page
         {{50, 10, 60, 5}, 40, {0, 1, 2, 3}}, // rows taller than the page get a page each
-        {{10, 10}, 0, {0, 1}},            // no room at all still moves on
-        {{10, 0, 10}, 15, {0, 2}},        // a hidden row takes no room
+        {{10, 10}, 0, {0, 1}},               // no room at all still moves on
+        {{10, 0, 10}, 15, {0, 2}},           // a hidden row takes no room
     };
     for (const auto& c : casos)
         EXPECT_EQ(QuebrasPagina(c.tamanhos, c.disponivel), c.inicios);

@@ -86,10 +86,16 @@ TEST_F(GradeRegistrosTest, ValueTextsThatWouldBeMisreadAreRefused) {
         bool bAceito;
         double valor;
     } casos[] = {
-        {"abc", false, 0},          {"1e20", false, 0},        {"12x", false, 0},
-        {"12.345,67", true, 12345.67}, {"", true, 0},          {" -5 ", true, -5},
-        {"1000000000000", false, 0}, {"-1000000000000", false, 0},
-        {"999999999999", true, 999999999999.0}, {"-999.999.999.999", true, -999999999999.0},
+        {"abc", false, 0},
+        {"1e20", false, 0},
+        {"12x", false, 0},
+        {"12.345,67", true, 12345.67},
+        {"", true, 0},
+        {" -5 ", true, -5},
+        {"1000000000000", false, 0},
+        {"-1000000000000", false, 0},
+        {"999999999999", true, 999999999999.0},
+        {"-999.999.999.999", true, -999999999999.0},
     };
     for (const auto& c : casos) {
         GradeRegistros g(TipoGradeRegistros::Dados, *m.cab, ui);
@@ -114,8 +120,9 @@ TEST_F(GradeRegistrosTest, RowLimitsSayTheMaximum) {
         TipoGradeRegistros tipo;
         int n;
         const char* msg;
-    } casos[] = {{TipoGradeRegistros::Dados, MAX_DADOS, "Número máximo de dados = 60000 !"},
-                 {TipoGradeRegistros::Avaliandos, MAX_AVALIANDOS, "Número máximo de dados = 1000 !"}};
+    } casos[] = {
+        {TipoGradeRegistros::Dados, MAX_DADOS, "Número máximo de dados = 60000 !"},
+        {TipoGradeRegistros::Avaliandos, MAX_AVALIANDOS, "Número máximo de dados = 1000 !"}};
     for (const auto& c : casos) {
         ModeloSintetico m(2, c.tipo == TipoGradeRegistros::Dados ? c.n : 1,
                           c.tipo == TipoGradeRegistros::Avaliandos ? c.n - 1 : 0);
@@ -311,7 +318,8 @@ TEST_F(GradeRegistrosTest, TextsAreCutToTheirFields) {
     const int limites[] = {50, 50, 30, 50, 30};
     for (int k = 0; k < 5; ++k) {
         ASSERT_EQ(d.DefineTexto(1, PRIMEIRA_COLUNA_TEXTO + k, longo), ResultadoEdicao::Alterada);
-        EXPECT_EQ(d.Texto(1, PRIMEIRA_COLUNA_TEXTO + k).size(), static_cast<std::size_t>(limites[k]));
+        EXPECT_EQ(d.Texto(1, PRIMEIRA_COLUNA_TEXTO + k).size(),
+                  static_cast<std::size_t>(limites[k]));
     }
     GradeRegistros a(TipoGradeRegistros::Avaliandos, *m.cab, ui);
     a.Preenche(&m.avaliandos);

@@ -34,8 +34,7 @@ struct Faixa {
     int y0;
     bool Escuro(int x, int y) const {
         const int yy = y - y0;
-        if (x < 0 || x >= img.GetWidth() || yy < 0 || yy >= img.GetHeight())
-            return false;
+        if (x < 0 || x >= img.GetWidth() || yy < 0 || yy >= img.GetHeight()) return false;
         return img.GetRed(x, yy) < 128 && img.GetGreen(x, yy) < 128 && img.GetBlue(x, yy) < 128;
     }
     // First and last rows with a dark pixel between x0 and x1; -1 when none.
@@ -44,8 +43,7 @@ struct Faixa {
         for (int y = 0; y < img.GetHeight(); ++y)
             for (int x = x0; x < x1; ++x)
                 if (Escuro(x, y + y0)) {
-                    if (primeira < 0)
-                        primeira = y + y0;
+                    if (primeira < 0) primeira = y + y0;
                     ultima = y + y0;
                     break;
                 }
@@ -55,8 +53,7 @@ struct Faixa {
         int maximo = -1;
         for (int y = ya; y < yb; ++y)
             for (int x = img.GetWidth() - 1; x > maximo; --x)
-                if (Escuro(x, y))
-                    maximo = x;
+                if (Escuro(x, y)) maximo = x;
         return maximo;
     }
 };
@@ -156,7 +153,8 @@ TEST_F(ImpressaoTest, SwitchesLeaveOutTheirParts) {
     cab.bRodape = 0;
     const Faixa nada = Desenha(d, 0, 800, [&](wxDC& dc) { ImprimeCabecalho(cab, dc, d); });
     EXPECT_EQ(nada.Linhas(0, d.larguraFisica).first, -1);
-    const Faixa semRodape = Desenha(d, 6400, 500, [&](wxDC& dc) { ImprimeRodape(cab, dc, d, 1, 1); });
+    const Faixa semRodape =
+        Desenha(d, 6400, 500, [&](wxDC& dc) { ImprimeRodape(cab, dc, d, 1, 1); });
     EXPECT_EQ(semRodape.Linhas(0, d.larguraFisica).first, -1);
 }
 
@@ -203,7 +201,8 @@ TEST_F(GradeImpressa, EveryPageMovesOnEvenPastARowTallerThanThePage) {
     EXPECT_GE(paginas, 3);
     EXPECT_LE(paginas, 200);
     // The last page still holds rows and its footer.
-    const Faixa base = Desenha(d, 6400, 500, [&](wxDC& dc) { grade->ImprimePagina(dc, d, paginas); });
+    const Faixa base =
+        Desenha(d, 6400, 500, [&](wxDC& dc) { grade->ImprimePagina(dc, d, paginas); });
     EXPECT_NE(base.Linhas(0, d.larguraFisica).first, -1);
 }
 

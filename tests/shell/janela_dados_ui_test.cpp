@@ -44,8 +44,8 @@ protected:
     NotificadorRoteiro ui;
     wxDocManager gerente;
     fs::path arquivo = pasta / "m.qlt";
-    wxMDIParentFrame* pai = new wxMDIParentFrame(nullptr, wxID_ANY, "Quelto", wxDefaultPosition,
-                                                 wxSize(1000, 700));
+    wxMDIParentFrame* pai =
+        new wxMDIParentFrame(nullptr, wxID_ANY, "Quelto", wxDefaultPosition, wxSize(1000, 700));
     CQueltoDoc* doc = nullptr;
     VisaoModelo* visao = nullptr;
 
@@ -57,8 +57,7 @@ protected:
     }
     ~JanelaDadosTest() override {
         if (doc) {
-            if (auto* f = dynamic_cast<CDadosFrame*>(doc->m_pJanelaDados))
-                f->FechaSemPergunta();
+            if (auto* f = dynamic_cast<CDadosFrame*>(doc->m_pJanelaDados)) f->FechaSemPergunta();
             ProcessaPendentes();
             doc->Modify(false);
             delete visao; // the last view takes the document with it

@@ -14,7 +14,9 @@ double Numero(const std::string& s) {
     return v;
 }
 
-int Sinal(double a, double b) { return a < b ? -1 : (b < a ? 1 : 0); }
+int Sinal(double a, double b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
 
 std::string_view Apara(std::string_view s) {
     const auto branco = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -32,7 +34,9 @@ int ComparaTexto(const std::string& a, const std::string& b) {
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-int ComparaNumerico(const std::string& a, const std::string& b) { return Sinal(Numero(a), Numero(b)); }
+int ComparaNumerico(const std::string& a, const std::string& b) {
+    return Sinal(Numero(a), Numero(b));
+}
 
 int ComparaModulo(const std::string& a, const std::string& b) {
     return Sinal(std::fabs(Numero(a)), std::fabs(Numero(b)));
@@ -55,17 +59,16 @@ std::vector<std::vector<std::string>> DivideColagem(std::string_view texto) {
     std::size_t p = 0;
     while (p < texto.size()) {
         std::size_t fim = texto.find('\n', p);
-        if (fim == std::string_view::npos)
-            fim = texto.size();
+        if (fim == std::string_view::npos) fim = texto.size();
         const std::string_view linha = texto.substr(p, fim - p);
         std::vector<std::string> campos;
         if (!Apara(linha).empty()) {
             std::size_t i = 0;
             for (;;) {
                 const std::size_t t = linha.find('\t', i);
-                campos.emplace_back(Apara(linha.substr(i, t == std::string_view::npos ? t : t - i)));
-                if (t == std::string_view::npos)
-                    break;
+                campos.emplace_back(
+                    Apara(linha.substr(i, t == std::string_view::npos ? t : t - i)));
+                if (t == std::string_view::npos) break;
                 i = t + 1;
             }
         }
@@ -78,11 +81,9 @@ std::vector<std::vector<std::string>> DivideColagem(std::string_view texto) {
 std::string MontaCopia(const std::vector<std::vector<std::string>>& linhas) {
     std::string s;
     for (std::size_t i = 0; i < linhas.size(); ++i) {
-        if (i > 0)
-            s += "\r\n";
+        if (i > 0) s += "\r\n";
         for (std::size_t j = 0; j < linhas[i].size(); ++j) {
-            if (j > 0)
-                s += '\t';
+            if (j > 0) s += '\t';
             s += linhas[i][j];
         }
     }

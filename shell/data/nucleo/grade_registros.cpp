@@ -54,15 +54,13 @@ FormatoCelula FormatoDe(int32_t crTexto, int32_t crFundo, uint8_t n, uint8_t i, 
 // A text as its field keeps it: Windows-1252, cut by bytes to the field's width - 1.
 bool CortaAoCampo(const std::string& texto, std::size_t largura, std::string& cortado) {
     std::vector<char> campo(largura, '\0');
-    if (GravaTextoFixo(campo.data(), largura, texto) == ResultadoTexto::Invalido)
-        return false;
+    if (GravaTextoFixo(campo.data(), largura, texto) == ResultadoTexto::Invalido) return false;
     cortado = LeTextoFixo(campo.data(), largura);
     return true;
 }
 
 template <std::size_t N> void GravaTexto(char (&campo)[N], const std::string& texto) {
-    if (GravaTextoFixo(campo, texto) == ResultadoTexto::Invalido)
-        campo[0] = '\0';
+    if (GravaTextoFixo(campo, texto) == ResultadoTexto::Invalido) campo[0] = '\0';
 }
 
 } // namespace
@@ -78,15 +76,17 @@ int GradeRegistros::MaximoLinhas() const {
     return m_tipo == TipoGradeRegistros::Dados ? MAX_DADOS : MAX_AVALIANDOS;
 }
 
-int GradeRegistros::Decimais(int v) const { return std::clamp(m_cab.nCasasDecimais[v], 0, 11); }
+int GradeRegistros::Decimais(int v) const {
+    return std::clamp(m_cab.nCasasDecimais[v], 0, 11);
+}
 
-bool GradeRegistros::Bloqueado() const { return m_cab.bProtegido && !m_cab.bDesbloqueado; }
+bool GradeRegistros::Bloqueado() const {
+    return m_cab.bProtegido && !m_cab.bDesbloqueado;
+}
 
 bool GradeRegistros::RecusaBloqueado() {
-    if (m_bSomenteLeitura)
-        return true;
-    if (!Bloqueado())
-        return false;
+    if (m_bSomenteLeitura) return true;
+    if (!Bloqueado()) return false;
     m_notificador.Mensagem(::Texto(312), IconeMensagem::Exclamacao);
     return true;
 }
@@ -117,8 +117,9 @@ void GradeRegistros::Preenche(const ListaDados* dados) {
         LinhaRegistro l = LinhaVazia(r + 1);
         l.marca = !d.bDesabilitado ? MarcaLinha::Habilitada
                                    : (d.bValidacao ? MarcaLinha::Validacao : MarcaLinha::Excluida);
-        l.textos = {LeTextoFixo(d.szEndereco), LeTextoFixo(d.szComplemento), LeTextoFixo(d.szBairro),
-                    LeTextoFixo(d.szInformante), LeTextoFixo(d.szTelefone)};
+        l.textos = {LeTextoFixo(d.szEndereco), LeTextoFixo(d.szComplemento),
+                    LeTextoFixo(d.szBairro), LeTextoFixo(d.szInformante),
+                    LeTextoFixo(d.szTelefone)};
         std::vector<FormatoCelula> fmt(static_cast<std::size_t>(5 + m_nVariaveis));
         bool bFormatado = false;
         for (int k = 0; k < 5; ++k) {
@@ -128,13 +129,12 @@ void GradeRegistros::Preenche(const ListaDados* dados) {
         }
         for (int v = 0; v < m_nVariaveis; ++v) {
             l.valores[static_cast<std::size_t>(v)] = d.dValores[v];
-            fmt[static_cast<std::size_t>(5 + v)] = FormatoDe(d.crTexto[v], d.crFundo[v], d.bNegrito[v],
-                                                             d.bItalico[v], d.bSublinhado[v]);
+            fmt[static_cast<std::size_t>(5 + v)] = FormatoDe(
+                d.crTexto[v], d.crFundo[v], d.bNegrito[v], d.bItalico[v], d.bSublinhado[v]);
         }
         for (const auto& f : fmt)
             bFormatado = bFormatado || !FormatoPadrao(f);
-        if (bFormatado)
-            l.formatos = std::make_unique<std::vector<FormatoCelula>>(std::move(fmt));
+        if (bFormatado) l.formatos = std::make_unique<std::vector<FormatoCelula>>(std::move(fmt));
         m_linhas.push_back(std::move(l));
     }
     AcrescentaLinhaInicial();
@@ -143,8 +143,7 @@ void GradeRegistros::Preenche(const ListaDados* dados) {
 // An empty grid shows one empty row to type into. Showing it changes nothing yet: the
 // window is not "modified" until the user acts.
 void GradeRegistros::AcrescentaLinhaInicial() {
-    if (!m_linhas.empty() || m_bSomenteLeitura || Bloqueado())
-        return;
+    if (!m_linhas.empty() || m_bSomenteLeitura || Bloqueado()) return;
     m_linhas.push_back(LinhaVazia(1));
 }
 
@@ -162,8 +161,8 @@ void GradeRegistros::Preenche(const ListaAvaliandos* avaliandos) {
     for (int r = 0; r < nLidos; ++r) {
         const RegistroAvaliando& a = *(*avaliandos)[static_cast<std::size_t>(r)];
         LinhaRegistro l = LinhaVazia(r + 1);
-        l.textos = {LeTextoFixo(a.szEndereco), LeTextoFixo(a.szComplemento), LeTextoFixo(a.szBairro),
-                    LeTextoFixo(a.szMunicipio), LeTextoFixo(a.szUF)};
+        l.textos = {LeTextoFixo(a.szEndereco), LeTextoFixo(a.szComplemento),
+                    LeTextoFixo(a.szBairro), LeTextoFixo(a.szMunicipio), LeTextoFixo(a.szUF)};
         std::vector<FormatoCelula> fmt(static_cast<std::size_t>(5 + m_nVariaveis));
         bool bFormatado = false;
         for (int k = 0; k < 5; ++k) {
@@ -178,33 +177,26 @@ void GradeRegistros::Preenche(const ListaAvaliandos* avaliandos) {
         }
         for (const auto& f : fmt)
             bFormatado = bFormatado || !FormatoPadrao(f);
-        if (bFormatado)
-            l.formatos = std::make_unique<std::vector<FormatoCelula>>(std::move(fmt));
+        if (bFormatado) l.formatos = std::make_unique<std::vector<FormatoCelula>>(std::move(fmt));
         m_linhas.push_back(std::move(l));
     }
     AcrescentaLinhaInicial();
 }
 
 std::string GradeRegistros::Texto(int linha, int coluna) const {
-    if (coluna < 0 || coluna >= Colunas() || linha < 0 || linha > Linhas())
-        return {};
+    if (coluna < 0 || coluna >= Colunas() || linha < 0 || linha > Linhas()) return {};
     const auto& titulos = m_tipo == TipoGradeRegistros::Dados ? kTitulosDados : kTitulosAvaliandos;
     if (linha == 0) {
-        if (coluna == COLUNA_MARCA)
-            return {};
-        if (coluna == COLUNA_NUMERO)
-            return "Dado";
-        if (coluna < PRIMEIRA_COLUNA_VALOR)
-            return titulos[coluna - PRIMEIRA_COLUNA_TEXTO];
+        if (coluna == COLUNA_MARCA) return {};
+        if (coluna == COLUNA_NUMERO) return "Dado";
+        if (coluna < PRIMEIRA_COLUNA_VALOR) return titulos[coluna - PRIMEIRA_COLUNA_TEXTO];
         const int v = coluna - PRIMEIRA_COLUNA_VALOR;
         const std::string nome = LeTextoFixo(m_cab.szNomes[v]);
         return m_cab.bHabilitada[v] ? nome : "* " + nome;
     }
     const LinhaRegistro& l = m_linhas[static_cast<std::size_t>(linha - 1)];
-    if (coluna == COLUNA_MARCA)
-        return l.marca == MarcaLinha::Habilitada ? " " : "*";
-    if (coluna == COLUNA_NUMERO)
-        return Numero4(l.nNumero);
+    if (coluna == COLUNA_MARCA) return l.marca == MarcaLinha::Habilitada ? " " : "*";
+    if (coluna == COLUNA_NUMERO) return Numero4(l.nNumero);
     if (coluna < PRIMEIRA_COLUNA_VALOR)
         return l.textos[static_cast<std::size_t>(coluna - PRIMEIRA_COLUNA_TEXTO)];
     const int v = coluna - PRIMEIRA_COLUNA_VALOR;
@@ -213,50 +205,43 @@ std::string GradeRegistros::Texto(int linha, int coluna) const {
 
 FormatoCelula GradeRegistros::Formato(int linha, int coluna) const {
     FormatoCelula f{};
-    if (linha < 1 || linha > Linhas() || coluna < 0 || coluna >= Colunas())
-        return f;
+    if (linha < 1 || linha > Linhas() || coluna < 0 || coluna >= Colunas()) return f;
     const LinhaRegistro& l = m_linhas[static_cast<std::size_t>(linha - 1)];
     if (coluna == COLUNA_MARCA) {
-        if (l.marca == MarcaLinha::Validacao)
-            f.crFundo = COR_VALIDACAO;
+        if (l.marca == MarcaLinha::Validacao) f.crFundo = COR_VALIDACAO;
         return f;
     }
     if (coluna == COLUNA_NUMERO) {
-        if (l.marca != MarcaLinha::Habilitada)
-            f.crTexto = kCorCinza;
+        if (l.marca != MarcaLinha::Habilitada) f.crTexto = kCorCinza;
         return f;
     }
-    if (l.formatos)
-        f = (*l.formatos)[static_cast<std::size_t>(coluna - PRIMEIRA_COLUNA_TEXTO)];
+    if (l.formatos) f = (*l.formatos)[static_cast<std::size_t>(coluna - PRIMEIRA_COLUNA_TEXTO)];
     return f;
 }
 
 int GradeRegistros::LimiteColuna(int coluna) const {
-    if (coluna >= PRIMEIRA_COLUNA_VALOR)
-        return kLimiteValor;
-    if (coluna < PRIMEIRA_COLUNA_TEXTO)
-        return 0;
-    return (m_tipo == TipoGradeRegistros::Dados ? kLimitesDados
-                                                : kLimitesAvaliandos)[coluna - PRIMEIRA_COLUNA_TEXTO];
+    if (coluna >= PRIMEIRA_COLUNA_VALOR) return kLimiteValor;
+    if (coluna < PRIMEIRA_COLUNA_TEXTO) return 0;
+    return (m_tipo == TipoGradeRegistros::Dados
+                ? kLimitesDados
+                : kLimitesAvaliandos)[coluna - PRIMEIRA_COLUNA_TEXTO];
 }
 
 int GradeRegistros::LarguraColuna(int coluna) const {
     const bool bDados = m_tipo == TipoGradeRegistros::Dados;
-    if (coluna == COLUNA_MARCA)
-        return bDados ? 230 : 220;
-    if (coluna == COLUNA_NUMERO)
-        return 566;
+    if (coluna == COLUNA_MARCA) return bDados ? 230 : 220;
+    if (coluna == COLUNA_NUMERO) return 566;
     if (coluna < PRIMEIRA_COLUNA_VALOR) {
         const int k = coluna - PRIMEIRA_COLUNA_TEXTO;
-        return LarguraValida(bDados ? m_cab.nLarguraFixasDados[k] : m_cab.nLarguraFixasAvaliandos[k]);
+        return LarguraValida(bDados ? m_cab.nLarguraFixasDados[k]
+                                    : m_cab.nLarguraFixasAvaliandos[k]);
     }
     const int v = coluna - PRIMEIRA_COLUNA_VALOR;
     return LarguraValida(bDados ? m_cab.nLarguraDados[v] : m_cab.nLarguraAvaliandos[v]);
 }
 
 std::string GradeRegistros::Rotulo(int linha, int coluna) const {
-    if (linha < 1 || linha > Linhas())
-        return {};
+    if (linha < 1 || linha > Linhas()) return {};
     coluna = std::max(coluna, PRIMEIRA_COLUNA_TEXTO);
     char s[80];
     const int numero = m_linhas[static_cast<std::size_t>(linha - 1)].nNumero;
@@ -275,15 +260,13 @@ bool GradeRegistros::Editavel(int linha, int coluna) const {
 }
 
 bool GradeRegistros::ValidaTexto(int linha, int coluna, const std::string& texto, bool bAvisa) {
-    if (!EhColunaValor(coluna))
-        return true;
+    if (!EhColunaValor(coluna)) return true;
     const SeparadoresNumero sep = Separadores();
     for (const char c : texto) {
         const bool bValido = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == ' ' ||
                              c == '\t' || c == sep.decimal || c == sep.milhar;
         if (!bValido) {
-            if (bAvisa)
-                m_notificador.Mensagem(::Texto(304), IconeMensagem::Pare);
+            if (bAvisa) m_notificador.Mensagem(::Texto(304), IconeMensagem::Pare);
             return false;
         }
     }
@@ -302,8 +285,7 @@ bool GradeRegistros::ValidaTexto(int linha, int coluna, const std::string& texto
 }
 
 ResultadoEdicao GradeRegistros::DefineTexto(int linha, int coluna, const std::string& texto) {
-    if (!Editavel(linha, coluna))
-        return ResultadoEdicao::Recusada;
+    if (!Editavel(linha, coluna)) return ResultadoEdicao::Recusada;
     LinhaRegistro& l = m_linhas[static_cast<std::size_t>(linha - 1)];
     if (!EhColunaValor(coluna)) {
         const int k = coluna - PRIMEIRA_COLUNA_TEXTO;
@@ -314,16 +296,13 @@ ResultadoEdicao GradeRegistros::DefineTexto(int linha, int coluna, const std::st
         }
         if (m_tipo == TipoGradeRegistros::Avaliandos && k == 4)
             CortaAoCampo(texto, sizeof RegistroAvaliando{}.szUF, cortado);
-        if (cortado == l.textos[static_cast<std::size_t>(k)])
-            return ResultadoEdicao::SemMudanca;
+        if (cortado == l.textos[static_cast<std::size_t>(k)]) return ResultadoEdicao::SemMudanca;
         l.textos[static_cast<std::size_t>(k)] = std::move(cortado);
         m_bModificado = true;
         return ResultadoEdicao::Alterada;
     }
-    if (!ValidaTexto(linha, coluna, texto))
-        return ResultadoEdicao::Recusada;
-    if (texto == Texto(linha, coluna))
-        return ResultadoEdicao::SemMudanca;
+    if (!ValidaTexto(linha, coluna, texto)) return ResultadoEdicao::Recusada;
+    if (texto == Texto(linha, coluna)) return ResultadoEdicao::SemMudanca;
     const int v = coluna - PRIMEIRA_COLUNA_VALOR;
     double lido = 0;
     LeNumero(texto, lido);
@@ -331,8 +310,7 @@ ResultadoEdicao GradeRegistros::DefineTexto(int linha, int coluna, const std::st
     double valor = 0;
     LeNumero(FormataNumero(lido, Decimais(v)), valor);
     double& atual = l.valores[static_cast<std::size_t>(v)];
-    if (valor == atual)
-        return ResultadoEdicao::SemMudanca;
+    if (valor == atual) return ResultadoEdicao::SemMudanca;
     atual = valor;
     l.mascaraEditada |= uint64_t{1} << v;
     MarcaAlteracao(true);
@@ -341,13 +319,11 @@ ResultadoEdicao GradeRegistros::DefineTexto(int linha, int coluna, const std::st
 
 void GradeRegistros::MarcaAlteracao(bool bDados) {
     m_bModificado = true;
-    if (bDados && m_tipo == TipoGradeRegistros::Dados)
-        m_bDadosAlterados = true;
+    if (bDados && m_tipo == TipoGradeRegistros::Dados) m_bDadosAlterados = true;
 }
 
 bool GradeRegistros::IncluiDado() {
-    if (RecusaBloqueado())
-        return false;
+    if (RecusaBloqueado()) return false;
     if (Linhas() >= MaximoLinhas()) {
         m_notificador.Mensagem(TextoFormatado(295, std::to_string(MaximoLinhas())),
                                IconeMensagem::Pare);
@@ -359,27 +335,26 @@ bool GradeRegistros::IncluiDado() {
 }
 
 bool GradeRegistros::ExcluiLinhas(std::vector<int> linhas, int& linhaAtual) {
-    if (RecusaBloqueado())
-        return false;
+    if (RecusaBloqueado()) return false;
     const int n = Linhas();
     const bool bDados = m_tipo == TipoGradeRegistros::Dados;
-    if (!bDados || linhas.empty())
-        linhas = {linhaAtual};
+    if (!bDados || linhas.empty()) linhas = {linhaAtual};
     std::sort(linhas.begin(), linhas.end());
     linhas.erase(std::unique(linhas.begin(), linhas.end()), linhas.end());
-    linhas.erase(std::remove_if(linhas.begin(), linhas.end(), [n](int r) { return r < 1 || r > n; }),
-                 linhas.end());
+    linhas.erase(
+        std::remove_if(linhas.begin(), linhas.end(), [n](int r) { return r < 1 || r > n; }),
+        linhas.end());
     const int nExcluir = static_cast<int>(linhas.size());
     if (n < 2 || (bDados && n - nExcluir < 2)) {
         m_notificador.Mensagem(::Texto(249), IconeMensagem::Exclamacao);
         return false;
     }
-    if (linhaAtual < 1 || linhaAtual > n || nExcluir == 0)
-        return false;
+    if (linhaAtual < 1 || linhaAtual > n || nExcluir == 0) return false;
     // The question names what goes: the one row's number, or how many rows.
     std::string texto;
     if (nExcluir == 1) {
-        texto = TextoFormatado(272, Numero4(m_linhas[static_cast<std::size_t>(linhas[0] - 1)].nNumero));
+        texto =
+            TextoFormatado(272, Numero4(m_linhas[static_cast<std::size_t>(linhas[0] - 1)].nNumero));
     } else {
         texto = MSG_EXCLUIR_VARIOS;
         texto.replace(texto.find("%1"), 2, std::to_string(nExcluir));
@@ -389,13 +364,11 @@ bool GradeRegistros::ExcluiLinhas(std::vector<int> linhas, int& linhaAtual) {
     for (auto it = linhas.rbegin(); it != linhas.rend(); ++it) {
         const auto pos = m_linhas.begin() + (*it - 1);
         const int numero = pos->nNumero;
-        if (pos->marca == MarcaLinha::Habilitada)
-            MarcaAlteracao(true);
+        if (pos->marca == MarcaLinha::Habilitada) MarcaAlteracao(true);
         m_linhas.erase(pos);
         if (!bDados)
             for (auto& l : m_linhas)
-                if (l.nNumero > numero)
-                    --l.nNumero;
+                if (l.nNumero > numero) --l.nNumero;
     }
     if (bDados)
         for (int i = 0; i < Linhas(); ++i)
@@ -406,43 +379,35 @@ bool GradeRegistros::ExcluiLinhas(std::vector<int> linhas, int& linhaAtual) {
 }
 
 bool GradeRegistros::AlternaHabilitacao(int linha, bool bHabilitada) {
-    if (m_tipo != TipoGradeRegistros::Dados || RecusaBloqueado())
-        return false;
-    if (linha < 1 || linha > Linhas())
-        return false;
+    if (m_tipo != TipoGradeRegistros::Dados || RecusaBloqueado()) return false;
+    if (linha < 1 || linha > Linhas()) return false;
     MarcaLinha& marca = m_linhas[static_cast<std::size_t>(linha - 1)].marca;
     const MarcaLinha nova = bHabilitada ? MarcaLinha::Habilitada : MarcaLinha::Excluida;
-    if (marca == nova)
-        return false;
+    if (marca == nova) return false;
     marca = nova;
     MarcaAlteracao(true);
     return true;
 }
 
 bool GradeRegistros::AlternaValidacao(int linha, bool bMarcada) {
-    if (m_tipo != TipoGradeRegistros::Dados || RecusaBloqueado())
-        return false;
+    if (m_tipo != TipoGradeRegistros::Dados || RecusaBloqueado()) return false;
     if (Linhas() < 2) {
         m_notificador.Mensagem(::Texto(249), IconeMensagem::Exclamacao);
         return false;
     }
-    if (linha < 1 || linha > Linhas())
-        return false;
+    if (linha < 1 || linha > Linhas()) return false;
     MarcaLinha& marca = m_linhas[static_cast<std::size_t>(linha - 1)].marca;
     const MarcaLinha nova = bMarcada ? MarcaLinha::Validacao : MarcaLinha::Habilitada;
-    if (marca == nova)
-        return false;
+    if (marca == nova) return false;
     marca = nova;
     MarcaAlteracao(true);
     return true;
 }
 
 int GradeRegistros::SelecionaAmostra(int percentual) {
-    if (m_tipo != TipoGradeRegistros::Dados || RecusaBloqueado())
-        return 0;
+    if (m_tipo != TipoGradeRegistros::Dados || RecusaBloqueado()) return 0;
     const int n = static_cast<int>(std::floor(percentual * 0.01 * m_nHabilitados));
-    if (n <= 0)
-        return 0;
+    if (n <= 0) return 0;
     std::vector<int> candidatas;
     for (int i = 0; i < Linhas(); ++i)
         if (m_linhas[static_cast<std::size_t>(i)].marca == MarcaLinha::Habilitada)
@@ -462,29 +427,26 @@ int GradeRegistros::SelecionaAmostra(int percentual) {
         texto.replace(texto.find("%1"), 2, std::to_string(nSorteadas));
         m_notificador.Mensagem(texto, IconeMensagem::Informacao);
     }
-    if (nSorteadas > 0)
-        MarcaAlteracao(true);
+    if (nSorteadas > 0) MarcaAlteracao(true);
     return nSorteadas;
 }
 
 bool GradeRegistros::ReconsideraValidacao() {
-    if (m_tipo != TipoGradeRegistros::Dados || RecusaBloqueado())
-        return false;
+    if (m_tipo != TipoGradeRegistros::Dados || RecusaBloqueado()) return false;
     bool bMudou = false;
     for (auto& l : m_linhas)
         if (l.marca == MarcaLinha::Validacao) {
             l.marca = MarcaLinha::Habilitada;
             bMudou = true;
         }
-    if (bMudou)
-        MarcaAlteracao(true);
+    if (bMudou) MarcaAlteracao(true);
     return bMudou;
 }
 
 FormatoCelula& GradeRegistros::FormatoEditavel(LinhaRegistro& l, int coluna) {
     if (!l.formatos)
-        l.formatos =
-            std::make_unique<std::vector<FormatoCelula>>(static_cast<std::size_t>(5 + m_nVariaveis));
+        l.formatos = std::make_unique<std::vector<FormatoCelula>>(
+            static_cast<std::size_t>(5 + m_nVariaveis));
     return (*l.formatos)[static_cast<std::size_t>(coluna - PRIMEIRA_COLUNA_TEXTO)];
 }
 
@@ -512,20 +474,19 @@ bool GradeRegistros::AlternaEstilo(int linha, int coluna, EstiloCelula estilo) {
 }
 
 void GradeRegistros::Classifica(int coluna, bool bCrescente) {
-    if (coluna < COLUNA_NUMERO || coluna >= Colunas())
-        return;
+    if (coluna < COLUNA_NUMERO || coluna >= Colunas()) return;
     std::vector<std::string> chaves;
     chaves.reserve(m_linhas.size());
     for (int r = 1; r <= Linhas(); ++r)
         chaves.push_back(Texto(r, coluna));
-    const FuncaoComparacao compara =
-        coluna < PRIMEIRA_COLUNA_VALOR ? FuncaoComparacao(ComparaTexto) : FuncaoComparacao(ComparaNumerico);
+    const FuncaoComparacao compara = coluna < PRIMEIRA_COLUNA_VALOR
+                                         ? FuncaoComparacao(ComparaTexto)
+                                         : FuncaoComparacao(ComparaNumerico);
     Reordena(OrdemClassificacao(chaves, compara, bCrescente));
 }
 
 void GradeRegistros::Reordena(const std::vector<int>& ordem) {
-    if (ordem.size() != m_linhas.size())
-        return;
+    if (ordem.size() != m_linhas.size()) return;
     std::vector<LinhaRegistro> novas;
     novas.reserve(m_linhas.size());
     for (const int i : ordem)
@@ -534,14 +495,11 @@ void GradeRegistros::Reordena(const std::vector<int>& ordem) {
 }
 
 void GradeRegistros::ReclassificaInicial() {
-    if (!m_cab.bClassificado)
-        return;
+    if (!m_cab.bClassificado) return;
     int chave = m_cab.nChaveClassificacao;
-    if (chave < COLUNA_NUMERO)
-        chave = COLUNA_NUMERO;
+    if (chave < COLUNA_NUMERO) chave = COLUNA_NUMERO;
     if (chave >= Colunas()) {
-        if (m_tipo == TipoGradeRegistros::Avaliandos)
-            return;
+        if (m_tipo == TipoGradeRegistros::Avaliandos) return;
         chave = COLUNA_NUMERO;
     }
     Classifica(chave, m_cab.bClassificacaoCrescente != 0);
@@ -555,8 +513,7 @@ void GradeRegistros::GravaClassificacao(int chave, bool bCrescente) {
 }
 
 void GradeRegistros::GravaLarguras(const std::vector<int>& larguras) {
-    if (static_cast<int>(larguras.size()) < Colunas())
-        return;
+    if (static_cast<int>(larguras.size()) < Colunas()) return;
     const bool bDados = m_tipo == TipoGradeRegistros::Dados;
     for (int k = 0; k < 5; ++k)
         (bDados ? m_cab.nLarguraFixasDados : m_cab.nLarguraFixasAvaliandos)[k] =
@@ -567,8 +524,7 @@ void GradeRegistros::GravaLarguras(const std::vector<int>& larguras) {
 }
 
 bool GradeRegistros::GravaGrade(ListaDados& dados, const std::vector<int>& larguras) {
-    if (!m_bModificado || m_bSomenteLeitura || m_tipo != TipoGradeRegistros::Dados)
-        return false;
+    if (!m_bModificado || m_bSomenteLeitura || m_tipo != TipoGradeRegistros::Dados) return false;
     const int n = Linhas();
     if (n != m_cab.nDados || m_bDadosAlterados || static_cast<int>(dados.size()) != n) {
         dados.clear();
@@ -587,15 +543,15 @@ bool GradeRegistros::GravaGrade(ListaDados& dados, const std::vector<int>& largu
     GravaLarguras(larguras);
     int nHabilitados = 0, nValidacao = 0;
     for (const LinhaRegistro& l : m_linhas) {
-        if (l.nNumero < 1 || l.nNumero > n)
-            continue;
+        if (l.nNumero < 1 || l.nNumero > n) continue;
         RegistroDado& d = *dados[static_cast<std::size_t>(l.nNumero - 1)];
         d.bDesabilitado = l.marca == MarcaLinha::Habilitada ? 0 : 1;
         d.bValidacao = l.marca == MarcaLinha::Validacao ? 1 : 0;
         nHabilitados += l.marca == MarcaLinha::Habilitada;
         nValidacao += l.marca == MarcaLinha::Validacao;
         for (int k = 0; k < 5; ++k) {
-            const FormatoCelula f = l.formatos ? (*l.formatos)[static_cast<std::size_t>(k)] : FormatoCelula{};
+            const FormatoCelula f =
+                l.formatos ? (*l.formatos)[static_cast<std::size_t>(k)] : FormatoCelula{};
             d.fmtFixas[k] = FormatoDe(f.crTexto, f.crFundo, f.bNegrito, f.bItalico, f.bSublinhado);
         }
         GravaTexto(d.szEndereco, l.textos[0]);
@@ -633,11 +589,11 @@ bool GradeRegistros::GravaGrade(ListaAvaliandos& avaliandos, const std::vector<i
         std::memset(a.get(), 0, sizeof *a);
     GravaLarguras(larguras);
     for (const LinhaRegistro& l : m_linhas) {
-        if (l.nNumero < 1 || l.nNumero > m)
-            continue;
+        if (l.nNumero < 1 || l.nNumero > m) continue;
         RegistroAvaliando& a = *avaliandos[static_cast<std::size_t>(l.nNumero - 1)];
         for (int k = 0; k < 5; ++k) {
-            const FormatoCelula f = l.formatos ? (*l.formatos)[static_cast<std::size_t>(k)] : FormatoCelula{};
+            const FormatoCelula f =
+                l.formatos ? (*l.formatos)[static_cast<std::size_t>(k)] : FormatoCelula{};
             a.fmtFixas[k] = FormatoDe(f.crTexto, 0, f.bNegrito, f.bItalico, f.bSublinhado);
         }
         GravaTexto(a.szEndereco, l.textos[0]);

@@ -70,7 +70,9 @@ public:
     int LarguraColuna(int coluna) const;
     // The label of the data bar: "%.4d/%s".
     std::string Rotulo(int linha, int coluna) const;
-    bool EhColunaValor(int coluna) const { return coluna >= PRIMEIRA_COLUNA_VALOR && coluna < Colunas(); }
+    bool EhColunaValor(int coluna) const {
+        return coluna >= PRIMEIRA_COLUNA_VALOR && coluna < Colunas();
+    }
     bool Editavel(int linha, int coluna) const;
 
     bool Bloqueado() const;

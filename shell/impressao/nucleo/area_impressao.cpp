@@ -13,7 +13,8 @@ DispositivoPagina DispositivoA4(int dpi) {
     return d;
 }
 
-Retangulo CalculaAreaImpressao(const CabecalhoModelo& cab, const DispositivoPagina& d, bool bTwips) {
+Retangulo CalculaAreaImpressao(const CabecalhoModelo& cab, const DispositivoPagina& d,
+                               bool bTwips) {
     const int dpiX = d.dpiX > 0 ? d.dpiX : 1, dpiY = d.dpiY > 0 ? d.dpiY : 1;
     const int largura = MultiplicaDivide(d.larguraFisica, kTwips, dpiX);
     const int altura = MultiplicaDivide(d.alturaFisica, kTwips, dpiY);
@@ -21,8 +22,7 @@ Retangulo CalculaAreaImpressao(const CabecalhoModelo& cab, const DispositivoPagi
     const int dy = MultiplicaDivide(d.deslocamentoY, kTwips, dpiY);
     Retangulo r{cab.nMargemEsquerda - dx, cab.nMargemSuperior - dy,
                 largura - cab.nMargemDireita - dx, altura - cab.nMargemInferior - dy};
-    if (bTwips)
-        return r;
+    if (bTwips) return r;
     return {MultiplicaDivide(r.esquerda, dpiX, kTwips), MultiplicaDivide(r.superior, dpiY, kTwips),
             MultiplicaDivide(r.direita, dpiX, kTwips), MultiplicaDivide(r.inferior, dpiY, kTwips)};
 }
