@@ -249,7 +249,10 @@ bool DocumentoModelo::AtualizaVersao(const std::filesystem::path& caminho) {
 bool DocumentoModelo::Grava(const std::filesystem::path& caminho) {
     if (!m_pCabecalho)
         return false;
+    m_bGravacaoRecusada = false;
     m_interacao.AtualizaVisoes(DICA_GRAVACAO);
+    if (m_bGravacaoRecusada)
+        return false;
     CabecalhoModelo& cab = *m_pCabecalho;
     // Whatever is written never holds the password as plain text.
     ConverteSenhaLegada(cab, nullptr);

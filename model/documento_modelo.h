@@ -92,6 +92,9 @@ public:
     const std::filesystem::path& Caminho() const { return m_caminho; }
     void DefineCaminho(const std::filesystem::path& caminho) { m_caminho = caminho; }
     bool Modificado() const { return m_bModificado; }
+    // Called by a view that could not store its pending edits on the write hint: the save
+    // that sent the hint fails and the file stays as it was.
+    void RecusaGravacao() { m_bGravacaoRecusada = true; }
     void DefineModificado(bool b) { m_bModificado = b; }
 
 private:
@@ -112,4 +115,5 @@ private:
     SenhaSessao m_szSenhaSessao;
     std::filesystem::path m_caminho;
     bool m_bModificado = false;
+    bool m_bGravacaoRecusada = false;
 };

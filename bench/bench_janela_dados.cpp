@@ -1,0 +1,119 @@
+// The data window on the largest model: 60,000 observations of 40 variables (47 grid
+// columns). Opening the window, sorting by a variable column, saving after an edit.
+// Runs under a display: xvfb-run -a build/bench/bench_janela_dados
+#include "model/ui/quelto_doc.h"
+#include "shell/data/dados_editar_view.h"
+#include "shell/data/dados_frame.h"
+#include "shell/data/janela_dados.h"
+#include "shell/grade/grid_modelo.h"
+#include "tests/comum/modelo_sintetico.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/mdi.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class VisaoModelo : public wxView {
+public:
+    void OnDraw(wxDC*) override {}
+};
+
+struct Ambiente {
+    PastaTemporaria pasta;
+    fs::path arquivo = pasta / "grande.qlt";
+    NotificadorSilencioso silencio;
+    wxDocManager gerente;
+    wxMDIParentFrame* pai = nullptr;
+
+    Ambiente() {
+        ModeloSintetico m(40, MAX_DADOS);
+        GravaModelo(arquivo, *m.cab, &m.dados, &m.avaliandos);
+        ServicosDocumento s;
+        s.notificador = &silencio;
+        CQueltoDoc::DefineServicos(std::move(s));
+        pai =
+            new wxMDIParentFrame(nullptr, wxID_ANY, "Quelto", wxDefaultPosition, wxSize(1200, 800));
+        pai->Show();
+    }
+};
+
+Ambiente& Amb() {
+    static Ambiente a;
+    return a;
+}
+
+struct Aberto {
+    CQueltoDoc* doc = new CQueltoDoc;
+    VisaoModelo* visao = new VisaoModelo;
+    CDadosFrame* janela = nullptr;
+    Aberto() {
+        visao->SetDocument(doc);
+        doc->OnOpenDocument(wxString(Amb().arquivo.c_str(), *wxConvFileName));
+    }
+    ~Aberto() {
+        if (janela) janela->FechaSemPergunta();
+        wxTheApp->ProcessPendingEvents();
+        doc->Modify(false);
+        delete visao;
+    }
+};
+
+void AbreJanela(benchmark::State& estado) {
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        {
+            Aberto a;
+            estado.ResumeTiming();
+            a.janela = AbreJanelaDados(a.doc, Amb().pai);
+            a.janela->Update();
+            estado.PauseTiming();
+        }
+        estado.ResumeTiming();
+    }
+}
+BENCHMARK(AbreJanela)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void ClassificaColuna(benchmark::State& estado) {
+    Aberto a;
+    a.janela = AbreJanelaDados(a.doc, Amb().pai);
+    CGridModelo& g = a.janela->Dados()->Grade();
+    bool bCrescente = false;
+    for (auto _ : estado) {
+        g.ClassificaColuna(7 + 5, bCrescente);
+        g.Update();
+        bCrescente = !bCrescente;
+    }
+}
+BENCHMARK(ClassificaColuna)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void SalvaAposEdicao(benchmark::State& estado) {
+    Aberto a;
+    a.janela = AbreJanelaDados(a.doc, Amb().pai);
+    CDadosEditarView* v = a.janela->Dados();
+    int n = 0;
+    for (auto _ : estado) {
+        v->Grade().AlteraTextoValidado(1 + n % 100, 7, std::to_string(n));
+        ++n;
+        if (!v->Salva()) estado.SkipWithError("a gravação falhou");
+    }
+}
+BENCHMARK(SalvaAposEdicao)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv)) return 1;
+    wxTheApp->CallOnInit();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Amb().pai->Destroy();
+    wxTheApp->ProcessPendingEvents();
+    wxEntryCleanup();
+    return 0;
+}

@@ -1,0 +1,304 @@
+#include "platform/grade/grade.h"
+
+#include "model/notificador.h"
+#include "tools/tabela_texto.h"
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/msgdlg.h>
+#include <wx/pen.h>
+#include <wx/settings.h>
+
+#include <algorithm>
+
+namespace {
+
+// Messages of a grid that has no notifier of its own.
+class NotificadorCaixa : public Notificador {
+public:
+    void Mensagem(std::string_view texto, IconeMensagem, std::string_view) override {
+        wxMessageBox(wxString::FromUTF8(texto.data(), texto.size()), "Quelto",
+                     wxOK | wxICON_EXCLAMATION);
+    }
+    RespostaPergunta Pergunta(std::string_view texto, BotoesPergunta, IconeMensagem) override {
+        return wxMessageBox(wxString::FromUTF8(texto.data(), texto.size()), "Quelto",
+                            wxYES_NO | wxICON_QUESTION) == wxYES
+                   ? RespostaPergunta::Sim
+                   : RespostaPergunta::Nao;
+    }
+};
+
+// Passes messages on and remembers whether one was said.
+class NotificadorContador : public Notificador {
+public:
+    explicit NotificadorContador(Notificador& n) : m_n(n) {}
+    bool bDisse = false;
+    void Mensagem(std::string_view t, IconeMensagem i, std::string_view ti) override {
+        bDisse = true;
+        m_n.Mensagem(t, i, ti);
+    }
+    RespostaPergunta Pergunta(std::string_view t, BotoesPergunta b, IconeMensagem i) override {
+        return m_n.Pergunta(t, b, i);
+    }
+
+private:
+    Notificador& m_n;
+};
+
+} // namespace
+
+CGrade::CGrade(wxWindow* pai, wxWindowID id, const wxPoint& pos, const wxSize& tamanho, long estilo)
+    : wxGrid(pai, id, pos, tamanho, estilo) {
+    SetRowLabelSize(0);
+    SetColLabelSize(0);
+    SetDefaultCellOverflow(false);
+    SetColMinimalAcceptableWidth(4);
+    SetRowMinimalAcceptableHeight(4);
+    SetGridLineColour(wxColour(0xD5, 0xDA, 0xE1));
+    SetCellHighlightColour(wxColour(0x2F, 0x6F, 0xDE));
+    SetSelectionBackground(wxColour(0xCF, 0xE0, 0xFA));
+    SetSelectionForeground(*wxBLACK);
+    Bind(wxEVT_GRID_CELL_LEFT_CLICK, &CGrade::AoClicar, this);
+    Bind(wxEVT_GRID_EDITOR_SHOWN, &CGrade::AoMostrarEditor, this);
+    Bind(wxEVT_GRID_CELL_CHANGING, &CGrade::AoAlterando, this);
+    Bind(wxEVT_GRID_CELL_CHANGED, &CGrade::AoAlterada, this);
+    Bind(wxEVT_GRID_SELECT_CELL, &CGrade::AoSelecionar, this);
+    Bind(wxEVT_KEY_DOWN, &CGrade::AoTecla, this);
+}
+
+Notificador& CGrade::Aviso() const {
+    static NotificadorCaixa caixa;
+    return m_pNotificador ? *m_pNotificador : caixa;
+}
+
+void CGrade::DefineTabela(CTabelaGrade* tabela, int linhasFixas, int colunasFixas) {
+    tabela->DefineFixas(linhasFixas, colunasFixas);
+    tabela->DefineFonteBase(GetDefaultCellFont());
+    m_pTabela = tabela;
+    SetTable(tabela, true, wxGridSelectCells);
+    m_nColunaClassificada = -1;
+    if (GetNumberRows() > linhasFixas && GetNumberCols() > colunasFixas)
+        FreezeTo(linhasFixas, colunasFixas);
+}
+
+void CGrade::SincronizaTamanho() {
+    if (!m_pTabela) return;
+    const int nLinhas = m_pTabela->GetNumberRows(), nGrade = GetNumberRows();
+    if (nLinhas > nGrade) {
+        wxGridTableMessage m(m_pTabela, wxGRIDTABLE_NOTIFY_ROWS_APPENDED, nLinhas - nGrade);
+        ProcessTableMessage(m);
+    } else if (nLinhas < nGrade) {
+        wxGridTableMessage m(m_pTabela, wxGRIDTABLE_NOTIFY_ROWS_DELETED, nLinhas, nGrade - nLinhas);
+        ProcessTableMessage(m);
+    }
+    const int nColunas = m_pTabela->GetNumberCols(), nColGrade = GetNumberCols();
+    if (nColunas > nColGrade) {
+        wxGridTableMessage m(m_pTabela, wxGRIDTABLE_NOTIFY_COLS_APPENDED, nColunas - nColGrade);
+        ProcessTableMessage(m);
+    } else if (nColunas < nColGrade) {
+        wxGridTableMessage m(m_pTabela, wxGRIDTABLE_NOTIFY_COLS_DELETED, nColunas,
+                             nColGrade - nColunas);
+        ProcessTableMessage(m);
+    }
+    ForceRefresh();
+}
+
+std::string CGrade::TextoCelula(int linha, int coluna) const {
+    return m_pTabela ? m_pTabela->Texto(linha, coluna) : std::string();
+}
+
+void CGrade::DefineTextoCelula(int linha, int coluna, const std::string& texto) {
+    if (!m_pTabela) return;
+    m_pTabela->DefineTexto(linha, coluna, texto);
+    m_bModificada = true;
+    RefreshBlock(linha, coluna, linha, coluna);
+}
+
+bool CGrade::CelulaEditavel(int linha, int coluna) const {
+    return m_pTabela && IsEditable() && linha >= LinhasFixas() && coluna >= ColunasFixas() &&
+           linha < GetNumberRows() && coluna < GetNumberCols() && !IsReadOnly(linha, coluna);
+}
+
+bool CGrade::AlteraTextoValidado(int linha, int coluna, const std::string& texto) {
+    if (!CelulaEditavel(linha, coluna)) return false;
+    if (m_pOuvinte && (!m_pOuvinte->AoIniciarEdicao(linha, coluna) ||
+                       !m_pOuvinte->AoTerminarEdicao(linha, coluna, texto)))
+        return false;
+    m_pTabela->DefineTexto(linha, coluna, texto);
+    m_bModificada = true;
+    if (m_pOuvinte) m_pOuvinte->AoAlterarCelula(linha, coluna);
+    return true;
+}
+
+FormatoGrade CGrade::FormatoCelula(int linha, int coluna) const {
+    return m_pTabela ? m_pTabela->Formato(linha, coluna) : FormatoGrade{};
+}
+
+void CGrade::DefineFormatoCelula(int linha, int coluna, const FormatoGrade& formato) {
+    if (!m_pTabela) return;
+    m_pTabela->DefineFormato(linha, coluna, formato);
+    RefreshBlock(linha, coluna, linha, coluna);
+}
+
+void CGrade::ClassificaColuna(int coluna, bool bCrescente) {
+    if (!m_pTabela || coluna < 0 || coluna >= GetNumberCols()) return;
+    if (IsCellEditControlEnabled()) DisableCellEditControl();
+    const int primeira = LinhasFixas();
+    std::vector<std::string> chaves;
+    chaves.reserve(static_cast<std::size_t>(std::max(GetNumberRows() - primeira, 0)));
+    for (int r = primeira; r < GetNumberRows(); ++r)
+        chaves.push_back(m_pTabela->Texto(r, coluna));
+    const FuncaoComparacao f = m_comparacaoColuna ? m_comparacaoColuna(coluna) : m_comparacao;
+    m_pTabela->Reordena(primeira, OrdemClassificacao(chaves, f, bCrescente));
+    m_nColunaClassificada = coluna;
+    m_bCrescente = bCrescente;
+    ClearSelection();
+    ForceRefresh();
+}
+
+void CGrade::AoClicarFixa(int linha, int coluna) {
+    if (!m_bClassificaCabecalho) return;
+    const bool bCrescente = coluna == m_nColunaClassificada ? !m_bCrescente : true;
+    ClassificaColuna(coluna, bCrescente);
+    if (m_pOuvinte) m_pOuvinte->AoClassificarCabecalho(coluna, bCrescente);
+}
+
+void CGrade::AoClicar(wxGridEvent& e) {
+    const int linha = e.GetRow(), coluna = e.GetCol();
+    if (linha < LinhasFixas()) {
+        AoClicarFixa(linha, coluna);
+        return;
+    }
+    if (coluna < ColunasFixas()) {
+        // A row heading selects its row and puts the cursor on its first editable cell.
+        SetGridCursor(linha, std::min(ColunasFixas(), GetNumberCols() - 1));
+        SelectRow(linha, e.ControlDown() || e.ShiftDown());
+        return;
+    }
+    e.Skip();
+}
+
+void CGrade::AoMostrarEditor(wxGridEvent& e) {
+    if (!CelulaEditavel(e.GetRow(), e.GetCol()) ||
+        (m_pOuvinte && !m_pOuvinte->AoIniciarEdicao(e.GetRow(), e.GetCol()))) {
+        e.Veto();
+        return;
+    }
+    e.Skip();
+}
+
+void CGrade::AoAlterando(wxGridEvent& e) {
+    if (m_pOuvinte &&
+        !m_pOuvinte->AoTerminarEdicao(e.GetRow(), e.GetCol(), e.GetString().utf8_string())) {
+        e.Veto();
+        return;
+    }
+    e.Skip();
+}
+
+void CGrade::AoAlterada(wxGridEvent& e) {
+    m_bModificada = true;
+    if (m_pOuvinte) m_pOuvinte->AoAlterarCelula(e.GetRow(), e.GetCol());
+    e.Skip();
+}
+
+void CGrade::AoSelecionar(wxGridEvent& e) {
+    if (e.GetRow() < LinhasFixas() || e.GetCol() < ColunasFixas()) {
+        e.Veto();
+        return;
+    }
+    if (m_pOuvinte) m_pOuvinte->AoMudarCelulaAtual(e.GetRow(), e.GetCol());
+    e.Skip();
+}
+
+void CGrade::AoTecla(wxKeyEvent& e) {
+    if (e.GetModifiers() == wxMOD_CONTROL && e.GetKeyCode() == 'C') {
+        Copia();
+        return;
+    }
+    if (e.GetModifiers() == wxMOD_CONTROL && e.GetKeyCode() == 'V') {
+        ColaAreaTransferencia();
+        return;
+    }
+    e.Skip();
+}
+
+std::string CGrade::TextoSelecao() const {
+    int r0 = GetGridCursorRow(), c0 = GetGridCursorCol(), r1 = r0, c1 = c0;
+    const bool bSelecao = IsSelection();
+    if (bSelecao) {
+        r0 = c0 = INT32_MAX;
+        r1 = c1 = -1;
+        for (const wxGridBlockCoords& b : GetSelectedBlocks()) {
+            r0 = std::min(r0, b.GetTopRow());
+            c0 = std::min(c0, b.GetLeftCol());
+            r1 = std::max(r1, b.GetBottomRow());
+            c1 = std::max(c1, b.GetRightCol());
+        }
+    }
+    if (r0 < 0 || c0 < 0) return {};
+    std::vector<std::vector<std::string>> linhas;
+    for (int r = r0; r <= r1; ++r) {
+        if (GetRowSize(r) == 0) continue;
+        std::vector<std::string> campos;
+        for (int c = c0; c <= c1; ++c) {
+            if (GetColSize(c) == 0) continue;
+            campos.push_back(!bSelecao || IsInSelection(r, c) ? TextoCelula(r, c) : std::string());
+        }
+        linhas.push_back(std::move(campos));
+    }
+    return MontaCopia(linhas);
+}
+
+bool CGrade::Copia() {
+    const std::string texto = TextoSelecao();
+    wxClipboardLocker trava;
+    if (!trava) return false;
+    return wxTheClipboard->SetData(
+        new wxTextDataObject(wxString::FromUTF8(texto.data(), texto.size())));
+}
+
+void CGrade::DefineLinhasGrade(LinhasGrade linhas) {
+    m_linhas = linhas;
+    EnableGridLines(linhas != LinhasGrade::Nenhuma);
+    ForceRefresh();
+}
+
+wxPen CGrade::GetRowGridLinePen(int row) {
+    if (m_linhas == LinhasGrade::Horizontais || m_linhas == LinhasGrade::Ambas)
+        return wxGrid::GetRowGridLinePen(row);
+    return *wxTRANSPARENT_PEN;
+}
+
+wxPen CGrade::GetColGridLinePen(int col) {
+    if (m_linhas == LinhasGrade::Verticais || m_linhas == LinhasGrade::Ambas)
+        return wxGrid::GetColGridLinePen(col);
+    return *wxTRANSPARENT_PEN;
+}
+
+bool CGrade::GravaTabelaTexto(const std::filesystem::path& arquivo, char separador) const {
+    TabelaTexto t;
+    t.DefineTamanho(GetNumberRows(), GetNumberCols());
+    for (int r = 0; r < GetNumberRows(); ++r)
+        for (int c = 0; c < GetNumberCols(); ++c)
+            t.DefineCelula(r, c, TextoCelula(r, c));
+    return ::GravaTabelaTexto(arquivo, separador, t, &Aviso());
+}
+
+bool CGrade::CarregaTabelaTexto(const std::filesystem::path& arquivo, char separador) {
+    if (!dynamic_cast<CTabelaGradeTexto*>(m_pTabela)) return false;
+    TabelaTexto t;
+    NotificadorContador contador(Aviso());
+    if (!LeTabelaTexto(arquivo, separador, t, &contador)) {
+        if (!contador.bDisse) Aviso().Mensagem("Unable to load grid data");
+        return false;
+    }
+    auto* nova = new CTabelaGradeTexto(t.Linhas(), t.Colunas());
+    for (int r = 0; r < t.Linhas(); ++r)
+        for (int c = 0; c < t.Colunas(); ++c)
+            nova->DefineTexto(r, c, t.Celula(r, c));
+    DefineTabela(nova, t.Linhas() > 0 ? 1 : 0, t.Colunas() > 0 ? 1 : 0);
+    AutoSizeColumns(false);
+    ForceRefresh();
+    return true;
+}

@@ -1,0 +1,136 @@
+// CGrade: the grid kit the program's grids are built on, over wxGrid and a virtual table.
+// Fixed rows and columns are ordinary cells of the table, frozen in place and drawn as
+// headings; a click on a heading sorts by that column with the column's compare function;
+// edits pass through begin and end notifications that can refuse; copy puts the selected
+// cells on the clipboard as tab-separated text; grid lines can run in one direction only;
+// a grid of texts saves to and loads from a text-table file.
+#pragma once
+
+#include "platform/grade/tabela_grade.h"
+
+#include <wx/grid.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+class Notificador;
+
+// What a grid tells the window that hosts it. Every answer has a default.
+class OuvinteGrade {
+public:
+    virtual ~OuvinteGrade() = default;
+    // An edit of the cell is about to start; false refuses it.
+    virtual bool AoIniciarEdicao(int linha, int coluna) { return true; }
+    // The edit ends with this text; false refuses it and the cell keeps its old text.
+    virtual bool AoTerminarEdicao(int linha, int coluna, const std::string& texto) { return true; }
+    // The cell's text was changed by an edit or a paste.
+    virtual void AoAlterarCelula(int linha, int coluna) {}
+    // Another cell became current.
+    virtual void AoMudarCelulaAtual(int linha, int coluna) {}
+    // The rows were sorted by a click on a heading.
+    virtual void AoClassificarCabecalho(int coluna, bool bCrescente) {}
+};
+
+enum class LinhasGrade { Nenhuma, Horizontais, Verticais, Ambas };
+
+// Print margins of the kit: heights of header and footer and the gap in character
+// heights, the four margins in the host's units (the model grid uses twips).
+struct MargensImpressaoGrade {
+    int nCabecalho = 2, nRodape = 2, nEsquerda = 4, nDireita = 4, nSuperior = 1, nInferior = 1,
+        nIntervalo = 1;
+};
+
+class CGrade : public wxGrid {
+public:
+    CGrade(wxWindow* pai, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+           const wxSize& tamanho = wxDefaultSize, long estilo = wxWANTS_CHARS);
+
+    // Gives the grid its table (owned by the grid) and the fixed rows and columns.
+    void DefineTabela(CTabelaGrade* tabela, int linhasFixas, int colunasFixas);
+    CTabelaGrade* Tabela() const { return m_pTabela; }
+    int LinhasFixas() const { return m_pTabela ? m_pTabela->LinhasFixas() : 0; }
+    int ColunasFixas() const { return m_pTabela ? m_pTabela->ColunasFixas() : 0; }
+    // After the table changed its number of rows or columns by itself.
+    void SincronizaTamanho();
+
+    void DefineOuvinte(OuvinteGrade* ouvinte) { m_pOuvinte = ouvinte; }
+    void DefineNotificador(Notificador* n) { m_pNotificador = n; }
+
+    std::string TextoCelula(int linha, int coluna) const;
+    // Sets a cell's text and marks the grid modified.
+    void DefineTextoCelula(int linha, int coluna, const std::string& texto);
+    // The validated change of a paste: the cell must be editable, the host is asked at the
+    // start and at the end of the edit; false (old text kept) when refused.
+    bool AlteraTextoValidado(int linha, int coluna, const std::string& texto);
+    FormatoGrade FormatoCelula(int linha, int coluna) const;
+    void DefineFormatoCelula(int linha, int coluna, const FormatoGrade& formato);
+    bool CelulaEditavel(int linha, int coluna) const;
+
+    bool Modificada() const { return m_bModificada; }
+    void DefineModificada(bool b) { m_bModificada = b; }
+
+    // Sorting.
+    void DefineComparacao(FuncaoComparacao f) { m_comparacao = std::move(f); }
+    const FuncaoComparacao& Comparacao() const { return m_comparacao; }
+    // A compare function per column, in place of the grid's one.
+    void DefineComparacaoColuna(std::function<FuncaoComparacao(int)> f) {
+        m_comparacaoColuna = std::move(f);
+    }
+    void DefineClassificacaoCabecalho(bool b) { m_bClassificaCabecalho = b; }
+    bool ClassificacaoCabecalho() const { return m_bClassificaCabecalho; }
+    // Sorts the non-fixed rows by a column; clears the selection.
+    void ClassificaColuna(int coluna, bool bCrescente);
+    int ColunaClassificada() const { return m_nColunaClassificada; }
+    bool ClassificacaoCrescente() const { return m_bCrescente; }
+
+    // Copy: the selected cells (the current cell when none) as tab-separated text; cells
+    // not selected stay empty, hidden rows and columns are left out.
+    std::string TextoSelecao() const;
+    bool Copia();
+
+    void DefineLinhasGrade(LinhasGrade linhas);
+    LinhasGrade Linhas() const { return m_linhas; }
+
+    MargensImpressaoGrade& MargensImpressao() { return m_margens; }
+    bool ImpressaoWysiwyg() const { return m_bWysiwyg; }
+    void DefineImpressaoWysiwyg(bool b) { m_bWysiwyg = b; }
+
+    // Every cell, row by row, fields split by separador; false after telling the user.
+    bool GravaTabelaTexto(const std::filesystem::path& arquivo, char separador) const;
+    // Replaces a text grid with a text-table file: the first line the column headings, the
+    // first field of every further line its row heading. Only for a CTabelaGradeTexto.
+    bool CarregaTabelaTexto(const std::filesystem::path& arquivo, char separador);
+
+    wxPen GetRowGridLinePen(int row) override;
+    wxPen GetColGridLinePen(int col) override;
+
+protected:
+    // A click on a cell of a fixed row: sorts by its column when heading sorts are on.
+    virtual void AoClicarFixa(int linha, int coluna);
+    // Ctrl+V: the kit itself pastes nothing.
+    virtual bool ColaAreaTransferencia() { return false; }
+    OuvinteGrade* Ouvinte() const { return m_pOuvinte; }
+    Notificador& Aviso() const;
+
+private:
+    void AoClicar(wxGridEvent& e);
+    void AoMostrarEditor(wxGridEvent& e);
+    void AoAlterando(wxGridEvent& e);
+    void AoAlterada(wxGridEvent& e);
+    void AoSelecionar(wxGridEvent& e);
+    void AoTecla(wxKeyEvent& e);
+
+    CTabelaGrade* m_pTabela = nullptr;
+    OuvinteGrade* m_pOuvinte = nullptr;
+    Notificador* m_pNotificador = nullptr;
+    FuncaoComparacao m_comparacao = ComparaTexto;
+    std::function<FuncaoComparacao(int)> m_comparacaoColuna;
+    bool m_bClassificaCabecalho = false;
+    int m_nColunaClassificada = -1;
+    bool m_bCrescente = true;
+    bool m_bModificada = false;
+    LinhasGrade m_linhas = LinhasGrade::Ambas;
+    MargensImpressaoGrade m_margens;
+    bool m_bWysiwyg = false;
+};

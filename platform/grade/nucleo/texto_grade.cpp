@@ -1,0 +1,91 @@
+#include "platform/grade/nucleo/texto_grade.h"
+
+#include "model/numeros.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+double Numero(const std::string& s) {
+    double v = 0;
+    LeNumero(s, v);
+    return v;
+}
+
+int Sinal(double a, double b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+std::string_view Apara(std::string_view s) {
+    const auto branco = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!s.empty() && branco(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && branco(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+} // namespace
+
+int ComparaTexto(const std::string& a, const std::string& b) {
+    const int c = a.compare(b);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+int ComparaNumerico(const std::string& a, const std::string& b) {
+    return Sinal(Numero(a), Numero(b));
+}
+
+int ComparaModulo(const std::string& a, const std::string& b) {
+    return Sinal(std::fabs(Numero(a)), std::fabs(Numero(b)));
+}
+
+std::vector<int> OrdemClassificacao(const std::vector<std::string>& chaves,
+                                    const FuncaoComparacao& compara, bool bCrescente) {
+    std::vector<int> ordem(chaves.size());
+    std::iota(ordem.begin(), ordem.end(), 0);
+    const FuncaoComparacao& f = compara ? compara : FuncaoComparacao(ComparaTexto);
+    std::stable_sort(ordem.begin(), ordem.end(), [&](int x, int y) {
+        const int c = f(chaves[static_cast<std::size_t>(x)], chaves[static_cast<std::size_t>(y)]);
+        return bCrescente ? c < 0 : c > 0;
+    });
+    return ordem;
+}
+
+std::vector<std::vector<std::string>> DivideColagem(std::string_view texto) {
+    std::vector<std::vector<std::string>> linhas;
+    std::size_t p = 0;
+    while (p < texto.size()) {
+        std::size_t fim = texto.find('\n', p);
+        if (fim == std::string_view::npos) fim = texto.size();
+        const std::string_view linha = texto.substr(p, fim - p);
+        std::vector<std::string> campos;
+        if (!Apara(linha).empty()) {
+            std::size_t i = 0;
+            for (;;) {
+                const std::size_t t = linha.find('\t', i);
+                campos.emplace_back(
+                    Apara(linha.substr(i, t == std::string_view::npos ? t : t - i)));
+                if (t == std::string_view::npos) break;
+                i = t + 1;
+            }
+        }
+        linhas.push_back(std::move(campos));
+        p = fim + 1;
+    }
+    return linhas;
+}
+
+std::string MontaCopia(const std::vector<std::vector<std::string>>& linhas) {
+    std::string s;
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        if (i > 0) s += "\r\n";
+        for (std::size_t j = 0; j < linhas[i].size(); ++j) {
+            if (j > 0) s += '\t';
+            s += linhas[i][j];
+        }
+    }
+    return s;
+}

@@ -1,0 +1,31 @@
+// The grid kit's text rules, without windows: the compare functions every grid sorts
+// with, the order of rows a sort produces, and the plain text of copy and paste.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Orders two cell texts: negative, 0 or positive.
+using FuncaoComparacao = std::function<int(const std::string&, const std::string&)>;
+
+// Byte-wise comparison of the two texts.
+int ComparaTexto(const std::string& a, const std::string& b);
+// By the numbers LeNumero reads from the two texts: -1, 0 or 1.
+int ComparaNumerico(const std::string& a, const std::string& b);
+// By the absolute values of those numbers: -1, 0 or 1.
+int ComparaModulo(const std::string& a, const std::string& b);
+
+// The new order of rows (indices into chaves) that sorts them by their keys; equal keys
+// keep their relative order, in both directions.
+std::vector<int> OrdemClassificacao(const std::vector<std::string>& chaves,
+                                    const FuncaoComparacao& compara, bool bCrescente);
+
+// Clipboard text split into lines at "\n" and each line into fields at "\t" only (a comma
+// is a decimal separator, never a field separator). Fields are trimmed at both ends, so a
+// "\r" before the line end goes. A final line end adds no empty line.
+std::vector<std::vector<std::string>> DivideColagem(std::string_view texto);
+
+// The copied text of a block of cells: fields joined by "\t", lines by "\r\n".
+std::string MontaCopia(const std::vector<std::vector<std::string>>& linhas);

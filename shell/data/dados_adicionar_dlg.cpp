@@ -1,0 +1,61 @@
+#include "shell/data/dados_adicionar_dlg.h"
+
+#include "resources/textos.h"
+#include "shell/controles/botao_plano.h"
+#include "shell/data/notificador_janela.h"
+
+#include <wx/artprov.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+
+CDadosAdicionar::CDadosAdicionar(wxWindow* pai) : wxDialog(pai, wxID_ANY, "Incluir Dados") {
+    m_pNumero = new wxSpinCtrl(this, 1068, "1", wxDefaultPosition, wxSize(110, -1), wxSP_ARROW_KEYS,
+                               1, 99999, 1);
+    m_pAdicionar = new CBotaoPlano(this, wxID_OK, "Adicionar");
+    m_pCancelar = new CBotaoPlano(this, wxID_CANCEL, "Cancelar");
+    m_pAdicionar->DefineIcone(wxArtProvider::GetBitmap(wxART_PLUS, wxART_BUTTON, wxSize(16, 16)));
+    m_pCancelar->DefineIcone(
+        wxArtProvider::GetBitmap(wxART_CROSS_MARK, wxART_BUTTON, wxSize(16, 16)));
+    m_pAdicionar->DefinePadrao(true);
+    m_pAdicionar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Confirma(); });
+    m_pCancelar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
+
+    auto* linha = new wxBoxSizer(wxHORIZONTAL);
+    linha->Add(new wxStaticText(this, wxID_ANY, "Dados a Incluir"), 0,
+               wxALIGN_CENTER_VERTICAL | wxRIGHT, 10);
+    linha->Add(m_pNumero);
+    auto* botoes = new wxBoxSizer(wxHORIZONTAL);
+    botoes->AddStretchSpacer();
+    botoes->Add(m_pAdicionar, 0, wxRIGHT, 8);
+    botoes->Add(m_pCancelar);
+    auto* raiz = new wxBoxSizer(wxVERTICAL);
+    raiz->Add(linha, 0, wxALL, 14);
+    raiz->Add(botoes, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 14);
+    SetSizerAndFit(raiz);
+    SetEscapeId(wxID_CANCEL);
+}
+
+int CDadosAdicionar::ShowModal() {
+    m_pNumero->SetRange(1, std::max(1, m_nQuantidade));
+    m_pNumero->SetValue(1);
+    m_pCancelar->Show(!m_bSemCancelar);
+    Layout();
+    CentreOnParent();
+    return wxDialog::ShowModal();
+}
+
+void CDadosAdicionar::Confirma() {
+    const long n = m_pNumero->GetTextValue().empty() ? 0 : [this] {
+        long v = 0;
+        m_pNumero->GetTextValue().ToLong(&v);
+        return v;
+    }();
+    if (n > m_nQuantidade) {
+        NotificadorJanela(this).Mensagem(Texto(304), IconeMensagem::Pare, {});
+        m_pNumero->SetFocus();
+        return;
+    }
+    m_nQuantidade = static_cast<int>(n);
+    EndModal(wxID_OK);
+}

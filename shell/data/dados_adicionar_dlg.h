@@ -1,0 +1,27 @@
+// CDadosAdicionar (186 "Incluir Dados"): how many rows to add, 1 up to m_nQuantidade.
+#pragma once
+
+#include <wx/dialog.h>
+
+class CBotaoPlano;
+class wxSpinCtrl;
+
+class CDadosAdicionar : public wxDialog {
+public:
+    explicit CDadosAdicionar(wxWindow* pai);
+
+    int m_nQuantidade = 1;       // in: the most the user may add; out: the number chosen
+    bool m_bSemCancelar = false; // hides "Cancelar"
+
+    int ShowModal() override;
+    wxSpinCtrl* Numero() const { return m_pNumero; }
+    CBotaoPlano* Adicionar() const { return m_pAdicionar; }
+    CBotaoPlano* Cancelar() const { return m_pCancelar; }
+    // "Adicionar": a number above the maximum is refused with string 304.
+    void Confirma();
+
+private:
+    wxSpinCtrl* m_pNumero;
+    CBotaoPlano* m_pAdicionar;
+    CBotaoPlano* m_pCancelar;
+};

@@ -1,0 +1,436 @@
+#include "shell/data/dados_editar_view.h"
+
+#include "model/ui/dica_atualizacao.h"
+#include "model/ui/quelto_doc.h"
+#include "resources/textos.h"
+#include "shell/data/classificar_dados_dlg.h"
+#include "shell/data/dados_adicionar_dlg.h"
+#include "shell/data/dados_bar.h"
+#include "shell/data/dados_validar_dlg.h"
+#include "shell/data/tabela_dados.h"
+#include "shell/grade/grid_cell_lim_text.h"
+#include "shell/grade/grid_modelo.h"
+#include "shell/grade/impressao_grade.h"
+
+#include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/dcclient.h>
+#include <wx/dcscreen.h>
+#include <wx/menu.h>
+#include <wx/print.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+constexpr int kTwips = 1440;
+constexpr int ID_CALCULAR = 32849;
+constexpr int ID_ALTERNA_HABILITACAO = 32833 - 20000; // menu ids stay below 0x7FFF
+} // namespace
+
+std::function<int(wxDialog&)>& CDadosEditarView::ExecutaDialogo() {
+    static std::function<int(wxDialog&)> f;
+    return f;
+}
+
+CDadosEditarView::CDadosEditarView(wxWindow* pai, CQueltoDoc* doc, CDadosBar* barra,
+                                   TipoGradeRegistros tipo)
+    : wxPanel(pai, tipo == TipoGradeRegistros::Dados ? 1129 : 1130), m_pDocumento(doc),
+      m_pBarra(barra), m_notificador(this),
+      m_pRegistros(std::make_unique<GradeRegistros>(tipo, *doc->Cabecalho(), m_notificador)) {
+    m_nDpi = std::max(1, wxScreenDC().GetPPI().x);
+    m_pGrade = new CGridModelo(this, 1096);
+    m_pGrade->m_pDocumento = doc;
+    m_pGrade->m_bGravaClassificacao = tipo == TipoGradeRegistros::Dados;
+    m_pGrade->DefineOuvinte(this);
+    m_pGrade->DefineNotificador(&m_notificador);
+    m_pGrade->DefineClassificacaoCabecalho(true);
+    m_pGrade->DefineImpressaoWysiwyg(true);
+    m_pGrade->DefineComparacaoColuna([this](int c) {
+        return c < PRIMEIRA_COLUNA_VALOR ? FuncaoComparacao(ComparaTexto)
+                                         : FuncaoComparacao(ComparaNumerico);
+    });
+    auto* s = new wxBoxSizer(wxVERTICAL);
+    s->Add(m_pGrade, 1, wxEXPAND | wxALL, 2);
+    SetSizer(s);
+    m_pGrade->Bind(wxEVT_KEY_DOWN, &CDadosEditarView::AoTecla, this);
+    m_pGrade->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &CDadosEditarView::AoMenu, this);
+}
+
+CDadosEditarView::~CDadosEditarView() {
+    m_pGrade->DefineOuvinte(nullptr);
+}
+
+int CDadosEditarView::Executa(wxDialog& dlg) {
+    return ExecutaDialogo() ? ExecutaDialogo()(dlg) : dlg.ShowModal();
+}
+
+bool CDadosEditarView::Abre(bool bAvisa) {
+    const bool bDados = m_pRegistros->Tipo() == TipoGradeRegistros::Dados;
+    const bool bCarregou = m_pDocumento->CarregaDados();
+    if (!bCarregou) {
+        if (bAvisa) m_notificador.Mensagem(MSG_ACESSO_NEGADO, IconeMensagem::Exclamacao, {});
+        if (bDados)
+            m_pRegistros->Preenche(static_cast<const ListaDados*>(nullptr));
+        else
+            m_pRegistros->Preenche(static_cast<const ListaAvaliandos*>(nullptr));
+    } else {
+        if (bDados)
+            m_pRegistros->Preenche(&m_pDocumento->Dados());
+        else
+            m_pRegistros->Preenche(&m_pDocumento->Avaliandos());
+        m_pDocumento->LiberaDados();
+    }
+    if (m_pRegistros->Modificado()) MarcaDocumento(); // a new model's first row
+    m_pTabela = new CTabelaDados(*m_pRegistros);
+    m_pGrade->DefineTabela(m_pTabela, 1, 2);
+    m_pGrade->SetDefaultRowSize(m_pGrade->GetCharHeight() + 10, true);
+    m_pGrade->EnableEditing(!m_pRegistros->SomenteLeitura());
+    AjustaLarguras();
+    m_pRegistros->ReclassificaInicial();
+    m_pGrade->ForceRefresh();
+    VaiPara(1, PRIMEIRA_COLUNA_TEXTO);
+    return bCarregou;
+}
+
+void CDadosEditarView::AjustaLarguras() {
+    for (int c = 0; c < m_pRegistros->Colunas(); ++c)
+        m_pGrade->SetColSize(c, m_pRegistros->LarguraColuna(c) * m_nDpi / kTwips);
+    // The number column fits its bold heading.
+    wxClientDC dc(m_pGrade);
+    dc.SetFont(m_pGrade->GetDefaultCellFont().Bold());
+    m_pGrade->SetColSize(COLUNA_NUMERO, std::max(m_pGrade->GetColSize(COLUNA_NUMERO),
+                                                 dc.GetTextExtent("Dado").x + 14));
+    // The frozen columns take their new widths.
+    m_pGrade->FreezeTo(0, 0);
+    m_pGrade->FreezeTo(1, 2);
+}
+
+void CDadosEditarView::VaiPara(int linha, int coluna) {
+    if (linha < 1 || linha >= m_pGrade->GetNumberRows()) return;
+    m_pGrade->SetGridCursor(linha, coluna);
+    m_pGrade->MakeCellVisible(linha, coluna);
+    m_pGrade->ClearSelection();
+    AtualizaBarra(linha, coluna);
+}
+
+void CDadosEditarView::MarcaDocumento() {
+    m_pDocumento->Modify(true);
+}
+
+bool CDadosEditarView::GravaGrade() {
+    if (!m_pRegistros->Modificado()) return false;
+    wxBusyCursor espera;
+    if (!m_pDocumento->CarregaDados()) return false;
+    std::vector<int> larguras;
+    for (int c = 0; c < m_pRegistros->Colunas(); ++c)
+        larguras.push_back(m_pGrade->GetColSize(c) * kTwips / m_nDpi);
+    if (m_pRegistros->Tipo() == TipoGradeRegistros::Dados)
+        return m_pRegistros->GravaGrade(m_pDocumento->Dados(), larguras);
+    return m_pRegistros->GravaGrade(m_pDocumento->Avaliandos(), larguras);
+}
+
+void CDadosEditarView::AoAtualizar(int nDica) {
+    if (nDica == DICA_GRAVACAO && m_pRegistros->Modificado() && !GravaGrade())
+        m_pDocumento->Modelo().RecusaGravacao();
+    if (m_pBarra && IsShown())
+        m_pBarra->Texto()->Enable(!m_pRegistros->Bloqueado() && !m_pRegistros->SomenteLeitura());
+}
+
+bool CDadosEditarView::PerguntaFechamento() {
+    if (!m_pRegistros->Modificado()) return true;
+    if (m_pDocumento->IsModified()) {
+        std::string texto = MSG_SALVAR_MODELO;
+        texto.replace(texto.find("%1"), 2, m_pDocumento->GetUserReadableName().utf8_string());
+        switch (m_notificador.Pergunta(texto, BotoesPergunta::SimNaoCancelar,
+                                       IconeMensagem::Pergunta)) {
+        case RespostaPergunta::Sim:
+            if (!m_pDocumento->Save()) return false;
+            break;
+        case RespostaPergunta::Nao:
+            break;
+        default:
+            return false;
+        }
+    }
+    m_pDocumento->Atualiza(DICA_RECALCULO);
+    if (m_pRegistros->DadosAlterados())
+        if (wxWindow* principal = wxTheApp->GetTopWindow())
+            wxQueueEvent(principal, new wxCommandEvent(wxEVT_MENU, ID_CALCULAR));
+    m_pDocumento->Modify(false);
+    m_pRegistros->DefineModificado(false);
+    return true;
+}
+
+void CDadosEditarView::AtualizaBarra(int linha, int coluna) {
+    m_nLinhaAtual = linha;
+    m_nColunaAtual = std::max(coluna, PRIMEIRA_COLUNA_TEXTO);
+    if (!m_pBarra || linha < 1) return;
+    const std::string texto = m_pRegistros->Texto(linha, m_nColunaAtual);
+    m_pBarra->Texto()->ChangeValue(wxString::FromUTF8(texto.data(), texto.size()));
+    m_pBarra->Texto()->SetMaxLength(
+        static_cast<unsigned long>(m_pRegistros->LimiteColuna(m_nColunaAtual)));
+    const std::string rotulo = m_pRegistros->Rotulo(linha, m_nColunaAtual);
+    m_pBarra->Rotulo()->SetLabel(wxString::FromUTF8(rotulo.data(), rotulo.size()));
+    if (m_pRegistros->Tipo() == TipoGradeRegistros::Dados && linha <= m_pRegistros->Linhas()) {
+        const MarcaLinha m = m_pRegistros->Linha(linha - 1).marca;
+        m_pBarra->Habilitado()->SetValue(m == MarcaLinha::Habilitada);
+        m_pBarra->Validacao()->SetValue(m == MarcaLinha::Validacao);
+    }
+}
+
+void CDadosEditarView::AplicaEdicao(const std::string& texto) {
+    if (m_nLinhaAtual < 1 || m_nLinhaAtual > m_pRegistros->Linhas()) return;
+    if (texto != m_pRegistros->Texto(m_nLinhaAtual, m_nColunaAtual))
+        m_pGrade->AlteraTextoValidado(m_nLinhaAtual, m_nColunaAtual, texto);
+    m_pGrade->RefreshBlock(m_nLinhaAtual, 0, m_nLinhaAtual, m_pGrade->GetNumberCols() - 1);
+    AtualizaBarra(m_nLinhaAtual, m_nColunaAtual);
+}
+
+void CDadosEditarView::TeclaEnter(bool bDaBarra) {
+    if (m_pGrade->IsCellEditControlEnabled()) m_pGrade->DisableCellEditControl();
+    const int linha = m_pGrade->GetGridCursorRow(), coluna = m_pGrade->GetGridCursorCol();
+    const int ultimaColuna = m_pGrade->GetNumberCols() - 1,
+              ultimaLinha = m_pGrade->GetNumberRows() - 1;
+    if (!bDaBarra && linha == ultimaLinha && coluna == ultimaColuna) {
+        IncluiDado();
+        return;
+    }
+    m_pGrade->SetFocus();
+    if (m_bEnterParaDireita) {
+        if (coluna < ultimaColuna)
+            VaiPara(linha, coluna + 1);
+        else if (linha < ultimaLinha)
+            VaiPara(linha + 1, PRIMEIRA_COLUNA_TEXTO);
+    } else if (linha < ultimaLinha) {
+        VaiPara(linha + 1, coluna);
+    }
+}
+
+void CDadosEditarView::AlternaEnter() {
+    m_bEnterParaDireita = !m_bEnterParaDireita;
+    if (m_pBarra) m_pBarra->MostraDirecao(m_bEnterParaDireita);
+    m_pGrade->SetFocus();
+}
+
+void CDadosEditarView::Ativa(bool bAtiva) {
+    if (!m_pBarra || !bAtiva) return;
+    const bool bDados = m_pRegistros->Tipo() == TipoGradeRegistros::Dados;
+    m_pBarra->Habilitado()->Enable(bDados);
+    m_pBarra->Validacao()->Enable(bDados);
+    m_pBarra->MostraDirecao(m_bEnterParaDireita);
+    m_pBarra->Texto()->Enable(!m_pRegistros->Bloqueado() && !m_pRegistros->SomenteLeitura());
+    AtualizaBarra(m_pGrade->GetGridCursorRow(), m_pGrade->GetGridCursorCol());
+}
+
+void CDadosEditarView::IncluiDado() {
+    if (!m_pRegistros->IncluiDado()) return;
+    m_pGrade->SincronizaTamanho();
+    MarcaDocumento();
+    m_pGrade->SetFocus();
+    VaiPara(m_pRegistros->Linhas(), PRIMEIRA_COLUNA_TEXTO);
+}
+
+void CDadosEditarView::AdicionaDados() {
+    CDadosAdicionar dlg(this);
+    dlg.m_nQuantidade = m_pRegistros->MaximoLinhas() - m_pRegistros->Linhas();
+    if (Executa(dlg) != wxID_OK) return;
+    int n = 0;
+    for (int i = 0; i < dlg.m_nQuantidade && m_pRegistros->IncluiDado(); ++i)
+        ++n;
+    if (n == 0) return;
+    m_pGrade->SincronizaTamanho();
+    MarcaDocumento();
+    VaiPara(m_pRegistros->Linhas(), PRIMEIRA_COLUNA_TEXTO);
+}
+
+std::vector<int> CDadosEditarView::LinhasSelecionadas() const {
+    std::set<int> linhas;
+    for (const wxGridBlockCoords& b : m_pGrade->GetSelectedBlocks())
+        for (int r = std::max(b.GetTopRow(), 1); r <= b.GetBottomRow(); ++r)
+            linhas.insert(r);
+    return {linhas.begin(), linhas.end()};
+}
+
+void CDadosEditarView::ExcluiDados() {
+    int atual = m_pGrade->GetGridCursorRow();
+    if (!m_pRegistros->ExcluiLinhas(LinhasSelecionadas(), atual)) return;
+    m_pGrade->ClearSelection();
+    m_pGrade->SincronizaTamanho();
+    MarcaDocumento();
+    m_pGrade->SetFocus();
+    VaiPara(atual, PRIMEIRA_COLUNA_TEXTO);
+}
+
+void CDadosEditarView::AlternaHabilitacao(bool bHabilitada) {
+    if (m_pRegistros->AlternaHabilitacao(m_nLinhaAtual, bHabilitada)) MarcaDocumento();
+    m_pGrade->RefreshBlock(m_nLinhaAtual, 0, m_nLinhaAtual, 1);
+    AtualizaBarra(m_nLinhaAtual, m_nColunaAtual);
+    m_pGrade->SetFocus();
+}
+
+void CDadosEditarView::AlternaValidacao(bool bMarcada) {
+    if (m_pRegistros->AlternaValidacao(m_nLinhaAtual, bMarcada)) MarcaDocumento();
+    m_pGrade->RefreshBlock(m_nLinhaAtual, 0, m_nLinhaAtual, 1);
+    AtualizaBarra(m_nLinhaAtual, m_nColunaAtual);
+    m_pGrade->SetFocus();
+}
+
+void CDadosEditarView::SelecionaAmostra() {
+    if (m_pRegistros->Tipo() != TipoGradeRegistros::Dados) return;
+    CDadosValidar dlg(this);
+    dlg.m_nPercentual = 25;
+    if (Executa(dlg) != wxID_OK) return;
+    if (m_pRegistros->SelecionaAmostra(dlg.m_nPercentual) > 0) MarcaDocumento();
+    m_pGrade->ForceRefresh();
+    AtualizaBarra(m_nLinhaAtual, m_nColunaAtual);
+}
+
+void CDadosEditarView::ReconsideraValidacao() {
+    if (m_pRegistros->ReconsideraValidacao()) MarcaDocumento();
+    m_pGrade->ForceRefresh();
+    AtualizaBarra(m_nLinhaAtual, m_nColunaAtual);
+}
+
+void CDadosEditarView::Classifica() {
+    CabecalhoModelo& cab = *m_pDocumento->Cabecalho();
+    int chave = cab.nChaveClassificacao, ordem = cab.bClassificacaoCrescente ? 0 : 1;
+    CClassificarDados dlg(m_pDocumento, &chave, &ordem, this);
+    if (Executa(dlg) != wxID_OK) return;
+    if (chave >= m_pRegistros->Colunas()) return; // a variable this grid does not show
+    m_pGrade->ClassificaColuna(chave, ordem == 0);
+    m_pRegistros->GravaClassificacao(chave, ordem == 0);
+    MarcaDocumento();
+}
+
+void CDadosEditarView::AplicaCor(uint32_t cor, bool bFundo) {
+    if (m_pRegistros->AplicaCor(m_nLinhaAtual, m_nColunaAtual, static_cast<int32_t>(cor), bFundo))
+        MarcaDocumento();
+    m_pGrade->RefreshBlock(m_nLinhaAtual, m_nColunaAtual, m_nLinhaAtual, m_nColunaAtual);
+}
+
+void CDadosEditarView::AlternaEstilo(EstiloCelula estilo) {
+    if (m_pRegistros->AlternaEstilo(m_nLinhaAtual, m_nColunaAtual, estilo)) MarcaDocumento();
+    m_pGrade->RefreshBlock(m_nLinhaAtual, m_nColunaAtual, m_nLinhaAtual, m_nColunaAtual);
+}
+
+bool CDadosEditarView::Salva() {
+    if (m_pGrade->IsCellEditControlEnabled()) m_pGrade->DisableCellEditControl();
+    if (!m_pDocumento->Save()) return false;
+    m_pDocumento->Atualiza(DICA_RECALCULO);
+    m_pRegistros->DefineModificado(false);
+    return true;
+}
+
+void CDadosEditarView::Imprime(bool bVisualizar) {
+    const wxString titulo = m_pDocumento->GetUserReadableName();
+    if (bVisualizar) {
+        auto* previa = new wxPrintPreview(new CImpressaoGradeModelo(*m_pGrade, titulo),
+                                          new CImpressaoGradeModelo(*m_pGrade, titulo));
+        if (!previa->IsOk()) {
+            delete previa;
+            return;
+        }
+        auto* janela = new wxPreviewFrame(previa, wxGetTopLevelParent(this),
+                                          wxString::FromUTF8("Visualizar impressão - ") + titulo,
+                                          wxDefaultPosition, wxSize(900, 1000));
+        janela->Initialize();
+        janela->Show();
+        return;
+    }
+    wxPrinter impressora;
+    CImpressaoGradeModelo impressao(*m_pGrade, titulo);
+    impressora.Print(this, &impressao, true);
+}
+
+bool CDadosEditarView::AoIniciarEdicao(int linha, int coluna) {
+    if (!m_pRegistros->Editavel(linha, coluna)) return false;
+    m_pGrade->EditorLimitado().DefineLimite(m_pRegistros->LimiteColuna(coluna));
+    return true;
+}
+
+bool CDadosEditarView::AoTerminarEdicao(int linha, int coluna, const std::string& texto) {
+    return m_pRegistros->ValidaTexto(linha, coluna, texto);
+}
+
+void CDadosEditarView::AoAlterarCelula(int linha, int coluna) {
+    if (m_pTabela && m_pTabela->UltimaEdicao() == ResultadoEdicao::Alterada) MarcaDocumento();
+    m_pGrade->RefreshBlock(linha, 0, linha, m_pGrade->GetNumberCols() - 1);
+    if (linha == m_nLinhaAtual) AtualizaBarra(linha, coluna);
+}
+
+void CDadosEditarView::AoMudarCelulaAtual(int linha, int coluna) {
+    AtualizaBarra(linha, coluna);
+}
+
+void CDadosEditarView::AoClassificarCabecalho(int, bool) {
+    m_pRegistros->DefineModificado(true);
+    m_pGrade->ForceRefresh();
+}
+
+void CDadosEditarView::AoTecla(wxKeyEvent& e) {
+    if ((e.GetKeyCode() == WXK_RETURN || e.GetKeyCode() == WXK_NUMPAD_ENTER) &&
+        !e.HasAnyModifiers()) {
+        TeclaEnter(false);
+        return;
+    }
+    if (e.GetModifiers() == wxMOD_CONTROL) {
+        switch (e.GetKeyCode()) {
+        case 'B':
+            AlternaEstilo(EstiloCelula::Negrito);
+            return;
+        case 'I':
+            AlternaEstilo(EstiloCelula::Italico);
+            return;
+        case 'U':
+            AlternaEstilo(EstiloCelula::Sublinhado);
+            return;
+        }
+    }
+    e.Skip();
+}
+
+void CDadosEditarView::AoMenu(wxGridEvent& e) {
+    if (e.GetRow() >= 1 && e.GetCol() >= PRIMEIRA_COLUNA_TEXTO) VaiPara(e.GetRow(), e.GetCol());
+    wxMenu menu;
+    menu.Append(wxID_COPY, "Copiar");
+    menu.Append(wxID_PASTE, "Colar");
+    menu.AppendSeparator();
+    menu.Append(ID_ADICIONAR, "Adicionar");
+    menu.Append(ID_EXCLUIR, "Excluir ...");
+    menu.Append(wxID_SAVE, "Salvar");
+    const bool bDados = m_pRegistros->Tipo() == TipoGradeRegistros::Dados;
+    bool bHabilitada = true;
+    if (bDados && m_nLinhaAtual >= 1) {
+        bHabilitada = m_pRegistros->Linha(m_nLinhaAtual - 1).marca == MarcaLinha::Habilitada;
+        menu.AppendSeparator();
+        menu.Append(ID_ALTERNA_HABILITACAO, bHabilitada ? "Desabilitar" : "Habilitar");
+    }
+    const int escolha = GetPopupMenuSelectionFromUser(menu);
+    switch (escolha) {
+    case wxID_COPY:
+        m_pGrade->Copia();
+        break;
+    case wxID_PASTE:
+        m_pGrade->ColaAreaTransferencia();
+        break;
+    case ID_ADICIONAR:
+        IncluiDado();
+        break;
+    case ID_EXCLUIR:
+        ExcluiDados();
+        break;
+    case wxID_SAVE:
+        Salva();
+        break;
+    case ID_ALTERNA_HABILITACAO:
+        AlternaHabilitacao(!bHabilitada);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,102 @@
+// CDadosEditarView: one tab of the data window, the grid of the observations ("Dados")
+// or, as CDadosAvalView, of the properties to be appraised ("Projeções"). The grid is the
+// working copy of the records while the window is open; GradeRegistros holds the rows
+// and their rules, this window shows them and turns the user's actions into calls.
+#pragma once
+
+#include "platform/grade/grade.h"
+#include "shell/data/nucleo/grade_registros.h"
+#include "shell/data/notificador_janela.h"
+
+#include <wx/panel.h>
+
+#include <functional>
+#include <memory>
+
+class CDadosBar;
+class CGridModelo;
+class CQueltoDoc;
+class CTabelaDados;
+class wxDialog;
+
+inline constexpr char MSG_SALVAR_MODELO[] = "Deseja salvar as alterações do modelo %1 ?";
+
+class CDadosEditarView : public wxPanel, public OuvinteGrade {
+public:
+    CDadosEditarView(wxWindow* pai, CQueltoDoc* doc, CDadosBar* barra,
+                     TipoGradeRegistros tipo = TipoGradeRegistros::Dados);
+    ~CDadosEditarView() override;
+
+    // Opening: loads the records, fills the grid (read-only when they cannot be loaded),
+    // releases them, sorts as the model says and makes (1, 2) current. False when the
+    // records could not be loaded (said only when bAvisa).
+    bool Abre(bool bAvisa = true);
+
+    CGridModelo& Grade() const { return *m_pGrade; }
+    GradeRegistros& Registros() { return *m_pRegistros; }
+    CQueltoDoc* Documento() const { return m_pDocumento; }
+    bool EnterParaDireita() const { return m_bEnterParaDireita; }
+
+    // Writes the grid into the records (hint 4); true when it wrote.
+    bool GravaGrade();
+    void AoAtualizar(int nDica);
+    // The closing question; false when the window must stay (Cancel, or a failed save).
+    bool PerguntaFechamento();
+
+    void AtualizaBarra(int linha, int coluna);
+    // The bar's edit box lost the focus or took Enter: its text goes to the current cell.
+    void AplicaEdicao(const std::string& texto);
+    void TeclaEnter(bool bDaBarra);
+    void AlternaEnter();
+    void Ativa(bool bAtiva);
+
+    void IncluiDado();
+    void AdicionaDados();
+    void ExcluiDados();
+    void AlternaHabilitacao(bool bHabilitada);
+    void AlternaValidacao(bool bMarcada);
+    void SelecionaAmostra();
+    void ReconsideraValidacao();
+    void Classifica();
+    void AplicaCor(uint32_t cor, bool bFundo);
+    void AlternaEstilo(EstiloCelula estilo);
+    bool Salva();
+    void Imprime(bool bVisualizar);
+
+    // Runs a dialog of this window; tests put scripted answers in its place.
+    static std::function<int(wxDialog&)>& ExecutaDialogo();
+
+    // OuvinteGrade
+    bool AoIniciarEdicao(int linha, int coluna) override;
+    bool AoTerminarEdicao(int linha, int coluna, const std::string& texto) override;
+    void AoAlterarCelula(int linha, int coluna) override;
+    void AoMudarCelulaAtual(int linha, int coluna) override;
+    void AoClassificarCabecalho(int coluna, bool bCrescente) override;
+
+private:
+    int Executa(wxDialog& dlg);
+    void MarcaDocumento();
+    void AjustaLarguras();
+    void VaiPara(int linha, int coluna);
+    void AoTecla(wxKeyEvent& e);
+    void AoMenu(wxGridEvent& e);
+    std::vector<int> LinhasSelecionadas() const;
+
+    CQueltoDoc* m_pDocumento;
+    CDadosBar* m_pBarra;
+    NotificadorJanela m_notificador;
+    std::unique_ptr<GradeRegistros> m_pRegistros;
+    CGridModelo* m_pGrade = nullptr;
+    CTabelaDados* m_pTabela = nullptr;
+    bool m_bEnterParaDireita = true;
+    int m_nLinhaAtual = -1;
+    int m_nColunaAtual = 2;
+    int m_nDpi = 96;
+};
+
+// The tab "Projeções": the same editor over the properties to be appraised.
+class CDadosAvalView : public CDadosEditarView {
+public:
+    CDadosAvalView(wxWindow* pai, CQueltoDoc* doc, CDadosBar* barra)
+        : CDadosEditarView(pai, doc, barra, TipoGradeRegistros::Avaliandos) {}
+};

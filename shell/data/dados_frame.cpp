@@ -1,0 +1,280 @@
+#include "shell/data/dados_frame.h"
+
+#include "model/ui/dica_atualizacao.h"
+#include "model/ui/quelto_doc.h"
+#include "shell/data/dados_bar.h"
+#include "shell/data/dados_editar_view.h"
+#include "shell/data/janela_dados.h"
+#include "shell/grade/grid_modelo.h"
+#include "shell/impressao/configurar_pagina.h"
+
+#include <wx/checkbox.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+namespace {
+// wx refuses menu ids from 0x7FFF on: the window's commands 32801..57605 are shifted down
+// by 20,000 (32829 becomes 12829).
+constexpr int Menu(int idComando) {
+    return idComando - 20000;
+}
+constexpr int ID_ADICIONAR_VARIOS = Menu(32829);
+constexpr int ID_CLASSIFICAR = Menu(32830);
+constexpr int ID_SELECIONAR_AMOSTRA = Menu(32916);
+constexpr int ID_RECONSIDERAR_VALIDACAO = Menu(32915);
+constexpr int ID_NEGRITO = Menu(32806);
+constexpr int ID_ITALICO = Menu(32808);
+constexpr int ID_SUBLINHADO = Menu(32809);
+constexpr int ID_COR = Menu(32807);
+constexpr int ID_COR_FUNDO = Menu(32801);
+constexpr int ID_CONFIGURAR_PAGINA = wxID_PAGE_SETUP;
+
+CDadosFrame* FrameDe(wxView* v) {
+    return v ? dynamic_cast<CDadosFrame*>(v->GetFrame()) : nullptr;
+}
+} // namespace
+
+void CDadosViewTab::OnUpdate(wxView*, wxObject* dica) {
+    if (CDadosFrame* f = FrameDe(this)) f->AoAtualizar(CDicaAtualizacao::DeObjeto(dica));
+}
+
+bool CDadosViewTab::OnClose(bool) {
+    CDadosFrame* f = FrameDe(this);
+    return !f || f->SemPergunta() || f->PerguntaFechamento();
+}
+
+CDadosViewTab::~CDadosViewTab() {
+    if (auto* doc = dynamic_cast<CQueltoDoc*>(GetDocument()))
+        if (doc->m_pJanelaDados && doc->m_pJanelaDados == GetFrame()) doc->m_pJanelaDados = nullptr;
+}
+
+CDadosFrame::CDadosFrame(CQueltoDoc* doc, CDadosViewTab* view, wxMDIParentFrame* pai)
+    : wxDocMDIChildFrame(doc, nullptr, pai, wxID_ANY,
+                         doc->GetUserReadableName() + " - Editar Dados", wxDefaultPosition,
+                         wxSize(1000, 640)),
+      m_pDocumento(doc) {
+    m_pBarra = new CDadosBar(this);
+    m_pAbas = new wxNotebook(this, 1077, wxDefaultPosition, wxDefaultSize, wxNB_BOTTOM);
+    m_pDados = new CDadosEditarView(m_pAbas, doc, m_pBarra);
+    m_pAvaliandos = new CDadosAvalView(m_pAbas, doc, m_pBarra);
+    m_pAbas->AddPage(m_pDados, "Dados", true);
+    m_pAbas->AddPage(m_pAvaliandos, wxString::FromUTF8("Projeções"));
+    auto* s = new wxBoxSizer(wxVERTICAL);
+    s->Add(m_pBarra, 0, wxEXPAND);
+    s->Add(m_pAbas, 1, wxEXPAND);
+    SetSizer(s);
+    MontaMenu();
+    // The view joins once the window exists: events of the window's creation find none.
+    SetView(view);
+    view->SetDocChildFrame(this);
+
+    m_pAbas->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& e) {
+        AoMudarAba();
+        e.Skip();
+    });
+    Bind(wxEVT_BUTTON, &CDadosFrame::AoComando, this);
+    Bind(wxEVT_CHECKBOX, &CDadosFrame::AoComando, this);
+    Bind(wxEVT_MENU, &CDadosFrame::AoComando, this);
+    Bind(wxEVT_UPDATE_UI, &CDadosFrame::AoAtualizarMenu, this);
+    m_pBarra->Texto()->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) {
+        Ativa()->AplicaEdicao(m_pBarra->Texto()->GetValue().utf8_string());
+        Ativa()->TeclaEnter(true);
+    });
+    m_pBarra->Texto()->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
+        if (CDadosEditarView* v = Ativa())
+            v->AplicaEdicao(m_pBarra->Texto()->GetValue().utf8_string());
+        e.Skip();
+    });
+}
+
+CDadosFrame::~CDadosFrame() {
+    if (m_pDocumento && m_pDocumento->m_pJanelaDados == this)
+        m_pDocumento->m_pJanelaDados = nullptr;
+}
+
+void CDadosFrame::MontaMenu() {
+    auto* arquivo = new wxMenu;
+    arquivo->Append(wxID_SAVE, "&Salvar\tCtrl+S");
+    arquivo->AppendSeparator();
+    arquivo->Append(ID_CONFIGURAR_PAGINA, wxString::FromUTF8("Configurar &página..."));
+    arquivo->Append(wxID_PREVIEW, wxString::FromUTF8("&Visualizar impressão"));
+    arquivo->Append(wxID_PRINT, "&Imprimir...\tCtrl+P");
+    arquivo->AppendSeparator();
+    arquivo->Append(ID_FECHAR_DADOS, "&Fechar");
+    auto* editar = new wxMenu;
+    editar->Append(wxID_COPY, "&Copiar\tCtrl+C");
+    editar->Append(wxID_PASTE, "C&olar\tCtrl+V");
+    auto* dados = new wxMenu;
+    dados->Append(ID_ADICIONAR_VARIOS, "&Adicionar ...");
+    dados->Append(ID_EXCLUIR, "&Excluir ...");
+    dados->Append(ID_CLASSIFICAR, "&Classificar ...");
+    dados->AppendSeparator();
+    dados->Append(ID_SELECIONAR_AMOSTRA, "Selecionar amostra...");
+    dados->Append(ID_RECONSIDERAR_VALIDACAO,
+                  wxString::FromUTF8("Reconsiderar todos os dados da validação"));
+    auto* formatar = new wxMenu;
+    formatar->Append(ID_NEGRITO, "&Negrito\tCtrl+B");
+    formatar->Append(ID_ITALICO, wxString::FromUTF8("&Itálico\tCtrl+I"));
+    formatar->Append(ID_SUBLINHADO, "&Sublinhado\tCtrl+U");
+    formatar->AppendSeparator();
+    formatar->Append(ID_COR, "&Cor");
+    formatar->Append(ID_COR_FUNDO, "Cor de &fundo");
+    auto* barra = new wxMenuBar;
+    barra->Append(arquivo, "&Arquivo");
+    barra->Append(editar, "&Editar");
+    barra->Append(dados, "&Dados");
+    barra->Append(formatar, "F&ormatar");
+    SetMenuBar(barra);
+}
+
+void CDadosFrame::Abre() {
+    const bool bCarregou = m_pDados->Abre();
+    m_pAvaliandos->Abre(bCarregou);
+    m_pDados->Ativa(true);
+}
+
+CDadosEditarView* CDadosFrame::Ativa() const {
+    return m_pAbas->GetSelection() == 1 ? m_pAvaliandos : m_pDados;
+}
+
+void CDadosFrame::AoMudarAba() {
+    if (CDadosEditarView* v = Ativa()) {
+        v->Ativa(true);
+        v->Grade().SetFocus();
+    }
+}
+
+bool CDadosFrame::PerguntaFechamento() {
+    return Ativa()->PerguntaFechamento();
+}
+
+void CDadosFrame::FechaSemPergunta() {
+    m_bSemPergunta = true;
+    Close(true);
+}
+
+void CDadosFrame::AoAtualizar(int nDica) {
+    m_pDados->AoAtualizar(nDica);
+    m_pAvaliandos->AoAtualizar(nDica);
+}
+
+void CDadosFrame::AoComando(wxCommandEvent& e) {
+    CDadosEditarView* v = Ativa();
+    switch (e.GetId()) {
+    case ID_DIRECAO_ENTER:
+        v->AlternaEnter();
+        break;
+    case ID_FECHAR_DADOS:
+        Close();
+        break;
+    case ID_ADICIONAR:
+        v->IncluiDado();
+        break;
+    case ID_EXCLUIR:
+        v->ExcluiDados();
+        break;
+    case ID_HABILITADO:
+        v->AlternaHabilitacao(m_pBarra->Habilitado()->GetValue());
+        break;
+    case ID_VALIDACAO:
+        v->AlternaValidacao(m_pBarra->Validacao()->GetValue());
+        break;
+    case ID_ADICIONAR_VARIOS:
+        v->AdicionaDados();
+        break;
+    case ID_CLASSIFICAR:
+        v->Classifica();
+        break;
+    case ID_SELECIONAR_AMOSTRA:
+        v->SelecionaAmostra();
+        break;
+    case ID_RECONSIDERAR_VALIDACAO:
+        v->ReconsideraValidacao();
+        break;
+    case ID_NEGRITO:
+        v->AlternaEstilo(EstiloCelula::Negrito);
+        break;
+    case ID_ITALICO:
+        v->AlternaEstilo(EstiloCelula::Italico);
+        break;
+    case ID_SUBLINHADO:
+        v->AlternaEstilo(EstiloCelula::Sublinhado);
+        break;
+    case wxID_SAVE:
+        v->Salva();
+        break;
+    case wxID_COPY:
+        v->Grade().Copia();
+        break;
+    case wxID_PASTE:
+        v->Grade().ColaAreaTransferencia();
+        break;
+    case wxID_PRINT:
+        v->Imprime(false);
+        break;
+    case wxID_PREVIEW:
+        v->Imprime(true);
+        break;
+    case ID_CONFIGURAR_PAGINA: {
+        CConfigurarPagina dlg(m_pDocumento, this);
+        dlg.ShowModal();
+        break;
+    }
+    default:
+        e.Skip();
+    }
+}
+
+void CDadosFrame::AoAtualizarMenu(wxUpdateUIEvent& e) {
+    const bool bDados = Ativa() == m_pDados;
+    switch (e.GetId()) {
+    case ID_SELECIONAR_AMOSTRA:
+    case ID_RECONSIDERAR_VALIDACAO:
+        e.Enable(bDados);
+        break;
+    case ID_COR:
+    case ID_COR_FUNDO:
+        e.Enable(false); // the colours come from the report editor's format bar
+        break;
+    default:
+        e.Skip();
+    }
+}
+
+CDadosFrame* AbreJanelaDados(CQueltoDoc* doc, wxMDIParentFrame* pai) {
+    if (!doc) return nullptr;
+    if (auto* aberta = dynamic_cast<CDadosFrame*>(doc->m_pJanelaDados)) {
+        aberta->Activate();
+        aberta->Raise();
+        return aberta;
+    }
+    if (doc->IsModified()) {
+        NotificadorJanela aviso(pai);
+        std::string texto = MSG_SALVAR_MODELO;
+        texto.replace(texto.find("%1"), 2, doc->GetUserReadableName().utf8_string());
+        const RespostaPergunta r =
+            aviso.Pergunta(texto, BotoesPergunta::SimNaoCancelar, IconeMensagem::Pergunta);
+        if (r == RespostaPergunta::Sim) doc->Save();
+        if (doc->IsModified()) return nullptr;
+    }
+    doc->LiberaDados();
+    auto* view = new CDadosViewTab;
+    view->SetDocument(doc);
+    auto* frame = new CDadosFrame(doc, view, pai);
+    view->SetFrame(frame);
+    doc->m_pJanelaDados = frame;
+    frame->Abre();
+    frame->Show();
+    frame->Activate();
+    return frame;
+}
+
+bool FechaJanelaDados(CQueltoDoc* doc) {
+    auto* frame = doc ? dynamic_cast<CDadosFrame*>(doc->m_pJanelaDados) : nullptr;
+    if (!frame) return true;
+    if (!frame->PerguntaFechamento()) return false;
+    frame->FechaSemPergunta();
+    return true;
+}

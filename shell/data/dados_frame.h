@@ -1,0 +1,56 @@
+// CDadosFrame: the data window of a model, an MDI child with the data-entry bar on top and
+// the two tabs "Dados" and "Projeções" below. Its view (CDadosViewTab) receives the
+// document's update hints; closing asks the active tab's question first.
+#pragma once
+
+#include <wx/docmdi.h>
+#include <wx/docview.h>
+
+class CDadosBar;
+class CDadosEditarView;
+class CQueltoDoc;
+class wxNotebook;
+
+// The data window's link with its document: update hints in, the close question out.
+class CDadosViewTab : public wxView {
+public:
+    void OnDraw(wxDC*) override {}
+    void OnUpdate(wxView* remetente, wxObject* dica) override;
+    bool OnClose(bool bApagaJanela) override;
+    ~CDadosViewTab() override;
+};
+
+class CDadosFrame : public wxDocMDIChildFrame {
+public:
+    CDadosFrame(CQueltoDoc* doc, CDadosViewTab* view, wxMDIParentFrame* pai);
+    ~CDadosFrame() override;
+
+    // Fills both grids (the opening of the window).
+    void Abre();
+    CDadosBar* Barra() const { return m_pBarra; }
+    wxNotebook* Abas() const { return m_pAbas; }
+    CDadosEditarView* Dados() const { return m_pDados; }
+    CDadosEditarView* Avaliandos() const { return m_pAvaliandos; }
+    CDadosEditarView* Ativa() const;
+    CQueltoDoc* Documento() const { return m_pDocumento; }
+
+    // The active tab's closing question; false keeps the window open.
+    bool PerguntaFechamento();
+    // Closes without asking (the model window closes its windows before a command).
+    void FechaSemPergunta();
+    bool SemPergunta() const { return m_bSemPergunta; }
+    void AoAtualizar(int nDica);
+
+private:
+    void MontaMenu();
+    void AoMudarAba();
+    void AoComando(wxCommandEvent& e);
+    void AoAtualizarMenu(wxUpdateUIEvent& e);
+
+    CQueltoDoc* m_pDocumento;
+    CDadosBar* m_pBarra;
+    wxNotebook* m_pAbas;
+    CDadosEditarView* m_pDados;
+    CDadosEditarView* m_pAvaliandos;
+    bool m_bSemPergunta = false;
+};

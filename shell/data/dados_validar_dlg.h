@@ -1,0 +1,21 @@
+// CDadosValidar (188 "Dados para Validação"): the percentage of the enabled observations
+// to draw into the validation sample, 1..50.
+#pragma once
+
+#include <wx/dialog.h>
+
+class wxSpinCtrl;
+
+class CDadosValidar : public wxDialog {
+public:
+    explicit CDadosValidar(wxWindow* pai);
+
+    int m_nPercentual = 25;
+
+    bool TransferDataToWindow() override;
+    bool TransferDataFromWindow() override;
+    wxSpinCtrl* Percentual() const { return m_pPercentual; }
+
+private:
+    wxSpinCtrl* m_pPercentual;
+};

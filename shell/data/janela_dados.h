@@ -1,0 +1,17 @@
+// What the model window calls to open and close a model's data window (command 32831).
+#pragma once
+
+class CDadosFrame;
+class CQueltoDoc;
+class wxMDIParentFrame;
+
+// Command 32831: brings an open data window forward; otherwise asks to save a modified
+// model (still modified afterwards: nothing opens), releases the records and opens the
+// window in the document's slot m_pJanelaDados. The window, or nullptr when none opened.
+// The caller closes the model's result windows first.
+CDadosFrame* AbreJanelaDados(CQueltoDoc* doc, wxMDIParentFrame* pai);
+
+// Before a command destroys the model's windows: asks the data window's closing question
+// and closes it. False when the user chose Cancel: the command must stop. True when no
+// data window was open.
+bool FechaJanelaDados(CQueltoDoc* doc);

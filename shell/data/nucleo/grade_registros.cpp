@@ -1,0 +1,615 @@
+#include "shell/data/nucleo/grade_registros.h"
+
+#include "model/aleatorio.h"
+#include "model/ambiente.h"
+#include "model/cp1252.h"
+#include "model/notificador.h"
+#include "model/numeros.h"
+#include "platform/grade/nucleo/texto_grade.h"
+#include "resources/textos.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr const char* kTitulosDados[5] = {"Endereço", "Complemento", "Bairro", "Informante",
+                                          "Telefone"};
+constexpr const char* kTitulosAvaliandos[5] = {"Endereço", "Complemento", "Bairro", "Municipio",
+                                               "UF"};
+constexpr int kLimitesDados[5] = {50, 50, 30, 50, 30};
+constexpr int kLimitesAvaliandos[5] = {50, 50, 30, 50, 2};
+constexpr int kLimiteValor = 18;
+constexpr int kLarguraPadrao = 1134;
+constexpr int kLarguraMaxima = 30000;
+// The system grey-text colour of an excluded row's number.
+constexpr int32_t kCorCinza = 0x808080;
+
+std::string Numero4(int n) {
+    char s[16];
+    std::snprintf(s, sizeof s, "%4d", n);
+    return s;
+}
+
+int LarguraValida(int32_t twips) {
+    return twips >= 0 && twips <= kLarguraMaxima ? twips : kLarguraPadrao;
+}
+
+bool FormatoPadrao(const FormatoCelula& f) {
+    return f.crTexto == 0 && f.crFundo == 0 && !f.bNegrito && !f.bItalico && !f.bSublinhado;
+}
+
+FormatoCelula FormatoDe(int32_t crTexto, int32_t crFundo, uint8_t n, uint8_t i, uint8_t s) {
+    FormatoCelula f{};
+    f.crTexto = crTexto;
+    f.crFundo = crFundo;
+    f.bNegrito = n ? 1 : 0;
+    f.bItalico = i ? 1 : 0;
+    f.bSublinhado = s ? 1 : 0;
+    return f;
+}
+
+// A text as its field keeps it: Windows-1252, cut by bytes to the field's width - 1.
+bool CortaAoCampo(const std::string& texto, std::size_t largura, std::string& cortado) {
+    std::vector<char> campo(largura, '\0');
+    if (GravaTextoFixo(campo.data(), largura, texto) == ResultadoTexto::Invalido) return false;
+    cortado = LeTextoFixo(campo.data(), largura);
+    return true;
+}
+
+template <std::size_t N> void GravaTexto(char (&campo)[N], const std::string& texto) {
+    if (GravaTextoFixo(campo, texto) == ResultadoTexto::Invalido) campo[0] = '\0';
+}
+
+} // namespace
+
+GradeRegistros::GradeRegistros(TipoGradeRegistros tipo, CabecalhoModelo& cab,
+                               Notificador& notificador)
+    : m_tipo(tipo), m_cab(cab), m_notificador(notificador) {
+    const int k = std::clamp(cab.nVariaveis, 0, MAX_VARIAVEIS);
+    m_nVariaveis = tipo == TipoGradeRegistros::Dados ? k : std::max(k - 1, 0);
+}
+
+int GradeRegistros::MaximoLinhas() const {
+    return m_tipo == TipoGradeRegistros::Dados ? MAX_DADOS : MAX_AVALIANDOS;
+}
+
+int GradeRegistros::Decimais(int v) const {
+    return std::clamp(m_cab.nCasasDecimais[v], 0, 11);
+}
+
+bool GradeRegistros::Bloqueado() const {
+    return m_cab.bProtegido && !m_cab.bDesbloqueado;
+}
+
+bool GradeRegistros::RecusaBloqueado() {
+    if (m_bSomenteLeitura) return true;
+    if (!Bloqueado()) return false;
+    m_notificador.Mensagem(::Texto(312), IconeMensagem::Exclamacao);
+    return true;
+}
+
+LinhaRegistro GradeRegistros::LinhaVazia(int numero) const {
+    LinhaRegistro l;
+    l.nNumero = numero;
+    l.valores.assign(static_cast<std::size_t>(m_nVariaveis), 0.0);
+    return l;
+}
+
+void GradeRegistros::Preenche(const ListaDados* dados) {
+    m_linhas.clear();
+    m_bModificado = m_bDadosAlterados = false;
+    m_nHabilitados = m_cab.nDadosHabilitados;
+    m_nValidacao = m_cab.nDadosValidacao;
+    const int n = std::clamp(m_cab.nDados, 0, MAX_DADOS);
+    m_bSomenteLeitura = dados == nullptr;
+    if (!dados) {
+        for (int r = 0; r < n; ++r)
+            m_linhas.push_back(LinhaVazia(r + 1));
+        return;
+    }
+    const int nLidos = std::min(n, static_cast<int>(dados->size()));
+    m_linhas.reserve(static_cast<std::size_t>(nLidos));
+    for (int r = 0; r < nLidos; ++r) {
+        const RegistroDado& d = *(*dados)[static_cast<std::size_t>(r)];
+        LinhaRegistro l = LinhaVazia(r + 1);
+        l.marca = !d.bDesabilitado ? MarcaLinha::Habilitada
+                                   : (d.bValidacao ? MarcaLinha::Validacao : MarcaLinha::Excluida);
+        l.textos = {LeTextoFixo(d.szEndereco), LeTextoFixo(d.szComplemento),
+                    LeTextoFixo(d.szBairro), LeTextoFixo(d.szInformante),
+                    LeTextoFixo(d.szTelefone)};
+        std::vector<FormatoCelula> fmt(static_cast<std::size_t>(5 + m_nVariaveis));
+        bool bFormatado = false;
+        for (int k = 0; k < 5; ++k) {
+            const FormatoCelula& f = d.fmtFixas[k];
+            fmt[static_cast<std::size_t>(k)] =
+                FormatoDe(f.crTexto, f.crFundo, f.bNegrito, f.bItalico, f.bSublinhado);
+        }
+        for (int v = 0; v < m_nVariaveis; ++v) {
+            l.valores[static_cast<std::size_t>(v)] = d.dValores[v];
+            fmt[static_cast<std::size_t>(5 + v)] = FormatoDe(
+                d.crTexto[v], d.crFundo[v], d.bNegrito[v], d.bItalico[v], d.bSublinhado[v]);
+        }
+        for (const auto& f : fmt)
+            bFormatado = bFormatado || !FormatoPadrao(f);
+        if (bFormatado) l.formatos = std::make_unique<std::vector<FormatoCelula>>(std::move(fmt));
+        m_linhas.push_back(std::move(l));
+    }
+    AcrescentaLinhaInicial();
+}
+
+// An empty grid shows one empty row to type into. Showing it changes nothing yet: the
+// window is not "modified" until the user acts.
+void GradeRegistros::AcrescentaLinhaInicial() {
+    if (!m_linhas.empty() || m_bSomenteLeitura || Bloqueado()) return;
+    m_linhas.push_back(LinhaVazia(1));
+}
+
+void GradeRegistros::Preenche(const ListaAvaliandos* avaliandos) {
+    m_linhas.clear();
+    m_bModificado = m_bDadosAlterados = false;
+    const int m = std::clamp(m_cab.nAvaliandos, 0, MAX_AVALIANDOS);
+    m_bSomenteLeitura = avaliandos == nullptr;
+    if (!avaliandos) {
+        for (int r = 0; r < m; ++r)
+            m_linhas.push_back(LinhaVazia(r + 1));
+        return;
+    }
+    const int nLidos = std::min(m, static_cast<int>(avaliandos->size()));
+    for (int r = 0; r < nLidos; ++r) {
+        const RegistroAvaliando& a = *(*avaliandos)[static_cast<std::size_t>(r)];
+        LinhaRegistro l = LinhaVazia(r + 1);
+        l.textos = {LeTextoFixo(a.szEndereco), LeTextoFixo(a.szComplemento),
+                    LeTextoFixo(a.szBairro), LeTextoFixo(a.szMunicipio), LeTextoFixo(a.szUF)};
+        std::vector<FormatoCelula> fmt(static_cast<std::size_t>(5 + m_nVariaveis));
+        bool bFormatado = false;
+        for (int k = 0; k < 5; ++k) {
+            const FormatoCelula& f = a.fmtFixas[k];
+            fmt[static_cast<std::size_t>(k)] =
+                FormatoDe(f.crTexto, 0, f.bNegrito, f.bItalico, f.bSublinhado);
+        }
+        for (int v = 0; v < m_nVariaveis; ++v) {
+            l.valores[static_cast<std::size_t>(v)] = a.dValores[v];
+            fmt[static_cast<std::size_t>(5 + v)] =
+                FormatoDe(a.crTexto[v], 0, a.bNegrito[v], a.bItalico[v], a.bSublinhado[v]);
+        }
+        for (const auto& f : fmt)
+            bFormatado = bFormatado || !FormatoPadrao(f);
+        if (bFormatado) l.formatos = std::make_unique<std::vector<FormatoCelula>>(std::move(fmt));
+        m_linhas.push_back(std::move(l));
+    }
+    AcrescentaLinhaInicial();
+}
+
+std::string GradeRegistros::Texto(int linha, int coluna) const {
+    if (coluna < 0 || coluna >= Colunas() || linha < 0 || linha > Linhas()) return {};
+    const auto& titulos = m_tipo == TipoGradeRegistros::Dados ? kTitulosDados : kTitulosAvaliandos;
+    if (linha == 0) {
+        if (coluna == COLUNA_MARCA) return {};
+        if (coluna == COLUNA_NUMERO) return "Dado";
+        if (coluna < PRIMEIRA_COLUNA_VALOR) return titulos[coluna - PRIMEIRA_COLUNA_TEXTO];
+        const int v = coluna - PRIMEIRA_COLUNA_VALOR;
+        const std::string nome = LeTextoFixo(m_cab.szNomes[v]);
+        return m_cab.bHabilitada[v] ? nome : "* " + nome;
+    }
+    const LinhaRegistro& l = m_linhas[static_cast<std::size_t>(linha - 1)];
+    if (coluna == COLUNA_MARCA) return l.marca == MarcaLinha::Habilitada ? " " : "*";
+    if (coluna == COLUNA_NUMERO) return Numero4(l.nNumero);
+    if (coluna < PRIMEIRA_COLUNA_VALOR)
+        return l.textos[static_cast<std::size_t>(coluna - PRIMEIRA_COLUNA_TEXTO)];
+    const int v = coluna - PRIMEIRA_COLUNA_VALOR;
+    return FormataNumero(l.valores[static_cast<std::size_t>(v)], Decimais(v));
+}
+
+FormatoCelula GradeRegistros::Formato(int linha, int coluna) const {
+    FormatoCelula f{};
+    if (linha < 1 || linha > Linhas() || coluna < 0 || coluna >= Colunas()) return f;
+    const LinhaRegistro& l = m_linhas[static_cast<std::size_t>(linha - 1)];
+    if (coluna == COLUNA_MARCA) {
+        if (l.marca == MarcaLinha::Validacao) f.crFundo = COR_VALIDACAO;
+        return f;
+    }
+    if (coluna == COLUNA_NUMERO) {
+        if (l.marca != MarcaLinha::Habilitada) f.crTexto = kCorCinza;
+        return f;
+    }
+    if (l.formatos) f = (*l.formatos)[static_cast<std::size_t>(coluna - PRIMEIRA_COLUNA_TEXTO)];
+    return f;
+}
+
+int GradeRegistros::LimiteColuna(int coluna) const {
+    if (coluna >= PRIMEIRA_COLUNA_VALOR) return kLimiteValor;
+    if (coluna < PRIMEIRA_COLUNA_TEXTO) return 0;
+    return (m_tipo == TipoGradeRegistros::Dados
+                ? kLimitesDados
+                : kLimitesAvaliandos)[coluna - PRIMEIRA_COLUNA_TEXTO];
+}
+
+int GradeRegistros::LarguraColuna(int coluna) const {
+    const bool bDados = m_tipo == TipoGradeRegistros::Dados;
+    if (coluna == COLUNA_MARCA) return bDados ? 230 : 220;
+    if (coluna == COLUNA_NUMERO) return 566;
+    if (coluna < PRIMEIRA_COLUNA_VALOR) {
+        const int k = coluna - PRIMEIRA_COLUNA_TEXTO;
+        return LarguraValida(bDados ? m_cab.nLarguraFixasDados[k]
+                                    : m_cab.nLarguraFixasAvaliandos[k]);
+    }
+    const int v = coluna - PRIMEIRA_COLUNA_VALOR;
+    return LarguraValida(bDados ? m_cab.nLarguraDados[v] : m_cab.nLarguraAvaliandos[v]);
+}
+
+std::string GradeRegistros::Rotulo(int linha, int coluna) const {
+    if (linha < 1 || linha > Linhas()) return {};
+    coluna = std::max(coluna, PRIMEIRA_COLUNA_TEXTO);
+    char s[80];
+    const int numero = m_linhas[static_cast<std::size_t>(linha - 1)].nNumero;
+    if (coluna < PRIMEIRA_COLUNA_VALOR) {
+        std::snprintf(s, sizeof s, "%.4d/%s", numero, Texto(0, coluna).c_str());
+    } else {
+        const std::string nome = LeTextoFixo(m_cab.szNomes[coluna - PRIMEIRA_COLUNA_VALOR]);
+        std::snprintf(s, sizeof s, "%.4d/%.25s", numero, nome.c_str());
+    }
+    return s;
+}
+
+bool GradeRegistros::Editavel(int linha, int coluna) const {
+    return linha >= 1 && linha <= Linhas() && coluna >= PRIMEIRA_COLUNA_TEXTO &&
+           coluna < Colunas() && !Bloqueado() && !m_bSomenteLeitura;
+}
+
+bool GradeRegistros::ValidaTexto(int linha, int coluna, const std::string& texto, bool bAvisa) {
+    if (!EhColunaValor(coluna)) return true;
+    const SeparadoresNumero sep = Separadores();
+    for (const char c : texto) {
+        const bool bValido = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == ' ' ||
+                             c == '\t' || c == sep.decimal || c == sep.milhar;
+        if (!bValido) {
+            if (bAvisa) m_notificador.Mensagem(::Texto(304), IconeMensagem::Pare);
+            return false;
+        }
+    }
+    double v = 0;
+    if (!LeNumero(texto, v) || std::fabs(v) > LIMITE_VALOR_DIGITADO) {
+        if (bAvisa) {
+            std::string comMilhar = "999.999.999.999,9999";
+            for (char& ch : comMilhar)
+                ch = ch == '.' ? sep.milhar : (ch == ',' ? sep.decimal : ch);
+            m_notificador.Mensagem(TextoFormatado(297, "-" + comMilhar, comMilhar),
+                                   IconeMensagem::Pare);
+        }
+        return false;
+    }
+    return true;
+}
+
+ResultadoEdicao GradeRegistros::DefineTexto(int linha, int coluna, const std::string& texto) {
+    if (!Editavel(linha, coluna)) return ResultadoEdicao::Recusada;
+    LinhaRegistro& l = m_linhas[static_cast<std::size_t>(linha - 1)];
+    if (!EhColunaValor(coluna)) {
+        const int k = coluna - PRIMEIRA_COLUNA_TEXTO;
+        std::string cortado;
+        if (!CortaAoCampo(texto, static_cast<std::size_t>(LimiteColuna(coluna) + 1), cortado)) {
+            m_notificador.Mensagem(::Texto(304), IconeMensagem::Pare);
+            return ResultadoEdicao::Recusada;
+        }
+        if (m_tipo == TipoGradeRegistros::Avaliandos && k == 4)
+            CortaAoCampo(texto, sizeof RegistroAvaliando{}.szUF, cortado);
+        if (cortado == l.textos[static_cast<std::size_t>(k)]) return ResultadoEdicao::SemMudanca;
+        l.textos[static_cast<std::size_t>(k)] = std::move(cortado);
+        m_bModificado = true;
+        return ResultadoEdicao::Alterada;
+    }
+    if (!ValidaTexto(linha, coluna, texto)) return ResultadoEdicao::Recusada;
+    if (texto == Texto(linha, coluna)) return ResultadoEdicao::SemMudanca;
+    const int v = coluna - PRIMEIRA_COLUNA_VALOR;
+    double lido = 0;
+    LeNumero(texto, lido);
+    // What the cell shows is what the record receives.
+    double valor = 0;
+    LeNumero(FormataNumero(lido, Decimais(v)), valor);
+    double& atual = l.valores[static_cast<std::size_t>(v)];
+    if (valor == atual) return ResultadoEdicao::SemMudanca;
+    atual = valor;
+    l.mascaraEditada |= uint64_t{1} << v;
+    MarcaAlteracao(true);
+    return ResultadoEdicao::Alterada;
+}
+
+void GradeRegistros::MarcaAlteracao(bool bDados) {
+    m_bModificado = true;
+    if (bDados && m_tipo == TipoGradeRegistros::Dados) m_bDadosAlterados = true;
+}
+
+bool GradeRegistros::IncluiDado() {
+    if (RecusaBloqueado()) return false;
+    if (Linhas() >= MaximoLinhas()) {
+        m_notificador.Mensagem(TextoFormatado(295, std::to_string(MaximoLinhas())),
+                               IconeMensagem::Pare);
+        return false;
+    }
+    m_linhas.push_back(LinhaVazia(Linhas() + 1));
+    MarcaAlteracao(true);
+    return true;
+}
+
+bool GradeRegistros::ExcluiLinhas(std::vector<int> linhas, int& linhaAtual) {
+    if (RecusaBloqueado()) return false;
+    const int n = Linhas();
+    const bool bDados = m_tipo == TipoGradeRegistros::Dados;
+    if (!bDados || linhas.empty()) linhas = {linhaAtual};
+    std::sort(linhas.begin(), linhas.end());
+    linhas.erase(std::unique(linhas.begin(), linhas.end()), linhas.end());
+    linhas.erase(
+        std::remove_if(linhas.begin(), linhas.end(), [n](int r) { return r < 1 || r > n; }),
+        linhas.end());
+    const int nExcluir = static_cast<int>(linhas.size());
+    if (n < 2 || (bDados && n - nExcluir < 2)) {
+        m_notificador.Mensagem(::Texto(249), IconeMensagem::Exclamacao);
+        return false;
+    }
+    if (linhaAtual < 1 || linhaAtual > n || nExcluir == 0) return false;
+    // The question names what goes: the one row's number, or how many rows.
+    std::string texto;
+    if (nExcluir == 1) {
+        texto =
+            TextoFormatado(272, Numero4(m_linhas[static_cast<std::size_t>(linhas[0] - 1)].nNumero));
+    } else {
+        texto = MSG_EXCLUIR_VARIOS;
+        texto.replace(texto.find("%1"), 2, std::to_string(nExcluir));
+    }
+    if (m_notificador.Pergunta(texto, BotoesPergunta::SimNao) != RespostaPergunta::Sim)
+        return false;
+    for (auto it = linhas.rbegin(); it != linhas.rend(); ++it) {
+        const auto pos = m_linhas.begin() + (*it - 1);
+        const int numero = pos->nNumero;
+        if (pos->marca == MarcaLinha::Habilitada) MarcaAlteracao(true);
+        m_linhas.erase(pos);
+        if (!bDados)
+            for (auto& l : m_linhas)
+                if (l.nNumero > numero) --l.nNumero;
+    }
+    if (bDados)
+        for (int i = 0; i < Linhas(); ++i)
+            m_linhas[static_cast<std::size_t>(i)].nNumero = i + 1;
+    linhaAtual = std::min(linhaAtual, Linhas());
+    m_bModificado = true;
+    return true;
+}
+
+bool GradeRegistros::AlternaHabilitacao(int linha, bool bHabilitada) {
+    if (m_tipo != TipoGradeRegistros::Dados || RecusaBloqueado()) return false;
+    if (linha < 1 || linha > Linhas()) return false;
+    MarcaLinha& marca = m_linhas[static_cast<std::size_t>(linha - 1)].marca;
+    const MarcaLinha nova = bHabilitada ? MarcaLinha::Habilitada : MarcaLinha::Excluida;
+    if (marca == nova) return false;
+    marca = nova;
+    MarcaAlteracao(true);
+    return true;
+}
+
+bool GradeRegistros::AlternaValidacao(int linha, bool bMarcada) {
+    if (m_tipo != TipoGradeRegistros::Dados || RecusaBloqueado()) return false;
+    if (Linhas() < 2) {
+        m_notificador.Mensagem(::Texto(249), IconeMensagem::Exclamacao);
+        return false;
+    }
+    if (linha < 1 || linha > Linhas()) return false;
+    MarcaLinha& marca = m_linhas[static_cast<std::size_t>(linha - 1)].marca;
+    const MarcaLinha nova = bMarcada ? MarcaLinha::Validacao : MarcaLinha::Habilitada;
+    if (marca == nova) return false;
+    marca = nova;
+    MarcaAlteracao(true);
+    return true;
+}
+
+int GradeRegistros::SelecionaAmostra(int percentual) {
+    if (m_tipo != TipoGradeRegistros::Dados || RecusaBloqueado()) return 0;
+    const int n = static_cast<int>(std::floor(percentual * 0.01 * m_nHabilitados));
+    if (n <= 0) return 0;
+    std::vector<int> candidatas;
+    for (int i = 0; i < Linhas(); ++i)
+        if (m_linhas[static_cast<std::size_t>(i)].marca == MarcaLinha::Habilitada)
+            candidatas.push_back(i);
+    CAleatorio(0, 0).IniciaSemente();
+    int nSorteadas = 0;
+    while (nSorteadas < n && !candidatas.empty()) {
+        CAleatorio sorteio(0, static_cast<int32_t>(candidatas.size()) - 1);
+        const auto j = static_cast<std::size_t>(sorteio.Sorteia());
+        m_linhas[static_cast<std::size_t>(candidatas[j])].marca = MarcaLinha::Validacao;
+        candidatas[j] = candidatas.back();
+        candidatas.pop_back();
+        ++nSorteadas;
+    }
+    if (nSorteadas < n) {
+        std::string texto = MSG_AMOSTRA_INCOMPLETA;
+        texto.replace(texto.find("%1"), 2, std::to_string(nSorteadas));
+        m_notificador.Mensagem(texto, IconeMensagem::Informacao);
+    }
+    if (nSorteadas > 0) MarcaAlteracao(true);
+    return nSorteadas;
+}
+
+bool GradeRegistros::ReconsideraValidacao() {
+    if (m_tipo != TipoGradeRegistros::Dados || RecusaBloqueado()) return false;
+    bool bMudou = false;
+    for (auto& l : m_linhas)
+        if (l.marca == MarcaLinha::Validacao) {
+            l.marca = MarcaLinha::Habilitada;
+            bMudou = true;
+        }
+    if (bMudou) MarcaAlteracao(true);
+    return bMudou;
+}
+
+FormatoCelula& GradeRegistros::FormatoEditavel(LinhaRegistro& l, int coluna) {
+    if (!l.formatos)
+        l.formatos = std::make_unique<std::vector<FormatoCelula>>(
+            static_cast<std::size_t>(5 + m_nVariaveis));
+    return (*l.formatos)[static_cast<std::size_t>(coluna - PRIMEIRA_COLUNA_TEXTO)];
+}
+
+bool GradeRegistros::AplicaCor(int linha, int coluna, int32_t cor, bool bFundo) {
+    if (RecusaBloqueado() || linha < 1 || linha > Linhas() || coluna < PRIMEIRA_COLUNA_TEXTO ||
+        coluna >= Colunas())
+        return false;
+    FormatoCelula& f = FormatoEditavel(m_linhas[static_cast<std::size_t>(linha - 1)], coluna);
+    (bFundo ? f.crFundo : f.crTexto) = cor;
+    m_bModificado = true;
+    return true;
+}
+
+bool GradeRegistros::AlternaEstilo(int linha, int coluna, EstiloCelula estilo) {
+    if (RecusaBloqueado() || linha < 1 || linha > Linhas() || coluna < PRIMEIRA_COLUNA_TEXTO ||
+        coluna >= Colunas())
+        return false;
+    FormatoCelula& f = FormatoEditavel(m_linhas[static_cast<std::size_t>(linha - 1)], coluna);
+    uint8_t& b = estilo == EstiloCelula::Negrito   ? f.bNegrito
+                 : estilo == EstiloCelula::Italico ? f.bItalico
+                                                   : f.bSublinhado;
+    b = b ? 0 : 1;
+    m_bModificado = true;
+    return true;
+}
+
+void GradeRegistros::Classifica(int coluna, bool bCrescente) {
+    if (coluna < COLUNA_NUMERO || coluna >= Colunas()) return;
+    std::vector<std::string> chaves;
+    chaves.reserve(m_linhas.size());
+    for (int r = 1; r <= Linhas(); ++r)
+        chaves.push_back(Texto(r, coluna));
+    const FuncaoComparacao compara = coluna < PRIMEIRA_COLUNA_VALOR
+                                         ? FuncaoComparacao(ComparaTexto)
+                                         : FuncaoComparacao(ComparaNumerico);
+    Reordena(OrdemClassificacao(chaves, compara, bCrescente));
+}
+
+void GradeRegistros::Reordena(const std::vector<int>& ordem) {
+    if (ordem.size() != m_linhas.size()) return;
+    std::vector<LinhaRegistro> novas;
+    novas.reserve(m_linhas.size());
+    for (const int i : ordem)
+        novas.push_back(std::move(m_linhas[static_cast<std::size_t>(i)]));
+    m_linhas = std::move(novas);
+}
+
+void GradeRegistros::ReclassificaInicial() {
+    if (!m_cab.bClassificado) return;
+    int chave = m_cab.nChaveClassificacao;
+    if (chave < COLUNA_NUMERO) chave = COLUNA_NUMERO;
+    if (chave >= Colunas()) {
+        if (m_tipo == TipoGradeRegistros::Avaliandos) return;
+        chave = COLUNA_NUMERO;
+    }
+    Classifica(chave, m_cab.bClassificacaoCrescente != 0);
+}
+
+void GradeRegistros::GravaClassificacao(int chave, bool bCrescente) {
+    m_cab.bClassificado = (chave != COLUNA_NUMERO || !bCrescente) ? 1 : 0;
+    m_cab.bClassificacaoCrescente = bCrescente ? 1 : 0;
+    m_cab.nChaveClassificacao = static_cast<int8_t>(chave);
+    m_bModificado = true;
+}
+
+void GradeRegistros::GravaLarguras(const std::vector<int>& larguras) {
+    if (static_cast<int>(larguras.size()) < Colunas()) return;
+    const bool bDados = m_tipo == TipoGradeRegistros::Dados;
+    for (int k = 0; k < 5; ++k)
+        (bDados ? m_cab.nLarguraFixasDados : m_cab.nLarguraFixasAvaliandos)[k] =
+            larguras[static_cast<std::size_t>(PRIMEIRA_COLUNA_TEXTO + k)];
+    for (int v = 0; v < m_nVariaveis; ++v)
+        (bDados ? m_cab.nLarguraDados : m_cab.nLarguraAvaliandos)[v] =
+            larguras[static_cast<std::size_t>(PRIMEIRA_COLUNA_VALOR + v)];
+}
+
+bool GradeRegistros::GravaGrade(ListaDados& dados, const std::vector<int>& larguras) {
+    if (!m_bModificado || m_bSomenteLeitura || m_tipo != TipoGradeRegistros::Dados) return false;
+    const int n = Linhas();
+    if (n != m_cab.nDados || m_bDadosAlterados || static_cast<int>(dados.size()) != n) {
+        dados.clear();
+        for (int r = 0; r < n; ++r) {
+            auto d = std::make_unique<RegistroDado>();
+            std::memset(d.get(), 0, sizeof *d);
+            dados.push_back(std::move(d));
+        }
+        m_cab.nDados = n;
+        m_bDadosAlterados = true;
+    }
+    if (m_bDadosAlterados) {
+        m_cab.nCalculado = 0;
+        m_cab.bRedeTreinada = 0;
+    }
+    GravaLarguras(larguras);
+    int nHabilitados = 0, nValidacao = 0;
+    for (const LinhaRegistro& l : m_linhas) {
+        if (l.nNumero < 1 || l.nNumero > n) continue;
+        RegistroDado& d = *dados[static_cast<std::size_t>(l.nNumero - 1)];
+        d.bDesabilitado = l.marca == MarcaLinha::Habilitada ? 0 : 1;
+        d.bValidacao = l.marca == MarcaLinha::Validacao ? 1 : 0;
+        nHabilitados += l.marca == MarcaLinha::Habilitada;
+        nValidacao += l.marca == MarcaLinha::Validacao;
+        for (int k = 0; k < 5; ++k) {
+            const FormatoCelula f =
+                l.formatos ? (*l.formatos)[static_cast<std::size_t>(k)] : FormatoCelula{};
+            d.fmtFixas[k] = FormatoDe(f.crTexto, f.crFundo, f.bNegrito, f.bItalico, f.bSublinhado);
+        }
+        GravaTexto(d.szEndereco, l.textos[0]);
+        GravaTexto(d.szComplemento, l.textos[1]);
+        GravaTexto(d.szBairro, l.textos[2]);
+        GravaTexto(d.szInformante, l.textos[3]);
+        GravaTexto(d.szTelefone, l.textos[4]);
+        for (int v = 0; v < m_nVariaveis; ++v) {
+            const FormatoCelula f =
+                l.formatos ? (*l.formatos)[static_cast<std::size_t>(5 + v)] : FormatoCelula{};
+            d.crTexto[v] = f.crTexto;
+            d.crFundo[v] = f.crFundo;
+            d.bNegrito[v] = f.bNegrito;
+            d.bItalico[v] = f.bItalico;
+            d.bSublinhado[v] = f.bSublinhado;
+            d.dValores[v] = l.valores[static_cast<std::size_t>(v)];
+        }
+    }
+    m_cab.nDadosHabilitados = m_nHabilitados = nHabilitados;
+    m_cab.nDadosValidacao = m_nValidacao = nValidacao;
+    return true;
+}
+
+bool GradeRegistros::GravaGrade(ListaAvaliandos& avaliandos, const std::vector<int>& larguras) {
+    if (!m_bModificado || m_bSomenteLeitura || m_tipo != TipoGradeRegistros::Avaliandos)
+        return false;
+    const int m = Linhas();
+    if (m != m_cab.nAvaliandos || static_cast<int>(avaliandos.size()) != m) {
+        avaliandos.clear();
+        for (int r = 0; r < m; ++r)
+            avaliandos.push_back(std::make_unique<RegistroAvaliando>());
+        m_cab.nAvaliandos = m;
+    }
+    for (auto& a : avaliandos)
+        std::memset(a.get(), 0, sizeof *a);
+    GravaLarguras(larguras);
+    for (const LinhaRegistro& l : m_linhas) {
+        if (l.nNumero < 1 || l.nNumero > m) continue;
+        RegistroAvaliando& a = *avaliandos[static_cast<std::size_t>(l.nNumero - 1)];
+        for (int k = 0; k < 5; ++k) {
+            const FormatoCelula f =
+                l.formatos ? (*l.formatos)[static_cast<std::size_t>(k)] : FormatoCelula{};
+            a.fmtFixas[k] = FormatoDe(f.crTexto, 0, f.bNegrito, f.bItalico, f.bSublinhado);
+        }
+        GravaTexto(a.szEndereco, l.textos[0]);
+        GravaTexto(a.szComplemento, l.textos[1]);
+        GravaTexto(a.szBairro, l.textos[2]);
+        GravaTexto(a.szMunicipio, l.textos[3]);
+        GravaTexto(a.szUF, l.textos[4]);
+        for (int v = 0; v < m_nVariaveis; ++v) {
+            const FormatoCelula f =
+                l.formatos ? (*l.formatos)[static_cast<std::size_t>(5 + v)] : FormatoCelula{};
+            a.crTexto[v] = f.crTexto;
+            a.bNegrito[v] = f.bNegrito;
+            a.bItalico[v] = f.bItalico;
+            a.bSublinhado[v] = f.bSublinhado;
+            a.dValores[v] = l.valores[static_cast<std::size_t>(v)];
+        }
+    }
+    return true;
+}

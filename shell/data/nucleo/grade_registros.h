@@ -1,0 +1,142 @@
+// The working copy of a model's observations (or properties to be appraised) while the
+// data window shows them: the rows of the grid with their marks, texts, full values and
+// cell formats, every row operation of the editors, and the write-back into the records.
+// No windows here: the grid asks this class for texts and formats and hands it edits.
+#pragma once
+
+#include "model/arquivo_modelo.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Notificador;
+
+enum class TipoGradeRegistros { Dados, Avaliandos };
+enum class MarcaLinha : uint8_t { Habilitada, Excluida, Validacao };
+enum class EstiloCelula { Negrito, Italico, Sublinhado };
+enum class ResultadoEdicao { SemMudanca, Alterada, Recusada };
+
+// Columns of both grids: mark, number, five texts, then the variables.
+inline constexpr int COLUNA_MARCA = 0;
+inline constexpr int COLUNA_NUMERO = 1;
+inline constexpr int PRIMEIRA_COLUNA_TEXTO = 2;
+inline constexpr int PRIMEIRA_COLUNA_VALOR = 7;
+// The background of a validation row's mark (Windows colour value, 0x00BBGGRR).
+inline constexpr int32_t COR_VALIDACAO = 16028268;
+// Largest magnitude a typed value may have: what LeNumero reads without clamping.
+inline constexpr double LIMITE_VALOR_DIGITADO = 999999999999.9999;
+
+// Texts of this editor that the string table does not number.
+inline constexpr char MSG_ACESSO_NEGADO[] = "Acesso ao arquivo negado !";
+inline constexpr char MSG_EXCLUIR_VARIOS[] = "Deseja excluir os %1 dados selecionados ?";
+inline constexpr char MSG_AMOSTRA_INCOMPLETA[] =
+    "Apenas %1 dados estavam disponíveis para a validação; todos foram selecionados.";
+
+// One row of the grid: the record it came from and what the grid shows of it.
+struct LinhaRegistro {
+    int nNumero = 0; // 1-based record number shown in column 1
+    MarcaLinha marca = MarcaLinha::Habilitada;
+    std::array<std::string, 5> textos; // UTF-8
+    std::vector<double> valores;
+    uint64_t mascaraEditada = 0; // value cells typed since the grid was filled
+    // Formats of columns 2.. (five texts, then the variables); null while all are default.
+    std::unique_ptr<std::vector<FormatoCelula>> formatos;
+};
+
+class GradeRegistros {
+public:
+    GradeRegistros(TipoGradeRegistros tipo, CabecalhoModelo& cab, Notificador& notificador);
+
+    // Fills the rows from the records. With null (the records could not be loaded) the
+    // grid stays read-only with numbered empty rows and never writes anything back.
+    void Preenche(const ListaDados* dados);
+    void Preenche(const ListaAvaliandos* avaliandos);
+
+    TipoGradeRegistros Tipo() const { return m_tipo; }
+    int Linhas() const { return static_cast<int>(m_linhas.size()); } // data rows, no header
+    int Colunas() const { return PRIMEIRA_COLUNA_VALOR + m_nVariaveis; }
+    int Variaveis() const { return m_nVariaveis; }
+    const LinhaRegistro& Linha(int i) const { return m_linhas[static_cast<std::size_t>(i)]; }
+    int MaximoLinhas() const;
+
+    // Grid coordinates: row 0 is the heading, rows 1..Linhas() the records.
+    std::string Texto(int linha, int coluna) const;
+    FormatoCelula Formato(int linha, int coluna) const;
+    int LimiteColuna(int coluna) const;
+    // Width of a column in twips, as the header stores it.
+    int LarguraColuna(int coluna) const;
+    // The label of the data bar: "%.4d/%s".
+    std::string Rotulo(int linha, int coluna) const;
+    bool EhColunaValor(int coluna) const {
+        return coluna >= PRIMEIRA_COLUNA_VALOR && coluna < Colunas();
+    }
+    bool Editavel(int linha, int coluna) const;
+
+    bool Bloqueado() const;
+    bool SomenteLeitura() const { return m_bSomenteLeitura; }
+    bool Modificado() const { return m_bModificado; }
+    bool DadosAlterados() const { return m_bDadosAlterados; }
+    void DefineModificado(bool b) { m_bModificado = b; }
+    int Habilitados() const { return m_nHabilitados; }
+    int Validacao() const { return m_nValidacao; }
+
+    // A value text is refused (with a message) when it holds anything but digits, signs,
+    // separators and blanks, or reads beyond the typed-value limit. True when acceptable.
+    bool ValidaTexto(int linha, int coluna, const std::string& texto, bool bAvisa = true);
+    // Stores an edit: a value is read and shown again at the variable's decimals; a text
+    // keeps what its field can hold. An unchanged text changes nothing.
+    ResultadoEdicao DefineTexto(int linha, int coluna, const std::string& texto);
+
+    // Row operations (row arguments in grid coordinates). Each is refused with string
+    // 312 while the model is locked. They return false when nothing changed.
+    bool IncluiDado();
+    // Observations: deletes the rows given; appraisal: only linhaAtual. The new current row
+    // comes back in linhaAtual.
+    bool ExcluiLinhas(std::vector<int> linhas, int& linhaAtual);
+    bool AlternaHabilitacao(int linha, bool bHabilitada);
+    bool AlternaValidacao(int linha, bool bMarcada);
+    // Draws the validation sample: percentual % of the enabled count, without replacement
+    // from the enabled unmarked rows. The number of rows drawn.
+    int SelecionaAmostra(int percentual);
+    bool ReconsideraValidacao();
+    bool AplicaCor(int linha, int coluna, int32_t cor, bool bFundo);
+    bool AlternaEstilo(int linha, int coluna, EstiloCelula estilo);
+
+    // Sorts the rows by a grid column (its text, numerically for variable columns). The
+    // key the model stores when the sort was chosen in the dialog.
+    void Classifica(int coluna, bool bCrescente);
+    // The rows in a new order: ordem[i] is the old index of new row i.
+    void Reordena(const std::vector<int>& ordem);
+    // The sort stored in the model at opening: a key this grid lacks leaves number order.
+    void ReclassificaInicial();
+    // Stores a sort chosen by the user into the model header.
+    void GravaClassificacao(int chave, bool bCrescente);
+
+    // Writes the rows into the records (hint 4). larguras: every column's width in twips.
+    // False when nothing was modified or the grid is read-only.
+    bool GravaGrade(ListaDados& dados, const std::vector<int>& larguras);
+    bool GravaGrade(ListaAvaliandos& avaliandos, const std::vector<int>& larguras);
+
+private:
+    bool RecusaBloqueado();
+    void AcrescentaLinhaInicial();
+    LinhaRegistro LinhaVazia(int numero) const;
+    FormatoCelula& FormatoEditavel(LinhaRegistro& l, int coluna);
+    void MarcaAlteracao(bool bDados);
+    void GravaLarguras(const std::vector<int>& larguras);
+    int Decimais(int v) const;
+
+    TipoGradeRegistros m_tipo;
+    CabecalhoModelo& m_cab;
+    Notificador& m_notificador;
+    int m_nVariaveis = 0;
+    std::vector<LinhaRegistro> m_linhas;
+    bool m_bSomenteLeitura = false;
+    bool m_bModificado = false;
+    bool m_bDadosAlterados = false;
+    int m_nHabilitados = 0;
+    int m_nValidacao = 0;
+};

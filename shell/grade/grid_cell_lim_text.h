@@ -1,0 +1,21 @@
+// CGridCellLimText: the grid's in-place edit box that accepts at most m_nLimite
+// characters, the limit kept within 1..50. The host sets the limit as an edit starts.
+#pragma once
+
+#include <wx/grid.h>
+
+class CGridCellLimText : public wxGridCellTextEditor {
+public:
+    CGridCellLimText() = default;
+
+    void DefineLimite(int nLimite);
+    int Limite() const { return m_nLimite; }
+    // The limit a request becomes: 1..50.
+    static int LimiteValido(int nLimite);
+
+    void BeginEdit(int row, int col, wxGrid* grid) override;
+    wxGridCellEditor* Clone() const override;
+
+private:
+    int m_nLimite = 50;
+};

@@ -1,0 +1,239 @@
+#include "shell/grade/grid_modelo.h"
+
+#include "model/ui/quelto_doc.h"
+#include "platform/grade/nucleo/paginacao_grade.h"
+#include "shell/grade/grid_cell_lim_text.h"
+#include "shell/impressao/servicos_impressao.h"
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/dc.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+constexpr int kTwips = 1440;
+constexpr char kAlfabeto[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSATUVWXYZ";
+} // namespace
+
+CGridModelo::CGridModelo(wxWindow* pai, wxWindowID id, const wxPoint& pos, const wxSize& tamanho,
+                         long estilo)
+    : CGrade(pai, id, pos, tamanho, estilo), m_pEditor(new CGridCellLimText) {
+    SetDefaultEditor(m_pEditor);
+}
+
+void CGridModelo::AoClicarFixa(int linha, int coluna) {
+    CGrade::AoClicarFixa(linha, coluna);
+    if (!m_pDocumento || !ClassificacaoCabecalho()) return;
+    const bool bCrescente = ColunaClassificada() == coluna && ClassificacaoCrescente();
+    if (m_bGravaClassificacao) {
+        CabecalhoModelo& cab = *m_pDocumento->Cabecalho();
+        cab.bClassificado = (coluna == 1 && bCrescente) ? 0 : 1;
+        cab.bClassificacaoCrescente = bCrescente ? 1 : 0;
+        cab.nChaveClassificacao = static_cast<int8_t>(coluna);
+        m_pDocumento->Modify(true);
+    }
+    if (m_pbAlterado) *m_pbAlterado = true;
+}
+
+bool CGridModelo::ColaTexto(int linha, int coluna, const std::string& texto, bool bSeleciona) {
+    if (!CelulaEditavel(linha, coluna)) return false;
+    int r0 = INT_MAX, c0 = INT_MAX, r1 = -1, c1 = -1;
+    int r = linha;
+    for (const auto& campos : DivideColagem(texto)) {
+        while (r < GetNumberRows() && GetRowSize(r) == 0)
+            ++r;
+        if (r >= GetNumberRows()) break;
+        int c = coluna;
+        for (const std::string& campo : campos) {
+            while (c < GetNumberCols() && GetColSize(c) == 0)
+                ++c;
+            if (c >= GetNumberCols()) break;
+            AlteraTextoValidado(r, c, campo);
+            r0 = std::min(r0, r);
+            c0 = std::min(c0, c);
+            r1 = std::max(r1, r);
+            c1 = std::max(c1, c);
+            ++c;
+        }
+        ++r;
+    }
+    ClearSelection();
+    if (bSeleciona && r1 >= 0) SelectBlock(r0, c0, r1, c1);
+    ForceRefresh();
+    return true;
+}
+
+bool CGridModelo::ColaAreaTransferencia() {
+    wxString texto;
+    {
+        wxClipboardLocker trava;
+        if (!trava || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) return false;
+        wxTextDataObject dados;
+        if (!wxTheClipboard->GetData(dados)) return false;
+        texto = dados.GetText();
+    }
+    return ColaTexto(GetGridCursorRow(), GetGridCursorCol(), texto.utf8_string(), true);
+}
+
+int CGridModelo::PreparaImpressao(wxDC& dc, const DispositivoPagina& d, int dpiTela) {
+    m_nDpiTelaX = m_nDpiTelaY = dpiTela > 0 ? dpiTela : 96;
+    const int dpiX = std::max(d.dpiX, 1), dpiY = std::max(d.dpiY, 1);
+    // Logical units of the grid's pages are screen pixels: measure the print font there.
+    double sx = 1, sy = 1;
+    dc.GetUserScale(&sx, &sy);
+    dc.SetUserScale(sx * dpiX / m_nDpiTelaX, sy * dpiY / m_nDpiTelaY);
+    const wxFont anterior = dc.GetFont();
+    wxFont fonte(wxFontInfo().FaceName("Arial"));
+    fonte.SetPixelSize(wxSize(0, 10));
+    dc.SetFont(fonte);
+    m_nAlturaCaractere = dc.GetTextExtent(kAlfabeto).y;
+    if (anterior.IsOk()) dc.SetFont(anterior);
+    dc.SetUserScale(sx, sy);
+
+    MargensImpressaoGrade& m = MargensImpressao();
+    const int dx = MultiplicaDivide(d.deslocamentoX, kTwips, dpiX);
+    const int dy = MultiplicaDivide(d.deslocamentoY, kTwips, dpiY);
+    if (m_pDocumento) {
+        const CabecalhoModelo& cab = *m_pDocumento->Cabecalho();
+        m.nEsquerda = cab.nMargemEsquerda;
+        m.nDireita = cab.nMargemDireita;
+        m.nSuperior = cab.nMargemSuperior;
+        m.nInferior = cab.nMargemInferior;
+    }
+    m_rcMargens = {(m.nEsquerda - dx) * m_nDpiTelaX / kTwips,
+                   (m.nSuperior - dy) * m_nDpiTelaY / kTwips, m.nDireita * m_nDpiTelaX / kTwips,
+                   m.nInferior * m_nDpiTelaY / kTwips};
+    const int papelL = std::max(d.larguraFisica - 2 * d.deslocamentoX, 1);
+    const int papelA = std::max(d.alturaFisica - 2 * d.deslocamentoY, 1);
+    int alturaFixas = 0, larguraFixas = 0;
+    for (int r = 0; r < LinhasFixas(); ++r)
+        alturaFixas += GetRowSize(r);
+    for (int c = 0; c < ColunasFixas(); ++c)
+        larguraFixas += GetColSize(c);
+    if (ImpressaoWysiwyg()) {
+        m_tamanhoLogico = wxSize(papelL * m_nDpiTelaX / dpiX, papelA * m_nDpiTelaY / dpiY);
+    } else {
+        int total = 0;
+        for (int c = 0; c < GetNumberCols(); ++c)
+            total += GetColSize(c);
+        const int largura = total + (m.nDireita + dx + m.nEsquerda - dx) * m_nDpiTelaX / kTwips;
+        m_tamanhoLogico = wxSize(largura, MultiplicaDivide(largura, papelA, papelL));
+    }
+    m_nAlturaPagina = m_tamanhoLogico.y - m.nIntervalo * m_nAlturaCaractere - m_rcMargens.inferior -
+                      m_rcMargens.superior - alturaFixas;
+    m_nLarguraPagina =
+        m_tamanhoLogico.x - larguraFixas - (m_rcMargens.esquerda + m_rcMargens.direita);
+
+    std::vector<int> alturas, larguras;
+    for (int r = LinhasFixas(); r < GetNumberRows(); ++r)
+        alturas.push_back(GetRowSize(r));
+    for (int c = ColunasFixas(); c < GetNumberCols(); ++c)
+        larguras.push_back(GetColSize(c));
+    m_paginasLinhas = QuebrasPagina(alturas, m_nAlturaPagina);
+    for (int& p : m_paginasLinhas)
+        p += LinhasFixas();
+    m_paginasColunas =
+        ImpressaoWysiwyg() ? QuebrasPagina(larguras, m_nLarguraPagina) : std::vector<int>{0};
+    for (int& p : m_paginasColunas)
+        p += ColunasFixas();
+    return Paginas();
+}
+
+void CGridModelo::ImprimeCelula(wxDC& dc, int linha, int coluna, const wxRect& r,
+                                bool bPrimeiraLinha) {
+    const FormatoGrade f = FormatoCelula(linha, coluna);
+    const bool bFixa = linha < LinhasFixas() || coluna < ColunasFixas();
+    uint32_t fundo = f.crFundo;
+    if (fundo == COR_PADRAO_GRADE && bFixa) fundo = 0xF5F1EE;
+    if (fundo != COR_PADRAO_GRADE) {
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(CorDeWindows(fundo)));
+        dc.DrawRectangle(r);
+    }
+    wxFont fonte(wxFontInfo()
+                     .FaceName("Arial")
+                     .Bold(bFixa || f.bNegrito)
+                     .Italic(f.bItalico)
+                     .Underlined(f.bSublinhado));
+    fonte.SetPixelSize(wxSize(0, 10));
+    dc.SetFont(fonte);
+    dc.SetTextForeground(f.crTexto == COR_PADRAO_GRADE ? *wxBLACK : CorDeWindows(f.crTexto));
+    int alinhamento = wxALIGN_CENTER_VERTICAL;
+    if (linha < LinhasFixas() || (bFixa && f.alinhamento != AlinhamentoGrade::Direita))
+        alinhamento |= wxALIGN_CENTER_HORIZONTAL;
+    else if (f.alinhamento == AlinhamentoGrade::Direita)
+        alinhamento |= wxALIGN_RIGHT;
+    else if (f.alinhamento == AlinhamentoGrade::Centro)
+        alinhamento |= wxALIGN_CENTER_HORIZONTAL;
+    const std::string texto = TextoCelula(linha, coluna);
+    dc.SetClippingRegion(r);
+    dc.DrawLabel(wxString::FromUTF8(texto.data(), texto.size()), r.Deflate(2, 0), alinhamento);
+    dc.DestroyClippingRegion();
+    dc.SetPen(wxPen(wxColour(0xA0, 0xA6, 0xAE), 1));
+    const LinhasGrade l = Linhas();
+    if (l == LinhasGrade::Horizontais || l == LinhasGrade::Ambas) {
+        dc.DrawLine(r.GetLeft(), r.GetBottom(), r.GetRight() + 1, r.GetBottom());
+        if (bPrimeiraLinha) dc.DrawLine(r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetTop());
+    }
+    if (l == LinhasGrade::Verticais || l == LinhasGrade::Ambas) {
+        dc.DrawLine(r.GetRight(), r.GetTop(), r.GetRight(), r.GetBottom() + 1);
+        if (coluna == 0) dc.DrawLine(r.GetLeft(), r.GetTop(), r.GetLeft(), r.GetBottom() + 1);
+    }
+}
+
+void CGridModelo::ImprimePagina(wxDC& dc, const DispositivoPagina& d, int pagina) {
+    if (pagina < 1 || pagina > Paginas()) return;
+    const CabecalhoModelo* cab = m_pDocumento ? m_pDocumento->Cabecalho() : nullptr;
+    if (cab) ImprimeCabecalho(*cab, dc, d);
+    double sx = 1, sy = 1;
+    dc.GetUserScale(&sx, &sy);
+    dc.SetUserScale(sx * std::max(d.dpiX, 1) / m_nDpiTelaX, sy * std::max(d.dpiY, 1) / m_nDpiTelaY);
+    const wxFont fonteAnterior = dc.GetFont();
+
+    const int nColunasPagina = static_cast<int>(m_paginasColunas.size());
+    const int pl = (pagina - 1) / nColunasPagina, pc = (pagina - 1) % nColunasPagina;
+    const int primeiraLinha = m_paginasLinhas[static_cast<std::size_t>(pl)];
+    const int ultimaLinha = pl + 1 < static_cast<int>(m_paginasLinhas.size())
+                                ? m_paginasLinhas[static_cast<std::size_t>(pl + 1)]
+                                : GetNumberRows();
+    const int primeiraColuna = m_paginasColunas[static_cast<std::size_t>(pc)];
+    const int ultimaColuna = pc + 1 < nColunasPagina
+                                 ? m_paginasColunas[static_cast<std::size_t>(pc + 1)]
+                                 : GetNumberCols();
+    std::vector<int> colunas;
+    for (int c = 0; c < ColunasFixas(); ++c)
+        colunas.push_back(c);
+    for (int c = primeiraColuna; c < ultimaColuna; ++c)
+        colunas.push_back(c);
+    std::vector<int> linhas;
+    for (int r = 0; r < LinhasFixas(); ++r)
+        linhas.push_back(r);
+    const bool bSemLinhas = primeiraLinha >= GetNumberRows();
+    if (!bSemLinhas)
+        for (int r = primeiraLinha; r < ultimaLinha; ++r)
+            linhas.push_back(r);
+
+    const int xInicial = m_rcMargens.esquerda;
+    int y = m_rcMargens.superior + MargensImpressao().nIntervalo * m_nAlturaCaractere;
+    const int yLimite = m_tamanhoLogico.y - m_rcMargens.inferior;
+    bool bPrimeira = true;
+    for (const int r : linhas) {
+        const int altura = GetRowSize(r);
+        if (altura == 0) continue;
+        if (!bPrimeira && y + altura > yLimite) break;
+        int x = xInicial;
+        for (const int c : colunas) {
+            const int largura = GetColSize(c);
+            if (largura == 0) continue;
+            ImprimeCelula(dc, r, c, wxRect(x, y, largura, altura), bPrimeira);
+            x += largura;
+        }
+        y += altura;
+        bPrimeira = false;
+    }
+    if (fonteAnterior.IsOk()) dc.SetFont(fonteAnterior);
+    dc.SetUserScale(sx, sy);
+    if (cab && !bSemLinhas) ImprimeRodape(*cab, dc, d, pagina, Paginas());
+}

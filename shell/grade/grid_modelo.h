@@ -1,0 +1,58 @@
+// CGridModelo: the grid of every grid window of a model. To the kit's grid it adds the
+// link to the model document, the sort chosen by a heading click written into the model,
+// the paste of tab-separated clipboard text, and printed pages laid out inside the
+// model's margins with the model's page header and footer.
+#pragma once
+
+#include "platform/grade/grade.h"
+#include "shell/impressao/nucleo/area_impressao.h"
+
+#include <vector>
+
+class CQueltoDoc;
+class CGridCellLimText;
+class wxDC;
+
+class CGridModelo : public CGrade {
+public:
+    CGridModelo(wxWindow* pai, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& tamanho = wxDefaultSize, long estilo = wxWANTS_CHARS);
+
+    // Links set by the host right after creation.
+    CQueltoDoc* m_pDocumento = nullptr;
+    bool* m_pbAlterado = nullptr;
+    bool m_bGravaClassificacao = false;
+
+    // The in-place edit box of every cell.
+    CGridCellLimText& EditorLimitado() const { return *m_pEditor; }
+
+    // Pastes tab-separated text at a cell; false (nothing changed) when the cell is not
+    // valid or editable.
+    bool ColaTexto(int linha, int coluna, const std::string& texto, bool bSeleciona);
+    bool ColaAreaTransferencia() override;
+
+    // Printing: lays the pages out for a device (the model's margins become the kit's
+    // print margins) and answers the number of pages; then prints one page (1-based) on a
+    // context whose logical unit is a page pixel.
+    int PreparaImpressao(wxDC& dc, const DispositivoPagina& d, int dpiTela);
+    void ImprimePagina(wxDC& dc, const DispositivoPagina& d, int pagina);
+    int Paginas() const {
+        return static_cast<int>(m_paginasLinhas.size() * m_paginasColunas.size());
+    }
+
+protected:
+    void AoClicarFixa(int linha, int coluna) override;
+
+private:
+    void ImprimeCelula(wxDC& dc, int linha, int coluna, const wxRect& r, bool bPrimeiraLinha);
+
+    CGridCellLimText* m_pEditor;
+    // Print state, valid from preparing to the last page.
+    Retangulo m_rcMargens{};
+    int m_nDpiTelaX = 96, m_nDpiTelaY = 96;
+    int m_nAlturaCaractere = 0;
+    wxSize m_tamanhoLogico;
+    int m_nAlturaPagina = 0, m_nLarguraPagina = 0;
+    std::vector<int> m_paginasLinhas;  // first row of every row page
+    std::vector<int> m_paginasColunas; // first column of every column page
+};

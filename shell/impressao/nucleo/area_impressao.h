@@ -1,0 +1,35 @@
+// The printed page's frame without a device context: the printing area inside the
+// model's margins, and the margin conversions of the page-setup dialog.
+#pragma once
+
+#include "model/numeros.h"
+#include "model/registros.h"
+
+// What a page device is: resolution, the whole sheet and the unprintable offsets at its
+// top left corner, all in device pixels.
+struct DispositivoPagina {
+    int dpiX = 600, dpiY = 600;
+    int larguraFisica = 0, alturaFisica = 0;
+    int deslocamentoX = 0, deslocamentoY = 0;
+};
+
+// A4 at the given resolution, without unprintable offsets.
+DispositivoPagina DispositivoA4(int dpi);
+
+// The area inside the model's margins measured from the origin of the printable area:
+// in twips, or in device pixels.
+Retangulo CalculaAreaImpressao(const CabecalhoModelo& cab, const DispositivoPagina& d, bool bTwips);
+
+// Measurement units of the page-setup dialog: hundredths of a millimetre or thousandths
+// of an inch per inch.
+inline constexpr int FATOR_CENTIMETROS = 2540;
+inline constexpr int FATOR_POLEGADAS = 1000;
+
+// Twips to the dialog's units, rounded to the nearest multiple of 10 (left, top, right,
+// bottom), and back.
+Retangulo MargensParaDialogo(const Retangulo& twips, int fator);
+Retangulo MargensDoDialogo(const Retangulo& unidades, int fator);
+
+// Margins (twips) that leave a printable area on a sheet of that size (twips): each
+// opposite pair leaves at least one centimetre between them.
+bool MargensValidas(const Retangulo& twips, int larguraTwips, int alturaTwips);

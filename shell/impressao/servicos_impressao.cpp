@@ -1,0 +1,120 @@
+#include "shell/impressao/servicos_impressao.h"
+
+#include "model/cp1252.h"
+
+#include <wx/datetime.h>
+#include <wx/dc.h>
+#include <wx/font.h>
+#include <wx/pen.h>
+#include <wx/print.h>
+
+namespace {
+
+wxFont FonteImpressao(const DispositivoPagina& d, int pontos, bool bNegrito) {
+    wxFont f(wxFontInfo().FaceName("Arial").Bold(bNegrito));
+    f.SetPixelSize(wxSize(0, MultiplicaDivide(pontos, d.dpiY > 0 ? d.dpiY : 1, 72)));
+    return f;
+}
+
+wxString Utf8(const std::string& s) {
+    return wxString::FromUTF8(s.data(), s.size());
+}
+
+// Keeps the context's font, pen, colours and origin, and puts them back.
+class EstadoDc {
+public:
+    explicit EstadoDc(wxDC& dc)
+        : m_dc(dc), m_fonte(dc.GetFont()), m_caneta(dc.GetPen()), m_texto(dc.GetTextForeground()),
+          m_origem(dc.GetLogicalOrigin()) {
+        dc.SetLogicalOrigin(0, 0);
+    }
+    ~EstadoDc() {
+        m_dc.SetFont(m_fonte.IsOk() ? m_fonte : *wxNORMAL_FONT);
+        m_dc.SetPen(m_caneta);
+        m_dc.SetTextForeground(m_texto);
+        m_dc.SetLogicalOrigin(m_origem.x, m_origem.y);
+    }
+
+private:
+    wxDC& m_dc;
+    wxFont m_fonte;
+    wxPen m_caneta;
+    wxColour m_texto;
+    wxPoint m_origem;
+};
+
+} // namespace
+
+DispositivoPagina DispositivoDe(const wxPrintout& impressao) {
+    DispositivoPagina d;
+    impressao.GetPPIPrinter(&d.dpiX, &d.dpiY);
+    const wxRect papel = impressao.GetPaperRectPixels();
+    d.larguraFisica = papel.width;
+    d.alturaFisica = papel.height;
+    d.deslocamentoX = -papel.x;
+    d.deslocamentoY = -papel.y;
+    return d;
+}
+
+void AjustaEscalaBase(wxPrintout& impressao) {
+    wxDC* dc = impressao.GetDC();
+    int w = 0, h = 0;
+    impressao.GetPageSizePixels(&w, &h);
+    if (!dc || w <= 0 || h <= 0) return;
+    const wxSize tamanho = dc->GetSize();
+    dc->SetUserScale(static_cast<double>(tamanho.x) / w, static_cast<double>(tamanho.y) / h);
+    dc->SetLogicalOrigin(0, 0);
+    dc->SetDeviceOrigin(0, 0);
+}
+
+int AlturaLinhaImpressao(wxDC& dc, const DispositivoPagina& d, int pontos, bool bNegrito) {
+    const wxFont anterior = dc.GetFont();
+    dc.SetFont(FonteImpressao(d, pontos, bNegrito));
+    wxCoord w = 0, h = 0, descida = 0, entrelinha = 0;
+    dc.GetTextExtent("Xg", &w, &h, &descida, &entrelinha);
+    if (anterior.IsOk()) dc.SetFont(anterior);
+    return h + entrelinha;
+}
+
+void DesenhaMargens(const CabecalhoModelo& cab, wxDC& dc, const DispositivoPagina& d) {
+    EstadoDc estado(dc);
+    const Retangulo a = CalculaAreaImpressao(cab, d, false);
+    dc.SetPen(wxPen(dc.GetTextForeground(), 1, wxPENSTYLE_DOT));
+    const int largura = d.larguraFisica, altura = d.alturaFisica;
+    dc.DrawLine(0, a.superior, largura, a.superior);
+    dc.DrawLine(0, a.inferior, largura, a.inferior);
+    dc.DrawLine(a.esquerda, 0, a.esquerda, altura);
+    dc.DrawLine(a.direita, 0, a.direita, altura);
+}
+
+void ImprimeCabecalho(const CabecalhoModelo& cab, wxDC& dc, const DispositivoPagina& d) {
+    if (!cab.bCabecalho) return;
+    EstadoDc estado(dc);
+    const int h = AlturaLinhaImpressao(dc, d, 12, true);
+    const Retangulo a = CalculaAreaImpressao(cab, d, false);
+    dc.SetTextForeground(*wxBLACK);
+    dc.SetFont(FonteImpressao(d, 12, true));
+    dc.DrawText(Utf8(LeTextoFixo(cab.szCabecalho1)), a.esquerda, h);
+    dc.SetFont(FonteImpressao(d, 10, false));
+    dc.DrawText(Utf8(LeTextoFixo(cab.szCabecalho2)), a.esquerda, 2 * h);
+    if (cab.bImprimirData) {
+        const wxString data = wxDateTime::Now().Format("%c");
+        dc.DrawText(data, a.direita - dc.GetTextExtent(data).x, h);
+    }
+    dc.SetPen(wxPen(*wxBLACK, std::max(1, d.dpiY / 150)));
+    dc.DrawLine(a.esquerda, a.superior, a.direita, a.superior);
+}
+
+void ImprimeRodape(const CabecalhoModelo& cab, wxDC& dc, const DispositivoPagina& d, int pagina,
+                   int maxPagina) {
+    if (!cab.bRodape) return;
+    EstadoDc estado(dc);
+    const int h = AlturaLinhaImpressao(dc, d, 10, true);
+    const Retangulo a = CalculaAreaImpressao(cab, d, false);
+    dc.SetPen(wxPen(*wxBLACK, std::max(1, d.dpiY / 150)));
+    dc.DrawLine(a.esquerda, a.inferior, a.direita, a.inferior);
+    dc.SetTextForeground(*wxBLACK);
+    dc.SetFont(FonteImpressao(d, 10, false));
+    dc.DrawText(wxString::FromUTF8("Página ") + wxString::Format("%d de %d", pagina, maxPagina),
+                a.esquerda, a.inferior + h);
+}

@@ -1,0 +1,24 @@
+// The frame of every printed page of a model: the margin guides of print preview, the
+// two-line page header with the date and its rule, and the footer with its rule and the
+// page number. They draw in the page's device pixels (the caller's logical units are
+// device pixels at its base scale) and leave the context as they found it.
+#pragma once
+
+#include "shell/impressao/nucleo/area_impressao.h"
+
+class wxDC;
+class wxPrintout;
+
+// The page device of a print job or preview: the printer's resolution, the sheet and the
+// unprintable offsets.
+DispositivoPagina DispositivoDe(const wxPrintout& impressao);
+// Makes one logical unit of the printout's context one page pixel, on the printer and in
+// preview alike.
+void AjustaEscalaBase(wxPrintout& impressao);
+
+void DesenhaMargens(const CabecalhoModelo& cab, wxDC& dc, const DispositivoPagina& d);
+void ImprimeCabecalho(const CabecalhoModelo& cab, wxDC& dc, const DispositivoPagina& d);
+void ImprimeRodape(const CabecalhoModelo& cab, wxDC& dc, const DispositivoPagina& d, int pagina,
+                   int maxPagina);
+// Line height of a font of that size on the device: character height plus leading.
+int AlturaLinhaImpressao(wxDC& dc, const DispositivoPagina& d, int pontos, bool bNegrito);

@@ -1,0 +1,67 @@
+// The grid kit's text rules: the compare functions, sort order, clipboard text and page
+// breaks of a printed grid.
+#include "model/ambiente.h"
+#include "platform/grade/nucleo/paginacao_grade.h"
+#include "platform/grade/nucleo/texto_grade.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Linhas = std::vector<std::vector<std::string>>;
+
+TEST(TextoGrade, CompareFunctionsOrderByTextNumberAndMagnitude) {
+    DefineSeparadores({',', '.'});
+    struct Caso {
+        FuncaoComparacao f;
+        std::string a, b;
+        int esperado;
+    } casos[] = {
+        {ComparaTexto, "10", "9", -1},            // bytes: '1' < '9'
+        {ComparaNumerico, "10", "9", 1},          // numbers
+        {ComparaNumerico, "1.234,5", "999,9", 1}, // thousands separator read away
+        {ComparaNumerico, "-2", "1", -1},
+        {ComparaModulo, "-2", "1", 1},
+        {ComparaNumerico, "2,50", "2,5", 0},
+        {ComparaTexto, "Rua A", "Rua A", 0},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(c.f(c.a, c.b), c.esperado) << c.a << " vs " << c.b;
+}
+
+TEST(TextoGrade, SortIsStableInBothDirections) {
+    const std::vector<std::string> chaves{"2", "1", "2", "3", "1"};
+    EXPECT_EQ(OrdemClassificacao(chaves, ComparaNumerico, true), (std::vector<int>{1, 4, 0, 2, 3}));
+    EXPECT_EQ(OrdemClassificacao(chaves, ComparaNumerico, false),
+              (std::vector<int>{3, 0, 2, 1, 4}));
+}
+
+TEST(TextoGrade, PasteSplitsAtTabsOnlyAndTrimsTheCarriageReturn) {
+    EXPECT_EQ(DivideColagem("1,5\t2,5\r\n3\t4"), (Linhas{{"1,5", "2,5"}, {"3", "4"}}));
+    // An empty line is kept (it still moves on to the next row); a final line end adds none.
+    EXPECT_EQ(DivideColagem("a\r\n\r\nb\r\n"), (Linhas{{"a"}, {}, {"b"}}));
+    EXPECT_EQ(DivideColagem(" x \t\ty"), (Linhas{{"x", "", "y"}}));
+}
+
+TEST(TextoGrade, CopyJoinsCellsWithTabsAndRowsWithCrLf) {
+    EXPECT_EQ(MontaCopia(Linhas{{"a", "", "c"}, {"d", "e", "f"}}), "a\t\tc\r\nd\te\tf");
+}
+
+TEST(PaginacaoGrade, EveryPageTakesAtLeastOneRow) {
+    struct Caso {
+        std::vector<int> tamanhos;
+        int disponivel;
+        std::vector<int> inicios;
+    } casos[] = {
+        {{10, 10, 10, 10, 10}, 25, {0, 2, 4}},
+        {{10, 10, 10}, 30, {0}},
+        {{}, 100, {0}},                      // no rows: one page
+        {{50, 10, 60, 5}, 40, {0, 1, 2, 3}}, // rows taller than the page get a page each
+        {{10, 10}, 0, {0, 1}},               // no room at all still moves on
+        {{10, 0, 10}, 15, {0, 2}},           // a hidden row takes no room
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(QuebrasPagina(c.tamanhos, c.disponivel), c.inicios);
+}
+
+} // namespace

@@ -1,0 +1,349 @@
+// The data window's rows without a window: filling from the records, edits and their
+// checks, row operations, marks, samples, sorting and the write-back into the records.
+#include "model/aleatorio.h"
+#include "model/ambiente.h"
+#include "model/cp1252.h"
+#include "resources/textos.h"
+#include "shell/data/nucleo/grade_registros.h"
+#include "tests/comum/ambiente_wx.h"
+#include "tests/comum/modelo_sintetico.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Always the lowest number: a draw with replacement would take the same row again and again.
+class FonteZero : public FonteAleatoria {
+public:
+    uint32_t Proximo() override { return 0; }
+};
+
+class GradeRegistrosTest : public ::testing::Test {
+protected:
+    NotificadorRoteiro ui;
+    GradeRegistrosTest() { DefineSeparadores({',', '.'}); }
+
+    static std::vector<int> Larguras(const GradeRegistros& g) {
+        std::vector<int> l;
+        for (int c = 0; c < g.Colunas(); ++c)
+            l.push_back(g.LarguraColuna(c));
+        return l;
+    }
+    static std::vector<int> Numeros(const GradeRegistros& g) {
+        std::vector<int> n;
+        for (int r = 0; r < g.Linhas(); ++r)
+            n.push_back(g.Linha(r).nNumero);
+        return n;
+    }
+};
+
+TEST_F(GradeRegistrosTest, NewModelOpensWithOneEmptyRowNumberedOne) {
+    ModeloSintetico m(3, 0);
+    GradeRegistros g(TipoGradeRegistros::Dados, *m.cab, ui);
+    g.Preenche(&m.dados);
+    ASSERT_EQ(g.Linhas(), 1);
+    EXPECT_EQ(g.Texto(1, COLUNA_NUMERO), "   1");
+    EXPECT_EQ(g.Texto(1, COLUNA_MARCA), " ");
+    EXPECT_EQ(g.Texto(0, COLUNA_NUMERO), "Dado");
+    EXPECT_EQ(g.Texto(0, PRIMEIRA_COLUNA_VALOR), "X1");
+    EXPECT_FALSE(g.Modificado()); // shown, not yet a change
+}
+
+TEST_F(GradeRegistrosTest, UneditedCellsKeepTheirFullValueAndTheModelStaysCalculated) {
+    ModeloSintetico m(3, 4);
+    m.cab->nCasasDecimais[0] = 2;
+    m.dados[1]->dValores[0] = 1.23456789;
+    m.cab->nCalculado = 1;
+    m.cab->bRedeTreinada = 1;
+    GradeRegistros g(TipoGradeRegistros::Dados, *m.cab, ui);
+    g.Preenche(&m.dados);
+    EXPECT_EQ(g.Texto(2, PRIMEIRA_COLUNA_VALOR), "1,23");
+    // The focus passes through the cell: the same text comes back.
+    EXPECT_EQ(g.DefineTexto(2, PRIMEIRA_COLUNA_VALOR, "1,23"), ResultadoEdicao::SemMudanca);
+    ASSERT_TRUE(g.AplicaCor(2, PRIMEIRA_COLUNA_VALOR, 0x0000FF, false));
+    ASSERT_TRUE(g.GravaGrade(m.dados, Larguras(g)));
+    EXPECT_DOUBLE_EQ(m.dados[1]->dValores[0], 1.23456789);
+    EXPECT_EQ(m.dados[1]->crTexto[0], 0x0000FF);
+    EXPECT_EQ(m.cab->nCalculado, 1);
+    EXPECT_EQ(m.cab->bRedeTreinada, 1);
+    EXPECT_EQ(m.dados[1]->dResiduos[5], 1 + 5 / 1000.0); // the records were not rebuilt
+
+    // A typed value is stored as shown, and the model is no longer calculated.
+    EXPECT_EQ(g.DefineTexto(2, PRIMEIRA_COLUNA_VALOR, "7,456"), ResultadoEdicao::Alterada);
+    EXPECT_EQ(g.Texto(2, PRIMEIRA_COLUNA_VALOR), "7,45");
+    ASSERT_TRUE(g.GravaGrade(m.dados, Larguras(g)));
+    EXPECT_DOUBLE_EQ(m.dados[1]->dValores[0], 7.45);
+    EXPECT_DOUBLE_EQ(m.dados[2]->dValores[0], ModeloSintetico::Valor(2, 0));
+    EXPECT_EQ(m.cab->nCalculado, 0);
+    EXPECT_EQ(m.cab->bRedeTreinada, 0);
+}
+
+TEST_F(GradeRegistrosTest, ValueTextsThatWouldBeMisreadAreRefused) {
+    ModeloSintetico m(2, 2);
+    m.cab->nCasasDecimais[0] = 2;
+    struct Caso {
+        const char* texto;
+        bool bAceito;
+        double valor;
+    } casos[] = {
+        {"abc", false, 0},
+        {"1e20", false, 0},
+        {"12x", false, 0},
+        {"12.345,67", true, 12345.67},
+        {"", true, 0},
+        {" -5 ", true, -5},
+        {"1000000000000", false, 0},
+        {"-1000000000000", false, 0},
+        {"999999999999", true, 999999999999.0},
+        {"-999.999.999.999", true, -999999999999.0},
+    };
+    for (const auto& c : casos) {
+        GradeRegistros g(TipoGradeRegistros::Dados, *m.cab, ui);
+        g.Preenche(&m.dados);
+        ui.mensagens.clear();
+        const auto r = g.DefineTexto(1, PRIMEIRA_COLUNA_VALOR, c.texto);
+        if (c.bAceito) {
+            EXPECT_EQ(r, ResultadoEdicao::Alterada) << c.texto;
+            EXPECT_DOUBLE_EQ(g.Linha(0).valores[0], c.valor) << c.texto;
+            EXPECT_TRUE(ui.mensagens.empty()) << c.texto;
+        } else {
+            EXPECT_EQ(r, ResultadoEdicao::Recusada) << c.texto;
+            EXPECT_DOUBLE_EQ(g.Linha(0).valores[0], ModeloSintetico::Valor(0, 0)) << c.texto;
+            EXPECT_EQ(ui.mensagens.size(), 1u) << c.texto;
+            EXPECT_FALSE(g.DadosAlterados()) << c.texto;
+        }
+    }
+}
+
+TEST_F(GradeRegistrosTest, RowLimitsSayTheMaximum) {
+    struct Caso {
+        TipoGradeRegistros tipo;
+        int n;
+        const char* msg;
+    } casos[] = {
+        {TipoGradeRegistros::Dados, MAX_DADOS, "Número máximo de dados = 60000 !"},
+        {TipoGradeRegistros::Avaliandos, MAX_AVALIANDOS, "Número máximo de dados = 1000 !"}};
+    for (const auto& c : casos) {
+        ModeloSintetico m(2, c.tipo == TipoGradeRegistros::Dados ? c.n : 1,
+                          c.tipo == TipoGradeRegistros::Avaliandos ? c.n - 1 : 0);
+        GradeRegistros g(c.tipo, *m.cab, ui);
+        if (c.tipo == TipoGradeRegistros::Dados) {
+            g.Preenche(&m.dados);
+        } else {
+            g.Preenche(&m.avaliandos);
+        }
+        ui.mensagens.clear();
+        if (c.tipo == TipoGradeRegistros::Avaliandos) {
+            EXPECT_TRUE(g.IncluiDado()); // the 1,000th
+        }
+        EXPECT_FALSE(g.IncluiDado());
+        EXPECT_EQ(g.Linhas(), c.n);
+        EXPECT_EQ(ui.mensagens, std::vector<std::string>{c.msg});
+    }
+}
+
+TEST_F(GradeRegistrosTest, DeletingSelectedRowsNamesHowManyAndRenumbers) {
+    ModeloSintetico m(2, 6);
+    GradeRegistros g(TipoGradeRegistros::Dados, *m.cab, ui);
+    g.Preenche(&m.dados);
+    int atual = 3;
+    ui.respostas = {RespostaPergunta::Nao, RespostaPergunta::Sim};
+    EXPECT_FALSE(g.ExcluiLinhas({3, 4, 5}, atual));
+    EXPECT_EQ(g.Linhas(), 6);
+    EXPECT_TRUE(g.ExcluiLinhas({5, 3, 4}, atual));
+    EXPECT_EQ(ui.perguntas.back(), "Deseja excluir os 3 dados selecionados ?");
+    EXPECT_EQ(Numeros(g), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(g.Texto(3, PRIMEIRA_COLUNA_TEXTO), "Rua 6");
+    EXPECT_EQ(atual, 3);
+
+    ASSERT_TRUE(g.GravaGrade(m.dados, Larguras(g)));
+    EXPECT_EQ(m.cab->nDados, 3);
+    EXPECT_EQ(LeTextoFixo(m.dados[2]->szEndereco), "Rua 6");
+
+    // One row: the question names it; fewer than two would remain: string 249.
+    ui.respostas = {RespostaPergunta::Sim};
+    atual = 2;
+    EXPECT_TRUE(g.ExcluiLinhas({2}, atual));
+    EXPECT_EQ(ui.perguntas.back(), "Deseja excluir o dado    2 ?");
+    EXPECT_FALSE(g.ExcluiLinhas({1}, atual));
+    EXPECT_EQ(ui.mensagens.back(), Texto(249));
+}
+
+TEST_F(GradeRegistrosTest, DeletingAPropertyKeepsTheOtherNumbersInOrder) {
+    ModeloSintetico m(3, 1, 5);
+    GradeRegistros g(TipoGradeRegistros::Avaliandos, *m.cab, ui);
+    g.Preenche(&m.avaliandos);
+    g.Classifica(COLUNA_NUMERO, false); // shown 5 4 3 2 1
+    int atual = 3;                      // the row of property 3
+    ui.respostas = {RespostaPergunta::Sim};
+    ASSERT_TRUE(g.ExcluiLinhas({}, atual));
+    EXPECT_EQ(ui.perguntas.back(), "Deseja excluir o dado    3 ?");
+    EXPECT_EQ(Numeros(g), (std::vector<int>{4, 3, 2, 1}));
+}
+
+TEST_F(GradeRegistrosTest, SortingMovesRowsOnScreenOnlyUntilRowsAreDeleted) {
+    ModeloSintetico m(2, 4);
+    GradeRegistros g(TipoGradeRegistros::Dados, *m.cab, ui);
+    g.Preenche(&m.dados);
+    g.Classifica(PRIMEIRA_COLUNA_VALOR, false);
+    EXPECT_EQ(Numeros(g), (std::vector<int>{4, 3, 2, 1}));
+    g.GravaClassificacao(PRIMEIRA_COLUNA_VALOR, false);
+    ASSERT_TRUE(g.GravaGrade(m.dados, Larguras(g)));
+    EXPECT_DOUBLE_EQ(m.dados[0]->dValores[0], ModeloSintetico::Valor(0, 0)); // file order
+    EXPECT_EQ(m.cab->nChaveClassificacao, PRIMEIRA_COLUNA_VALOR);
+
+    int atual = 1; // number 4
+    ui.respostas = {RespostaPergunta::Sim};
+    ASSERT_TRUE(g.ExcluiLinhas({1}, atual));
+    ASSERT_TRUE(g.GravaGrade(m.dados, Larguras(g)));
+    EXPECT_DOUBLE_EQ(m.dados[0]->dValores[0], ModeloSintetico::Valor(2, 0)); // grid order
+}
+
+TEST_F(GradeRegistrosTest, StoredSortKeysFollowTheHeader) {
+    ModeloSintetico m(2, 3, 3);
+    struct Caso {
+        int chave;
+        bool bCrescente;
+        uint8_t bClassificado;
+    } casos[] = {{1, true, 0}, {1, false, 1}, {2, true, 1}};
+    GradeRegistros g(TipoGradeRegistros::Dados, *m.cab, ui);
+    for (const auto& c : casos) {
+        g.GravaClassificacao(c.chave, c.bCrescente);
+        EXPECT_EQ(m.cab->bClassificado, c.bClassificado);
+        EXPECT_EQ(m.cab->bClassificacaoCrescente, c.bCrescente ? 1 : 0);
+    }
+    // The last variable of the observations is a key the appraisal grid lacks.
+    m.cab->bClassificado = 1;
+    m.cab->bClassificacaoCrescente = 0;
+    m.cab->nChaveClassificacao = PRIMEIRA_COLUNA_VALOR + 1;
+    GradeRegistros a(TipoGradeRegistros::Avaliandos, *m.cab, ui);
+    a.Preenche(&m.avaliandos);
+    a.ReclassificaInicial();
+    EXPECT_EQ(Numeros(a), (std::vector<int>{1, 2, 3}));
+    GradeRegistros d(TipoGradeRegistros::Dados, *m.cab, ui);
+    d.Preenche(&m.dados);
+    d.ReclassificaInicial();
+    EXPECT_EQ(Numeros(d), (std::vector<int>{3, 2, 1}));
+    // A key above the last variable column reopens by number.
+    m.cab->nChaveClassificacao = 40;
+    GradeRegistros e(TipoGradeRegistros::Dados, *m.cab, ui);
+    e.Preenche(&m.dados);
+    e.ReclassificaInicial();
+    EXPECT_EQ(Numeros(e), (std::vector<int>{3, 2, 1}));
+}
+
+TEST_F(GradeRegistrosTest, MarksReadBackAsFlagsAndCounts) {
+    ModeloSintetico m(2, 4);
+    GradeRegistros g(TipoGradeRegistros::Dados, *m.cab, ui);
+    g.Preenche(&m.dados);
+    ASSERT_TRUE(g.AlternaValidacao(1, true));
+    ASSERT_TRUE(g.AlternaHabilitacao(2, false));
+    EXPECT_EQ(g.Formato(1, COLUNA_MARCA).crFundo, COR_VALIDACAO);
+    EXPECT_EQ(g.Texto(2, COLUNA_MARCA), "*");
+    ASSERT_TRUE(g.GravaGrade(m.dados, Larguras(g)));
+    EXPECT_EQ(m.dados[0]->bDesabilitado, 1);
+    EXPECT_EQ(m.dados[0]->bValidacao, 1);
+    EXPECT_EQ(m.dados[1]->bDesabilitado, 1);
+    EXPECT_EQ(m.dados[1]->bValidacao, 0);
+    EXPECT_EQ(m.cab->nDadosHabilitados, 2);
+    EXPECT_EQ(m.cab->nDadosValidacao, 1);
+    EXPECT_TRUE(g.ReconsideraValidacao());
+    EXPECT_EQ(g.Texto(1, COLUNA_MARCA), " ");
+}
+
+TEST_F(GradeRegistrosTest, SampleIsDrawnWithoutReplacementAndSaysWhenShort) {
+    FonteZero zero;
+    DefineFonteAleatoria(&zero);
+    struct Caso {
+        int n, excluidos, percentual, sorteados;
+        bool bAviso;
+    } casos[] = {
+        {40, 0, 25, 10, false},
+        {41, 0, 25, 10, false},
+        {40, 0, 50, 20, false},
+        // The header counts 40 enabled, but 35 rows were excluded since: only 5 are left.
+        {40, 35, 50, 5, true},
+    };
+    for (const auto& c : casos) {
+        ModeloSintetico m(2, c.n);
+        GradeRegistros g(TipoGradeRegistros::Dados, *m.cab, ui);
+        g.Preenche(&m.dados);
+        for (int r = 1; r <= c.excluidos; ++r)
+            g.AlternaHabilitacao(r, false);
+        ui.mensagens.clear();
+        EXPECT_EQ(g.SelecionaAmostra(c.percentual), c.sorteados);
+        int marcadas = 0;
+        for (int r = 0; r < g.Linhas(); ++r)
+            marcadas += g.Linha(r).marca == MarcaLinha::Validacao;
+        EXPECT_EQ(marcadas, c.sorteados);
+        EXPECT_EQ(ui.mensagens.size(), c.bAviso ? 1u : 0u);
+    }
+    DefineFonteAleatoria(nullptr);
+}
+
+TEST_F(GradeRegistrosTest, LockedModelRefusesEveryChange) {
+    ModeloSintetico m(2, 3);
+    m.cab->bProtegido = 1;
+    GradeRegistros g(TipoGradeRegistros::Dados, *m.cab, ui);
+    g.Preenche(&m.dados);
+    int atual = 1;
+    EXPECT_FALSE(g.Editavel(1, PRIMEIRA_COLUNA_VALOR));
+    EXPECT_FALSE(g.IncluiDado());
+    EXPECT_FALSE(g.ExcluiLinhas({1}, atual));
+    EXPECT_FALSE(g.AlternaHabilitacao(1, false));
+    EXPECT_FALSE(g.AplicaCor(1, 2, 255, true));
+    EXPECT_EQ(g.SelecionaAmostra(50), 0);
+    EXPECT_EQ(ui.mensagens, std::vector<std::string>(5, Texto(312)));
+    EXPECT_FALSE(g.Modificado());
+}
+
+TEST_F(GradeRegistrosTest, RecordsThatCouldNotBeLoadedAreNeverOverwritten) {
+    ModeloSintetico m(2, 3);
+    GradeRegistros g(TipoGradeRegistros::Dados, *m.cab, ui);
+    g.Preenche(static_cast<const ListaDados*>(nullptr));
+    EXPECT_EQ(g.Linhas(), 3);
+    EXPECT_TRUE(g.SomenteLeitura());
+    EXPECT_EQ(g.DefineTexto(1, 2, "x"), ResultadoEdicao::Recusada);
+    EXPECT_FALSE(g.IncluiDado());
+    g.DefineModificado(true);
+    EXPECT_FALSE(g.GravaGrade(m.dados, Larguras(g)));
+    EXPECT_EQ(LeTextoFixo(m.dados[0]->szEndereco), "Rua 1");
+}
+
+TEST_F(GradeRegistrosTest, TextsAreCutToTheirFields) {
+    ModeloSintetico m(3, 1, 1);
+    const std::string longo(60, 'a');
+    GradeRegistros d(TipoGradeRegistros::Dados, *m.cab, ui);
+    d.Preenche(&m.dados);
+    const int limites[] = {50, 50, 30, 50, 30};
+    for (int k = 0; k < 5; ++k) {
+        ASSERT_EQ(d.DefineTexto(1, PRIMEIRA_COLUNA_TEXTO + k, longo), ResultadoEdicao::Alterada);
+        EXPECT_EQ(d.Texto(1, PRIMEIRA_COLUNA_TEXTO + k).size(),
+                  static_cast<std::size_t>(limites[k]));
+    }
+    GradeRegistros a(TipoGradeRegistros::Avaliandos, *m.cab, ui);
+    a.Preenche(&m.avaliandos);
+    ASSERT_EQ(a.DefineTexto(1, 6, "São Paulo"), ResultadoEdicao::Alterada);
+    EXPECT_EQ(a.Texto(1, 6), "São Pau"); // seven characters
+    EXPECT_EQ(a.LimiteColuna(6), 2);
+}
+
+TEST_F(GradeRegistrosTest, AppraisalWriteBackClearsEstimatesAndBackgrounds) {
+    ModeloSintetico m(3, 1, 2);
+    m.avaliandos[0]->dValores[2] = 123.0; // the estimate
+    m.avaliandos[0]->crFundo[0] = 0xFF;
+    m.cab->nCalculado = 1;
+    GradeRegistros g(TipoGradeRegistros::Avaliandos, *m.cab, ui);
+    g.Preenche(&m.avaliandos);
+    EXPECT_EQ(g.Colunas(), PRIMEIRA_COLUNA_VALOR + 2);
+    ASSERT_EQ(g.DefineTexto(1, 2, "Av. Brasil"), ResultadoEdicao::Alterada);
+    ASSERT_TRUE(g.AplicaCor(2, 4, 0x00FF00, false));
+    ASSERT_TRUE(g.GravaGrade(m.avaliandos, Larguras(g)));
+    EXPECT_EQ(m.avaliandos[0]->dValores[2], 0.0);
+    EXPECT_EQ(m.avaliandos[0]->crFundo[0], 0);
+    EXPECT_EQ(m.avaliandos[1]->fmtFixas[2].crTexto, 0x00FF00);
+    EXPECT_DOUBLE_EQ(m.avaliandos[1]->dValores[1], ModeloSintetico::Valor(1, 1) + 0.5);
+    EXPECT_EQ(m.cab->nCalculado, 1);
+}
+
+} // namespace

@@ -1,0 +1,291 @@
+// The data window over a real model file: opening by command 32831, edits through the
+// grid and the bar, saving, the close question, read-only records, the save that fails
+// when the grid cannot be written back, and the data dialogs.
+#include "model/cp1252.h"
+#include "model/ui/quelto_doc.h"
+#include "resources/textos.h"
+#include "shell/controles/botao_plano.h"
+#include "shell/data/classificar_dados_dlg.h"
+#include "shell/data/dados_adicionar_dlg.h"
+#include "shell/data/dados_bar.h"
+#include "shell/data/dados_editar_view.h"
+#include "shell/data/dados_frame.h"
+#include "shell/data/dados_validar_dlg.h"
+#include "shell/data/janela_dados.h"
+#include "shell/grade/grid_modelo.h"
+#include "tests/comum/ambiente_wx.h"
+#include "tests/comum/controles_teste.h"
+#include "tests/comum/modelo_sintetico.h"
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/listbox.h>
+#include <wx/mdi.h>
+#include <wx/notebook.h>
+#include <wx/radiobut.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class VisaoModelo : public wxView {
+public:
+    void OnDraw(wxDC*) override {}
+};
+
+class JanelaDadosTest : public ::testing::Test {
+protected:
+    PastaTemporaria pasta;
+    NotificadorRoteiro ui;
+    wxDocManager gerente;
+    fs::path arquivo = pasta / "m.qlt";
+    wxMDIParentFrame* pai =
+        new wxMDIParentFrame(nullptr, wxID_ANY, "Quelto", wxDefaultPosition, wxSize(1000, 700));
+    CQueltoDoc* doc = nullptr;
+    VisaoModelo* visao = nullptr;
+
+    JanelaDadosTest() {
+        ServicosDocumento s;
+        s.notificador = &ui;
+        CQueltoDoc::DefineServicos(std::move(s));
+        pai->Show();
+    }
+    ~JanelaDadosTest() override {
+        if (doc) {
+            if (auto* f = dynamic_cast<CDadosFrame*>(doc->m_pJanelaDados)) f->FechaSemPergunta();
+            ProcessaPendentes();
+            doc->Modify(false);
+            delete visao; // the last view takes the document with it
+        }
+        pai->Destroy();
+        ProcessaPendentes();
+        CDadosEditarView::ExecutaDialogo() = nullptr;
+        CQueltoDoc::DefineServicos({});
+    }
+
+    void Abre(ModeloSintetico&& m) {
+        ASSERT_EQ(GravaModelo(arquivo, *m.cab, &m.dados, &m.avaliandos), 1);
+        doc = new CQueltoDoc;
+        visao = new VisaoModelo;
+        visao->SetDocument(doc);
+        ASSERT_TRUE(doc->OnOpenDocument(wxString(arquivo.c_str(), *wxConvFileName)));
+    }
+    CDadosFrame* Janela() {
+        CDadosFrame* f = AbreJanelaDados(doc, pai);
+        ProcessaPendentes();
+        return f;
+    }
+    static ModeloSintetico Modelo(int k, int n, int m = 0) {
+        ModeloSintetico s(k, n, m);
+        s.cab->nCalculado = 1;
+        return s;
+    }
+    std::unique_ptr<CabecalhoModelo> Relido(ListaDados& dados) {
+        auto cab = std::make_unique<CabecalhoModelo>();
+        ListaAvaliandos aval;
+        EXPECT_EQ(LeCabecalhoModelo(arquivo, cab.get()), 1);
+        EXPECT_EQ(LeRegistrosModelo(arquivo, *cab, dados, aval), 1);
+        return cab;
+    }
+};
+
+TEST_F(JanelaDadosTest, NewModelOpensWithOneEmptyRowAndTheCommandOnlyBringsItForward) {
+    Abre(ModeloSintetico(3, 0));
+    CDadosFrame* f = Janela();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(doc->m_pJanelaDados, f);
+    CGridModelo& g = f->Dados()->Grade();
+    EXPECT_EQ(g.GetNumberRows(), 2);
+    EXPECT_EQ(g.TextoCelula(1, 1), "   1");
+    EXPECT_EQ(g.TextoCelula(0, 7), "X1");
+    EXPECT_EQ(f->Barra()->Rotulo()->GetLabel().utf8_string(), "0001/Endereço");
+    EXPECT_FALSE(doc->IsModified()); // the first row is shown, not yet a change
+    EXPECT_EQ(Janela(), f);
+}
+
+TEST_F(JanelaDadosTest, ModifiedModelAsksToSaveFirstAndNoLeavesTheWindowClosed) {
+    Abre(Modelo(3, 2));
+    doc->Modify(true);
+    ui.respostas = {RespostaPergunta::Nao};
+    EXPECT_EQ(Janela(), nullptr);
+    EXPECT_EQ(doc->m_pJanelaDados, nullptr);
+    EXPECT_EQ(ui.perguntas.size(), 1u);
+}
+
+TEST_F(JanelaDadosTest, EditsAreCheckedStoredAndSaved) {
+    ModeloSintetico m = Modelo(3, 3);
+    m.cab->nCasasDecimais[0] = m.cab->nCasasDecimais[1] = 2;
+    Abre(std::move(m));
+    CDadosFrame* f = Janela();
+    ASSERT_NE(f, nullptr);
+    CGridModelo& g = f->Dados()->Grade();
+    EXPECT_FALSE(g.AlteraTextoValidado(2, 7, "abc"));
+    EXPECT_EQ(ui.mensagens, std::vector<std::string>{Texto(304)});
+    EXPECT_FALSE(doc->IsModified());
+    // A paste: tabs split fields, commas stay in their number.
+    ASSERT_TRUE(g.ColaTexto(1, 7, "1,5\t2,5\r\n3\t4", false));
+    EXPECT_EQ(g.TextoCelula(1, 7), "1,50");
+    EXPECT_EQ(g.TextoCelula(1, 8), "2,50");
+    EXPECT_EQ(g.TextoCelula(2, 7), "3,00");
+    EXPECT_EQ(g.TextoCelula(2, 8), "4,00");
+    EXPECT_TRUE(doc->IsModified());
+    ASSERT_TRUE(f->Dados()->Salva());
+    ListaDados dados;
+    auto cab = Relido(dados);
+    EXPECT_DOUBLE_EQ(dados[0]->dValores[0], 1.5);
+    EXPECT_DOUBLE_EQ(dados[1]->dValores[1], 4);
+    EXPECT_DOUBLE_EQ(dados[2]->dValores[0], ModeloSintetico::Valor(2, 0));
+    EXPECT_EQ(cab->nCalculado, 0);
+}
+
+TEST_F(JanelaDadosTest, EnterFromTheBarMovesButFromTheGridAppendsAtTheLastCell) {
+    Abre(Modelo(2, 2));
+    CDadosFrame* f = Janela();
+    CDadosEditarView* v = f->Dados();
+    CGridModelo& g = v->Grade();
+    g.SetGridCursor(2, 8);
+    v->AtualizaBarra(2, 8);
+    v->TeclaEnter(true);
+    EXPECT_EQ(g.GetNumberRows(), 3);
+    g.SetGridCursor(2, 8);
+    v->TeclaEnter(false);
+    EXPECT_EQ(g.GetNumberRows(), 4);
+    EXPECT_EQ(g.GetGridCursorRow(), 3);
+    EXPECT_EQ(g.TextoCelula(3, 1), "   3");
+    // The bar's text goes to the current cell.
+    v->AtualizaBarra(3, 2);
+    f->Barra()->Texto()->ChangeValue("Rua Nova");
+    v->AplicaEdicao("Rua Nova");
+    EXPECT_EQ(g.TextoCelula(3, 2), "Rua Nova");
+}
+
+TEST_F(JanelaDadosTest, ProjectionsTabTakesTheBarWithoutItsCheckBoxes) {
+    Abre(Modelo(3, 2, 1));
+    CDadosFrame* f = Janela();
+    EXPECT_TRUE(f->Barra()->Validacao()->IsEnabled());
+    f->Abas()->SetSelection(1);
+    ProcessaPendentes();
+    EXPECT_EQ(f->Ativa(), f->Avaliandos());
+    EXPECT_FALSE(f->Barra()->Validacao()->IsEnabled());
+    EXPECT_FALSE(f->Barra()->Habilitado()->IsEnabled());
+    EXPECT_EQ(f->Avaliandos()->Grade().GetNumberCols(), 7 + 2);
+}
+
+TEST_F(JanelaDadosTest, CloseQuestionCancelKeepsTheWindowAndItsChanges) {
+    Abre(Modelo(2, 3));
+    CDadosFrame* f = Janela();
+    ASSERT_TRUE(f->Dados()->Grade().AlteraTextoValidado(1, 2, "Av. Central"));
+    ui.respostas = {RespostaPergunta::Cancelar};
+    EXPECT_FALSE(FechaJanelaDados(doc));
+    EXPECT_EQ(doc->m_pJanelaDados, f);
+    EXPECT_EQ(f->Dados()->Grade().TextoCelula(1, 2), "Av. Central");
+    ui.respostas = {RespostaPergunta::Sim};
+    EXPECT_TRUE(FechaJanelaDados(doc));
+    ProcessaPendentes();
+    EXPECT_EQ(doc->m_pJanelaDados, nullptr);
+    ListaDados dados;
+    Relido(dados);
+    EXPECT_EQ(LeTextoFixo(dados[0]->szEndereco), "Av. Central");
+}
+
+TEST_F(JanelaDadosTest, RecordsThatCannotBeLoadedOpenReadOnlyAndAreNeverOverwritten) {
+    Abre(Modelo(2, 3));
+    fs::resize_file(arquivo, TAMANHO_CABECALHO + 10); // the records are gone
+    CDadosFrame* f = Janela();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(ui.mensagens, std::vector<std::string>{MSG_ACESSO_NEGADO});
+    CGridModelo& g = f->Dados()->Grade();
+    EXPECT_EQ(g.GetNumberRows(), 4);
+    EXPECT_FALSE(g.AlteraTextoValidado(1, 2, "x"));
+    EXPECT_FALSE(g.IsEditable());
+}
+
+TEST_F(JanelaDadosTest, SaveFailsWhenTheGridCannotBeWrittenBack) {
+    Abre(Modelo(2, 3));
+    CDadosFrame* f = Janela();
+    ASSERT_TRUE(f->Dados()->Grade().AlteraTextoValidado(1, 7, "99"));
+    fs::resize_file(arquivo, TAMANHO_CABECALHO + 10);
+    EXPECT_FALSE(f->Dados()->Salva());
+    EXPECT_EQ(fs::file_size(arquivo), TAMANHO_CABECALHO + 10); // nothing written
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(JanelaDadosTest, AddDialogOffersWhatIsLeftAndValidationPercentIsBounded) {
+    Abre(Modelo(2, 3));
+    CDadosFrame* f = Janela();
+    {
+        CDadosAdicionar dlg(f);
+        dlg.m_nQuantidade = 0;
+        dlg.m_bSemCancelar = true;
+        const int r = ExecutaModal(dlg, [&] {
+            EXPECT_FALSE(dlg.Cancelar()->IsShown());
+            dlg.Confirma(); // 1 > 0: refused
+            EXPECT_TRUE(dlg.IsModal());
+            dlg.Numero()->SetValue(0);
+            dlg.EndModal(wxID_CANCEL);
+        });
+        EXPECT_EQ(r, wxID_CANCEL);
+        EXPECT_EQ(ui.mensagens.back(), Texto(304));
+    }
+    {
+        CDadosValidar dlg(f);
+        dlg.TransferDataToWindow();
+        for (const auto& [texto, ok] : std::vector<std::pair<const char*, bool>>{
+                 {"0", false}, {"51", false}, {"1", true}, {"50", true}}) {
+            dlg.Percentual()->SetValue(wxString(texto));
+            EXPECT_EQ(dlg.TransferDataFromWindow(), ok) << texto;
+        }
+        EXPECT_EQ(dlg.m_nPercentual, 50);
+    }
+    {
+        int chave = 0, ordem = 1;
+        CClassificarDados dlg(doc, &chave, &ordem, f);
+        EXPECT_EQ(chave, 7);
+        EXPECT_EQ(ordem, 0);
+        dlg.Opcao(1118)->SetValue(true);
+        wxCommandEvent e(wxEVT_RADIOBUTTON, 1118);
+        dlg.Opcao(1118)->ProcessWindowEvent(e);
+        EXPECT_EQ(chave, 1);
+        EXPECT_FALSE(dlg.Variaveis()->IsEnabled());
+    }
+    // "Adicionar ..." offers 60,000 - N.
+    int oferecido = -1;
+    CDadosEditarView::ExecutaDialogo() = [&](wxDialog& d) {
+        auto& a = static_cast<CDadosAdicionar&>(d);
+        oferecido = a.m_nQuantidade;
+        a.m_nQuantidade = 2;
+        return static_cast<int>(wxID_OK);
+    };
+    f->Dados()->AdicionaDados();
+    EXPECT_EQ(oferecido, MAX_DADOS - 3);
+    EXPECT_EQ(f->Dados()->Grade().GetNumberRows(), 6);
+}
+
+TEST_F(JanelaDadosTest, SortChosenInTheDialogSurvivesReopening) {
+    Abre(Modelo(2, 4));
+    CDadosFrame* f = Janela();
+    CDadosEditarView::ExecutaDialogo() = [](wxDialog& d) {
+        auto& c = static_cast<CClassificarDados&>(d);
+        Seleciona(c.Variaveis(), 1);
+        c.Opcao(1117)->SetValue(true);
+        wxCommandEvent e(wxEVT_RADIOBUTTON, 1117);
+        c.Opcao(1117)->ProcessWindowEvent(e);
+        return static_cast<int>(wxID_OK);
+    };
+    f->Dados()->Classifica();
+    EXPECT_EQ(f->Dados()->Grade().TextoCelula(1, 1), "   4");
+    ASSERT_TRUE(f->Dados()->Salva());
+    f->FechaSemPergunta();
+    ProcessaPendentes();
+    CDadosFrame* g = Janela();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->Dados()->Grade().TextoCelula(1, 1), "   4");
+    EXPECT_EQ(doc->Cabecalho()->nChaveClassificacao, 8);
+}
+
+} // namespace
