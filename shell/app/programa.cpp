@@ -7,6 +7,9 @@
 #include "platform/grafico/estilos_grafico.h"
 #include "platform/perfil.h"
 #include "shell/controles/notificador_wx.h"
+#include "shell/data/dados_frame.h"
+#include "shell/data/janela_dados.h"
+#include "shell/janelas/janelas_resultado.h"
 #include "shell/dialogos/bem_vindo_dlg.h"
 #include "shell/dialogos/calculadora.h"
 #include "shell/dialogos/dica_do_dia_dlg.h"
@@ -24,8 +27,6 @@
 #include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
 
-#include <langinfo.h>
-#include <locale.h>
 
 namespace {
 Programa* g_pAtual = nullptr;
@@ -73,19 +74,7 @@ Programa* Programa::Atual() { return g_pAtual; }
 
 void Programa::LeSeparadores() {
     // Read once from the user's locale, without touching the process's numeric locale.
-    SeparadoresNumero s;
-    if (locale_t l = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0))) {
-        const char* d = nl_langinfo_l(RADIXCHAR, l);
-        const char* m = nl_langinfo_l(THOUSEP, l);
-        if (d && d[0] && !d[1])
-            s.decimal = d[0];
-        if (m && m[0] && !m[1] && m[0] != s.decimal)
-            s.milhar = m[0];
-        else if (s.decimal == '.')
-            s.milhar = ',';
-        freelocale(l);
-    }
-    DefineSeparadores(s);
+    DefineSeparadores(SeparadoresDoSistema());
 }
 
 bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
@@ -120,6 +109,11 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
     if (!servicos.pedeSenha)
         servicos.pedeSenha = PedeSenhaModelo;
     CQueltoDoc::DefineServicos(std::move(servicos));
+
+    RegistraJanelaResultado(SlotJanela::Dados, [](CQueltoDoc& doc, wxWindow* principal) {
+        return static_cast<wxWindow*>(
+            AbreJanelaDados(&doc, dynamic_cast<wxMDIParentFrame*>(principal)));
+    });
 
     m_pGerente = std::make_unique<wxDocManager>();
     m_pModeloTemplate = new wxDocTemplate(

@@ -7,6 +7,7 @@
 #include "model/ui/tipologias_dlg.h"
 #include "platform/color_grafico.h"
 #include "shell/controles/notificador_wx.h"
+#include "shell/data/janela_dados.h"
 #include "shell/dialogos/alterar_nome_variaveis_dlg.h"
 #include "shell/dialogos/calculadora.h"
 #include "shell/dialogos/reconsiderar_variaveis_dlg.h"
@@ -113,7 +114,8 @@ CQueltoDoc* CChildFrame::Documento() const { return dynamic_cast<CQueltoDoc*>(Ge
 
 bool CChildFrame::Destroy() {
     if (Documento())
-        FechaJanelasResultado();
+        for (int s = 0; s < NUMERO_SLOTS; ++s)
+            DestroiJanela(static_cast<SlotJanela>(s));
     return wxDocMDIChildFrame::Destroy();
 }
 
@@ -186,9 +188,12 @@ void CChildFrame::DestroiJanela(SlotJanela slot) {
     }
 }
 
-void CChildFrame::FechaJanelasResultado() {
+bool CChildFrame::FechaJanelasResultado() {
+    if (!FechaJanelaDados(Documento()))
+        return false;
     for (int s = 0; s < NUMERO_SLOTS; ++s)
         DestroiJanela(static_cast<SlotJanela>(s));
+    return true;
 }
 
 ResultadoChamada CChildFrame::ChamaBiblioteca(BibliotecaQlt biblioteca, int ordinal) {

@@ -50,7 +50,7 @@ public:
     void TrazJanela(SlotJanela slot) override;
     void AbreJanela(SlotJanela slot) override;
     void DestroiJanela(SlotJanela slot) override;
-    void FechaJanelasResultado() override;
+    bool FechaJanelasResultado() override;
     ResultadoChamada ChamaBiblioteca(BibliotecaQlt biblioteca, int ordinal) override;
     bool ComandoDisponivel(int id) override;
     bool EscolheEquacao() override;

@@ -162,7 +162,8 @@ void ComandosJanela::AbreJanelaResultado(int id, SlotJanela slot) {
     const bool bLibera = bGrava || id == cmd::PROJETAR || id == cmd::MONTE_CARLO;
     if (bGrava && !PortaoGravacao())
         return;
-    m_janela.FechaJanelasResultado();
+    if (!m_janela.FechaJanelasResultado())
+        return;
     if (bLibera)
         m_janela.LiberaDados();
     m_janela.AbreJanela(slot);
@@ -186,7 +187,8 @@ bool ComandosJanela::ChamaBiblioteca(BibliotecaQlt biblioteca, int ordinal) {
 void ComandosJanela::Calcula() {
     if (!Protecao() || !Variaveis() || !PortaoGravacao())
         return;
-    m_janela.FechaJanelasResultado();
+    if (!m_janela.FechaJanelasResultado())
+        return;
     m_janela.LiberaDados();
     if (!ChamaBiblioteca(BibliotecaQlt::Calcular, ORDINAL_CALCULA))
         return;
@@ -198,7 +200,8 @@ void ComandosJanela::Calcula() {
 void ComandosJanela::EscolheEquacao() {
     if (!PortaoGravacao())
         return;
-    m_janela.FechaJanelasResultado();
+    if (!m_janela.FechaJanelasResultado())
+        return;
     if (!m_janela.EscolheEquacao())
         return;
     m_janela.Salva();
@@ -208,7 +211,8 @@ void ComandosJanela::EscolheEquacao() {
 void ComandosJanela::BibliotecaDados(int id) {
     if (!Protecao() || !PortaoGravacao())
         return;
-    m_janela.FechaJanelasResultado();
+    if (!m_janela.FechaJanelasResultado())
+        return;
     m_janela.LiberaDados();
     const int ordinal = id == cmd::OPERAR_DADOS ? ORDINAL_OPERA_DADO : ORDINAL_EXCLUI_VARIAVEL;
     if (!ChamaBiblioteca(BibliotecaQlt::Dados, ordinal))
@@ -226,7 +230,8 @@ void ComandosJanela::IncluiOuOperaVariavel(int id) {
     }
     if (!PortaoGravacao())
         return;
-    m_janela.FechaJanelasResultado();
+    if (!m_janela.FechaJanelasResultado())
+        return;
     m_janela.LiberaDados();
     const int ordinal = id == cmd::INCLUIR_VARIAVEL ? ORDINAL_INCLUI_VARIAVEL : ORDINAL_OPERA_VARIAVEL;
     if (!ChamaBiblioteca(BibliotecaQlt::Dados, ordinal))
@@ -250,7 +255,8 @@ void ComandosJanela::ReconsideraDados() {
     if (m_janela.Pergunta(Texto(314), BotoesPergunta::SimNao, IconeMensagem::Pergunta) !=
         RespostaPergunta::Sim)
         return;
-    m_janela.FechaJanelasResultado();
+    if (!m_janela.FechaJanelasResultado())
+        return;
     if (!m_janela.CarregaDados())
         return;
     CabecalhoModelo& cab = *m_janela.Cabecalho();
@@ -283,7 +289,8 @@ void ComandosJanela::TermoDependente() {
 void ComandosJanela::HabilitaVariaveis() {
     if (!Protecao() || !PortaoGravacao())
         return;
-    m_janela.FechaJanelasResultado();
+    if (!m_janela.FechaJanelasResultado())
+        return;
     m_janela.LiberaDados();
     m_janela.ReconsiderarVariaveis();
 }
@@ -302,7 +309,8 @@ void ComandosJanela::AlteraNomes() {
 void ComandosJanela::Propriedades() {
     if (!Protecao() || !PortaoGravacao())
         return;
-    m_janela.FechaJanelasResultado();
+    if (!m_janela.FechaJanelasResultado())
+        return;
     auto copia = std::make_unique<CabecalhoModelo>(*m_janela.Cabecalho());
     if (!m_janela.Propriedades(*copia, true))
         return;
@@ -314,7 +322,8 @@ void ComandosJanela::Propriedades() {
 void ComandosJanela::Exporta() {
     if (!PortaoGravacao())
         return;
-    m_janela.FechaJanelasResultado();
+    if (!m_janela.FechaJanelasResultado())
+        return;
     std::string nome = m_janela.Titulo();
     if (const auto ponto = nome.find('.'); ponto != std::string::npos)
         nome.erase(ponto);

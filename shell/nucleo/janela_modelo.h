@@ -41,7 +41,9 @@ public:
     virtual void TrazJanela(SlotJanela slot) = 0;
     virtual void AbreJanela(SlotJanela slot) = 0;
     virtual void DestroiJanela(SlotJanela slot) = 0;
-    virtual void FechaJanelasResultado() = 0;
+    // Closes every result window of the model; false when the user keeps the data window
+    // open (the command then stops).
+    virtual bool FechaJanelasResultado() = 0;
 
     virtual ResultadoChamada ChamaBiblioteca(BibliotecaQlt biblioteca, int ordinal) = 0;
 

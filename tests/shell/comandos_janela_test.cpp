@@ -358,3 +358,16 @@ TEST(Exportar, FailedExportSaysSo) {
     c.Executa(cmd::EXPORTAR);
     EXPECT_EQ(j.mensagens, std::vector<std::string>{"Não foi possível exportar o modelo"});
 }
+
+// The data window asks its closing question before a command destroys it: Cancel keeps
+// it open and the command stops before anything else happens.
+TEST(JanelasResultado, KeepingTheDataWindowOpenStopsTheCommand) {
+    for (int id : {cmd::CALCULAR, cmd::EXCLUIR_VARIAVEL, cmd::HABILITAR_VARIAVEIS,
+                   cmd::PROPRIEDADES}) {
+        JanelaFalsa j;
+        j.bMantemDados = true;
+        ComandosJanela c(j);
+        c.Executa(id);
+        EXPECT_EQ(j.passos, Passos{"fecha"}) << id;
+    }
+}

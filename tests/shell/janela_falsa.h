@@ -92,10 +92,14 @@ public:
         abertas.erase(slot);
         passos.push_back("destroi");
     }
-    void FechaJanelasResultado() override {
-        abertas.clear();
+    bool FechaJanelasResultado() override {
         passos.push_back("fecha");
+        if (bMantemDados)
+            return false;
+        abertas.clear();
+        return true;
     }
+    bool bMantemDados = false; // the user keeps the data window open
     ResultadoChamada ChamaBiblioteca(BibliotecaQlt, int ordinal) override {
         passos.push_back("biblioteca " + std::to_string(ordinal));
         if (chamada.situacao == SituacaoChamada::Executada && chamada.bResultado &&
