@@ -3,6 +3,7 @@
 #include "model/ui/dica_atualizacao.h"
 #include "model/ui/quelto_doc.h"
 #include "resources/textos.h"
+#include "shell/controles/ids_comando.h"
 #include "shell/data/classificar_dados_dlg.h"
 #include "shell/data/dados_adicionar_dlg.h"
 #include "shell/data/dados_bar.h"
@@ -29,7 +30,7 @@
 namespace {
 constexpr int kTwips = 1440;
 constexpr int ID_CALCULAR = 32849;
-constexpr int ID_ALTERNA_HABILITACAO = 32833 - 20000; // menu ids stay below 0x7FFF
+constexpr int ID_ALTERNA_HABILITACAO = IdWx(32833);
 } // namespace
 
 std::function<int(wxDialog&)>& CDadosEditarView::ExecutaDialogo() {

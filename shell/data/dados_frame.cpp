@@ -8,6 +8,8 @@
 #include "shell/grade/grid_modelo.h"
 #include "shell/impressao/configurar_pagina.h"
 
+#include "shell/controles/ids_comando.h"
+
 #include <wx/checkbox.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
@@ -15,11 +17,7 @@
 #include <wx/textctrl.h>
 
 namespace {
-// wx refuses menu ids from 0x7FFF on: the window's commands 32801..57605 are shifted down
-// by 20,000 (32829 becomes 12829).
-constexpr int Menu(int idComando) {
-    return idComando - 20000;
-}
+constexpr int Menu(int idComando) { return IdWx(idComando); }
 constexpr int ID_ADICIONAR_VARIOS = Menu(32829);
 constexpr int ID_CLASSIFICAR = Menu(32830);
 constexpr int ID_SELECIONAR_AMOSTRA = Menu(32916);

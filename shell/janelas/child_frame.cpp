@@ -13,7 +13,7 @@
 #include "shell/dialogos/reconsiderar_variaveis_dlg.h"
 #include "shell/dialogos/termo_dependente_dlg.h"
 #include "shell/janelas/adaptador_documento.h"
-#include "shell/janelas/ids_wx.h"
+#include "shell/controles/ids_comando.h"
 #include "shell/janelas/janelas_resultado.h"
 #include "shell/janelas/menus.h"
 #include "shell/janelas/quelto_view.h"

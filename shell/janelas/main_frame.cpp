@@ -4,7 +4,7 @@
 #include "model/ui/quelto_doc.h"
 #include "resources/textos.h"
 #include "shell/janelas/icones_programa.h"
-#include "shell/janelas/ids_wx.h"
+#include "shell/controles/ids_comando.h"
 #include "shell/janelas/menus.h"
 #include "shell/nucleo/comandos_modelo.h"
 #include "shell/nucleo/instancia_unica.h"

@@ -1,6 +1,6 @@
 #include "shell/janelas/menus.h"
 
-#include "shell/janelas/ids_wx.h"
+#include "shell/controles/ids_comando.h"
 #include "shell/nucleo/comandos_modelo.h"
 
 #include <wx/menu.h>

@@ -5,7 +5,7 @@
 
 #include <wx/event.h>
 
-inline int IdWx(int id) { return id >= 0x7FFF ? id - 30000 : id; }
+constexpr int IdWx(int id) { return id >= 0x7FFF ? id - 30000 : id; }
 
 // Restores the command number of a menu, tool or update event from a menu item or tool.
 inline void TraduzIdComando(wxEvent& e) {
