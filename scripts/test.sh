@@ -5,4 +5,6 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 "$raiz/scripts/deps.sh"
 "$raiz/scripts/build.sh"
 cd "$raiz/build"
+# GUI tests run many programs on one virtual display: no accessibility bus for GTK.
+export NO_AT_BRIDGE=1 GTK_A11Y=none
 exec xvfb-run -a -s "-screen 0 1600x1000x24" ctest --output-on-failure -j "$(nproc)"
