@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-
 CBotaoPlano::CBotaoPlano(wxWindow* pai, wxWindowID id, const wxString& rotulo, const wxPoint& pos,
                          const wxSize& tamanho, bool bMarcacao) {
     Inicia();
@@ -140,9 +139,23 @@ void CBotaoPlano::DefineTransparente(bool bRepinta) {
 int CBotaoPlano::CopiaFundo(wxDC* dc) {
     if (!m_bTransparente || !dc) return 5;
     const wxRect r = GetRect();
-    m_bmpFundo = wxBitmap(r.width, r.height);
-    wxMemoryDC mem(m_bmpFundo);
-    mem.Blit(0, 0, r.width, r.height, dc, r.x, r.y);
+    const bool bNovo =
+        !m_bmpFundo.IsOk() || m_ptFundo != r.GetPosition() || m_bmpFundo.GetSize() != r.GetSize();
+    m_bmpFundo = wxBitmap();
+    if (r.width <= 0 || r.height <= 0) return 0;
+    // An off-screen image gives its pixels directly; any other context is copied from.
+    auto* mem = dynamic_cast<wxMemoryDC*>(dc);
+    const wxBitmap origem = mem ? mem->GetSelectedBitmap() : wxBitmap();
+    if (origem.IsOk() && wxRect(origem.GetSize()).Contains(r)) {
+        m_bmpFundo = origem.GetSubBitmap(r);
+    } else {
+        m_bmpFundo = wxBitmap(r.width, r.height);
+        wxMemoryDC copia(m_bmpFundo);
+        copia.Blit(0, 0, r.width, r.height, dc, r.x, r.y);
+    }
+    m_ptFundo = r.GetPosition();
+    // The parent may paint after the button did: show the new background at once.
+    if (bNovo) Refresh();
     return 0;
 }
 
@@ -169,6 +182,10 @@ void CBotaoPlano::AoPintar(wxPaintEvent&) {
 
     if (m_bTransparente && m_bmpFundo.IsOk()) {
         dc.DrawBitmap(m_bmpFundo, 0, 0);
+    } else if (m_bTransparente) {
+        // Until the parent hands its background over, its plain colour stands in.
+        dc.SetBackground(wxBrush(GetParent()->GetBackgroundColour()));
+        dc.Clear();
     } else {
         dc.SetBrush(wxBrush(m_crCores[fundo]));
         dc.SetPen(*wxTRANSPARENT_PEN);
@@ -185,7 +202,8 @@ void CBotaoPlano::AoPintar(wxPaintEvent&) {
         dc.DrawLine(tam.x - 1, tam.y - 1, 0, tam.y - 1);
     }
     const wxPoint desloca = (pressionado && !m_bComMarca) ? m_ptDeslocamento : wxPoint(0, 0);
-    const wxString rotulo = GetLabel();
+    // The caption is shown without its mnemonic marker ("&Fechar" reads "Fechar").
+    const wxString rotulo = wxControl::RemoveMnemonics(GetLabel());
     wxRect texto(0, 0, tam.x, tam.y);
     if (m_bmpDentro.IsOk()) {
         const bool usaFora = m_bmpFora.IsOk() && !pressionado && (m_bComMarca || !m_bMouseSobre);

@@ -50,6 +50,10 @@ public:
     int Marcado() const { return m_nMarcado; }
     wxColour Cor(int indice) const { return m_crCores[indice]; }
     bool PonteiroSobre() const { return m_bMouseSobre; }
+    bool Transparente() const { return m_bTransparente; }
+    bool TemFundo() const { return m_bmpFundo.IsOk(); }
+    // A press: a check box toggles, then the button's command goes out.
+    void Clica();
 
     // The colour c with the shade s applied as DeslocaCor does.
     static wxColour DeslocaCorRGB(const wxColour& c, int s);
@@ -72,7 +76,6 @@ private:
     void AoSoltar(wxMouseEvent&);
     void AoFoco(wxFocusEvent&);
     void AoTecla(wxKeyEvent&);
-    void Clica();
 
     wxPoint m_ptOrigemImagem{3, 3};
     wxPoint m_ptDeslocamento{1, 1};
@@ -88,6 +91,7 @@ private:
     wxColour m_crCores[6];
     wxBitmap m_bmpDentro, m_bmpFora;
     wxBitmap m_bmpFundo;
+    wxPoint m_ptFundo; // where in the parent the saved background was taken
 };
 
 // The usual set-up of a dialog's button: the icon, its grey copy while the pointer is

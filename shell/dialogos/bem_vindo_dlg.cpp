@@ -1,10 +1,11 @@
 #include "shell/dialogos/bem_vindo_dlg.h"
 
+#include "shell/controles/botao_plano.h"
 #include "shell/dialogos/abre_endereco.h"
+#include "shell/dialogos/escape_cancela.h"
 #include "shell/dialogos/imagens.h"
 #include "shell/dialogos/texto_wx.h"
 
-#include <wx/button.h>
 #include <wx/hyperlink.h>
 #include <wx/generic/hyperlink.h>
 #include <wx/panel.h>
@@ -88,22 +89,18 @@ CBemVindo::CBemVindo(wxWindow* parent, wxEvtHandler* alvo)
     nomes->Add(subtitulo, 0, wxTOP, 4);
     cabecalho->Add(nomes, 0, wxALIGN_CENTER_VERTICAL);
 
-    // The six actions, two columns of three, bold captions with their icons.
+    // The six actions, two columns of three: transparent over the background, the icon
+    // darker while the pointer is away, a tooltip each.
     auto* grade = new wxGridSizer(3, 2, 10, 10);
-    wxButton* fechar = nullptr;
     for (const Acao& a : ACOES) {
-        auto* botao = new wxButton(this, a.id, TextoWx(a.rotulo), wxDefaultPosition,
-                                   wxSize(250, 52), wxBU_LEFT);
-        const wxBitmap icone = IconeFigura(a.icone, 32);
-        botao->SetBitmap(icone);
-        botao->SetBitmapCurrent(CopiaEscura(icone));
-        botao->SetBitmapMargins(8, 0);
-        botao->SetToolTip(TextoWx(a.dica));
-        wxFont negrito = botao->GetFont();
-        negrito.SetWeight(wxFONTWEIGHT_BOLD);
-        botao->SetFont(negrito);
+        auto* botao =
+            new CBotaoPlano(this, a.id, TextoWx(a.rotulo), wxDefaultPosition, wxSize(250, 52));
+        botao->DefineIcone(IconeFigura(a.icone, 32), ICONE_ESCURO);
+        botao->DefineDica(TextoWx(a.dica), true);
+        botao->DefineTransparente(false);
         botao->Bind(wxEVT_BUTTON, &CBemVindo::OnAcao, this);
         grade->Add(botao, 0, wxEXPAND);
+        m_acoes.push_back(botao);
     }
 
     // The red band at the bottom with the maker's links and "Fechar".
@@ -115,12 +112,16 @@ CBemVindo::CBemVindo(wxWindow* parent, wxEvtHandler* alvo)
     faixaSizer->Add(LinkBranco(faixa, 1091, "Fale conosco", EnderecosOrvel::EMAIL), 0,
                     wxALIGN_CENTER_VERTICAL | wxLEFT, 20);
     faixaSizer->AddStretchSpacer();
-    fechar = new wxButton(faixa, wxID_CANCEL, TextoWx("Fechar"));
-    const wxBitmap iconeFechar = IconeFigura(Figura::Fechar, 16);
-    fechar->SetBitmap(iconeFechar);
-    fechar->SetBitmapDisabled(CopiaCinza(iconeFechar));
+    auto* fechar =
+        CriaBotaoUsual(faixa, wxID_CANCEL, TextoWx("Fechar"), IconeFigura(Figura::Fechar, 16));
     faixaSizer->Add(fechar, 0, wxALL, 10);
     faixa->SetSizer(faixaSizer);
+
+    // The actions' captions: the font of "Fechar", bold.
+    wxFont negrito = fechar->GetFont();
+    negrito.SetWeight(wxFONTWEIGHT_BOLD);
+    for (CBotaoPlano* botao : m_acoes)
+        botao->SetFont(negrito);
 
     auto* raiz = new wxBoxSizer(wxVERTICAL);
     raiz->Add(cabecalho, 0, wxALL, MARGEM + 4);
@@ -128,7 +129,13 @@ CBemVindo::CBemVindo(wxWindow* parent, wxEvtHandler* alvo)
     raiz->Add(faixa, 0, wxEXPAND);
     SetSizerAndFit(raiz);
     SetEscapeId(wxID_CANCEL);
+    EscapeCancela(this);
     CentreOnParent();
+}
+
+void CBemVindo::RecebeFundo(wxDC& dc) {
+    for (CBotaoPlano* botao : m_acoes)
+        botao->CopiaFundo(&dc);
 }
 
 void CBemVindo::OnAcao(wxCommandEvent& evento) {

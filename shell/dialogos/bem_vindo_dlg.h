@@ -7,7 +7,7 @@
 
 #include <vector>
 
-class wxButton;
+class CBotaoPlano;
 
 class CBemVindo : public CFundoBitmapDlg {
 public:
@@ -32,8 +32,13 @@ public:
     // The commands a button posts, in order (none for an unknown id).
     static std::vector<int> ComandosDoBotao(int idBotao);
 
+protected:
+    // The action buttons keep the part of the painted background under themselves.
+    void RecebeFundo(wxDC& dc) override;
+
 private:
     void OnAcao(wxCommandEvent& evento);
 
     wxEvtHandler* m_pAlvo;
+    std::vector<CBotaoPlano*> m_acoes;
 };

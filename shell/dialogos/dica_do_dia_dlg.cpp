@@ -1,11 +1,12 @@
 #include "shell/dialogos/dica_do_dia_dlg.h"
 
 #include "resources/textos.h"
-#include "shell/dialogos/imagens.h"
+#include "shell/controles/botao_plano.h"
+#include "shell/dialogos/enter_padrao.h"
 #include "shell/dialogos/escape_cancela.h"
+#include "shell/dialogos/imagens.h"
 #include "shell/dialogos/texto_wx.h"
 
-#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dcbuffer.h>
 #include <wx/panel.h>
@@ -72,15 +73,11 @@ CDicaDoDiaDlg::CDicaDoDiaDlg(wxWindow* parent, const std::filesystem::path& arqu
     painel->SetMinSize(wxSize(500, 230));
 
     m_pExibir = new wxCheckBox(this, ID_EXIBIR, TextoWx("&Exibir esta Tela Novamente"));
-    m_pProxima = new wxButton(this, ID_PROXIMA, TextoWx("&Próxima Dica"));
-    m_pFechar = new wxButton(this, wxID_OK, TextoWx("&Fechar"));
-    const wxBitmap proxima = IconeFigura(Figura::ProximaDica, 16);
-    const wxBitmap fechar = IconeFigura(Figura::Fechar, 16);
-    m_pProxima->SetBitmap(proxima);
-    m_pProxima->SetBitmapDisabled(CopiaCinza(proxima));
-    m_pFechar->SetBitmap(fechar);
-    m_pFechar->SetBitmapDisabled(CopiaCinza(fechar));
-    m_pFechar->SetDefault();
+    // Icon, grey copy while the pointer is away, face lightened by 30 under it.
+    m_pProxima = CriaBotaoUsual(this, ID_PROXIMA, TextoWx("&Próxima Dica"),
+                                IconeFigura(Figura::ProximaDica, 16));
+    m_pFechar = CriaBotaoUsual(this, wxID_OK, TextoWx("&Fechar"), IconeFigura(Figura::Fechar, 16));
+    m_pFechar->DefinePadrao(true);
 
     auto* botoes = new wxBoxSizer(wxHORIZONTAL);
     botoes->Add(m_pExibir, 0, wxALIGN_CENTER_VERTICAL);
@@ -98,6 +95,7 @@ CDicaDoDiaDlg::CDicaDoDiaDlg(wxWindow* parent, const std::filesystem::path& arqu
     m_pExibir->SetValue(m_leitor.ExibirNaAbertura());
     MostraDica();
     EscapeCancela(this);
+    EnterPressionaPadrao(this);
     CentreOnParent();
 }
 

@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-class wxButton;
+class CBotaoPlano;
 class wxCheckBox;
 class wxStaticText;
 
@@ -22,8 +22,8 @@ public:
     bool ExibirNaAbertura() const { return m_leitor.ExibirNaAbertura(); }
     const std::string& Dica() const { return m_leitor.Dica(); }
 
-    wxButton* BotaoProxima() const { return m_pProxima; }
-    wxButton* BotaoFechar() const { return m_pFechar; }
+    CBotaoPlano* BotaoProxima() const { return m_pProxima; }
+    CBotaoPlano* BotaoFechar() const { return m_pFechar; }
     wxCheckBox* CaixaExibir() const { return m_pExibir; }
 
     static constexpr int ID_PROXIMA = 1099;
@@ -37,6 +37,6 @@ private:
     LeitorDicas m_leitor;
     wxStaticText* m_pTexto = nullptr;
     wxCheckBox* m_pExibir = nullptr;
-    wxButton* m_pProxima = nullptr;
-    wxButton* m_pFechar = nullptr;
+    CBotaoPlano* m_pProxima = nullptr;
+    CBotaoPlano* m_pFechar = nullptr;
 };

@@ -2,7 +2,8 @@
 
 #include "shell/nucleo/ladrilhos.h"
 
-#include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 
 CFundoBitmapDlg::CFundoBitmapDlg(wxWindow* parent, wxWindowID id, const wxString& titulo,
                                  long estilo)
@@ -43,8 +44,17 @@ void CFundoBitmapDlg::PintaFundo(wxDC& dc, const wxSize& area) {
 }
 
 void CFundoBitmapDlg::OnPaint(wxPaintEvent&) {
-    wxAutoBufferedPaintDC dc(this);
-    PintaFundo(dc, GetClientSize());
+    wxPaintDC dc(this);
+    const wxSize area = GetClientSize();
+    if (area.x <= 0 || area.y <= 0) return;
+    // The whole background is laid in an off-screen image, which the derived dialog sees
+    // before it reaches the window in one step.
+    wxBitmap imagem(area);
+    {
+        wxMemoryDC mem(imagem);
+        PintaFundo(mem, area);
+    }
+    dc.DrawBitmap(imagem, 0, 0);
 }
 
 void CFundoBitmapDlg::OnSize(wxSizeEvent& evento) {

@@ -1,10 +1,13 @@
 #include "shell/dialogos/sobre_dlg.h"
 
+#include "shell/controles/botao_plano.h"
 #include "shell/dialogos/abre_endereco.h"
+#include "shell/dialogos/enter_padrao.h"
+#include "shell/dialogos/escape_cancela.h"
 #include "shell/dialogos/imagens.h"
 #include "shell/dialogos/texto_wx.h"
 
-#include <wx/button.h>
+#include <wx/artprov.h>
 #include <wx/hyperlink.h>
 #include <wx/generic/hyperlink.h>
 #include <wx/sizer.h>
@@ -61,8 +64,9 @@ CSobreDlg::CSobreDlg(wxWindow* parent) : wxDialog(parent, 177, TextoWx("Sobre Qu
     aviso->SetFont(aviso->GetFont().Smaller());
     aviso->Wrap(400);
 
-    auto* ok = new wxButton(this, wxID_OK, "OK");
-    ok->SetDefault();
+    auto* ok = CriaBotaoUsual(this, wxID_OK, "OK",
+                              wxArtProvider::GetBitmap(wxART_TICK_MARK, wxART_BUTTON));
+    ok->DefinePadrao(true);
 
     auto* raiz = new wxBoxSizer(wxVERTICAL);
     raiz->Add(topo, 0, wxEXPAND | wxALL, MARGEM);
@@ -70,5 +74,7 @@ CSobreDlg::CSobreDlg(wxWindow* parent) : wxDialog(parent, 177, TextoWx("Sobre Qu
     raiz->Add(aviso, 0, wxALL, MARGEM);
     raiz->Add(ok, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, MARGEM);
     SetSizerAndFit(raiz);
+    EscapeCancela(this);
+    EnterPressionaPadrao(this);
     CentreOnParent();
 }

@@ -23,6 +23,13 @@ inline void Clica(wxButton* botao) {
     botao->ProcessWindowEvent(e);
 }
 
+// The same for a control that is not a native button (a flat button).
+inline void Clica(wxControl* botao) {
+    wxCommandEvent e(wxEVT_BUTTON, botao->GetId());
+    e.SetEventObject(botao);
+    botao->ProcessWindowEvent(e);
+}
+
 inline void Marca(wxCheckBox* caixa, bool bMarcada) {
     caixa->SetValue(bMarcada);
     wxCommandEvent e(wxEVT_CHECKBOX, caixa->GetId());

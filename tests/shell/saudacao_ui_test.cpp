@@ -1,6 +1,7 @@
 // The greeting windows under a display: the welcome dialog posts its commands to the
 // target window, the splash window swallows exactly one press, the tip dialog pages and
 // writes its profile values, the about box opens.
+#include "shell/controles/botao_plano.h"
 #include "shell/dialogos/bem_vindo_dlg.h"
 #include "shell/dialogos/dica_do_dia_dlg.h"
 #include "shell/dialogos/sobre_dlg.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
@@ -42,7 +44,7 @@ TEST(CBemVindo, EachActionPostsItsCommandsAndEndsTheDialog) {
     for (const auto& c : casos) {
         AlvoComandos alvo;
         CBemVindo dlg(nullptr, &alvo);
-        auto* botao = wxDynamicCast(dlg.FindWindow(c.botao), wxButton);
+        auto* botao = dynamic_cast<CBotaoPlano*>(dlg.FindWindow(c.botao));
         ASSERT_NE(botao, nullptr) << c.botao;
         EXPECT_EQ(ExecutaModal(dlg, [&] { Clica(botao); }), wxID_OK);
         ProcessaPendentes();
@@ -54,7 +56,7 @@ TEST(CBemVindo, CloseAndEscapePostNothing) {
     AlvoComandos alvo;
     {
         CBemVindo dlg(nullptr, &alvo);
-        auto* fechar = wxDynamicCast(dlg.FindWindow(wxID_CANCEL), wxButton);
+        auto* fechar = dynamic_cast<CBotaoPlano*>(dlg.FindWindow(wxID_CANCEL));
         ASSERT_NE(fechar, nullptr);
         EXPECT_EQ(ExecutaModal(dlg, [&] { Clica(fechar); }), wxID_CANCEL);
     }
@@ -64,6 +66,40 @@ TEST(CBemVindo, CloseAndEscapePostNothing) {
     }
     ProcessaPendentes();
     EXPECT_TRUE(alvo.recebidos.empty());
+}
+
+TEST(CBemVindo, ActionsAreTransparentFlatButtonsWithTooltipsAndTakeThePaintedBackground) {
+    struct Caso {
+        int botao;
+        const char* dica;
+    } casos[] = {
+        {1010, "Novo Modelo"},
+        {1011, "Abrir Modelo"},
+        {1012, "Importar Banco de Dados"},
+        {1014, "Abrir Projeção Valores"},
+        {1013, "Abrir Último Editado"},
+        {1008, "Ajuda do Quelto"},
+    };
+    CBemVindo dlg(nullptr, nullptr);
+    const wxSize area = dlg.GetClientSize();
+    wxBitmap imagem(area);
+    {
+        wxMemoryDC dc(imagem);
+        dlg.PintaFundo(dc, area);
+    }
+    for (const auto& c : casos) {
+        auto* botao = dynamic_cast<CBotaoPlano*>(dlg.FindWindow(c.botao));
+        ASSERT_NE(botao, nullptr) << c.botao;
+        EXPECT_EQ(botao->GetToolTipText(), wxString::FromUTF8(c.dica)) << c.botao;
+        EXPECT_TRUE(botao->Transparente()) << c.botao;
+        EXPECT_TRUE(botao->TemFundo()) << c.botao;
+        EXPECT_EQ(botao->GetFont().GetWeight(), wxFONTWEIGHT_BOLD) << c.botao;
+    }
+    auto* fechar = dynamic_cast<CBotaoPlano*>(dlg.FindWindow(wxID_CANCEL));
+    ASSERT_NE(fechar, nullptr);
+    EXPECT_FALSE(fechar->Transparente());
+    EXPECT_EQ(fechar->Cor(COR_FUNDO_DENTRO),
+              CBotaoPlano::DeslocaCorRGB(fechar->Cor(COR_FUNDO_FORA), 30));
 }
 
 // A main window stand-in that counts the presses that reach it.
@@ -189,6 +225,19 @@ TEST_F(DialogoDica, EscapeDoesNotWriteTheShowFlag) {
     EXPECT_FALSE(perfil.Valor("Tip", "StartUp"));
 }
 
+TEST_F(DialogoDica, EnterPressesTheDefaultCloseButton) {
+    CDicaDoDiaDlg dlg(nullptr, arquivo, perfil, notificador);
+    EXPECT_TRUE(dlg.BotaoFechar()->Padrao());
+    EXPECT_EQ(ExecutaModal(dlg,
+                           [&] {
+                               dlg.CaixaExibir()->SetFocus();
+                               dlg.CaixaExibir()->SetValue(false);
+                               PressionaTecla(&dlg, WXK_RETURN);
+                           }),
+              wxID_OK);
+    EXPECT_EQ(perfil.Valor("Tip", "StartUp"), "1");
+}
+
 TEST_F(DialogoDica, MissingFileShowsText370AndDisablesNextTip) {
     CDicaDoDiaDlg dlg(nullptr, pasta / "nada.txt", perfil, notificador);
     EXPECT_EQ(Rotulo(dlg), wxString::FromUTF8(Texto(370)));
@@ -199,9 +248,11 @@ TEST(CSobreDlg, OpensWithItsLinksAndClosesWithOk) {
     CSobreDlg dlg(nullptr);
     for (int id : {1083, 1092, 1093})
         EXPECT_NE(dlg.FindWindow(id), nullptr) << id;
-    auto* ok = wxDynamicCast(dlg.FindWindow(wxID_OK), wxButton);
+    auto* ok = dynamic_cast<CBotaoPlano*>(dlg.FindWindow(wxID_OK));
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ExecutaModal(dlg, [&] { Clica(ok); }), wxID_OK);
+    EXPECT_EQ(ExecutaModal(dlg, [&] { PressionaTecla(&dlg, WXK_RETURN); }), wxID_OK);
+    EXPECT_EQ(ExecutaModal(dlg, [&] { PressionaTecla(&dlg, WXK_ESCAPE); }), wxID_CANCEL);
 }
 
 } // namespace
