@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACOTES=(
   build-essential cmake ninja-build pkg-config
-  libwxgtk3.2-dev libnewmat10-dev libssl-dev libcairo2-dev
+  libwxgtk3.2-dev libnewmat10-dev libssl-dev libcairo2-dev libx11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   python3-olefile python3-xlrd libreoffice-calc-nogui

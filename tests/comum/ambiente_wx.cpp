@@ -7,6 +7,11 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <thread>
+
 namespace {
 
 void FalhaAssercao(const wxString& arquivo, int linha, const wxString& funcao,
@@ -16,9 +21,22 @@ void FalhaAssercao(const wxString& arquivo, int linha, const wxString& funcao,
                   << msg.utf8_string();
 }
 
+// Many test programs start at once on one virtual display: wait until it takes a
+// connection, since GTK aborts the program when it cannot open the display.
+void EsperaTela() {
+    for (int i = 0; i < 50; ++i) {
+        if (Display* d = XOpenDisplay(nullptr)) {
+            XCloseDisplay(d);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
 class AmbienteWx : public ::testing::Environment {
 public:
     void SetUp() override {
+        EsperaTela();
         wxApp::SetInstance(new wxApp);
         static char nome[] = "quelto_testes";
         static char* argv[] = {nome, nullptr};
