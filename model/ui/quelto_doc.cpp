@@ -2,6 +2,7 @@
 
 #include "model/ambiente.h"
 #include "model/ui/dica_atualizacao.h"
+#include "shell/controles/notificador_wx.h"
 #include "spreadsheet/exporta_modelo.h"
 
 #include <wx/app.h>
@@ -12,24 +13,6 @@
 #include <wx/textdlg.h>
 
 namespace {
-
-wxString Utf8(std::string_view s) { return wxString::FromUTF8(s.data(), s.size()); }
-
-long Estilo(IconeMensagem icone) {
-    switch (icone) {
-    case IconeMensagem::Informacao:
-        return wxICON_INFORMATION;
-    case IconeMensagem::Exclamacao:
-        return wxICON_EXCLAMATION;
-    case IconeMensagem::Pare:
-        return wxICON_ERROR;
-    case IconeMensagem::Pergunta:
-        return wxICON_QUESTION;
-    case IconeMensagem::Nenhum:
-        break;
-    }
-    return 0;
-}
 
 ServicosDocumento ServicosPadrao() {
     ServicosDocumento s;
@@ -193,36 +176,14 @@ void CQueltoDoc::Mensagem(std::string_view texto, IconeMensagem icone, std::stri
         n->Mensagem(texto, icone, titulo);
         return;
     }
-    wxMessageBox(Utf8(texto), titulo.empty() ? wxString("Quelto") : Utf8(titulo),
-                 wxOK | Estilo(icone), GetDocumentWindow());
+    NotificadorWx(GetDocumentWindow()).Mensagem(texto, icone, titulo);
 }
 
 RespostaPergunta CQueltoDoc::Pergunta(std::string_view texto, BotoesPergunta botoes,
                                       IconeMensagem icone) {
     if (Notificador* n = Servicos().notificador)
         return n->Pergunta(texto, botoes, icone);
-    long estilo = Estilo(icone);
-    switch (botoes) {
-    case BotoesPergunta::SimNao:
-        estilo |= wxYES_NO;
-        break;
-    case BotoesPergunta::OkCancelar:
-        estilo |= wxOK | wxCANCEL;
-        break;
-    case BotoesPergunta::SimNaoCancelar:
-        estilo |= wxYES_NO | wxCANCEL;
-        break;
-    }
-    switch (wxMessageBox(Utf8(texto), "Quelto", estilo, GetDocumentWindow())) {
-    case wxYES:
-        return RespostaPergunta::Sim;
-    case wxNO:
-        return RespostaPergunta::Nao;
-    case wxOK:
-        return RespostaPergunta::Ok;
-    default:
-        return RespostaPergunta::Cancelar;
-    }
+    return NotificadorWx(GetDocumentWindow()).Pergunta(texto, botoes, icone);
 }
 
 bool CQueltoDoc::ExecutaAssistente(CabecalhoModelo& cab, const ListaDefinicoes& biblioteca,
