@@ -1,14 +1,20 @@
 // Writes examples/apartamentos.qlt: a small model of apartment sales in a mid-sized
 // Brazilian city, with the unit price as the dependent variable. The observations follow
 // a plausible price rule with a fixed pseudo-random spread, so the file is the same on
-// every run.
+// every run. The model is then calculated (general search over x, 1/x and ln x, least
+// squares) so that a newcomer opens it with its equation and statistics.
+#include "libs/calcular/calcula_modelo.h"
+#include "libs/calcular/interface_calculo.h"
 #include "model/arquivo_modelo.h"
 #include "model/cp1252.h"
+#include "model/transformacoes.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -34,10 +40,38 @@ constexpr const char* kRuas[] = {"Rua das Acácias", "Av. Brasil", "Rua Sete de 
 constexpr const char* kBairros[] = {"Centro", "Jardim América", "Vila Nova", "Bela Vista",
                                     "Santa Mônica", "Boa Vista"};
 
+// The calculation's options chosen here, no windows; messages go to the terminal.
+class CalculoSemJanelas : public InterfaceCalculo {
+public:
+    bool EscolheOpcoes(CabecalhoModelo& t) override {
+        t.opcoes.nMetodo = METODO_GERAL;
+        std::memset(t.opcoes.bTransformacaoPermitida, 0, sizeof t.opcoes.bTransformacaoPermitida);
+        for (int c : {TRANSF_X, TRANSF_INVERSO, TRANSF_LN})
+            t.opcoes.bTransformacaoPermitida[c] = 1;
+        t.opcoes.nSelecaoModelo = SELECAO_REGRESSAO;
+        t.opcoes.nCalculoCoeficientes = COEF_MINIMOS_QUADRADOS;
+        t.opcoes.bDurbinWatson = 0;
+        t.opcoes.bAnalisarVariaveis = 0;
+        for (int p = 0; p < MAX_VARIAVEIS; ++p)
+            t.nTransformacao[p][0] = t.nTransformacaoVariavel[p] = 0;
+        return true;
+    }
+    bool AnalisaVariaveis(const CabecalhoModelo&, const ListaDados&) override { return true; }
+    void AbreProgresso(std::string_view, int) override {}
+    void ProgressoTexto(std::string_view) override {}
+    void ProgressoPosicao(int) override {}
+    void FechaProgresso() override {}
+    void Mensagem(std::string_view texto, IconeMensagem, std::string_view) override {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(texto.size()), texto.data());
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     const char* saida = argc > 1 ? argv[1] : "apartamentos.qlt";
+    // The folder with the calculation's tables (the program's folder).
+    const char* tabelas = argc > 2 ? argv[2] : QLT_BIN_DIR;
     auto cab = std::make_unique<CabecalhoModelo>();
     IniciaCabecalhoNovo(*cab, 1134, 1134, 1134, 1134);
     GravaTextoFixo(cab->szReferencia, "Apartamentos - exemplo");
@@ -56,6 +90,7 @@ int main(int argc, char** argv) {
         cab->nTipo[v] = kVariaveis[v].tipo;
         cab->nCasasDecimais[v] = kVariaveis[v].casas;
         cab->nRelacao[v] = kVariaveis[v].relacao;
+        cab->bHabilitada[v] = 1;
     }
 
     std::mt19937 ger(20261201u);
@@ -106,5 +141,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Não foi possível gravar %s\n", saida);
         return 1;
     }
+    CalculoSemJanelas calculo;
+    if (!CalculaModelo(saida, calculo, tabelas)) {
+        std::fprintf(stderr, "Não foi possível calcular %s\n", saida);
+        return 1;
+    }
+    ::chmod(saida, 0644);
     return 0;
 }

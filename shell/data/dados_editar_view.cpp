@@ -142,7 +142,7 @@ void CDadosEditarView::AoAtualizar(int nDica) {
         m_pBarra->Texto()->Enable(!m_pRegistros->Bloqueado() && !m_pRegistros->SomenteLeitura());
 }
 
-bool CDadosEditarView::PerguntaFechamento() {
+bool CDadosEditarView::PerguntaFechamento(bool bRecalcula) {
     if (!m_pRegistros->Modificado()) return true;
     if (m_pDocumento->IsModified()) {
         std::string texto = MSG_SALVAR_MODELO;
@@ -159,7 +159,7 @@ bool CDadosEditarView::PerguntaFechamento() {
         }
     }
     m_pDocumento->Atualiza(DICA_RECALCULO);
-    if (m_pRegistros->DadosAlterados())
+    if (bRecalcula && m_pRegistros->DadosAlterados())
         if (wxWindow* principal = wxTheApp->GetTopWindow())
             wxQueueEvent(principal, new wxCommandEvent(wxEVT_MENU, ID_CALCULAR));
     m_pDocumento->Modify(false);

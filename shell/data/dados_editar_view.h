@@ -41,7 +41,9 @@ public:
     bool GravaGrade();
     void AoAtualizar(int nDica);
     // The closing question; false when the window must stay (Cancel, or a failed save).
-    bool PerguntaFechamento();
+    // Changed observation values post "Calcular" when bRecalcula (a model command that
+    // closes the window runs its own course instead).
+    bool PerguntaFechamento(bool bRecalcula = true);
 
     void AtualizaBarra(int linha, int coluna);
     // The bar's edit box lost the focus or took Enter: its text goes to the current cell.

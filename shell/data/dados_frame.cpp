@@ -144,8 +144,8 @@ void CDadosFrame::AoMudarAba() {
     }
 }
 
-bool CDadosFrame::PerguntaFechamento() {
-    return Ativa()->PerguntaFechamento();
+bool CDadosFrame::PerguntaFechamento(bool bRecalcula) {
+    return Ativa()->PerguntaFechamento(bRecalcula);
 }
 
 void CDadosFrame::FechaSemPergunta() {
@@ -272,7 +272,7 @@ CDadosFrame* AbreJanelaDados(CQueltoDoc* doc, wxMDIParentFrame* pai) {
 bool FechaJanelaDados(CQueltoDoc* doc) {
     auto* frame = doc ? dynamic_cast<CDadosFrame*>(doc->m_pJanelaDados) : nullptr;
     if (!frame) return true;
-    if (!frame->PerguntaFechamento()) return false;
+    if (!frame->PerguntaFechamento(false)) return false;
     frame->FechaSemPergunta();
     return true;
 }

@@ -35,7 +35,7 @@ public:
     CQueltoDoc* Documento() const { return m_pDocumento; }
 
     // The active tab's closing question; false keeps the window open.
-    bool PerguntaFechamento();
+    bool PerguntaFechamento(bool bRecalcula = true);
     // Closes without asking (the model window closes its windows before a command).
     void FechaSemPergunta();
     bool SemPergunta() const { return m_bSemPergunta; }

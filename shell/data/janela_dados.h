@@ -13,5 +13,6 @@ CDadosFrame* AbreJanelaDados(CQueltoDoc* doc, wxMDIParentFrame* pai);
 
 // Before a command destroys the model's windows: asks the data window's closing question
 // and closes it. False when the user chose Cancel: the command must stop. True when no
-// data window was open.
+// data window was open. Changed observation values post no "Calcular" here: the command
+// runs instead (a calculation would otherwise run twice, or close the window just opened).
 bool FechaJanelaDados(CQueltoDoc* doc);

@@ -12,6 +12,7 @@
 #include "shell/dialogos/calculadora.h"
 #include "shell/dialogos/reconsiderar_variaveis_dlg.h"
 #include "shell/dialogos/termo_dependente_dlg.h"
+#include "shell/impressao/configurar_pagina.h"
 #include "shell/janelas/adaptador_documento.h"
 #include "shell/controles/ids_comando.h"
 #include "shell/janelas/janelas_resultado.h"
@@ -41,7 +42,6 @@ bool SemJanela(int id) {
     case cmd::ANALISE_VARIANCIA: // dialog 199
     case cmd::OUTLIERS:          // dialog 210
     case cmd::RESULTADOS:        // the report editor
-    case cmd::CONFIGURAR_PAGINA: // dialog 212
     case cmd::K_MEDIAS:
         return true;
     default:
@@ -268,6 +268,15 @@ void CChildFrame::Tipologias() {
 }
 
 void CChildFrame::PersonalizaGraficos() { ::PersonalizaGraficos(nullptr); }
+
+void CChildFrame::ConfiguraPagina() {
+    CConfigurarPagina dlg(Documento(), this);
+    const int r = dlg.ShowModal();
+    // A switch or the margins are written into the header at once: closed without
+    // "Fechar", the change still waits to be saved.
+    if (r != wxID_OK && dlg.Alterado())
+        MarcaModificado();
+}
 
 void CChildFrame::AlternaCalculadora() {
     if (CCalculadora* c = Calculadora())

@@ -64,6 +64,7 @@ public:
     bool ExportaTramvo(const std::filesystem::path& arquivo) override;
     void Tipologias() override;
     void PersonalizaGraficos() override;
+    void ConfiguraPagina() override;
     void AlternaCalculadora() override;
     void AlternaBarraCampos() override;
 

@@ -141,6 +141,9 @@ bool ComandosJanela::Executa(int id) {
     case cmd::PERSONALIZAR_GRAFICOS:
         m_janela.PersonalizaGraficos();
         break;
+    case cmd::CONFIGURAR_PAGINA:
+        m_janela.ConfiguraPagina();
+        break;
     case cmd::CALCULADORA:
         m_janela.AlternaCalculadora();
         break;

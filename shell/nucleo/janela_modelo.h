@@ -64,6 +64,9 @@ public:
     virtual bool ExportaTramvo(const std::filesystem::path& arquivo) = 0;
     virtual void Tipologias() = 0;
     virtual void PersonalizaGraficos() = 0;
+    // 212: the page fields of the model's header; the document is marked modified when
+    // they changed and were not saved.
+    virtual void ConfiguraPagina() = 0;
     virtual void AlternaCalculadora() = 0;
     virtual void AlternaBarraCampos() = 0;
 };

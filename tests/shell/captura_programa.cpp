@@ -1,5 +1,5 @@
 // Pictures of the program for the documentation: the main window with the example model
-// open and each page of the new-model wizard, saved into the folder given on the command
+// open, the same with its data window, and each page of the new-model wizard, saved into the folder given on the command
 // line. Run it under a display (scripts/screenshots.sh does).
 #include "model/cp1252.h"
 #include "model/ui/assistente_modelo.h"
@@ -10,6 +10,8 @@
 #include "model/ui/quelto_doc.h"
 #include "platform/perfil.h"
 #include "shell/app/programa.h"
+#include "shell/data/janela_dados.h"
+#include "shell/janelas/child_frame.h"
 #include "shell/janelas/main_frame.h"
 
 #include <wx/app.h>
@@ -74,6 +76,17 @@ public:
         f->SetSize(40, 30, 1180, 720);
         Espera(800);
         Captura(f, m_pasta + "/janela_principal.png");
+        // The data window over the model window (command 32831).
+        if (wxDocument* doc = m_programa->Gerente()->GetCurrentDocument())
+            if (auto* janela = dynamic_cast<CChildFrame*>(doc->GetFirstView()->GetFrame())) {
+                wxQueueEvent(janela, new wxCommandEvent(wxEVT_MENU, cmd::EDITAR_DADOS));
+                Espera(800);
+                if (janela->Documento()->m_pJanelaDados) {
+                    Captura(f, m_pasta + "/programa_dados.png");
+                    FechaJanelaDados(janela->Documento());
+                    Espera(300);
+                }
+            }
         // The wizard over a fresh header, with a small library, page by page.
         auto cab = std::make_unique<CabecalhoModelo>();
         std::memset(cab.get(), 0, sizeof *cab);

@@ -371,3 +371,15 @@ TEST(JanelasResultado, KeepingTheDataWindowOpenStopsTheCommand) {
         EXPECT_EQ(j.passos, Passos{"fecha"}) << id;
     }
 }
+
+TEST(ConfigurarPagina, OpensItsDialogWithoutGuardsEvenOnALockedModifiedModel) {
+    JanelaFalsa j;
+    Bloqueia(j.Cab());
+    j.bModificado = true;
+    j.abertas = {SlotJanela::Dados};
+    ComandosJanela c(j);
+    EXPECT_TRUE(c.Habilitado(cmd::CONFIGURAR_PAGINA));
+    ASSERT_TRUE(c.Executa(cmd::CONFIGURAR_PAGINA));
+    EXPECT_EQ(j.passos, Passos{"212"}); // no question, and the data window stays open
+    EXPECT_TRUE(j.mensagens.empty());
+}

@@ -2,9 +2,13 @@
 // the real libqltCalcular.so with its options dialog answered here, and read the t values
 // of the model view (R's lm on the same data gives the figures). Also the second instance
 // started on the open model.
+#include "model/cp1252.h"
 #include "model/numeros.h"
 #include "model/ui/quelto_doc.h"
 #include "platform/perfil.h"
+#include "shell/data/dados_editar_view.h"
+#include "shell/data/dados_frame.h"
+#include "shell/grade/grid_modelo.h"
 #include "shell/app/programa.h"
 #include "shell/janelas/child_frame.h"
 #include "shell/janelas/janelas_resultado.h"
@@ -16,11 +20,13 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/checkbox.h>
 #include <wx/dialog.h>
 #include <wx/listctrl.h>
 #include <wx/process.h>
 #include <wx/radiobut.h>
 #include <wx/stopwatch.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
 
@@ -92,6 +98,29 @@ bool Espera(const std::function<bool()>& condicao, int ms = 20000) {
     return condicao();
 }
 
+// Answers the library's options dialog (the directed method with every variable as x)
+// and its variable analysis while it runs.
+class RespostaOpcoes {
+public:
+    bool respondeu = false;
+    RespostaOpcoes() {
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            if (wxDialog* d = DialogoModal(wxString::FromUTF8("Opções de cálculo")); d && !respondeu) {
+                respondeu = true;
+                Envia(d, 1032, wxEVT_RADIOBUTTON); // Dirigido
+                Envia(d, 1002, wxEVT_BUTTON);      // every variable x
+                d->CallAfter([d] { Envia(d, wxID_OK, wxEVT_BUTTON); });
+            } else if (wxDialog* a = DialogoModal(wxString::FromUTF8("Analisar variáveis"))) {
+                Envia(a, wxID_OK, wxEVT_BUTTON);
+            }
+        });
+        m_timer.Start(50);
+    }
+
+private:
+    wxTimer m_timer;
+};
+
 struct ProgramaTeste : ::testing::Test {
     PastaTemporaria pasta;
     std::unique_ptr<Programa> programa;
@@ -141,25 +170,11 @@ TEST_F(ProgramaTeste, CalculateThroughTheLibraryShowsTheTValuesOfR) {
         ++escolhas;
         return false;
     };
-    // The library's options dialog: the directed method with every variable as x.
-    wxTimer resposta;
-    bool respondeu = false;
-    resposta.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (wxDialog* d = DialogoModal(wxString::FromUTF8("Opções de cálculo")); d && !respondeu) {
-            respondeu = true;
-            Envia(d, 1032, wxEVT_RADIOBUTTON); // Dirigido
-            Envia(d, 1002, wxEVT_BUTTON); // every variable x
-            d->CallAfter([d] { Envia(d, wxID_OK, wxEVT_BUTTON); });
-        } else if (wxDialog* a = DialogoModal(wxString::FromUTF8("Analisar variáveis"))) {
-            Envia(a, wxID_OK, wxEVT_BUTTON);
-        }
-    });
-    resposta.Start(50);
+    RespostaOpcoes resposta;
     wxQueueEvent(janela, new wxCommandEvent(wxEVT_MENU, cmd::CALCULAR));
     ASSERT_TRUE(Espera([&] { return doc->Cabecalho()->nCalculado != 0; }));
-    resposta.Stop();
     ProcessaPendentes();
-    EXPECT_TRUE(respondeu);
+    EXPECT_TRUE(resposta.respondeu);
     EXPECT_EQ(doc->Cabecalho()->nEquacoes, 1);
     EXPECT_EQ(escolhas, 0); // the posted equation choice was dropped by its rule
     EXPECT_TRUE(avisos.mensagens.empty());
@@ -173,6 +188,128 @@ TEST_F(ProgramaTeste, CalculateThroughTheLibraryShowsTheTValuesOfR) {
     EXPECT_NEAR(t, T_HEIGHT, 0.01);
     EXPECT_EQ(lista->GetItemText(2, 4), "x");
     EXPECT_EQ(lista->GetItemText(2, 6), "");
+}
+
+TEST_F(ProgramaTeste, CalculationWaitsForTheOpenDataWindowAndRunsOnItsSavedEdits) {
+    CChildFrame* janela = JanelaModelo();
+    ASSERT_NE(janela, nullptr);
+    CQueltoDoc* doc = janela->Documento();
+    DialogoEscolhaEquacao() = [](CQueltoDoc&, wxWindow*) { return false; };
+    wxQueueEvent(janela, new wxCommandEvent(wxEVT_MENU, cmd::EDITAR_DADOS));
+    ASSERT_TRUE(Espera([&] { return doc->m_pJanelaDados != nullptr; }, 5000));
+    auto* dados = dynamic_cast<CDadosFrame*>(doc->m_pJanelaDados);
+    ASSERT_NE(dados, nullptr);
+    CGridModelo& grade = dados->Dados()->Grade();
+    EXPECT_EQ(grade.GetNumberRows(), 1 + 31); // the title row and the 31 trees
+    EXPECT_EQ(grade.TextoCelula(0, 7), "Girth");
+    EXPECT_TRUE(avisos.perguntas.empty());
+
+    // An edited cell: Cancel at the question keeps the window, its edit, and no calculation.
+    ASSERT_TRUE(grade.AlteraTextoValidado(1, 7, "9"));
+    ASSERT_TRUE(doc->IsModified());
+    avisos.respostas = {RespostaPergunta::Cancelar};
+    wxQueueEvent(janela, new wxCommandEvent(wxEVT_MENU, cmd::CALCULAR));
+    ASSERT_TRUE(Espera([&] { return !avisos.perguntas.empty(); }, 5000));
+    Espera([] { return false; }, 300);
+    EXPECT_EQ(avisos.perguntas.size(), 1u);
+    EXPECT_EQ(doc->Cabecalho()->nCalculado, 0);
+    EXPECT_EQ(doc->m_pJanelaDados, dados);
+    EXPECT_EQ(grade.TextoCelula(1, 7), "9");
+
+    // Yes: the edit is saved, the window closes and the calculation runs on the saved file.
+    avisos.perguntas.clear();
+    avisos.respostas = {RespostaPergunta::Sim, RespostaPergunta::Sim};
+    RespostaOpcoes resposta;
+    wxQueueEvent(janela, new wxCommandEvent(wxEVT_MENU, cmd::CALCULAR));
+    ASSERT_TRUE(Espera([&] { return doc->Cabecalho()->nCalculado != 0; }));
+    ProcessaPendentes();
+    EXPECT_TRUE(resposta.respondeu);
+    EXPECT_EQ(doc->m_pJanelaDados, nullptr);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(avisos.mensagens.empty());
+    auto cab = std::make_unique<CabecalhoModelo>();
+    ListaDados lidos;
+    ListaAvaliandos aval;
+    ASSERT_EQ(LeCabecalhoModelo(pasta / "arvores.qlt", cab.get()), 1);
+    ASSERT_EQ(LeRegistrosModelo(pasta / "arvores.qlt", *cab, lidos, aval), 1);
+    EXPECT_DOUBLE_EQ(lidos[0]->dValores[0], 9);
+    EXPECT_NE(cab->nCalculado, 0);
+}
+
+TEST_F(ProgramaTeste, PageSetupWritesTheHeaderFieldsAndLeavesTheModelModified) {
+    CChildFrame* janela = JanelaModelo();
+    ASSERT_NE(janela, nullptr);
+    CQueltoDoc* doc = janela->Documento();
+    CabecalhoModelo& cab = *doc->Cabecalho();
+    cab.bRodape = 1;
+    cab.bCabecalho = 1;
+    // The footer switched off, then the dialog closed by Escape: the switch stays.
+    wxTimer escape;
+    escape.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (wxDialog* d = DialogoModal(wxString::FromUTF8("Configurar Página"))) {
+            escape.Stop();
+            auto* rodape = dynamic_cast<wxCheckBox*>(d->FindWindow(1036));
+            ASSERT_NE(rodape, nullptr);
+            rodape->SetValue(true);
+            Envia(d, 1036, wxEVT_CHECKBOX);
+            d->EndModal(wxID_CANCEL);
+        }
+    });
+    escape.Start(50);
+    wxQueueEvent(janela, new wxCommandEvent(wxEVT_MENU, cmd::CONFIGURAR_PAGINA));
+    ASSERT_TRUE(Espera([&] { return !escape.IsRunning(); }, 5000));
+    ProcessaPendentes();
+    EXPECT_EQ(cab.bRodape, 0);
+    EXPECT_EQ(cab.bCabecalho, 1);
+    EXPECT_TRUE(doc->IsModified());
+
+    // A header line typed and "Fechar": the line is stored and the save question is asked.
+    avisos.respostas = {RespostaPergunta::Sim};
+    wxTimer fechar;
+    fechar.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (wxDialog* d = DialogoModal(wxString::FromUTF8("Configurar Página"))) {
+            fechar.Stop();
+            auto* linha = dynamic_cast<wxTextCtrl*>(d->FindWindow(1068));
+            ASSERT_NE(linha, nullptr);
+            linha->SetValue(wxString::FromUTF8("Avaliação Árvores"));
+            Envia(d, wxID_OK, wxEVT_BUTTON);
+        }
+    });
+    fechar.Start(50);
+    wxQueueEvent(janela, new wxCommandEvent(wxEVT_MENU, cmd::CONFIGURAR_PAGINA));
+    ASSERT_TRUE(Espera([&] { return !fechar.IsRunning(); }, 5000));
+    ProcessaPendentes();
+    EXPECT_EQ(avisos.perguntas.size(), 1u);
+    EXPECT_FALSE(doc->IsModified());
+    auto lido = std::make_unique<CabecalhoModelo>();
+    ASSERT_EQ(LeCabecalhoModelo(pasta / "arvores.qlt", lido.get()), 1);
+    EXPECT_EQ(LeTextoFixo(lido->szCabecalho1), "Avaliação Árvores");
+    EXPECT_EQ(lido->bRodape, 0);
+}
+
+TEST_F(ProgramaTeste, TheExampleModelOpensCalculatedWithTransformationsAndTValues) {
+    const auto exemplo = pasta / "apartamentos.qlt";
+    std::filesystem::copy_file(QLT_FIXTURES_DIR "/../../examples/apartamentos.qlt", exemplo);
+    ASSERT_NE(programa->Gerente()->CreateDocument(
+                  wxString(exemplo.c_str(), *wxConvFileName), wxDOC_SILENT),
+              nullptr);
+    ProcessaPendentes();
+    CChildFrame* janela = JanelaModelo();
+    ASSERT_NE(janela, nullptr);
+    const CabecalhoModelo& cab = *janela->Documento()->Cabecalho();
+    ASSERT_NE(cab.nCalculado, 0);
+    ASSERT_GE(cab.nEquacoes, 1);
+    wxListView* lista = janela->Vista()->Lista();
+    ASSERT_EQ(lista->GetItemCount(), cab.nVariaveis);
+    int comT = 0;
+    for (int v = 0; v < cab.nVariaveis; ++v) {
+        EXPECT_NE(lista->GetItemText(v, 4), "") << v; // every variable shows its transformation
+        double t = 0;
+        if (v != cab.nDependente && LeNumero(lista->GetItemText(v, 6).utf8_string(), t))
+            ++comT;
+    }
+    EXPECT_GE(comT, 1);
+    EXPECT_EQ(lista->GetItemText(cab.nDependente, 6), "");
 }
 
 TEST_F(ProgramaTeste, EquationChoiceRunsWhenTwoEquationsWereKept) {

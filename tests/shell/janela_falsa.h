@@ -145,6 +145,7 @@ public:
     }
     void Tipologias() override { passos.push_back("231"); }
     void PersonalizaGraficos() override { passos.push_back("184"); }
+    void ConfiguraPagina() override { passos.push_back("212"); }
     void AlternaCalculadora() override { passos.push_back("calculadora"); }
     void AlternaBarraCampos() override { passos.push_back("campos"); }
 };
