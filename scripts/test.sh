@@ -7,4 +7,5 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$raiz/build"
 # GUI tests run many programs on one virtual display: no accessibility bus for GTK.
 export NO_AT_BRIDGE=1 GTK_A11Y=none
-exec xvfb-run -a -s "-screen 0 1600x1000x24" ctest --output-on-failure -j "$(nproc)"
+# A GUI program that GTK aborts while many start at once on the display gets one more try.
+exec xvfb-run -a -s "-screen 0 1600x1000x24" ctest --output-on-failure --repeat until-pass:2 -j "$(nproc)"

@@ -71,8 +71,10 @@ CWizard::CWizard(wxWindow* pai, const wxString& titulo, CabecalhoModelo& cab, Se
     GetPageAreaSizer()->Add(m_pModelo);
     SetPageSize(wxSize(600, 380));
 
+    RotulaBotoes(m_pNomes ? static_cast<wxWizardPage*>(m_pModelo) : m_pTipos);
     Bind(wxEVT_WIZARD_PAGE_SHOWN, [this](wxWizardEvent& e) {
         wxWizardPage* p = e.GetPage();
+        RotulaBotoes(p);
         if (p == m_pModelo)
             m_pModelo->Carrega();
         else if (p == m_pNomes)
@@ -101,6 +103,17 @@ CWizard::CWizard(wxWindow* pai, const wxString& titulo, CabecalhoModelo& cab, Se
         if (!ok)
             e.Veto();
     });
+}
+
+void CWizard::RotulaBotoes(wxWizardPage* pagina) {
+    if (wxWindow* b = FindWindow(wxID_FORWARD))
+        b->SetLabel(HasNextPage(pagina) ? wxString::FromUTF8("&Avançar >")
+                                        : wxString("&Concluir"));
+    if (wxWindow* b = FindWindow(wxID_BACKWARD))
+        b->SetLabel("< &Voltar");
+    if (wxWindow* b = FindWindow(wxID_CANCEL))
+        b->SetLabel("Cancelar");
+    Layout();
 }
 
 bool CWizard::Executa() {

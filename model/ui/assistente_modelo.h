@@ -35,6 +35,9 @@ public:
     CSenhaModelo* PaginaSenha() const { return m_pSenha; }
 
 private:
+    // The buttons in Portuguese; the last page's forward button finishes.
+    void RotulaBotoes(wxWizardPage* pagina);
+
     Notificador& m_notificador;
     CNovoModelo* m_pModelo = nullptr;
     CNomeVariaveis* m_pNomes = nullptr;

@@ -19,12 +19,19 @@ long Estilo(IconeMensagem icone) {
     }
 }
 wxString Wx(std::string_view s) { return wxString::FromUTF8(s.data(), s.size()); }
+
+// A message box with its buttons in Portuguese; the wxID_ of the button pressed.
+int Caixa(wxWindow* pai, std::string_view texto, const wxString& titulo, long estilo) {
+    wxMessageDialog dlg(pai, Wx(texto), titulo, estilo);
+    dlg.SetYesNoCancelLabels("&Sim", wxString::FromUTF8("&Não"), "Cancelar");
+    dlg.SetOKCancelLabels("OK", "Cancelar");
+    return dlg.ShowModal();
+}
 } // namespace
 
 void NotificadorWx::Mensagem(std::string_view texto, IconeMensagem icone,
                              std::string_view titulo) {
-    wxMessageBox(Wx(texto), titulo.empty() ? wxString("Quelto") : Wx(titulo), wxOK | Estilo(icone),
-                 m_pai);
+    Caixa(m_pai, texto, titulo.empty() ? wxString("Quelto") : Wx(titulo), wxOK | Estilo(icone));
 }
 
 RespostaPergunta NotificadorWx::Pergunta(std::string_view texto, BotoesPergunta botoes,
@@ -41,12 +48,12 @@ RespostaPergunta NotificadorWx::Pergunta(std::string_view texto, BotoesPergunta 
         estilo |= wxYES_NO | wxCANCEL;
         break;
     }
-    switch (wxMessageBox(Wx(texto), "Quelto", estilo, m_pai)) {
-    case wxYES:
+    switch (Caixa(m_pai, texto, "Quelto", estilo)) {
+    case wxID_YES:
         return RespostaPergunta::Sim;
-    case wxNO:
+    case wxID_NO:
         return RespostaPergunta::Nao;
-    case wxOK:
+    case wxID_OK:
         return RespostaPergunta::Ok;
     default:
         return RespostaPergunta::Cancelar;
