@@ -22,31 +22,16 @@
 #include <cmath>
 #include <cstdio>
 
-namespace {
+#include "tests/comum/captura_tela.h"
 
-void Espera(int ms) {
-    wxStopWatch relogio;
-    while (relogio.Time() < ms) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
-}
+namespace {
 
 bool Captura(wxWindow* janela, const wxString& arquivo) {
     janela->Raise();
     Espera(500);
     wxUIActionSimulator().MouseMove(wxPoint(2, 2));
     Espera(500);
-    const wxRect r = janela->GetScreenRect();
-    const wxString recorte = wxString::Format("%dx%d+%d+%d", r.width, r.height, r.x, r.y);
-    wxWCharBuffer a0 = wxString("import").wc_str(), a1 = wxString("-window").wc_str(),
-                  a2 = wxString("root").wc_str(), a3 = wxString("-crop").wc_str(),
-                  a4 = recorte.wc_str(), a5 = wxString("+repage").wc_str(), a6 = arquivo.wc_str();
-    wchar_t* args[] = {a0.data(), a1.data(), a2.data(), a3.data(),
-                       a4.data(), a5.data(), a6.data(), nullptr};
-    const bool ok = wxExecute(args, wxEXEC_SYNC | wxEXEC_NODISABLE) == 0;
-    std::printf("%s %s\n", ok ? "gravado" : "FALHOU", arquivo.utf8_str().data());
-    return ok;
+    return GravaRetanguloTela(janela->GetScreenRect(), arquivo);
 }
 
 class VisaoModelo : public wxView {
