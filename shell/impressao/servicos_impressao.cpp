@@ -98,7 +98,8 @@ void ImprimeCabecalho(const CabecalhoModelo& cab, wxDC& dc, const DispositivoPag
     dc.SetFont(FonteImpressao(d, 10, false));
     dc.DrawText(Utf8(LeTextoFixo(cab.szCabecalho2)), a.esquerda, 2 * h);
     if (cab.bImprimirData) {
-        const wxString data = wxDateTime::Now().Format("%c");
+        // The date and time as a Brazilian reader writes them, whatever the process's locale.
+        const wxString data = wxDateTime::Now().Format("%d/%m/%Y %H:%M:%S");
         dc.DrawText(data, a.direita - dc.GetTextExtent(data).x, h);
     }
     dc.SetPen(wxPen(*wxBLACK, std::max(1, d.dpiY / 150)));
