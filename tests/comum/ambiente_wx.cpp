@@ -37,11 +37,21 @@ class AmbienteWx : public ::testing::Environment {
 public:
     void SetUp() override {
         EsperaTela();
-        wxApp::SetInstance(new wxApp);
-        static char nome[] = "quelto_testes";
-        static char* argv[] = {nome, nullptr};
-        int argc = 1;
-        ASSERT_TRUE(wxEntryStart(argc, argv));
+        // GTK now and then fails to open a display that many programs open at once: try
+        // again a few times before giving up.
+        bool iniciado = false;
+        for (int tentativa = 0; tentativa < 5 && !iniciado; ++tentativa) {
+            if (tentativa > 0) {
+                wxEntryCleanup();
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            }
+            wxApp::SetInstance(new wxApp);
+            static char nome[] = "quelto_testes";
+            static char* argv[] = {nome, nullptr};
+            int argc = 1;
+            iniciado = wxEntryStart(argc, argv);
+        }
+        ASSERT_TRUE(iniciado);
         wxTheApp->SetAppName("quelto-testes");
         wxSetAssertHandler(FalhaAssercao);
         delete wxLog::SetActiveTarget(new wxLogStderr);
