@@ -3,7 +3,6 @@
 #include "model/arquivo_seguro.h"
 #include "model/biblioteca_companheira.h"
 #include "model/identificacao.h"
-#include "model/matriz.h"
 #include "model/transformacoes.h"
 #include "resources/textos.h"
 
@@ -361,20 +360,7 @@ double DocumentoModelo::CalculaAnaliseVariancia(double& explicada, double& resid
     const int u = nVariaveis - 1;
     if (n <= 0 || n > cab.nDados)
         return NAO_NUMERO;
-    try {
-        VetorColuna y(n), r(n);
-        y = 0.0;
-        r = 0.0;
-        PreencheVetorY(y, cab, m_pDados, false);
-        PreencheVetorResiduos(r, cab, m_pDados);
-        const double media = y.Sum() / n;
-        for (int i = 1; i <= n; ++i) {
-            const double ajustado = y(i) - r(i);
-            total += (y(i) - media) * (y(i) - media);
-            residual += r(i) * r(i);
-            explicada += (ajustado - media) * (ajustado - media);
-        }
-    } catch (const ExcecaoMatriz&) {
+    if (!SomasQuadradosEquacao(cab, m_pDados, n, explicada, residual, total)) {
         explicada = residual = total = NAO_NUMERO;
         return NAO_NUMERO;
     }

@@ -230,3 +230,30 @@ void PreencheVetorResiduos(VetorColuna& res, const CabecalhoModelo& cab, const L
     PercorreLinhas(cab, dados, res.Nrows(), Incluido,
                    [&](int i, int, const RegistroDado& d) { res(i) = d.dResiduos[e]; });
 }
+
+bool SomasQuadradosEquacao(const CabecalhoModelo& cab, const ListaDados& dados, int n,
+                           double& explicada, double& residual, double& total) {
+    if (n <= 0)
+        return false;
+    try {
+        VetorColuna y(n), r(n);
+        y = 0.0;
+        r = 0.0;
+        PreencheVetorY(y, cab, dados, false);
+        PreencheVetorResiduos(r, cab, dados);
+        const double media = y.Sum() / n;
+        double e = 0.0, res = 0.0, t = 0.0;
+        for (int i = 1; i <= n; ++i) {
+            const double ajustado = y(i) - r(i);
+            t += (y(i) - media) * (y(i) - media);
+            res += r(i) * r(i);
+            e += (ajustado - media) * (ajustado - media);
+        }
+        explicada = e;
+        residual = res;
+        total = t;
+        return true;
+    } catch (const ExcecaoMatriz&) {
+        return false;
+    }
+}

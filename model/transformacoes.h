@@ -48,3 +48,9 @@ int PreencheVetorYValidacao(NEWMAT::ColumnVector& y, const CabecalhoModelo& cab,
                             const ListaDados& dados, bool bBruto, int e);
 void PreencheVetorResiduos(NEWMAT::ColumnVector& r, const CabecalhoModelo& cab,
                            const ListaDados& dados);
+
+// The sums of squares of the chosen equation over the n included observations, on the
+// transformed scale: explained (fitted about the mean), residual (stored residuals) and
+// total. False (sums untouched) when n is not positive or the fill fails.
+bool SomasQuadradosEquacao(const CabecalhoModelo& cab, const ListaDados& dados, int n,
+                           double& explicada, double& residual, double& total);

@@ -1,6 +1,5 @@
 #include "results/analise_variancia.h"
 
-#include "model/matriz.h"
 #include "model/transformacoes.h"
 #include "results/formato.h"
 #include "results/variaveis.h"
@@ -25,22 +24,8 @@ AnaliseVariancia CalculaAnaliseVariancia(const CabecalhoModelo& cab, const Lista
     a.nIncluidos = n;
     if (n == 0)
         return a;
-    try {
-        VetorColuna y(n), r(n);
-        y = 0.0;
-        r = 0.0;
-        PreencheVetorY(y, cab, dados, false);
-        PreencheVetorResiduos(r, cab, dados);
-        const double media = y.Sum() / n;
-        for (int i = 1; i <= n; ++i) {
-            const double ajustado = y(i) - r(i);
-            a.total += (y(i) - media) * (y(i) - media);
-            a.residual += r(i) * r(i);
-            a.explicada += (ajustado - media) * (ajustado - media);
-        }
-    } catch (const ExcecaoMatriz&) {
+    if (!SomasQuadradosEquacao(cab, dados, n, a.explicada, a.residual, a.total))
         return a;
-    }
     const int u = a.nVariaveis - 1;
     if (a.residual == 0.0)
         a.F = 0.0;
