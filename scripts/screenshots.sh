@@ -1,13 +1,158 @@
 #!/usr/bin/env bash
-# Pictures of the program for docs/screenshots/: the greeting windows, the main window
-# with the example model open and each page of the new-model wizard, under Xvfb.
+# Pictures of the real program for docs/screenshots/: build/bin/Quelto is started under Xvfb with
+# the openbox window manager and driven through its menus and keys with xdotool, as a user
+# drives it; each window is grabbed with its frame. Nothing here builds a window by itself.
+#   bash scripts/screenshots.sh [output folder]
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
-cmake --build "$raiz/build" --target captura_telas captura_programa Quelto
-mkdir -p "$raiz/docs/screenshots"
-export HOME="$(mktemp -d)"
-export XDG_RUNTIME_DIR="$HOME/run" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-xvfb-run -a -s "-screen 0 1280x1024x24" "$raiz/build/tests/captura_telas" "$raiz/docs/screenshots"
-xvfb-run -a -s "-screen 0 1280x1024x24" "$raiz/build/tests/captura_programa" \
-  "$raiz/docs/screenshots" "$raiz/examples/apartamentos.qlt"
-rm -rf "$HOME"
+saida="$(readlink -f "${1:-$raiz/docs/screenshots}")"
+programa="${QUELTO:-$raiz/build/bin/Quelto}"
+for p in Xvfb openbox xdotool import xprop xwininfo; do
+  command -v "$p" >/dev/null || { echo "screenshots.sh: falta $p (bash scripts/deps.sh instala)"; exit 2; }
+done
+[ -x "$programa" ] || { echo "screenshots.sh: compile antes (bash scripts/build.sh)"; exit 2; }
+mkdir -p "$saida"
+
+trab="$(mktemp -d)"
+export HOME="$trab/home" XDG_RUNTIME_DIR="$trab/run" NO_AT_BRIDGE=1
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+tela=70
+while [ -e "/tmp/.X11-unix/X$tela" ] || [ -e "/tmp/.X$tela-lock" ]; do tela=$((tela + 1)); done
+Xvfb ":$tela" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 & pidX=$!
+export DISPLAY=":$tela"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 & pidWM=$!
+pidQ=""
+encerra() {
+  [ -n "$pidQ" ] && kill "$pidQ" 2>/dev/null || true
+  kill "$pidWM" "$pidX" 2>/dev/null || true
+  rm -rf "$trab"
+}
+trap encerra EXIT
+sleep 1
+
+# Waits (up to 15 s) for the active window to be a window other than $1 whose title matches the
+# extended regular expression $2.
+espera_outra() {
+  local antes=$1 id="" w
+  for _ in $(seq 75); do
+    for w in $(xdotool search --onlyvisible --name "." 2>/dev/null); do
+      [ "$w" != "$antes" ] && xdotool getwindowname "$w" 2>/dev/null | grep -Eq "$2" && id=$w
+    done
+    [ -n "$id" ] && break
+    sleep 0.2
+  done
+  [ -n "$id" ] || { echo "screenshots.sh: a janela \"$2\" não apareceu"; exit 1; }
+  xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
+  sleep 0.8
+}
+
+# Presses keys ($2...) and waits for the window they open, whose title matches $1.
+abre() {
+  local padrao=$1 antes; shift
+  antes=$(xdotool getactivewindow 2>/dev/null || echo 0)
+  for k in "$@"; do tecla "$k"; done
+  espera_outra "$antes" "$padrao"
+}
+
+# Waits for the active window's title to match $1.
+espera() { espera_outra 0 "$1"; }
+
+# Grabs the active window with its frame into $saida/$1.png.
+captura() {
+  xdotool mousemove 1275 895
+  sleep 0.4
+  local id; id=$(xdotool getactivewindow)
+  local X Y W H
+  X=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left X: *//p')
+  Y=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left Y: *//p')
+  W=$(xwininfo -id "$id" | sed -n 's/.*Width: *//p')
+  H=$(xwininfo -id "$id" | sed -n 's/.*Height: *//p')
+  local e=(0 0 0 0)
+  read -r -a e <<<"$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ,)" || true
+  local l=${e[0]:-0} r=${e[1]:-0} t=${e[2]:-0} b=${e[3]:-0}
+  import -window root -crop "$((W + l + r))x$((H + t + b))+$((X - l))+$((Y - t))" +repage \
+    "$saida/$1.png"
+  echo "  $1.png"
+}
+
+tecla() { xdotool key --clearmodifiers "$@"; sleep 0.6; }
+
+# Closes the active window as a user does: Escape, and the window manager's close where a dialog
+# keeps Escape for itself.
+fecha() {
+  local id; id=$(xdotool getactivewindow)
+  tecla Escape
+  # never the main window
+  if [ "$(xdotool getactivewindow)" = "$id" ] && ! xdotool getwindowname "$id" | grep -q '^Quelto - '; then
+    tecla alt+F4
+  fi
+  return 0
+}
+
+inicia() {
+  "$programa" "$@" >"$trab/quelto.log" 2>&1 & pidQ=$!
+}
+
+termina() {
+  kill "$pidQ" 2>/dev/null || true
+  wait "$pidQ" 2>/dev/null || true
+  pidQ=""
+}
+
+echo "Capturas do programa em $saida"
+
+# 1. First start with a fresh profile: splash, tip of the day, welcome window, about box.
+inicia
+for _ in $(seq 40); do
+  id=$(xdotool search --onlyvisible --class Quelto 2>/dev/null | head -n 1) && [ -n "$id" ] && break
+  sleep 0.1
+done
+sleep 0.3
+captura abertura
+espera "^Dica do Dia"; captura dica_do_dia
+abre "^Bem Vindo" Escape; captura bem_vindo; fecha
+espera "^Quelto - "
+abre "^Sobre" alt+j s; captura sobre; fecha
+termina
+
+# 2. The example model.
+cp "$raiz/examples/apartamentos.qlt" "$trab/apartamentos.qlt"
+inicia -nosplash "$trab/apartamentos.qlt"
+espera "^Quelto - .*apartamentos"; captura janela_principal
+
+abre "^Propriedades" alt+m d               # Modelo › Propriedades
+captura propriedades_1
+for n in 2 3 4; do tecla ctrl+Page_Down; captura "propriedades_$n"; done
+fecha
+
+abre "^Configurar" alt+m g                 # Modelo › Configurar Página
+captura configurar_pagina; fecha
+
+abre "^Op" alt+f c                         # Ferramentas › Calcular
+captura calculo_opcoes; fecha
+
+abre "^Personalizar" alt+g p Return                  # Gráficos › Personalizar
+captura dialogo_estilos; fecha
+
+tecla alt+d; tecla e                       # Dados › Editar
+sleep 2; espera "^Quelto - "; captura dados_observacoes
+abre "[Ii]mpress|Preview" alt+a v          # Arquivo › Visualizar impressão
+sleep 1; captura dados_impressao; tecla alt+F4
+espera "^Quelto - .*apartamentos"
+tecla alt+a; tecla f                       # the data window's Arquivo › Fechar
+sleep 1
+
+abre "^Novo Modelo" ctrl+n                 # Arquivo › Novo: the wizard
+captura assistente_1_modelo
+tecla Tab; tecla Tab; tecla alt+Down       # the date control's calendar
+captura data_calendario; tecla Return
+tecla shift+Tab; tecla shift+Tab
+xdotool type --delay 40 "Exemplo"
+tecla Return; captura assistente_2_variaveis
+xdotool type --delay 40 "Preço"; tecla Return
+captura assistente_3_tipos
+tecla Return; captura assistente_4_senha
+termina
+
+echo "Pronto."
