@@ -38,6 +38,11 @@ std::function<int(wxDialog&)>& CDadosEditarView::ExecutaDialogo() {
     return f;
 }
 
+std::function<bool(wxPrintout&)>& CDadosEditarView::ExecutaImpressao() {
+    static std::function<bool(wxPrintout&)> f;
+    return f;
+}
+
 CDadosEditarView::CDadosEditarView(wxWindow* pai, CQueltoDoc* doc, CDadosBar* barra,
                                    TipoGradeRegistros tipo)
     : wxPanel(pai, tipo == TipoGradeRegistros::Dados ? 1129 : 1130), m_pDocumento(doc),
@@ -343,8 +348,12 @@ void CDadosEditarView::Imprime(bool bVisualizar) {
         janela->Show();
         return;
     }
-    wxPrinter impressora;
     CImpressaoGradeModelo impressao(*m_pGrade, titulo);
+    if (ExecutaImpressao()) {
+        ExecutaImpressao()(impressao);
+        return;
+    }
+    wxPrinter impressora;
     impressora.Print(this, &impressao, true);
 }
 

@@ -18,6 +18,7 @@ class CGridModelo;
 class CQueltoDoc;
 class CTabelaDados;
 class wxDialog;
+class wxPrintout;
 
 inline constexpr char MSG_SALVAR_MODELO[] = "Deseja salvar as alterações do modelo %1 ?";
 
@@ -67,6 +68,8 @@ public:
 
     // Runs a dialog of this window; tests put scripted answers in its place.
     static std::function<int(wxDialog&)>& ExecutaDialogo();
+    // Prints a job in place of the system's print dialog and printer (tests).
+    static std::function<bool(wxPrintout&)>& ExecutaImpressao();
 
     // OuvinteGrade
     bool AoIniciarEdicao(int linha, int coluna) override;

@@ -92,6 +92,14 @@ CDadosFrame::~CDadosFrame() {
         m_pDocumento->m_pJanelaDados = nullptr;
 }
 
+bool CDadosFrame::TryBefore(wxEvent& e) {
+    // Printing is this window's own: the document manager, which sees commands first,
+    // would print its current view's drawing (a blank page).
+    if (e.GetEventType() == wxEVT_MENU && (e.GetId() == wxID_PRINT || e.GetId() == wxID_PREVIEW))
+        return wxMDIChildFrame::TryBefore(e);
+    return wxDocMDIChildFrame::TryBefore(e);
+}
+
 void CDadosFrame::MontaMenu() {
     auto* arquivo = new wxMenu;
     arquivo->Append(wxID_SAVE, "&Salvar\tCtrl+S");
