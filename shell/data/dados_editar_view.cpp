@@ -56,6 +56,7 @@ CDadosEditarView::CDadosEditarView(wxWindow* pai, CQueltoDoc* doc, CDadosBar* ba
     m_pGrade->DefineNotificador(&m_notificador);
     m_pGrade->DefineClassificacaoCabecalho(true);
     m_pGrade->DefineImpressaoWysiwyg(true);
+    m_pGrade->DefineCabecalhoQuebrado(true);
     m_pGrade->DefineComparacaoColuna([this](int c) {
         return c < PRIMEIRA_COLUNA_VALOR ? FuncaoComparacao(ComparaTexto)
                                          : FuncaoComparacao(ComparaNumerico);
@@ -114,6 +115,7 @@ void CDadosEditarView::AjustaLarguras() {
     // The frozen columns take their new widths.
     m_pGrade->FreezeTo(0, 0);
     m_pGrade->FreezeTo(1, 2);
+    m_pGrade->AjustaAlturaCabecalho();
 }
 
 void CDadosEditarView::VaiPara(int linha, int coluna) {
@@ -177,9 +179,10 @@ void CDadosEditarView::AtualizaBarra(int linha, int coluna) {
     m_nColunaAtual = std::max(coluna, PRIMEIRA_COLUNA_TEXTO);
     if (!m_pBarra || linha < 1) return;
     const std::string texto = m_pRegistros->Texto(linha, m_nColunaAtual);
-    m_pBarra->Texto()->ChangeValue(wxString::FromUTF8(texto.data(), texto.size()));
+    const wxString valor = wxString::FromUTF8(texto.data(), texto.size());
     m_pBarra->Texto()->SetMaxLength(
-        static_cast<unsigned long>(m_pRegistros->LimiteColuna(m_nColunaAtual)));
+        CGridCellLimText::LimiteCaixa(m_pRegistros->LimiteColuna(m_nColunaAtual), valor));
+    m_pBarra->Texto()->ChangeValue(valor);
     const std::string rotulo = m_pRegistros->Rotulo(linha, m_nColunaAtual);
     m_pBarra->Rotulo()->SetLabel(wxString::FromUTF8(rotulo.data(), rotulo.size()));
     if (m_pRegistros->Tipo() == TipoGradeRegistros::Dados && linha <= m_pRegistros->Linhas()) {
@@ -380,6 +383,12 @@ void CDadosEditarView::AoMudarCelulaAtual(int linha, int coluna) {
 void CDadosEditarView::AoClassificarCabecalho(int, bool) {
     m_pRegistros->DefineModificado(true);
     m_pGrade->ForceRefresh();
+}
+
+void CDadosEditarView::AoRedimensionarColuna(int) {
+    // A width is part of the model: saving stores it.
+    m_pRegistros->DefineModificado(true);
+    MarcaDocumento();
 }
 
 void CDadosEditarView::AoTecla(wxKeyEvent& e) {

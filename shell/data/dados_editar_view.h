@@ -77,6 +77,7 @@ public:
     void AoAlterarCelula(int linha, int coluna) override;
     void AoMudarCelulaAtual(int linha, int coluna) override;
     void AoClassificarCabecalho(int coluna, bool bCrescente) override;
+    void AoRedimensionarColuna(int coluna) override;
 
 private:
     int Executa(wxDialog& dlg);

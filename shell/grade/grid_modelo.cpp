@@ -167,7 +167,7 @@ void CGridModelo::ImprimeCelula(wxDC& dc, int linha, int coluna, const wxRect& r
         alinhamento |= wxALIGN_RIGHT;
     else if (f.alinhamento == AlinhamentoGrade::Centro)
         alinhamento |= wxALIGN_CENTER_HORIZONTAL;
-    const std::string texto = TextoCelula(linha, coluna);
+    const std::string texto = TextoNaLargura(dc, linha, coluna, r.width - 4);
     dc.SetClippingRegion(r);
     dc.DrawLabel(wxString::FromUTF8(texto.data(), texto.size()), r.Deflate(2, 0), alinhamento);
     dc.DestroyClippingRegion();

@@ -6,8 +6,12 @@
 #include "shell/grade/grid_modelo.h"
 #include "tests/shell/janela_dados_fixture.h"
 
+#include <wx/dcclient.h>
 #include <wx/dcgraph.h>
+#include <wx/dcscreen.h>
 #include <wx/print.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -131,6 +135,153 @@ TEST_F(JanelaDadosUsuario, PrintAndPreviewCommandsPrintTheGridWithText) {
     Comando(f, wxID_PRINT);
     CDadosEditarView::ExecutaImpressao() = nullptr;
     EXPECT_NE(impresso.find("Rua 34"), std::string::npos) << impresso;
+}
+
+// A grid point (grid coordinates) of a cell on the screen, in whichever of the grid's
+// windows shows the cell: frozen rows and columns stay, the others scroll.
+wxPoint NaTela(CGridModelo& g, int linha, int coluna, wxPoint ponto) {
+    const bool bLinhaFixa = linha < g.GetNumberFrozenRows();
+    const bool bColunaFixa = coluna < g.GetNumberFrozenCols();
+    wxWindow* janela = bLinhaFixa ? (bColunaFixa ? g.GetFrozenCornerGridWindow()
+                                                 : g.GetFrozenRowGridWindow())
+                                  : (bColunaFixa ? g.GetFrozenColGridWindow() : g.GetGridWindow());
+    int x0 = 0, y0 = 0, ux = 0, uy = 0;
+    g.GetViewStart(&x0, &y0);
+    g.GetScrollPixelsPerUnit(&ux, &uy);
+    int largura = 0, altura = 0;
+    for (int c = 0; c < g.GetNumberFrozenCols(); ++c)
+        largura += g.GetColSize(c);
+    for (int r = 0; r < g.GetNumberFrozenRows(); ++r)
+        altura += g.GetRowSize(r);
+    if (!bColunaFixa) ponto.x -= largura + x0 * ux;
+    if (!bLinhaFixa) ponto.y -= altura + y0 * uy;
+    return janela->ClientToScreen(ponto);
+}
+
+TEST_F(JanelaDadosUsuario, ABigValueKeepsItsTextThroughF2AndEscAndNoNumberIsShownCut) {
+    ModeloSintetico m = Modelo(3, 3);
+    m.cab->nCasasDecimais[1] = 2;
+    m.dados[0]->dValores[0] = 123456789012; // twelve digits: the largest a user may type
+    m.dados[1]->dValores[1] = 1250000;
+    Abre(std::move(m));
+    CDadosFrame* f = Janela();
+    ASSERT_NE(f, nullptr);
+    f->Raise();
+    CGridModelo& g = f->Dados()->Grade();
+    const std::string grande = g.TextoCelula(1, 7);
+    ASSERT_EQ(grande, "123456789012,000000000");
+
+    // The bar shows the whole text of the current cell; leaving it changes nothing.
+    g.SetFocus();
+    g.SetGridCursor(1, 7);
+    ProcessaPendentes();
+    EXPECT_EQ(f->Barra()->Texto()->GetValue().utf8_string(), grande);
+    f->Barra()->Texto()->SetFocus();
+    ProcessaPendentes();
+    g.SetFocus();
+    ProcessaPendentes();
+    EXPECT_EQ(g.TextoCelula(1, 7), grande);
+
+    // F2 opens the cell's own edit box with the whole text; Esc leaves the value alone.
+    wxUIActionSimulator simulador;
+    simulador.Char(WXK_F2);
+    ProcessaPendentes();
+    ASSERT_TRUE(g.IsCellEditControlShown());
+    wxGridCellEditor* editor = g.GetCellEditor(1, 7);
+    auto* caixa = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+    EXPECT_EQ(caixa ? caixa->GetValue().utf8_string() : "", grande);
+    editor->DecRef();
+    simulador.Char(WXK_ESCAPE);
+    ProcessaPendentes();
+    EXPECT_FALSE(g.IsCellEditControlShown());
+    EXPECT_EQ(g.TextoCelula(1, 7), grande);
+    EXPECT_EQ(f->Dados()->Registros().Linha(0).valores[0], 123456789012.0);
+    EXPECT_FALSE(doc->IsModified());
+
+    // A number is shown whole or as '#' marks, never cut: in a narrow and a wide column.
+    const std::string preco = g.TextoCelula(2, 8);
+    ASSERT_EQ(preco, "1.250.000,00");
+    for (const int largura : {30, 60, 75, 90, 200}) {
+        g.SetColSize(8, largura);
+        const std::string visto = g.TextoMostrado(2, 8);
+        EXPECT_TRUE(visto == preco ||
+                    (!visto.empty() && visto.find_first_not_of('#') == std::string::npos))
+            << largura << ": " << visto;
+    }
+    EXPECT_EQ(g.TextoMostrado(2, 8), preco);
+}
+
+TEST_F(JanelaDadosUsuario, HeadingsWrapWholeAndADraggedBorderResizesWhileAClickStillSorts) {
+    ModeloSintetico m = Modelo(3, 4);
+    GravaTextoFixo(m.cab->szNomes[0], "Área privativa");
+    GravaTextoFixo(m.cab->szNomes[1], "Valor unitário");
+    m.cab->nLarguraDados[0] = m.cab->nLarguraDados[1] = 900; // 60 pixels at 96 dpi
+    Abre(std::move(m));
+    CDadosFrame* f = Janela();
+    ASSERT_NE(f, nullptr);
+    f->Raise();
+    ProcessaPendentes();
+    CGridModelo& g = f->Dados()->Grade();
+
+    // Every heading's lines fit its column, the row is tall enough for them, and together
+    // they hold the whole heading.
+    wxClientDC dc(g.GetGridWindow());
+    for (int c = 1; c < g.GetNumberCols(); ++c) {
+        const std::string visto = g.TextoMostrado(0, c);
+        dc.SetFont(g.GetCellFont(0, c));
+        wxString junto;
+        int nLinhas = 0;
+        for (const wxString& linha : wxSplit(wxString::FromUTF8(visto), '\n')) {
+            EXPECT_LE(dc.GetTextExtent(linha).x, g.CellToRect(0, c).width - 4) << visto;
+            junto += linha;
+            ++nLinhas;
+        }
+        wxString inteiro = wxString::FromUTF8(g.TextoCelula(0, c));
+        inteiro.Replace(" ", "");
+        junto.Replace(" ", "");
+        EXPECT_EQ(junto, inteiro);
+        EXPECT_GE(g.GetRowSize(0), nLinhas * dc.GetCharHeight()) << visto;
+    }
+    EXPECT_NE(g.TextoMostrado(0, 8).find('\n'), std::string::npos);
+
+    // A drag on the border between the two headings widens the first; nothing is sorted.
+    const wxRect celula = g.CellToRect(0, 7);
+    const int antes = g.GetColSize(7);
+    // (wx takes a press within a pixel of the line between two columns as a border's.)
+    const wxPoint borda =
+        NaTela(g, 0, 7, wxPoint(celula.GetRight() + 1, celula.y + celula.height / 2));
+    wxUIActionSimulator simulador;
+    simulador.MouseMove(borda);
+    ProcessaPendentes();
+    simulador.MouseDown();
+    ProcessaPendentes();
+    for (int dx = 10; dx <= 60; dx += 10) {
+        simulador.MouseMove(borda + wxPoint(dx, 0));
+        ProcessaPendentes();
+    }
+    simulador.MouseUp();
+    ProcessaPendentes();
+    EXPECT_NEAR(g.GetColSize(7), antes + 60, 3);
+    EXPECT_EQ(g.ColunaClassificada(), -1);
+    EXPECT_EQ(g.TextoCelula(1, 1), "   1");
+    EXPECT_TRUE(doc->IsModified());
+    const int largura = g.GetColSize(7);
+
+    // A click in the middle of a heading still sorts.
+    const wxRect outra = g.CellToRect(0, 1);
+    simulador.MouseMove(NaTela(g, 0, 1, outra.GetPosition() + outra.GetSize() / 2));
+    ProcessaPendentes();
+    simulador.MouseClick();
+    ProcessaPendentes();
+    EXPECT_EQ(g.ColunaClassificada(), 1);
+    EXPECT_TRUE(g.ClassificacaoCrescente());
+
+    // Saving stores the new width in twips.
+    ASSERT_TRUE(f->Dados()->Salva());
+    ListaDados dados;
+    const auto cab = Relido(dados);
+    const int dpi = std::max(1, wxScreenDC().GetPPI().x);
+    EXPECT_EQ(cab->nLarguraDados[0], largura * 1440 / dpi);
 }
 
 } // namespace
