@@ -65,6 +65,7 @@ CDadosEditarView::CDadosEditarView(wxWindow* pai, CQueltoDoc* doc, CDadosBar* ba
     s->Add(m_pGrade, 1, wxEXPAND | wxALL, 2);
     SetSizer(s);
     m_pGrade->Bind(wxEVT_KEY_DOWN, &CDadosEditarView::AoTecla, this);
+    m_pGrade->Bind(wxEVT_CHAR, &CDadosEditarView::AoCaractere, this);
     m_pGrade->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &CDadosEditarView::AoMenu, this);
 }
 
@@ -145,8 +146,11 @@ bool CDadosEditarView::GravaGrade() {
 void CDadosEditarView::AoAtualizar(int nDica) {
     if (nDica == DICA_GRAVACAO && m_pRegistros->Modificado() && !GravaGrade())
         m_pDocumento->Modelo().RecusaGravacao();
-    if (m_pBarra && IsShown())
-        m_pBarra->Texto()->Enable(!m_pRegistros->Bloqueado() && !m_pRegistros->SomenteLeitura());
+    if (m_pBarra && IsShown()) {
+        const bool bAberto = !m_pRegistros->Bloqueado() && !m_pRegistros->SomenteLeitura();
+        m_pBarra->Texto()->Enable(bAberto);
+        if (m_pRegistros->Tipo() == TipoGradeRegistros::Dados) m_pBarra->Habilitado()->Enable(bAberto);
+    }
 }
 
 bool CDadosEditarView::PerguntaFechamento(bool bRecalcula) {
@@ -229,7 +233,8 @@ void CDadosEditarView::AlternaEnter() {
 void CDadosEditarView::Ativa(bool bAtiva) {
     if (!m_pBarra || !bAtiva) return;
     const bool bDados = m_pRegistros->Tipo() == TipoGradeRegistros::Dados;
-    m_pBarra->Habilitado()->Enable(bDados);
+    m_pBarra->Habilitado()->Enable(bDados && !m_pRegistros->Bloqueado() &&
+                                   !m_pRegistros->SomenteLeitura());
     m_pBarra->Validacao()->Enable(bDados);
     m_pBarra->MostraDirecao(m_bEnterParaDireita);
     m_pBarra->Texto()->Enable(!m_pRegistros->Bloqueado() && !m_pRegistros->SomenteLeitura());
@@ -413,22 +418,64 @@ void CDadosEditarView::AoTecla(wxKeyEvent& e) {
     e.Skip();
 }
 
-void CDadosEditarView::AoMenu(wxGridEvent& e) {
-    if (e.GetRow() >= 1 && e.GetCol() >= PRIMEIRA_COLUNA_TEXTO) VaiPara(e.GetRow(), e.GetCol());
-    wxMenu menu;
+void CDadosEditarView::AoCaractere(wxKeyEvent& e) {
+    const wxChar c = e.GetUnicodeKey();
+    const int linha = m_pGrade->GetGridCursorRow(), coluna = m_pGrade->GetGridCursorCol();
+    if (!m_pBarra || c < ' ' || c == WXK_DELETE || e.ControlDown() || e.AltDown() ||
+        m_pGrade->IsCellEditControlEnabled() || !m_pBarra->Texto()->IsEnabled() ||
+        !m_pRegistros->Editavel(linha, coluna)) {
+        e.Skip();
+        return;
+    }
+    // Typing goes to the bar's edit box; the cell takes the text when the box lets go.
+    AtualizaBarra(linha, coluna);
+    m_pBarra->Digita(wxString(c));
+}
+
+bool CDadosEditarView::EstiloDisponivel() const {
+    const wxWindow* foco = wxWindow::FindFocus();
+    const bool bGradeFocada = foco && (foco == m_pGrade || foco->GetParent() == m_pGrade);
+    return bGradeFocada && !m_pRegistros->Bloqueado() && !m_pRegistros->SomenteLeitura() &&
+           m_nLinhaAtual >= 1 && m_nLinhaAtual <= m_pRegistros->Linhas();
+}
+
+bool CDadosEditarView::EstiloMarcado(EstiloCelula estilo) const {
+    if (m_nLinhaAtual < 1 || m_nLinhaAtual > m_pRegistros->Linhas()) return false;
+    const FormatoCelula f = m_pRegistros->Formato(m_nLinhaAtual, m_nColunaAtual);
+    switch (estilo) {
+    case EstiloCelula::Negrito:
+        return f.bNegrito != 0;
+    case EstiloCelula::Italico:
+        return f.bItalico != 0;
+    case EstiloCelula::Sublinhado:
+        return f.bSublinhado != 0;
+    }
+    return false;
+}
+
+void CDadosEditarView::MontaMenuContexto(wxMenu& menu) {
     menu.Append(wxID_COPY, "Copiar");
     menu.Append(wxID_PASTE, "Colar");
+    menu.Enable(wxID_PASTE, CGridModelo::AreaTransferenciaTemTexto());
     menu.AppendSeparator();
     menu.Append(ID_ADICIONAR, "Adicionar");
     menu.Append(ID_EXCLUIR, "Excluir ...");
     menu.Append(wxID_SAVE, "Salvar");
-    const bool bDados = m_pRegistros->Tipo() == TipoGradeRegistros::Dados;
-    bool bHabilitada = true;
-    if (bDados && m_nLinhaAtual >= 1) {
-        bHabilitada = m_pRegistros->Linha(m_nLinhaAtual - 1).marca == MarcaLinha::Habilitada;
+    if (m_pRegistros->Tipo() == TipoGradeRegistros::Dados && m_nLinhaAtual >= 1) {
+        const bool bHabilitada =
+            m_pRegistros->Linha(m_nLinhaAtual - 1).marca == MarcaLinha::Habilitada;
         menu.AppendSeparator();
         menu.Append(ID_ALTERNA_HABILITACAO, bHabilitada ? "Desabilitar" : "Habilitar");
     }
+}
+
+void CDadosEditarView::AoMenu(wxGridEvent& e) {
+    if (e.GetRow() >= 1 && e.GetCol() >= PRIMEIRA_COLUNA_TEXTO) VaiPara(e.GetRow(), e.GetCol());
+    wxMenu menu;
+    MontaMenuContexto(menu);
+    const bool bHabilitada =
+        m_nLinhaAtual < 1 || m_nLinhaAtual > m_pRegistros->Linhas() ||
+        m_pRegistros->Linha(m_nLinhaAtual - 1).marca == MarcaLinha::Habilitada;
     const int escolha = GetPopupMenuSelectionFromUser(menu);
     switch (escolha) {
     case wxID_COPY:

@@ -18,6 +18,7 @@ class CGridModelo;
 class CQueltoDoc;
 class CTabelaDados;
 class wxDialog;
+class wxMenu;
 class wxPrintout;
 
 inline constexpr char MSG_SALVAR_MODELO[] = "Deseja salvar as alterações do modelo %1 ?";
@@ -65,6 +66,12 @@ public:
     void AlternaEstilo(EstiloCelula estilo);
     bool Salva();
     void Imprime(bool bVisualizar);
+    // The pop-up menu of the grid ("Colar" greyed without text on the clipboard).
+    void MontaMenuContexto(wxMenu& menu);
+    // Bold, italic and underline: usable while the model is open for edits, the grid has
+    // the focus and a cell is current; checked as the current cell is.
+    bool EstiloDisponivel() const;
+    bool EstiloMarcado(EstiloCelula estilo) const;
 
     // Runs a dialog of this window; tests put scripted answers in its place.
     static std::function<int(wxDialog&)>& ExecutaDialogo();
@@ -85,6 +92,7 @@ private:
     void AjustaLarguras();
     void VaiPara(int linha, int coluna);
     void AoTecla(wxKeyEvent& e);
+    void AoCaractere(wxKeyEvent& e);
     void AoMenu(wxGridEvent& e);
     std::vector<int> LinhasSelecionadas() const;
 

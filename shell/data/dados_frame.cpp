@@ -121,9 +121,9 @@ void CDadosFrame::MontaMenu() {
     dados->Append(ID_RECONSIDERAR_VALIDACAO,
                   wxString::FromUTF8("Reconsiderar todos os dados da validação"));
     auto* formatar = new wxMenu;
-    formatar->Append(ID_NEGRITO, "&Negrito\tCtrl+B");
-    formatar->Append(ID_ITALICO, wxString::FromUTF8("&Itálico\tCtrl+I"));
-    formatar->Append(ID_SUBLINHADO, "&Sublinhado\tCtrl+U");
+    formatar->AppendCheckItem(ID_NEGRITO, "&Negrito\tCtrl+B");
+    formatar->AppendCheckItem(ID_ITALICO, wxString::FromUTF8("&Itálico\tCtrl+I"));
+    formatar->AppendCheckItem(ID_SUBLINHADO, "&Sublinhado\tCtrl+U");
     formatar->AppendSeparator();
     formatar->Append(ID_COR, "&Cor");
     formatar->Append(ID_COR_FUNDO, "Cor de &fundo");
@@ -243,6 +243,19 @@ void CDadosFrame::AoAtualizarMenu(wxUpdateUIEvent& e) {
     case ID_COR:
     case ID_COR_FUNDO:
         e.Enable(false); // the colours come from the report editor's format bar
+        break;
+    case ID_NEGRITO:
+    case ID_ITALICO:
+    case ID_SUBLINHADO: {
+        const EstiloCelula estilo = e.GetId() == ID_NEGRITO   ? EstiloCelula::Negrito
+                                    : e.GetId() == ID_ITALICO ? EstiloCelula::Italico
+                                                              : EstiloCelula::Sublinhado;
+        e.Enable(Ativa()->EstiloDisponivel());
+        e.Check(Ativa()->EstiloMarcado(estilo));
+        break;
+    }
+    case wxID_PASTE:
+        e.Enable(CGridModelo::AreaTransferenciaTemTexto());
         break;
     default:
         e.Skip();

@@ -65,6 +65,11 @@ bool CGridModelo::ColaTexto(int linha, int coluna, const std::string& texto, boo
     return true;
 }
 
+bool CGridModelo::AreaTransferenciaTemTexto() {
+    wxClipboardLocker trava;
+    return !!trava && wxTheClipboard->IsSupported(wxDF_UNICODETEXT);
+}
+
 bool CGridModelo::ColaAreaTransferencia() {
     wxString texto;
     {

@@ -2,11 +2,15 @@
 // values kept whole, headings and column borders, and the entry bar's companions. The
 // keys and the mouse go through the X server, so the program runs alone on its display.
 #include "model/cp1252.h"
+#include "shell/controles/ids_comando.h"
 #include "shell/data/dados_bar.h"
 #include "shell/grade/grid_modelo.h"
 #include "tests/shell/janela_dados_fixture.h"
 
+#include <wx/checkbox.h>
+#include <wx/clipbrd.h>
 #include <wx/dcclient.h>
+#include <wx/menu.h>
 #include <wx/dcgraph.h>
 #include <wx/dcscreen.h>
 #include <wx/print.h>
@@ -282,6 +286,90 @@ TEST_F(JanelaDadosUsuario, HeadingsWrapWholeAndADraggedBorderResizesWhileAClickS
     const auto cab = Relido(dados);
     const int dpi = std::max(1, wxScreenDC().GetPPI().x);
     EXPECT_EQ(cab->nLarguraDados[0], largura * 1440 / dpi);
+}
+
+// Puts a text, or something that is not text, on the clipboard.
+void PoeNaAreaDeTransferencia(wxDataObject* dados) {
+    wxClipboardLocker trava;
+    ASSERT_TRUE(!!trava);
+    wxTheClipboard->SetData(dados);
+}
+
+TEST_F(JanelaDadosUsuario, TypingGoesToTheBarAndTheBarsCompanionsFollowTheCell) {
+    ModeloSintetico m = Modelo(3, 3);
+    m.dados[0]->fmtFixas[0].bNegrito = 1;
+    Abre(std::move(m));
+    doc->Cabecalho()->bProtegido = 1; // protected, unlocked for this session
+    doc->Cabecalho()->bDesbloqueado = 1;
+    CDadosFrame* f = Janela();
+    ASSERT_NE(f, nullptr);
+    f->Raise();
+    CGridModelo& g = f->Dados()->Grade();
+    CDadosBar* barra = f->Barra();
+    wxMenuBar* menus = f->GetMenuBar();
+
+    // A character typed in a cell goes to the bar's edit box and replaces its text; the
+    // cell takes the text when the box lets the focus go.
+    g.SetFocus();
+    g.SetGridCursor(2, 2);
+    ProcessaPendentes();
+    wxUIActionSimulator simulador;
+    simulador.Text("Av");
+    ProcessaPendentes();
+    EXPECT_FALSE(g.IsCellEditControlShown());
+    EXPECT_EQ(barra->Texto()->GetValue(), "Av");
+    EXPECT_TRUE(barra->Texto()->HasFocus());
+    g.SetFocus();
+    ProcessaPendentes();
+    EXPECT_EQ(g.TextoCelula(2, 2), "Av");
+
+    // Bold, italic and underline show the current cell's state.
+    struct Estilos {
+        int linha;
+        bool negrito, italico, sublinhado;
+    };
+    const auto marcados = [&] {
+        menus->UpdateMenus();
+        return Estilos{g.GetGridCursorRow(), menus->IsChecked(IdWx(32806)),
+                       menus->IsChecked(IdWx(32808)), menus->IsChecked(IdWx(32809))};
+    };
+    g.SetGridCursor(1, 2);
+    ProcessaPendentes();
+    Estilos e = marcados();
+    EXPECT_TRUE(e.negrito && !e.italico && !e.sublinhado);
+    EXPECT_TRUE(menus->IsEnabled(IdWx(32806)));
+    f->Dados()->AlternaEstilo(EstiloCelula::Italico);
+    e = marcados();
+    EXPECT_TRUE(e.negrito && e.italico && !e.sublinhado);
+    g.SetGridCursor(3, 2);
+    ProcessaPendentes();
+    e = marcados();
+    EXPECT_TRUE(!e.negrito && !e.italico && !e.sublinhado);
+
+    // "Colar" is greyed while the clipboard holds no text, in the menu and the pop-up.
+    for (const bool bTexto : {true, false, true}) {
+        if (bTexto)
+            PoeNaAreaDeTransferencia(new wxTextDataObject("1,5"));
+        else
+            PoeNaAreaDeTransferencia(new wxBitmapDataObject(wxBitmap(4, 4)));
+        ProcessaPendentes();
+        menus->UpdateMenus();
+        EXPECT_EQ(menus->IsEnabled(wxID_PASTE), bTexto);
+        wxMenu contexto;
+        f->Dados()->MontaMenuContexto(contexto);
+        EXPECT_EQ(contexto.IsEnabled(wxID_PASTE), bTexto);
+    }
+
+    // "Habilitado" follows the lock on every update, as the bar's edit box does.
+    for (const uint8_t desbloqueado : {0, 1, 0}) {
+        doc->Cabecalho()->bDesbloqueado = desbloqueado;
+        doc->Atualiza(DICA_RECALCULO);
+        ProcessaPendentes();
+        EXPECT_EQ(barra->Habilitado()->IsEnabled(), desbloqueado != 0);
+        EXPECT_EQ(barra->Texto()->IsEnabled(), desbloqueado != 0);
+    }
+    menus->UpdateMenus();
+    EXPECT_FALSE(menus->IsEnabled(IdWx(32806))); // no styles on a locked model
 }
 
 } // namespace
