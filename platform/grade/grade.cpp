@@ -86,6 +86,12 @@ CGrade::CGrade(wxWindow* pai, wxWindowID id, const wxPoint& pos, const wxSize& t
     EnableDragGridSize(true);
     DisableDragRowSize();
     Bind(wxEVT_GRID_COL_SIZE, &CGrade::AoRedimensionar, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        e.Skip();
+        if (m_pTabela && GetNumberRows() > LinhasFixas() && GetNumberCols() > ColunasFixas() &&
+            (GetNumberFrozenRows() != LinhasFixas() || GetNumberFrozenCols() != ColunasFixas()))
+            CallAfter([this] { CongelaFixas(); });
+    });
     Bind(wxEVT_GRID_CELL_LEFT_CLICK, &CGrade::AoClicar, this);
     Bind(wxEVT_GRID_EDITOR_SHOWN, &CGrade::AoMostrarEditor, this);
     Bind(wxEVT_GRID_CELL_CHANGING, &CGrade::AoAlterando, this);
@@ -105,8 +111,14 @@ void CGrade::DefineTabela(CTabelaGrade* tabela, int linhasFixas, int colunasFixa
     m_pTabela = tabela;
     SetTable(tabela, true, wxGridSelectCells);
     m_nColunaClassificada = -1;
-    if (GetNumberRows() > linhasFixas && GetNumberCols() > colunasFixas)
-        FreezeTo(linhasFixas, colunasFixas);
+    CongelaFixas();
+}
+
+void CGrade::CongelaFixas() {
+    if (!m_pTabela) return;
+    FreezeTo(0, 0);
+    if (GetNumberRows() > LinhasFixas() && GetNumberCols() > ColunasFixas())
+        FreezeTo(LinhasFixas(), ColunasFixas());
 }
 
 void CGrade::SincronizaTamanho() {

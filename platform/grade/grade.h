@@ -55,6 +55,9 @@ public:
     int ColunasFixas() const { return m_pTabela ? m_pTabela->ColunasFixas() : 0; }
     // After the table changed its number of rows or columns by itself.
     void SincronizaTamanho();
+    // Freezes the fixed rows and columns in place (again, after their sizes changed). wx
+    // refuses while the window is too small for them; the grid tries again as it grows.
+    void CongelaFixas();
 
     void DefineOuvinte(OuvinteGrade* ouvinte) { m_pOuvinte = ouvinte; }
     void DefineNotificador(Notificador* n) { m_pNotificador = n; }

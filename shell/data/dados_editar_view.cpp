@@ -14,6 +14,7 @@
 #include "shell/grade/impressao_grade.h"
 
 #include <wx/app.h>
+#include <wx/arrstr.h>
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/dcscreen.h>
@@ -108,14 +109,19 @@ bool CDadosEditarView::Abre(bool bAvisa) {
 void CDadosEditarView::AjustaLarguras() {
     for (int c = 0; c < m_pRegistros->Colunas(); ++c)
         m_pGrade->SetColSize(c, m_pRegistros->LarguraColuna(c) * m_nDpi / kTwips);
-    // The number column fits its bold heading.
+    // Every column is at least as wide as the longest word of its bold heading, so a
+    // heading wraps between words, never inside one.
     wxClientDC dc(m_pGrade);
     dc.SetFont(m_pGrade->GetDefaultCellFont().Bold());
-    m_pGrade->SetColSize(COLUNA_NUMERO, std::max(m_pGrade->GetColSize(COLUNA_NUMERO),
-                                                 dc.GetTextExtent("Dado").x + 14));
+    for (int c = COLUNA_NUMERO; c < m_pRegistros->Colunas(); ++c) {
+        const std::string titulo = m_pRegistros->Texto(0, c);
+        int largura = m_pGrade->GetColSize(c);
+        for (const wxString& palavra : wxSplit(wxString::FromUTF8(titulo.data(), titulo.size()), ' '))
+            largura = std::max(largura, dc.GetTextExtent(palavra).x + 14);
+        m_pGrade->SetColSize(c, largura);
+    }
     // The frozen columns take their new widths.
-    m_pGrade->FreezeTo(0, 0);
-    m_pGrade->FreezeTo(1, 2);
+    m_pGrade->CongelaFixas();
     m_pGrade->AjustaAlturaCabecalho();
 }
 
@@ -319,6 +325,7 @@ void CDadosEditarView::Classifica() {
     m_pGrade->ClassificaColuna(chave, ordem == 0);
     m_pRegistros->GravaClassificacao(chave, ordem == 0);
     MarcaDocumento();
+    AtualizaBarra(m_pGrade->GetGridCursorRow(), m_pGrade->GetGridCursorCol());
 }
 
 void CDadosEditarView::AplicaCor(uint32_t cor, bool bFundo) {
@@ -388,6 +395,9 @@ void CDadosEditarView::AoMudarCelulaAtual(int linha, int coluna) {
 void CDadosEditarView::AoClassificarCabecalho(int, bool) {
     m_pRegistros->DefineModificado(true);
     m_pGrade->ForceRefresh();
+    // Other rows now stand under the cursor: the bar shows the one there now, or leaving
+    // it would write the old row's text into this one.
+    AtualizaBarra(m_pGrade->GetGridCursorRow(), m_pGrade->GetGridCursorCol());
 }
 
 void CDadosEditarView::AoRedimensionarColuna(int) {

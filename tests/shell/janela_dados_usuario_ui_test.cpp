@@ -1,6 +1,8 @@
 // The data window as a user meets it: the print and preview commands of its menu, big
-// values kept whole, headings and column borders, and the entry bar's companions. The
-// keys and the mouse go through the X server, so the program runs alone on its display.
+// values kept whole, headings and column borders, and the entry bar's companions. Keys
+// go through the X server, so the program runs alone on its display; the mouse is given
+// to the headings' window as wx delivers it (under Xvfb, simulated pointer motion over a
+// grid's frozen window does not arrive).
 #include "model/cp1252.h"
 #include "shell/controles/ids_comando.h"
 #include "shell/data/dados_bar.h"
@@ -141,25 +143,16 @@ TEST_F(JanelaDadosUsuario, PrintAndPreviewCommandsPrintTheGridWithText) {
     EXPECT_NE(impresso.find("Rua 34"), std::string::npos) << impresso;
 }
 
-// A grid point (grid coordinates) of a cell on the screen, in whichever of the grid's
-// windows shows the cell: frozen rows and columns stay, the others scroll.
-wxPoint NaTela(CGridModelo& g, int linha, int coluna, wxPoint ponto) {
-    const bool bLinhaFixa = linha < g.GetNumberFrozenRows();
-    const bool bColunaFixa = coluna < g.GetNumberFrozenCols();
-    wxWindow* janela = bLinhaFixa ? (bColunaFixa ? g.GetFrozenCornerGridWindow()
-                                                 : g.GetFrozenRowGridWindow())
-                                  : (bColunaFixa ? g.GetFrozenColGridWindow() : g.GetGridWindow());
+// A point of the headings (grid coordinates) in the grid's frozen row of headings, which
+// begins after the frozen columns and scrolls sideways with the cells.
+wxPoint NosCabecalhos(CGridModelo& g, wxPoint ponto) {
+    for (int c = 0; c < g.GetNumberFrozenCols(); ++c)
+        ponto.x -= g.GetColSize(c);
     int x0 = 0, y0 = 0, ux = 0, uy = 0;
     g.GetViewStart(&x0, &y0);
     g.GetScrollPixelsPerUnit(&ux, &uy);
-    int largura = 0, altura = 0;
-    for (int c = 0; c < g.GetNumberFrozenCols(); ++c)
-        largura += g.GetColSize(c);
-    for (int r = 0; r < g.GetNumberFrozenRows(); ++r)
-        altura += g.GetRowSize(r);
-    if (!bColunaFixa) ponto.x -= largura + x0 * ux;
-    if (!bLinhaFixa) ponto.y -= altura + y0 * uy;
-    return janela->ClientToScreen(ponto);
+    ponto.x -= x0 * ux;
+    return ponto;
 }
 
 TEST_F(JanelaDadosUsuario, ABigValueKeepsItsTextThroughF2AndEscAndNoNumberIsShownCut) {
@@ -220,31 +213,36 @@ TEST_F(JanelaDadosUsuario, HeadingsWrapWholeAndADraggedBorderResizesWhileAClickS
     GravaTextoFixo(m.cab->szNomes[0], "Área privativa");
     GravaTextoFixo(m.cab->szNomes[1], "Valor unitário");
     m.cab->nLarguraDados[0] = m.cab->nLarguraDados[1] = 900; // 60 pixels at 96 dpi
+    m.dados[0]->dValores[1] = 1e6; // the first observation sorts last by the second variable
     Abre(std::move(m));
     CDadosFrame* f = Janela();
     ASSERT_NE(f, nullptr);
     f->Raise();
     ProcessaPendentes();
     CGridModelo& g = f->Dados()->Grade();
+    EXPECT_EQ(g.GetNumberFrozenRows(), 1); // the headings stay when the rows scroll
+    EXPECT_EQ(g.GetNumberFrozenCols(), 2);
 
     // Every heading's lines fit its column, the row is tall enough for them, and together
     // they hold the whole heading.
-    wxClientDC dc(g.GetGridWindow());
-    for (int c = 1; c < g.GetNumberCols(); ++c) {
-        const std::string visto = g.TextoMostrado(0, c);
-        dc.SetFont(g.GetCellFont(0, c));
-        wxString junto;
-        int nLinhas = 0;
-        for (const wxString& linha : wxSplit(wxString::FromUTF8(visto), '\n')) {
-            EXPECT_LE(dc.GetTextExtent(linha).x, g.CellToRect(0, c).width - 4) << visto;
-            junto += linha;
-            ++nLinhas;
+    {
+        wxClientDC dc(g.GetGridWindow());
+        for (int c = 1; c < g.GetNumberCols(); ++c) {
+            const std::string visto = g.TextoMostrado(0, c);
+            dc.SetFont(g.GetCellFont(0, c));
+            wxString junto;
+            int nLinhas = 0;
+            for (const wxString& linha : wxSplit(wxString::FromUTF8(visto), '\n')) {
+                EXPECT_LE(dc.GetTextExtent(linha).x, g.CellToRect(0, c).width - 4) << visto;
+                junto += linha;
+                ++nLinhas;
+            }
+            wxString inteiro = wxString::FromUTF8(g.TextoCelula(0, c));
+            inteiro.Replace(" ", "");
+            junto.Replace(" ", "");
+            EXPECT_EQ(junto, inteiro);
+            EXPECT_GE(g.GetRowSize(0), nLinhas * dc.GetCharHeight()) << visto;
         }
-        wxString inteiro = wxString::FromUTF8(g.TextoCelula(0, c));
-        inteiro.Replace(" ", "");
-        junto.Replace(" ", "");
-        EXPECT_EQ(junto, inteiro);
-        EXPECT_GE(g.GetRowSize(0), nLinhas * dc.GetCharHeight()) << visto;
     }
     EXPECT_NE(g.TextoMostrado(0, 8).find('\n'), std::string::npos);
 
@@ -252,33 +250,47 @@ TEST_F(JanelaDadosUsuario, HeadingsWrapWholeAndADraggedBorderResizesWhileAClickS
     const wxRect celula = g.CellToRect(0, 7);
     const int antes = g.GetColSize(7);
     // (wx takes a press within a pixel of the line between two columns as a border's.)
+    wxWindow* cabecalhos = g.GetFrozenRowGridWindow();
+    ASSERT_NE(cabecalhos, nullptr);
     const wxPoint borda =
-        NaTela(g, 0, 7, wxPoint(celula.GetRight() + 1, celula.y + celula.height / 2));
-    wxUIActionSimulator simulador;
-    simulador.MouseMove(borda);
-    ProcessaPendentes();
-    simulador.MouseDown();
-    ProcessaPendentes();
-    for (int dx = 10; dx <= 60; dx += 10) {
-        simulador.MouseMove(borda + wxPoint(dx, 0));
+        NosCabecalhos(g, wxPoint(celula.GetRight() + 1, celula.y + celula.height / 2));
+    const auto mouse = [&](wxEventType tipo, const wxPoint& p, bool bApertado) {
+        wxMouseEvent e(tipo);
+        e.SetPosition(p);
+        e.m_leftDown = bApertado;
+        e.SetEventObject(cabecalhos);
+        cabecalhos->GetEventHandler()->ProcessEvent(e);
         ProcessaPendentes();
-    }
-    simulador.MouseUp();
-    ProcessaPendentes();
+    };
+    for (const int dx : {-6, -3, 0}) // the pointer comes to the border, then drags it
+        mouse(wxEVT_MOTION, borda + wxPoint(dx, 0), false);
+    mouse(wxEVT_LEFT_DOWN, borda, true);
+    for (int dx = 10; dx <= 60; dx += 10)
+        mouse(wxEVT_MOTION, borda + wxPoint(dx, 0), true);
+    mouse(wxEVT_LEFT_UP, borda + wxPoint(60, 0), false);
     EXPECT_NEAR(g.GetColSize(7), antes + 60, 3);
     EXPECT_EQ(g.ColunaClassificada(), -1);
     EXPECT_EQ(g.TextoCelula(1, 1), "   1");
     EXPECT_TRUE(doc->IsModified());
     const int largura = g.GetColSize(7);
 
-    // A click in the middle of a heading still sorts.
-    const wxRect outra = g.CellToRect(0, 1);
-    simulador.MouseMove(NaTela(g, 0, 1, outra.GetPosition() + outra.GetSize() / 2));
-    ProcessaPendentes();
-    simulador.MouseClick();
-    ProcessaPendentes();
-    EXPECT_EQ(g.ColunaClassificada(), 1);
+    // A click in the middle of a heading still sorts. The bar then shows the row now
+    // under the cursor, and leaving it writes nothing.
+    EXPECT_EQ(f->Barra()->Texto()->GetValue(), "Rua 1");
+    const wxRect outra = g.CellToRect(0, 8);
+    const wxPoint meio = NosCabecalhos(g, outra.GetPosition() + outra.GetSize() / 2);
+    mouse(wxEVT_MOTION, meio, false);
+    mouse(wxEVT_LEFT_DOWN, meio, true);
+    mouse(wxEVT_LEFT_UP, meio, false);
+    EXPECT_EQ(g.ColunaClassificada(), 8);
     EXPECT_TRUE(g.ClassificacaoCrescente());
+    EXPECT_EQ(g.TextoCelula(1, 1), "   2");
+    EXPECT_EQ(f->Barra()->Texto()->GetValue(), "Rua 2");
+    f->Barra()->Texto()->SetFocus();
+    ProcessaPendentes();
+    g.SetFocus();
+    ProcessaPendentes();
+    EXPECT_EQ(g.TextoCelula(1, 2), "Rua 2");
 
     // Saving stores the new width in twips.
     ASSERT_TRUE(f->Dados()->Salva());
