@@ -16,6 +16,7 @@
 #include "tests/comum/ambiente_wx.h"
 #include "tests/comum/controles_teste.h"
 #include "tests/comum/pasta_temporaria.h"
+#include "tests/shell/programa_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -75,15 +76,6 @@ wxString RotuloResposta(void* dialogo, int resposta) {
 constexpr int GTK_RESPOSTA_CANCELA = -6; // GTK_RESPONSE_CANCEL
 constexpr int GTK_RESPOSTA_ACEITA = -3;  // GTK_RESPONSE_ACCEPT
 wxString Wx(const std::filesystem::path& p) { return wxString(p.c_str(), *wxConvFileName); }
-
-bool Espera(const std::function<bool()>& condicao, int ms = 10000) {
-    wxStopWatch relogio;
-    while (!condicao() && relogio.Time() < ms) {
-        ProcessaPendentes();
-        wxMilliSleep(10);
-    }
-    return condicao();
-}
 
 TEST(TextosDoToolkit, StockLabelsAndPrintTextsComeFromTheProgramsCatalog) {
     ASSERT_TRUE(CarregaTraducoes(QLT_BIN_DIR));
@@ -213,13 +205,7 @@ struct ProgramaTeste : ::testing::Test {
             if (dynamic_cast<wxPreviewFrame*>(w))
                 w->Destroy();
         ProcessaPendentes();
-        if (programa->Gerente())
-            programa->Gerente()->CloseDocuments(true);
-        programa->Encerra();
-        if (programa->Principal())
-            programa->Principal()->Destroy();
-        ProcessaPendentes();
-        programa.reset();
+        EncerraPrograma(programa);
         CQueltoDoc::DefineServicos({});
     }
 };
