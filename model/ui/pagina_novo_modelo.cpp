@@ -1,6 +1,7 @@
 #include "model/ui/pagina_novo_modelo.h"
 
-#include <wx/datectrl.h>
+#include "shell/controles/controle_data.h"
+
 #include <wx/dateevt.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
@@ -33,8 +34,7 @@ CNovoModelo::CNovoModelo(wxWizard* pai, CabecalhoModelo& cab, const wxString& ti
     m_pAutor->SetMaxLength(30);
     grade->Add(m_pAutor, 1, wxEXPAND);
     rotulo("Data de criação:");
-    m_pData = new wxDatePickerCtrl(this, ID_DATA, wxDefaultDateTime, wxDefaultPosition,
-                                   wxDefaultSize, wxDP_DROPDOWN | wxDP_SHOWCENTURY);
+    m_pData = new CControleData(this, ID_DATA);
     grade->Add(m_pData, 0);
     rotulo("Tipologia:");
     wxArrayString nomes;

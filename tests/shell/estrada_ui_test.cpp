@@ -17,6 +17,7 @@
 #include "tests/comum/ambiente_wx.h"
 #include "tests/comum/controles_teste.h"
 #include "tests/comum/pasta_temporaria.h"
+#include "tests/shell/programa_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -89,15 +90,6 @@ void Envia(wxWindow* dlg, int id, wxEventType tipo) {
     c->ProcessWindowEvent(e);
 }
 
-bool Espera(const std::function<bool()>& condicao, int ms = 20000) {
-    wxStopWatch relogio;
-    while (!condicao() && relogio.Time() < ms) {
-        ProcessaPendentes();
-        wxMilliSleep(10);
-    }
-    return condicao();
-}
-
 // Answers the library's options dialog (the directed method with every variable as x)
 // and its variable analysis while it runs.
 class RespostaOpcoes {
@@ -142,13 +134,7 @@ struct ProgramaTeste : ::testing::Test {
         ASSERT_TRUE(programa->Inicia(linha, false, QLT_BIN_DIR));
     }
     void TearDown() override {
-        if (programa->Gerente())
-            programa->Gerente()->CloseDocuments(true);
-        programa->Encerra();
-        if (programa->Principal())
-            programa->Principal()->Destroy();
-        ProcessaPendentes();
-        programa.reset();
+        EncerraPrograma(programa);
         CQueltoDoc::DefineServicos({});
         DialogoEscolhaEquacao() = nullptr;
         ::unsetenv("XDG_RUNTIME_DIR");
