@@ -40,7 +40,9 @@ CNovoModelo::CNovoModelo(wxWizard* pai, CabecalhoModelo& cab, const wxString& ti
     wxArrayString nomes;
     for (const char* t : TIPOLOGIAS)
         nomes.Add(U(t));
-    m_pTipologia = new wxListBox(this, ID_TIPOLOGIA, wxDefaultPosition, wxSize(-1, 130), nomes);
+    // Tall enough for all seven typologies: the selected one is never scrolled away.
+    m_pTipologia = new wxListBox(this, ID_TIPOLOGIA, wxDefaultPosition,
+                                 wxSize(-1, 7 * (GetCharHeight() + 8) + 4), nomes);
     grade->Add(m_pTipologia, 1, wxEXPAND);
     Corpo()->Add(grade, 0, wxEXPAND);
     Corpo()->Add(new wxStaticText(this, wxID_ANY, U("Informações complementares:")), 0,
