@@ -141,9 +141,10 @@ bool ExecutaAssistenteNovoModelo(wxWindow* pai, CabecalhoModelo& cab,
 }
 
 bool ExecutaPropriedadesModelo(wxWindow* pai, CabecalhoModelo& copia, SenhaSessao& senha,
-                               bool bComTitulo) {
-    NotificadorWx avisos(pai);
+                               bool bComTitulo, Notificador* avisos) {
+    NotificadorWx caixas;
     CWizard w(pai, bComTitulo ? wxString::FromUTF8("Propriedades do Modelo") : wxString(), copia,
-              senha, nullptr, avisos);
+              senha, nullptr, avisos ? *avisos : caixas);
+    caixas = NotificadorWx(&w);
     return w.Executa();
 }

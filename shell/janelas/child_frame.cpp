@@ -236,7 +236,8 @@ void CChildFrame::AlterarNomes() {
 }
 
 bool CChildFrame::Propriedades(CabecalhoModelo& copia, bool bComTitulo) {
-    return ExecutaPropriedadesModelo(this, copia, Documento()->Modelo().Senha(), bComTitulo);
+    return ExecutaPropriedadesModelo(this, copia, Documento()->Modelo().Senha(), bComTitulo,
+                                     CQueltoDoc::Servicos().notificador);
 }
 
 bool CChildFrame::DigitaSenha() {

@@ -3,6 +3,7 @@
 // model view, and Cancel leaves the file as it was, byte for byte.
 #include "model/arquivo_modelo.h"
 #include "model/cp1252.h"
+#include "model/senha.h"
 #include "model/ui/assistente_modelo.h"
 #include "model/ui/pagina_novo_modelo.h"
 #include "model/ui/pagina_tipo_variaveis.h"
@@ -211,4 +212,59 @@ TEST_F(PropriedadesTeste, CancelLeavesTheFileAndTheModelAsTheyWere) {
     EXPECT_EQ(doc->Cabecalho()->nTipo[alterada], original->nTipo[alterada]);
     EXPECT_EQ(LeTextoFixo(doc->Cabecalho()->szAutor), LeTextoFixo(original->szAutor));
     EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(PropriedadesTeste, PasswordSetOnTheLastPageIsCheckedAndStoredOnlyInItsProtectedForm) {
+    ASSERT_NE(JanelaModelo(), nullptr);
+    ASSERT_TRUE(Propriedades([&](CWizard& w) {
+        Clica(Botao(w, wxID_FORWARD));
+        CSenhaModelo* senha = w.PaginaSenha();
+        ConfereVisivel(w, senha);
+        Marca(senha->Protegido(), true);
+        EXPECT_TRUE(senha->Leitura()->GetValue());
+        Envia(senha, CSenhaModelo::ID_COMPLETO, wxEVT_RADIOBUTTON);
+        // Five characters, then a repetition that differs in case: both keep the page.
+        const struct {
+            const char* senha;
+            const char* repeticao;
+            const char* mensagem;
+        } recusadas[] = {{"12345", "12345", "Senha inválida !"},
+                         {"segredo1", "Segredo1", "Senha redigitada não confere !"}};
+        for (const auto& r : recusadas) {
+            avisos.mensagens.clear();
+            senha->Senha()->ChangeValue(wxString::FromUTF8(r.senha));
+            senha->Repeticao()->ChangeValue(wxString::FromUTF8(r.repeticao));
+            Clica(Botao(w, wxID_FORWARD));
+            EXPECT_EQ(avisos.mensagens, std::vector<std::string>{r.mensagem}) << r.senha;
+            EXPECT_EQ(w.GetCurrentPage(), senha);
+        }
+        senha->Senha()->ChangeValue("segre1");
+        senha->Repeticao()->ChangeValue("segre1");
+        Clica(Botao(w, wxID_FORWARD));
+    }));
+
+    const std::string bytes = Bytes(exemplo);
+    EXPECT_EQ(bytes.find("segre1"), std::string::npos);
+    const auto relido = LeCabecalho(exemplo);
+    EXPECT_EQ(relido->bProtegido, 1);
+    EXPECT_EQ(relido->nProtecao, PROTECAO_ACESSO_COMPLETO);
+    EXPECT_TRUE(ConfereSenha(*relido, "segre1"));
+    EXPECT_FALSE(ConfereSenha(*relido, "segre2"));
+    // This session knows the password: the model stays unlocked.
+    CQueltoDoc* doc = JanelaModelo()->Documento();
+    EXPECT_EQ(doc->Modelo().Senha().Texto(), "segre1");
+    EXPECT_EQ(doc->Cabecalho()->bDesbloqueado, 1);
+
+    // Unprotected again: the page shows the session's password, and the file opens freely.
+    ASSERT_TRUE(Propriedades([&](CWizard& w) {
+        Clica(Botao(w, wxID_FORWARD));
+        CSenhaModelo* senha = w.PaginaSenha();
+        EXPECT_TRUE(senha->Protegido()->GetValue());
+        EXPECT_TRUE(senha->Completo()->GetValue());
+        EXPECT_EQ(senha->Senha()->GetValue(), "segre1");
+        Marca(senha->Protegido(), false);
+        EXPECT_FALSE(senha->Senha()->IsEnabled());
+        Clica(Botao(w, wxID_FORWARD));
+    }));
+    EXPECT_EQ(LeCabecalho(exemplo)->bProtegido, 0);
 }
