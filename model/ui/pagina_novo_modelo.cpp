@@ -36,7 +36,8 @@ CNovoModelo::CNovoModelo(wxWizard* pai, CabecalhoModelo& cab, const wxString& ti
     m_pData = new wxDatePickerCtrl(this, ID_DATA, wxDefaultDateTime, wxDefaultPosition,
                                    wxDefaultSize, wxDP_DROPDOWN | wxDP_SHOWCENTURY);
     grade->Add(m_pData, 0);
-    rotulo("Tipologia:");
+    // Beside the tall list its label sits on the first line.
+    grade->Add(new wxStaticText(this, wxID_ANY, U("Tipologia:")), 0, wxALIGN_TOP | wxTOP, 4);
     wxArrayString nomes;
     for (const char* t : TIPOLOGIAS)
         nomes.Add(U(t));
