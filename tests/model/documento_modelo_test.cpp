@@ -453,6 +453,24 @@ TEST_F(DocumentoTest, FailedSaveKeepsTheRecordsAndTheModifiedFlag) {
         << ui.mensagens[0];
 }
 
+TEST_F(DocumentoTest, FailedRewriteOfTheRecordsIsSaidAndLeavesTheModelModified) {
+    fs::create_directory(pasta / "sub");
+    const auto arq = pasta / "sub" / "m.qlt";
+    const ModeloSintetico m(3, 2);
+    ASSERT_EQ(GravaModelo(arq, *m.cab, &m.dados, &m.avaliandos), 1);
+    DocumentoModelo doc(ui, ambiente);
+    ASSERT_TRUE(doc.Abre(arq));
+    ASSERT_TRUE(doc.CarregaDados());
+    doc.Dados()[1]->dValores[0] = 42.0;
+    fs::rename(pasta / "sub", pasta / "movida"); // the folder is gone from under the model
+    EXPECT_FALSE(doc.GravaDados());
+    EXPECT_TRUE(doc.Modificado());
+    ASSERT_TRUE(doc.DadosCarregados());
+    EXPECT_EQ(doc.Dados()[1]->dValores[0], 42.0);
+    ASSERT_EQ(ui.mensagens.size(), 1u);
+    EXPECT_NE(ui.mensagens[0].find(arq.string()), std::string::npos) << ui.mensagens[0];
+}
+
 // --- Records ---------------------------------------------------------------------------
 
 TEST_F(DocumentoTest, DesabilitaDadoChecksTheIndexAndCountsOnlyOnce) {
