@@ -104,6 +104,8 @@ private:
     bool VerificaSenha();
     bool AtualizaVersao(const std::filesystem::path& caminho);
     bool GravaSoCabecalho(const std::filesystem::path& caminho);
+    bool EscreveModelo(const std::filesystem::path& caminho);
+    void AvisaFalhaGravacao(const std::filesystem::path& caminho, int erro);
 
     InteracaoDocumento& m_interacao;
     AmbienteDocumento m_ambiente;

@@ -121,7 +121,12 @@ void CQueltoDoc::Modify(bool bModificado) {
 }
 
 bool CQueltoDoc::CarregaDados() { return m_modelo.CarregaDados(); }
-bool CQueltoDoc::GravaDados() { return m_modelo.GravaDados(); }
+bool CQueltoDoc::GravaDados() {
+    if (m_modelo.GravaDados())
+        return true;
+    Modify(m_modelo.Modificado()); // the title shows what waits to be saved
+    return false;
+}
 void CQueltoDoc::LiberaDados() { m_modelo.LiberaDados(); }
 
 bool CQueltoDoc::DesabilitaDado(int i) {

@@ -4,6 +4,10 @@
 // started on the open model.
 #include "model/cp1252.h"
 #include "model/numeros.h"
+#include "model/ui/quelto_doc.h"
+#include "platform/perfil.h"
+#include "resources/textos.h"
+#include "shell/controles/ids_comando.h"
 #include "shell/data/dados_editar_view.h"
 #include "shell/data/dados_frame.h"
 #include "shell/grade/grid_modelo.h"
@@ -24,7 +28,10 @@
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -316,4 +323,103 @@ TEST_F(ProgramaTeste, SecondInstanceOnTheActiveModelExitsAndOnAnotherOpenModelSt
     EXPECT_TRUE(wxProcess::Exists(static_cast<int>(pid2)));
     wxProcess::Kill(static_cast<int>(pid2), wxSIGKILL);
     Espera([&] { return !wxProcess::Exists(static_cast<int>(pid2)); }, 5000);
+}
+
+TEST_F(ProgramaTeste, AnEmptyModelFileIsOfTheWrongFormatAndOpensNothing) {
+    const auto vazio = pasta / "vazio.qlt";
+    std::ofstream(vazio).close();
+    wxDocManager* gerente = programa->Gerente();
+    const std::size_t documentos = gerente->GetDocuments().size();
+    EXPECT_EQ(gerente->CreateDocument(wxString(vazio.c_str(), *wxConvFileName), wxDOC_SILENT),
+              nullptr);
+    ProcessaPendentes();
+    EXPECT_EQ(avisos.mensagens, std::vector<std::string>{Texto(279)});
+    EXPECT_EQ(gerente->GetDocuments().size(), documentos);
+    EXPECT_EQ(std::filesystem::file_size(vazio), 0u);
+}
+
+// A folder where a save of the model fails: a small file system that the model almost
+// fills (as the superuser, who may mount one), otherwise a folder without write
+// permission. Empty when neither can be had here.
+class PastaSemEspaco {
+public:
+    explicit PastaSemEspaco(const std::filesystem::path& pasta) : m_pasta(pasta) {
+        std::filesystem::create_directory(m_pasta);
+        if (::geteuid() == 0) {
+            m_bMontada = ::mount("tmpfs", m_pasta.c_str(), "tmpfs", 0, "size=1m") == 0;
+            m_motivo = "não há espaço livre no disco";
+        } else {
+            m_motivo = "acesso negado à pasta ou ao arquivo";
+        }
+    }
+    ~PastaSemEspaco() {
+        std::filesystem::permissions(m_pasta, std::filesystem::perms::owner_all);
+        if (m_bMontada)
+            ::umount2(m_pasta.c_str(), MNT_DETACH);
+    }
+    bool Disponivel() const { return m_bMontada || ::geteuid() != 0; }
+    // Puts the model in the folder and takes away what a save of it needs.
+    void Recebe(const std::filesystem::path& modelo) {
+        const auto destino = m_pasta / modelo.filename();
+        std::filesystem::copy_file(modelo, destino);
+        if (m_bMontada) {
+            // What is left is less than a second copy of the model.
+            const auto livre = std::filesystem::space(m_pasta).available;
+            const auto enchimento = livre - std::filesystem::file_size(destino) / 2;
+            std::ofstream(m_pasta / "enchimento") << std::string(enchimento, 'x');
+        } else {
+            std::filesystem::permissions(m_pasta, std::filesystem::perms::owner_read |
+                                                      std::filesystem::perms::owner_exec);
+        }
+    }
+    const std::string& Motivo() const { return m_motivo; }
+
+private:
+    std::filesystem::path m_pasta;
+    bool m_bMontada = false;
+    std::string m_motivo;
+};
+
+TEST_F(ProgramaTeste, AFailedSaveSaysWhyKeepsTheModelModifiedAndTheOldFile) {
+    PastaSemEspaco cheia(pasta / "cheia");
+    if (!cheia.Disponivel())
+        GTEST_SKIP() << "no small file system could be mounted, and the superuser writes "
+                        "into any folder: no save can be made to fail here";
+    const auto arquivo = pasta / "cheia" / "arvores.qlt";
+    cheia.Recebe(pasta / "arvores.qlt");
+    std::ifstream leitura(arquivo, std::ios::binary);
+    const std::string antes{std::istreambuf_iterator<char>(leitura), {}};
+    const auto nomesAntes = std::distance(std::filesystem::directory_iterator(pasta / "cheia"),
+                                          std::filesystem::directory_iterator());
+
+    auto* doc = dynamic_cast<CQueltoDoc*>(programa->Gerente()->CreateDocument(
+        wxString(arquivo.c_str(), *wxConvFileName), wxDOC_SILENT));
+    ASSERT_NE(doc, nullptr);
+    ProcessaPendentes();
+    ASSERT_TRUE(doc->DesabilitaDado(3));
+    wxFrame* janela = dynamic_cast<wxFrame*>(doc->GetFirstView()->GetFrame());
+    ASSERT_NE(janela, nullptr);
+    EXPECT_TRUE(janela->GetTitle().EndsWith("*")) << janela->GetTitle();
+
+    // File > Save, as the menu sends it.
+    wxQueueEvent(programa->Principal(), new wxCommandEvent(wxEVT_MENU, IdWx(cmd::SALVAR)));
+    ASSERT_TRUE(Espera([&] { return !avisos.mensagens.empty(); }, 5000));
+    ProcessaPendentes();
+    ASSERT_EQ(avisos.mensagens.size(), 1u);
+    const std::string& aviso = avisos.mensagens[0];
+    EXPECT_NE(aviso.find(arquivo.string()), std::string::npos) << aviso;
+    EXPECT_NE(aviso.find(cheia.Motivo()), std::string::npos) << aviso;
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(janela->GetTitle().EndsWith("*")) << janela->GetTitle();
+    // Nothing lost: the change is still in memory, the old file is as it was and no
+    // temporary file stays behind.
+    EXPECT_EQ(doc->Dados()[3]->bDesabilitado, 1);
+    std::ifstream depois(arquivo, std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(depois), {}) == antes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta / "cheia"),
+                            std::filesystem::directory_iterator()),
+              nomesAntes);
+    doc->Modify(false);
+    doc->DeleteAllViews();
+    ProcessaPendentes();
 }
