@@ -289,8 +289,19 @@ TEST(AlterarNome, CancelledStillMarksTheModelModified) {
     j.bOkDialogo = false;
     ComandosJanela c(j);
     c.Executa(cmd::ALTERAR_NOME);
-    EXPECT_EQ(j.passos, (Passos{"destroi", "179", "modificado"}));
+    EXPECT_EQ(j.passos, (Passos{"fecha dados", "179", "modificado"}));
     EXPECT_EQ(j.dicas, std::vector<int>{3});
+}
+
+TEST(AlterarNome, KeepingTheDataWindowOpenStopsTheRename) {
+    JanelaFalsa j;
+    j.abertas = {SlotJanela::Dados};
+    j.bMantemDados = true;
+    ComandosJanela c(j);
+    c.Executa(cmd::ALTERAR_NOME);
+    EXPECT_EQ(j.passos, Passos{"fecha dados"});
+    EXPECT_TRUE(j.dicas.empty());
+    EXPECT_EQ(j.abertas.count(SlotJanela::Dados), 1u);
 }
 
 TEST(Desproteger, OkUnlocksAsksToSaveAndAnnounces) {
