@@ -275,10 +275,12 @@ bool CDadosFrame::Repassa(int id) {
     if (!Repassado(id)) return false;
     InterfaceJanelaModelo* modelo = JanelaModeloDe(m_pDocumento);
     if (!modelo) return true;
-    // Text typed into the bar reaches its cell first (a tool-bar click leaves the bar
-    // focused), so that the model window's save question covers it.
-    if (m_pBarra->Texto()->IsEnabled())
-        Ativa()->AplicaEdicao(m_pBarra->Texto()->GetValue().utf8_string());
+    // Text being typed, in the cell's own editor or in the bar, reaches its cell first (a
+    // tool-bar click leaves either focused), so that the model window's save question
+    // covers it.
+    CDadosEditarView* v = Ativa();
+    if (v->Grade().IsCellEditControlEnabled()) v->Grade().DisableCellEditControl();
+    if (m_pBarra->Texto()->IsEnabled()) v->AplicaEdicao(m_pBarra->Texto()->GetValue().utf8_string());
     // Posted: the command may close this window, which must not happen inside its handler.
     modelo->PostaComando(id);
     return true;

@@ -223,6 +223,7 @@ struct ProgramaTeste : ::testing::Test {
         if (!EscolheMenu(janela, cmd::EDITAR_DADOS) ||
             !Espera([&] { return doc->m_pJanelaDados != nullptr; }, 5000))
             return nullptr;
+        ProcessaPendentes();
         auto* dados = dynamic_cast<CDadosFrame*>(doc->m_pJanelaDados);
         dados->Dados()->Grade().SetGridCursor(1, 7);
         EXPECT_EQ(dados->Barra()->Rotulo()->GetLabel(), "0001/Girth");
@@ -519,6 +520,28 @@ TEST_F(ProgramaTeste, CalculateOnTheToolBarWhileTheDataWindowIsActiveCalculatesI
     EXPECT_EQ(avisos.perguntas[0], PerguntaSalvar(doc->GetUserReadableName().utf8_string()));
     EXPECT_EQ(doc->m_pJanelaDados, nullptr);
     EXPECT_EQ(CalculadoEGirth(pasta / "arvores.qlt"), std::make_pair(true, 9.0));
+
+    // The same with the value still in the cell's own editor.
+    dados = AbreDados(janela);
+    ASSERT_NE(dados, nullptr);
+    CGridModelo& grade = dados->Dados()->Grade();
+    grade.EnableCellEditControl();
+    ASSERT_TRUE(grade.IsCellEditControlEnabled());
+    wxGridCellEditor* celula = grade.GetCellEditor(1, 7);
+    auto* editor = dynamic_cast<wxTextCtrl*>(celula->GetControl());
+    celula->DecRef();
+    ASSERT_NE(editor, nullptr);
+    editor->SetValue("8");
+    avisos.perguntas.clear();
+    avisos.respostas = {RespostaPergunta::Sim};
+    RespostaOpcoes outra;
+    ASSERT_TRUE(ClicaFerramenta(programa->Principal(), cmd::CALCULAR));
+    ASSERT_TRUE(Espera([&] {
+        return CalculadoEGirth(pasta / "arvores.qlt") == std::make_pair(true, 8.0);
+    }));
+    ProcessaPendentes();
+    EXPECT_EQ(avisos.perguntas.size(), 1u);
+    EXPECT_EQ(doc->m_pJanelaDados, nullptr);
 }
 
 TEST_F(ProgramaTeste, RenamingVariablesAsksAboutTheDataWindowsUnsavedEditsFirst) {
