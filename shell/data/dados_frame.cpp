@@ -74,7 +74,13 @@ void CDadosViewTab::OnUpdate(wxView*, wxObject* dica) {
 
 bool CDadosViewTab::OnClose(bool) {
     CDadosFrame* f = FrameDe(this);
-    return !f || f->SemPergunta() || f->PerguntaFechamento();
+    if (f && !f->SemPergunta() && !f->PerguntaFechamento()) return false;
+    // The model's own window comes forward, not whichever tab the notebook picks: what
+    // follows (the calculation, a dialog) belongs to this model.
+    if (auto* modelo = dynamic_cast<wxMDIChildFrame*>(
+            JanelaModeloDe(dynamic_cast<CQueltoDoc*>(GetDocument()))))
+        modelo->CallAfter([modelo] { modelo->Activate(); });
+    return true;
 }
 
 CDadosViewTab::~CDadosViewTab() {

@@ -489,6 +489,7 @@ TEST_F(ProgramaTeste, ClosingAnEditedDataWindowCalculatesItsOwnModelWhicheverWin
     EXPECT_EQ(CalculadoEGirth(pasta / "arvores.qlt"), std::make_pair(true, 9.0));
     EXPECT_EQ(b->Documento()->Cabecalho()->nCalculado, 0);
     EXPECT_EQ(Conteudo(pasta / "outro.qlt"), arquivoB);
+    EXPECT_EQ(programa->Principal()->GetActiveChild(), a); // the closed window's model
 }
 
 TEST_F(ProgramaTeste, CalculateOnTheToolBarWhileTheDataWindowIsActiveCalculatesItsModel) {
