@@ -59,6 +59,8 @@ void ItemModelo(wxMenu* m, int id) {
     const wxString prompt = wxString::FromUTF8(Texto(id));
     m->Append(IdWx(id), prompt.AfterFirst('\n'), prompt.BeforeFirst('\n'));
 }
+
+wxString Legenda(wxDocument* doc) { return doc->GetUserReadableName() + " - Editar Dados"; }
 } // namespace
 
 InterfaceJanelaModelo* JanelaModeloDe(CQueltoDoc* doc) {
@@ -70,6 +72,10 @@ InterfaceJanelaModelo* JanelaModeloDe(CQueltoDoc* doc) {
 
 void CDadosViewTab::OnUpdate(wxView*, wxObject* dica) {
     if (CDadosFrame* f = FrameDe(this)) f->AoAtualizar(CDicaAtualizacao::DeObjeto(dica));
+}
+
+void CDadosViewTab::OnChangeFilename() {
+    if (CDadosFrame* f = FrameDe(this); f && GetDocument()) f->SetTitle(Legenda(GetDocument()));
 }
 
 bool CDadosViewTab::OnClose(bool) {
@@ -90,7 +96,7 @@ CDadosViewTab::~CDadosViewTab() {
 
 CDadosFrame::CDadosFrame(CQueltoDoc* doc, CDadosViewTab* view, wxMDIParentFrame* pai)
     : wxDocMDIChildFrame(doc, nullptr, pai, wxID_ANY,
-                         doc->GetUserReadableName() + " - Editar Dados", wxDefaultPosition,
+                         Legenda(doc), wxDefaultPosition,
                          wxSize(1000, 640)),
       m_pDocumento(doc) {
     m_pBarra = new CDadosBar(this);
