@@ -47,6 +47,8 @@ private:
     void MontaMenu();
     void AoMudarAba();
     void AoComando(wxCommandEvent& e);
+    // Posts a model command to the model window; false for a command it does not pass on.
+    bool Repassa(int id);
     void AoAtualizarMenu(wxUpdateUIEvent& e);
 
     CQueltoDoc* m_pDocumento;

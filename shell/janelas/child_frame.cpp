@@ -193,8 +193,10 @@ void CChildFrame::DestroiJanela(SlotJanela slot) {
     }
 }
 
+bool CChildFrame::FechaJanelaDados() { return ::FechaJanelaDados(Documento()); }
+
 bool CChildFrame::FechaJanelasResultado() {
-    if (!FechaJanelaDados(Documento()))
+    if (!FechaJanelaDados())
         return false;
     for (int s = 0; s < NUMERO_SLOTS; ++s)
         DestroiJanela(static_cast<SlotJanela>(s));

@@ -51,6 +51,7 @@ public:
     void AbreJanela(SlotJanela slot) override;
     void DestroiJanela(SlotJanela slot) override;
     bool FechaJanelasResultado() override;
+    bool FechaJanelaDados() override;
     ResultadoChamada ChamaBiblioteca(BibliotecaQlt biblioteca, int ordinal) override;
     bool ComandoDisponivel(int id) override;
     bool EscolheEquacao() override;

@@ -8,6 +8,7 @@
 #include "platform/perfil.h"
 #include "resources/textos.h"
 #include "shell/controles/ids_comando.h"
+#include "shell/data/dados_bar.h"
 #include "shell/data/dados_editar_view.h"
 #include "shell/data/dados_frame.h"
 #include "shell/grade/grid_modelo.h"
@@ -19,11 +20,14 @@
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/process.h>
 #include <wx/radiobut.h>
 #include <wx/stopwatch.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/toolbar.h>
 #include <wx/utils.h>
 
 #include <cstring>
@@ -93,10 +97,77 @@ private:
     wxTimer m_timer;
 };
 
+// Chooses a menu item of a window as the user does: the menu brings its items up to date
+// when it opens, and only an enabled item sends its command. False when the item is
+// missing or disabled.
+bool EscolheMenu(wxFrame* janela, int id) {
+    wxMenu* menu = nullptr;
+    wxMenuItem* item = janela->GetMenuBar()->FindItem(IdWx(id), &menu);
+    if (!item)
+        return false;
+    menu->UpdateUI(janela->GetEventHandler());
+    if (!item->IsEnabled())
+        return false;
+    wxCommandEvent e(wxEVT_MENU, IdWx(id));
+    e.SetEventObject(menu);
+    janela->ProcessWindowEvent(e);
+    return true;
+}
+
+// Clicks a button of the main window's tool bar: its buttons are brought up to date first,
+// as at idle time, and only an enabled button sends its command.
+bool ClicaFerramenta(wxFrame* principal, int id) {
+    wxToolBar* barra = principal->GetToolBar();
+    barra->UpdateWindowUI();
+    if (!barra->GetToolEnabled(IdWx(id)))
+        return false;
+    barra->OnLeftClick(IdWx(id), false);
+    return true;
+}
+
+// Types a value into the data window's entry bar (for its current cell); Enter stores it.
+void DigitaNaBarra(CDadosFrame* dados, const char* texto, bool bEnter) {
+    wxTextCtrl* t = dados->Barra()->Texto();
+    t->SetValue(texto);
+    if (bEnter) {
+        wxCommandEvent e(wxEVT_TEXT_ENTER, t->GetId());
+        e.SetEventObject(t);
+        t->ProcessWindowEvent(e);
+    }
+}
+
+std::string Conteudo(const std::filesystem::path& arquivo) {
+    std::ifstream f(arquivo, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// The file's calculated flag and the first tree's Girth.
+std::pair<bool, double> CalculadoEGirth(const std::filesystem::path& arquivo) {
+    auto cab = std::make_unique<CabecalhoModelo>();
+    ListaDados lidos;
+    ListaAvaliandos aval;
+    if (LeCabecalhoModelo(arquivo, cab.get()) != 1 ||
+        LeRegistrosModelo(arquivo, *cab, lidos, aval) != 1 || lidos.empty())
+        return {false, -1};
+    return {cab->nCalculado != 0, lidos[0]->dValores[0]};
+}
+
 struct ProgramaTeste : ProgramaBase {
     void SetUp() override {
         GravaArvores(pasta / "arvores.qlt");
         Inicia(pasta / "arvores.qlt");
+    }
+    // "Editar ..." in the model window's menu; the first tree's Girth made current.
+    CDadosFrame* AbreDados(CChildFrame* janela) {
+        CQueltoDoc* doc = janela->Documento();
+        if (!EscolheMenu(janela, cmd::EDITAR_DADOS) ||
+            !Espera([&] { return doc->m_pJanelaDados != nullptr; }, 5000))
+            return nullptr;
+        ProcessaPendentes();
+        auto* dados = dynamic_cast<CDadosFrame*>(doc->m_pJanelaDados);
+        dados->Dados()->Grade().SetGridCursor(1, 7);
+        EXPECT_EQ(dados->Barra()->Rotulo()->GetLabel(), "0001/Girth");
+        return dados;
     }
 };
 
@@ -422,4 +493,133 @@ TEST_F(ProgramaTeste, AFailedSaveSaysWhyKeepsTheModelModifiedAndTheOldFile) {
     doc->Modify(false);
     doc->DeleteAllViews();
     ProcessaPendentes();
+}
+
+TEST_F(ProgramaTeste, ClosingAnEditedDataWindowCalculatesItsOwnModelWhicheverWindowIsActive) {
+    CChildFrame* a = JanelaModelo();
+    ASSERT_NE(a, nullptr);
+    CQueltoDoc* docA = a->Documento();
+    std::filesystem::copy_file(pasta / "arvores.qlt", pasta / "outro.qlt");
+    ASSERT_NE(programa->Gerente()->CreateDocument(
+                  wxString((pasta / "outro.qlt").c_str(), *wxConvFileName), wxDOC_SILENT),
+              nullptr);
+    ProcessaPendentes();
+    CChildFrame* b = JanelaModelo();
+    ASSERT_NE(b, a);
+    const std::string arquivoB = Conteudo(pasta / "outro.qlt");
+    DialogoEscolhaEquacao() = [](CQueltoDoc&, wxWindow*) { return false; };
+
+    a->Activate();
+    ProcessaPendentes();
+    CDadosFrame* dados = AbreDados(a);
+    ASSERT_NE(dados, nullptr);
+    DigitaNaBarra(dados, "9", true);
+    ASSERT_TRUE(docA->IsModified());
+
+    // "Fechar" on the bar and Yes; model B becomes active before the follow-up runs.
+    avisos.respostas = {RespostaPergunta::Sim};
+    RespostaOpcoes resposta;
+    Clica(dynamic_cast<wxButton*>(dados->Barra()->FindWindow(ID_FECHAR_DADOS)));
+    b->Activate();
+    ASSERT_TRUE(Espera([&] { return docA->Cabecalho()->nCalculado != 0; }));
+    ProcessaPendentes();
+    EXPECT_EQ(avisos.perguntas.size(), 1u);
+    EXPECT_EQ(docA->m_pJanelaDados, nullptr);
+    EXPECT_EQ(CalculadoEGirth(pasta / "arvores.qlt"), std::make_pair(true, 9.0));
+    EXPECT_EQ(b->Documento()->Cabecalho()->nCalculado, 0);
+    EXPECT_EQ(Conteudo(pasta / "outro.qlt"), arquivoB);
+    EXPECT_EQ(programa->Principal()->GetActiveChild(), a); // the closed window's model
+}
+
+TEST_F(ProgramaTeste, CalculateOnTheToolBarWhileTheDataWindowIsActiveCalculatesItsModel) {
+    CChildFrame* janela = JanelaModelo();
+    ASSERT_NE(janela, nullptr);
+    CQueltoDoc* doc = janela->Documento();
+    DialogoEscolhaEquacao() = [](CQueltoDoc&, wxWindow*) { return false; };
+    CDadosFrame* dados = AbreDados(janela);
+    ASSERT_NE(dados, nullptr);
+    DigitaNaBarra(dados, "9", false); // typed, still in the bar
+
+    // The tool bar and the data window's menus follow the model window's rules; the model
+    // window's own commands do nothing here and are off.
+    wxToolBar* barra = programa->Principal()->GetToolBar();
+    barra->UpdateWindowUI();
+    EXPECT_FALSE(barra->GetToolEnabled(IdWx(cmd::EQUACAO))); // not calculated
+    EXPECT_FALSE(barra->GetToolEnabled(IdWx(cmd::EDITAR_DADOS)));
+    EXPECT_TRUE(barra->GetToolEnabled(IdWx(cmd::INCLUIR_VARIAVEL)));
+    EXPECT_FALSE(EscolheMenu(dados, cmd::CORRELACOES));
+
+    avisos.respostas = {RespostaPergunta::Sim};
+    RespostaOpcoes resposta;
+    ASSERT_TRUE(ClicaFerramenta(programa->Principal(), cmd::CALCULAR));
+    ASSERT_TRUE(Espera([&] { return doc->Cabecalho()->nCalculado != 0; }));
+    ProcessaPendentes();
+    EXPECT_TRUE(resposta.respondeu);
+    // The model window's save question took the typed value into the file first.
+    ASSERT_FALSE(avisos.perguntas.empty());
+    EXPECT_EQ(avisos.perguntas[0], PerguntaSalvar(doc->GetUserReadableName().utf8_string()));
+    EXPECT_EQ(doc->m_pJanelaDados, nullptr);
+    EXPECT_EQ(CalculadoEGirth(pasta / "arvores.qlt"), std::make_pair(true, 9.0));
+
+    // The same with the value still in the cell's own editor.
+    dados = AbreDados(janela);
+    ASSERT_NE(dados, nullptr);
+    CGridModelo& grade = dados->Dados()->Grade();
+    grade.EnableCellEditControl();
+    ASSERT_TRUE(grade.IsCellEditControlEnabled());
+    wxGridCellEditor* celula = grade.GetCellEditor(1, 7);
+    auto* editor = dynamic_cast<wxTextCtrl*>(celula->GetControl());
+    celula->DecRef();
+    ASSERT_NE(editor, nullptr);
+    editor->SetValue("8");
+    avisos.perguntas.clear();
+    avisos.respostas = {RespostaPergunta::Sim};
+    RespostaOpcoes outra;
+    ASSERT_TRUE(ClicaFerramenta(programa->Principal(), cmd::CALCULAR));
+    ASSERT_TRUE(Espera([&] {
+        return CalculadoEGirth(pasta / "arvores.qlt") == std::make_pair(true, 8.0);
+    }));
+    ProcessaPendentes();
+    EXPECT_EQ(avisos.perguntas.size(), 1u);
+    EXPECT_EQ(doc->m_pJanelaDados, nullptr);
+}
+
+TEST_F(ProgramaTeste, RenamingVariablesAsksAboutTheDataWindowsUnsavedEditsFirst) {
+    CChildFrame* janela = JanelaModelo();
+    ASSERT_NE(janela, nullptr);
+    CQueltoDoc* doc = janela->Documento();
+    CDadosFrame* dados = AbreDados(janela);
+    ASSERT_NE(dados, nullptr);
+    DigitaNaBarra(dados, "9", true);
+    int renomeios = 0;
+    wxTimer responde;
+    responde.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (wxDialog* d = DialogoModal(wxString::FromUTF8("Alterar Nome das Variáveis"))) {
+            ++renomeios;
+            d->EndModal(wxID_CANCEL);
+        }
+    });
+    responde.Start(50);
+
+    // From the model window's menu, Cancel: the data window stays with its edit, no rename.
+    janela->Activate();
+    ProcessaPendentes();
+    avisos.respostas = {RespostaPergunta::Cancelar};
+    ASSERT_TRUE(EscolheMenu(janela, cmd::ALTERAR_NOME));
+    Espera([] { return false; }, 300);
+    EXPECT_EQ(avisos.perguntas.size(), 1u);
+    EXPECT_EQ(renomeios, 0);
+    ASSERT_EQ(doc->m_pJanelaDados, dados);
+    EXPECT_EQ(dados->Dados()->Grade().TextoCelula(1, 7), "9");
+
+    // From the data window's menu, Yes: the edit is saved, the window closes, the dialog opens.
+    dados->Activate();
+    ProcessaPendentes();
+    avisos.respostas = {RespostaPergunta::Sim};
+    ASSERT_TRUE(EscolheMenu(dados, cmd::ALTERAR_NOME));
+    ASSERT_TRUE(Espera([&] { return renomeios == 1; }, 5000));
+    ProcessaPendentes();
+    EXPECT_EQ(avisos.perguntas.size(), 2u);
+    EXPECT_EQ(doc->m_pJanelaDados, nullptr);
+    EXPECT_EQ(CalculadoEGirth(pasta / "arvores.qlt"), std::make_pair(false, 9.0));
 }
