@@ -98,17 +98,19 @@ bool Espera(const std::function<bool()>& condicao, int ms = 20000) {
     return condicao();
 }
 
-// Answers the library's options dialog (the directed method with every variable as x)
-// and its variable analysis while it runs.
+// Answers the library's options dialog (by default the directed method with every variable
+// as x; else "Calcular" on the model's stored options) and its variable analysis.
 class RespostaOpcoes {
 public:
     bool respondeu = false;
-    RespostaOpcoes() {
-        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+    explicit RespostaOpcoes(bool bDirigido = true) {
+        m_timer.Bind(wxEVT_TIMER, [this, bDirigido](wxTimerEvent&) {
             if (wxDialog* d = DialogoModal(wxString::FromUTF8("Opções de cálculo")); d && !respondeu) {
                 respondeu = true;
-                Envia(d, 1032, wxEVT_RADIOBUTTON); // Dirigido
-                Envia(d, 1002, wxEVT_BUTTON);      // every variable x
+                if (bDirigido) {
+                    Envia(d, 1032, wxEVT_RADIOBUTTON); // Dirigido
+                    Envia(d, 1002, wxEVT_BUTTON);      // every variable x
+                }
                 d->CallAfter([d] { Envia(d, wxID_OK, wxEVT_BUTTON); });
             } else if (wxDialog* a = DialogoModal(wxString::FromUTF8("Analisar variáveis"))) {
                 Envia(a, wxID_OK, wxEVT_BUTTON);
@@ -310,6 +312,59 @@ TEST_F(ProgramaTeste, TheExampleModelOpensCalculatedWithTransformationsAndTValue
     }
     EXPECT_GE(comT, 1);
     EXPECT_EQ(lista->GetItemText(cab.nDependente, 6), "");
+}
+
+// The search shows the library's progress window. It must be gone before the library is
+// unloaded: deleted later, at idle time, it ran into unmapped code seconds after every
+// calculation and took the other models' unsaved edits with the program.
+TEST_F(ProgramaTeste, CalculatingTheExampleBySearchLeavesNothingOfTheLibraryBehind) {
+    CQueltoDoc* outro = JanelaModelo()->Documento();
+    outro->Cabecalho()->bCabecalho = 1;
+    outro->Modify(true);
+    const auto exemplo = pasta / "apartamentos.qlt";
+    std::filesystem::copy_file(QLT_FIXTURES_DIR "/../../examples/apartamentos.qlt", exemplo);
+    auto cab = std::make_unique<CabecalhoModelo>();
+    ASSERT_EQ(LeCabecalhoModelo(exemplo, cab.get()), 1);
+    ASSERT_EQ(cab->opcoes.nMetodo, METODO_GERAL);
+    {
+        ListaDados dados;
+        ListaAvaliandos avaliandos;
+        ASSERT_EQ(LeRegistrosModelo(exemplo, *cab, dados, avaliandos), 1);
+        cab->nCalculado = 0; // so that the file shows the new calculation
+        cab->nEquacoes = 0;
+        ASSERT_EQ(GravaModelo(exemplo, *cab, &dados, &avaliandos), 1);
+    }
+    ASSERT_NE(programa->Gerente()->CreateDocument(
+                  wxString(exemplo.c_str(), *wxConvFileName), wxDOC_SILENT),
+              nullptr);
+    ProcessaPendentes();
+    CChildFrame* janela = JanelaModelo();
+    ASSERT_NE(janela, nullptr);
+    CQueltoDoc* doc = janela->Documento();
+    ASSERT_NE(doc, outro);
+    const std::size_t janelasAntes = wxTopLevelWindows.size();
+    int escolhas = 0;
+    DialogoEscolhaEquacao() = [&](CQueltoDoc&, wxWindow*) {
+        ++escolhas;
+        return false;
+    };
+    RespostaOpcoes resposta(false);
+    wxQueueEvent(janela, new wxCommandEvent(wxEVT_MENU, cmd::CALCULAR));
+    ASSERT_TRUE(Espera([&] { return escolhas > 0; }, 60000));
+    EXPECT_TRUE(resposta.respondeu);
+    wxStopWatch relogio;
+    while (relogio.Time() < 5000) { // idle time, as the program's loop gives it
+        ProcessaEventosPendentes();
+        wxMilliSleep(20);
+    }
+    EXPECT_EQ(wxTopLevelWindows.size(), janelasAntes);
+    EXPECT_EQ(doc->Cabecalho()->nCalculado, METODO_GERAL);
+    EXPECT_GE(doc->Cabecalho()->nEquacoes, 1);
+    ASSERT_EQ(LeCabecalhoModelo(exemplo, cab.get()), 1);
+    EXPECT_EQ(cab->nCalculado, METODO_GERAL);
+    EXPECT_EQ(cab->nEquacoes, doc->Cabecalho()->nEquacoes);
+    EXPECT_TRUE(outro->IsModified());
+    EXPECT_TRUE(avisos.mensagens.empty());
 }
 
 TEST_F(ProgramaTeste, EquationChoiceRunsWhenTwoEquationsWereKept) {
