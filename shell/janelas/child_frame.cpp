@@ -64,8 +64,7 @@ CChildFrame::CChildFrame(wxDocument* doc, CQueltoView* view)
       m_pVista(view) {
     wxMenu* arquivo = nullptr;
     SetMenuBar(CriaMenu(true, &arquivo));
-    if (auto* gerente = doc->GetDocumentManager())
-        gerente->FileHistoryUseMenu(arquivo), gerente->FileHistoryAddFilesToMenu(arquivo);
+    m_historico.Usa(doc->GetDocumentManager(), arquivo);
 
     m_pBarraCampos = new wxMiniFrame(this, wxID_ANY, wxString::FromUTF8("Campos do Cabeçalho"),
                                      wxPoint(100, wxSystemSettings::GetMetric(wxSYS_SCREEN_Y) / 3),

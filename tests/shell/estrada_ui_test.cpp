@@ -22,6 +22,8 @@
 
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
+#include <wx/docview.h>
+#include <wx/filehistory.h>
 #include <wx/listctrl.h>
 #include <wx/process.h>
 #include <wx/radiobut.h>
@@ -438,3 +440,86 @@ TEST_F(ProgramaTeste, SecondInstanceOnTheActiveModelExitsAndOnAnotherOpenModelSt
     wxProcess::Kill(static_cast<int>(pid2), wxSIGKILL);
     Espera([&] { return !wxProcess::Exists(static_cast<int>(pid2)); }, 5000);
 }
+
+namespace {
+
+// What makes a model window go away before the next open.
+enum class SaidaJanela { Fechar, ArquivoRecusado, AssistenteCancelado };
+
+struct JanelaQueSai : ProgramaTeste, ::testing::WithParamInterface<SaidaJanela> {
+    // Opens the recent file of that path through its File menu entry, as a user does.
+    void AbreRecente(const std::filesystem::path& arquivo) {
+        const wxString nome(arquivo.c_str(), *wxConvFileName);
+        wxFileHistory* historico = programa->Gerente()->GetFileHistory();
+        for (size_t i = 0; i < historico->GetCount(); ++i)
+            if (historico->GetHistoryFile(i) == nome) {
+                wxQueueEvent(programa->Principal(),
+                             new wxCommandEvent(wxEVT_MENU, wxID_FILE1 + static_cast<int>(i)));
+                ProcessaPendentes();
+                return;
+            }
+        ADD_FAILURE() << arquivo << " is not among the recent files";
+    }
+    bool Aberto(const std::filesystem::path& arquivo) {
+        const wxString nome(arquivo.c_str(), *wxConvFileName);
+        for (wxDocument* d : programa->Gerente()->GetDocumentsVector())
+            if (d->GetFilename() == nome)
+                return true;
+        return false;
+    }
+};
+
+} // namespace
+
+// The recent-file list writes into the File menu of every frame that shows it. A model
+// window that went away must take its menu out of the list first, or the next open (by
+// "Abrir" or a recent file) writes into a deleted menu.
+TEST_P(JanelaQueSai, OpeningAModelAfterAModelWindowWentAwayOpensIt) {
+    const auto outro = pasta / "outro.qlt";
+    const auto ruim = pasta / "ruim.qlt";
+    std::filesystem::copy_file(pasta / "arvores.qlt", outro);
+    std::ofstream(ruim) << "isto não é um modelo";
+    for (const auto& a : {outro, ruim})
+        programa->Gerente()->AddFileToHistory(wxString(a.c_str(), *wxConvFileName));
+    wxDocManager* gerente = programa->Gerente();
+
+    switch (GetParam()) {
+    case SaidaJanela::Fechar:
+        wxQueueEvent(programa->Principal(), new wxCommandEvent(wxEVT_MENU, cmd::FECHAR));
+        ProcessaPendentes();
+        EXPECT_FALSE(Aberto(pasta / "arvores.qlt"));
+        break;
+    case SaidaJanela::ArquivoRecusado:
+        AbreRecente(ruim);
+        EXPECT_FALSE(Aberto(ruim));
+        EXPECT_FALSE(avisos.mensagens.empty());
+        break;
+    case SaidaJanela::AssistenteCancelado: {
+        wxTimer cancela;
+        cancela.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal()) {
+                    cancela.Stop();
+                    d->EndModal(wxID_CANCEL);
+                    return;
+                }
+        });
+        cancela.Start(50);
+        const size_t antes = gerente->GetDocumentsVector().size();
+        wxQueueEvent(programa->Principal(), new wxCommandEvent(wxEVT_MENU, cmd::NOVO));
+        ASSERT_TRUE(Espera([&] { return !cancela.IsRunning(); }, 10000));
+        ProcessaPendentes();
+        EXPECT_EQ(gerente->GetDocumentsVector().size(), antes);
+        break;
+    }
+    }
+    ProcessaPendentes();
+    AbreRecente(outro);
+    EXPECT_TRUE(Aberto(outro));
+    ASSERT_NE(JanelaModelo(), nullptr);
+    EXPECT_EQ(JanelaModelo()->Documento()->GetFilename(), wxString(outro.c_str(), *wxConvFileName));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saidas, JanelaQueSai,
+                         ::testing::Values(SaidaJanela::Fechar, SaidaJanela::ArquivoRecusado,
+                                           SaidaJanela::AssistenteCancelado));
