@@ -6,6 +6,7 @@
 #include "model/ui/quelto_doc.h"
 #include "model/ui/tipologias_dlg.h"
 #include "platform/color_grafico.h"
+#include "shell/app/objetos_biblioteca.h"
 #include "shell/controles/notificador_wx.h"
 #include "shell/data/janela_dados.h"
 #include "shell/dialogos/alterar_nome_variaveis_dlg.h"
@@ -197,7 +198,7 @@ bool CChildFrame::FechaJanelasResultado() {
 
 ResultadoChamada CChildFrame::ChamaBiblioteca(BibliotecaQlt biblioteca, int ordinal) {
     BibliotecaCompanheira b(DiretorioPrograma());
-    return b.Chama(biblioteca, ordinal, Caminho());
+    return b.Chama(biblioteca, ordinal, Caminho(), EliminaObjetosDaBiblioteca);
 }
 
 bool CChildFrame::ComandoDisponivel(int id) {

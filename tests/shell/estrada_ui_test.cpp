@@ -143,8 +143,9 @@ struct ProgramaTeste : ::testing::Test {
         CLinhaComando linha;
         linha.m_bAbertura = false;
         linha.m_strArquivo = wxString((pasta / "arvores.qlt").c_str(), *wxConvFileName);
-        ASSERT_TRUE(programa->Inicia(linha, false, QLT_BIN_DIR));
+        ASSERT_TRUE(programa->Inicia(linha, false, PastaPrograma()));
     }
+    virtual std::filesystem::path PastaPrograma() const { return QLT_BIN_DIR; }
     void TearDown() override {
         if (programa->Gerente())
             programa->Gerente()->CloseDocuments(true);
@@ -366,6 +367,29 @@ TEST_F(ProgramaTeste, CalculatingTheExampleBySearchLeavesNothingOfTheLibraryBehi
     EXPECT_EQ(cab->nCalculado, METODO_GERAL);
     EXPECT_EQ(cab->nEquacoes, doc->Cabecalho()->nEquacoes);
     EXPECT_TRUE(outro->IsModified());
+    EXPECT_TRUE(avisos.mensagens.empty());
+}
+
+namespace {
+struct ProgramaComBibliotecaDesleixada : ProgramaTeste {
+    std::filesystem::path PastaPrograma() const override { return QLT_FALSA_JANELAS_DIR; }
+};
+} // namespace
+
+// Whatever a library leaves of its windows (a dialog closed with Destroy(), a frame with a
+// running timer) the program deletes before it unloads the library.
+TEST_F(ProgramaComBibliotecaDesleixada, WindowsTheLibraryLeftAreGoneBeforeItIsUnloaded) {
+    CChildFrame* janela = JanelaModelo();
+    ASSERT_NE(janela, nullptr);
+    const std::size_t janelasAntes = wxTopLevelWindows.size();
+    wxQueueEvent(janela, new wxCommandEvent(wxEVT_MENU, cmd::CALCULAR));
+    ASSERT_TRUE(Espera([&] { return std::filesystem::exists(pasta / "arvores.qlt.chamada"); }));
+    wxStopWatch relogio;
+    while (relogio.Time() < 2000) {
+        ProcessaEventosPendentes();
+        wxMilliSleep(20);
+    }
+    EXPECT_EQ(wxTopLevelWindows.size(), janelasAntes);
     EXPECT_TRUE(avisos.mensagens.empty());
 }
 
