@@ -158,6 +158,19 @@ struct ProgramaTeste : ::testing::Test {
         DialogoEscolhaEquacao() = nullptr;
         ::unsetenv("XDG_RUNTIME_DIR");
     }
+    std::filesystem::path CopiaExemplo() {
+        const auto exemplo = pasta / "apartamentos.qlt";
+        std::filesystem::copy_file(QLT_FIXTURES_DIR "/../../examples/apartamentos.qlt", exemplo);
+        return exemplo;
+    }
+    // Opens a model file as the program does and returns its model window.
+    CChildFrame* AbreModelo(const std::filesystem::path& arquivo) {
+        if (!programa->Gerente()->CreateDocument(wxString(arquivo.c_str(), *wxConvFileName),
+                                                 wxDOC_SILENT))
+            return nullptr;
+        ProcessaPendentes();
+        return JanelaModelo();
+    }
     CChildFrame* JanelaModelo() {
         wxDocument* doc = programa->Gerente()->GetCurrentDocument();
         return doc ? dynamic_cast<CChildFrame*>(doc->GetFirstView()->GetFrame()) : nullptr;
@@ -293,13 +306,7 @@ TEST_F(ProgramaTeste, PageSetupWritesTheHeaderFieldsAndLeavesTheModelModified) {
 }
 
 TEST_F(ProgramaTeste, TheExampleModelOpensCalculatedWithTransformationsAndTValues) {
-    const auto exemplo = pasta / "apartamentos.qlt";
-    std::filesystem::copy_file(QLT_FIXTURES_DIR "/../../examples/apartamentos.qlt", exemplo);
-    ASSERT_NE(programa->Gerente()->CreateDocument(
-                  wxString(exemplo.c_str(), *wxConvFileName), wxDOC_SILENT),
-              nullptr);
-    ProcessaPendentes();
-    CChildFrame* janela = JanelaModelo();
+    CChildFrame* janela = AbreModelo(CopiaExemplo());
     ASSERT_NE(janela, nullptr);
     const CabecalhoModelo& cab = *janela->Documento()->Cabecalho();
     ASSERT_NE(cab.nCalculado, 0);
@@ -324,8 +331,7 @@ TEST_F(ProgramaTeste, CalculatingTheExampleBySearchLeavesNothingOfTheLibraryBehi
     CQueltoDoc* outro = JanelaModelo()->Documento();
     outro->Cabecalho()->bCabecalho = 1;
     outro->Modify(true);
-    const auto exemplo = pasta / "apartamentos.qlt";
-    std::filesystem::copy_file(QLT_FIXTURES_DIR "/../../examples/apartamentos.qlt", exemplo);
+    const auto exemplo = CopiaExemplo();
     auto cab = std::make_unique<CabecalhoModelo>();
     ASSERT_EQ(LeCabecalhoModelo(exemplo, cab.get()), 1);
     ASSERT_EQ(cab->opcoes.nMetodo, METODO_GERAL);
@@ -337,11 +343,7 @@ TEST_F(ProgramaTeste, CalculatingTheExampleBySearchLeavesNothingOfTheLibraryBehi
         cab->nEquacoes = 0;
         ASSERT_EQ(GravaModelo(exemplo, *cab, &dados, &avaliandos), 1);
     }
-    ASSERT_NE(programa->Gerente()->CreateDocument(
-                  wxString(exemplo.c_str(), *wxConvFileName), wxDOC_SILENT),
-              nullptr);
-    ProcessaPendentes();
-    CChildFrame* janela = JanelaModelo();
+    CChildFrame* janela = AbreModelo(exemplo);
     ASSERT_NE(janela, nullptr);
     CQueltoDoc* doc = janela->Documento();
     ASSERT_NE(doc, outro);
