@@ -98,7 +98,12 @@ bool CQueltoDoc::OnSaveDocument(const wxString& arquivo) {
     if (arquivo.empty() || !m_modelo.Grava(Caminho(arquivo)))
         return false;
     Modify(false);
-    SetFilename(arquivo, true);
+    if (arquivo != GetFilename()) {
+        // Saved under a new name (a new model's first save, "Salvar como"): the title and
+        // every window's caption follow the file's name, as for an opened model.
+        SetTitle(wxFileNameFromPath(arquivo));
+        SetFilename(arquivo, true);
+    }
     SetDocumentSaved(true);
     return true;
 }
@@ -203,7 +208,7 @@ bool CQueltoDoc::GravaNovoModelo() {
         caminho = f();
     } else {
         const wxString arquivo = wxFileSelector(
-            "Salvar como", wxString(), wxString(), "qlt", "Modelos do Quelto (*.qlt)|*.qlt",
+            "Salvar como", wxString(), GetTitle() + ".qlt", "qlt", "Modelos do Quelto (*.qlt)|*.qlt",
             wxFD_SAVE | wxFD_OVERWRITE_PROMPT, GetDocumentWindow());
         if (!arquivo.empty())
             caminho = Caminho(arquivo);

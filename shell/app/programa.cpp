@@ -5,6 +5,7 @@
 #include "model/ui/digitar_senha_dlg.h"
 #include "model/ui/quelto_doc.h"
 #include "platform/grafico/estilos_grafico.h"
+#include "platform/idioma.h"
 #include "platform/perfil.h"
 #include "shell/app/objetos_biblioteca.h"
 #include "shell/controles/notificador_wx.h"
@@ -90,6 +91,7 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
         pastaPrograma.empty()
             ? CQueltoDoc::Caminho(wxStandardPaths::Get().GetExecutablePath()).parent_path()
             : pastaPrograma);
+    CarregaTraducoes(DiretorioPrograma());
     CTelaAbertura::HabilitaAbertura(linha.m_bAbertura);
     LeSeparadores();
 

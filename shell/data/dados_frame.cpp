@@ -32,10 +32,16 @@ constexpr int ID_CONFIGURAR_PAGINA = wxID_PAGE_SETUP;
 CDadosFrame* FrameDe(wxView* v) {
     return v ? dynamic_cast<CDadosFrame*>(v->GetFrame()) : nullptr;
 }
+
+wxString Legenda(wxDocument* doc) { return doc->GetUserReadableName() + " - Editar Dados"; }
 } // namespace
 
 void CDadosViewTab::OnUpdate(wxView*, wxObject* dica) {
     if (CDadosFrame* f = FrameDe(this)) f->AoAtualizar(CDicaAtualizacao::DeObjeto(dica));
+}
+
+void CDadosViewTab::OnChangeFilename() {
+    if (CDadosFrame* f = FrameDe(this); f && GetDocument()) f->SetTitle(Legenda(GetDocument()));
 }
 
 bool CDadosViewTab::OnClose(bool) {
@@ -50,7 +56,7 @@ CDadosViewTab::~CDadosViewTab() {
 
 CDadosFrame::CDadosFrame(CQueltoDoc* doc, CDadosViewTab* view, wxMDIParentFrame* pai)
     : wxDocMDIChildFrame(doc, nullptr, pai, wxID_ANY,
-                         doc->GetUserReadableName() + " - Editar Dados", wxDefaultPosition,
+                         Legenda(doc), wxDefaultPosition,
                          wxSize(1000, 640)),
       m_pDocumento(doc) {
     m_pBarra = new CDadosBar(this);

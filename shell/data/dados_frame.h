@@ -17,6 +17,8 @@ public:
     void OnDraw(wxDC*) override {}
     void OnUpdate(wxView* remetente, wxObject* dica) override;
     bool OnClose(bool bApagaJanela) override;
+    // Saved under a new name: the caption keeps its own form with the new name.
+    void OnChangeFilename() override;
     ~CDadosViewTab() override;
 };
 

@@ -141,7 +141,12 @@ bool CChildFrame::Modificado() { return Documento()->IsModified(); }
 void CChildFrame::MarcaModificado() { Documento()->Modify(true); }
 std::string CChildFrame::Titulo() { return Documento()->GetUserReadableName().utf8_string(); }
 std::filesystem::path CChildFrame::Caminho() { return Documento()->Modelo().Caminho(); }
-bool CChildFrame::Salva() { return Documento()->Save(); }
+// The commands save after changing the header in memory, which does not mark the document:
+// the file is written whether or not it was marked modified.
+bool CChildFrame::Salva() {
+    Documento()->Modify(true);
+    return Documento()->Save();
+}
 bool CChildFrame::CarregaDados() { return Documento()->CarregaDados(); }
 ListaDados* CChildFrame::ListaDeDados() { return &Documento()->Dados(); }
 bool CChildFrame::GravaDados() { return Documento()->GravaDados(); }
@@ -231,7 +236,8 @@ void CChildFrame::AlterarNomes() {
 }
 
 bool CChildFrame::Propriedades(CabecalhoModelo& copia, bool bComTitulo) {
-    return ExecutaPropriedadesModelo(this, copia, Documento()->Modelo().Senha(), bComTitulo);
+    return ExecutaPropriedadesModelo(this, copia, Documento()->Modelo().Senha(), bComTitulo,
+                                     CQueltoDoc::Servicos().notificador);
 }
 
 bool CChildFrame::DigitaSenha() {

@@ -4,19 +4,11 @@
 // started on the open model.
 #include "model/cp1252.h"
 #include "model/numeros.h"
-#include "model/ui/quelto_doc.h"
-#include "platform/perfil.h"
 #include "shell/data/dados_editar_view.h"
 #include "shell/data/dados_frame.h"
 #include "shell/grade/grid_modelo.h"
-#include "shell/app/programa.h"
-#include "shell/janelas/child_frame.h"
-#include "shell/janelas/janelas_resultado.h"
-#include "shell/janelas/main_frame.h"
 #include "shell/janelas/quelto_view.h"
-#include "tests/comum/ambiente_wx.h"
-#include "tests/comum/controles_teste.h"
-#include "tests/comum/pasta_temporaria.h"
+#include "tests/shell/programa_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -73,33 +65,6 @@ void GravaArvores(const std::filesystem::path& arquivo) {
     ASSERT_EQ(GravaModelo(arquivo, *cab, &dados, &avaliandos), 1);
 }
 
-wxDialog* DialogoModal(const wxString& titulo) {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal() && d->GetTitle() == titulo)
-            return d;
-    return nullptr;
-}
-
-void Envia(wxWindow* dlg, int id, wxEventType tipo) {
-    wxWindow* c = dlg->FindWindow(id);
-    ASSERT_NE(c, nullptr) << id;
-    wxCommandEvent e(tipo, id);
-    e.SetEventObject(c);
-    e.SetInt(1);
-    if (auto* r = dynamic_cast<wxRadioButton*>(c))
-        r->SetValue(true);
-    c->ProcessWindowEvent(e);
-}
-
-bool Espera(const std::function<bool()>& condicao, int ms = 20000) {
-    wxStopWatch relogio;
-    while (!condicao() && relogio.Time() < ms) {
-        ProcessaPendentes();
-        wxMilliSleep(10);
-    }
-    return condicao();
-}
-
 // Answers the library's options dialog (by default the directed method with every variable
 // as x; else "Calcular" on the model's stored options) and its variable analysis.
 class RespostaOpcoes {
@@ -125,39 +90,12 @@ private:
     wxTimer m_timer;
 };
 
-struct ProgramaTeste : ::testing::Test {
-    PastaTemporaria pasta;
-    std::unique_ptr<Programa> programa;
-    NotificadorRoteiro avisos;
-
+struct ProgramaTeste : ProgramaBase {
     void SetUp() override {
-        DefineArquivoPerfil(wxString((pasta / "perfil.ini").c_str(), *wxConvFileName));
-        std::filesystem::create_directory(pasta / "run", pasta.Caminho());
-        std::filesystem::permissions(pasta / "run", std::filesystem::perms::owner_all);
-        ::setenv("XDG_RUNTIME_DIR", (pasta / "run").c_str(), 1);
         GravaArvores(pasta / "arvores.qlt");
-        ServicosDocumento s;
-        s.notificador = &avisos;
-        CQueltoDoc::DefineServicos(std::move(s));
-        programa = std::make_unique<Programa>();
-        CLinhaComando linha;
-        linha.m_bAbertura = false;
-        linha.m_strArquivo = wxString((pasta / "arvores.qlt").c_str(), *wxConvFileName);
-        ASSERT_TRUE(programa->Inicia(linha, false, PastaPrograma()));
+        Inicia(pasta / "arvores.qlt", PastaPrograma());
     }
     virtual std::filesystem::path PastaPrograma() const { return QLT_BIN_DIR; }
-    void TearDown() override {
-        if (programa->Gerente())
-            programa->Gerente()->CloseDocuments(true);
-        programa->Encerra();
-        if (programa->Principal())
-            programa->Principal()->Destroy();
-        ProcessaPendentes();
-        programa.reset();
-        CQueltoDoc::DefineServicos({});
-        DialogoEscolhaEquacao() = nullptr;
-        ::unsetenv("XDG_RUNTIME_DIR");
-    }
     std::filesystem::path CopiaExemplo() {
         const auto exemplo = pasta / "apartamentos.qlt";
         std::filesystem::copy_file(QLT_FIXTURES_DIR "/../../examples/apartamentos.qlt", exemplo);
@@ -170,10 +108,6 @@ struct ProgramaTeste : ::testing::Test {
             return nullptr;
         ProcessaPendentes();
         return JanelaModelo();
-    }
-    CChildFrame* JanelaModelo() {
-        wxDocument* doc = programa->Gerente()->GetCurrentDocument();
-        return doc ? dynamic_cast<CChildFrame*>(doc->GetFirstView()->GetFrame()) : nullptr;
     }
 };
 
