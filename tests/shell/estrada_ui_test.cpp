@@ -19,6 +19,8 @@
 
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
+#include <wx/docview.h>
+#include <wx/filehistory.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/process.h>
@@ -74,17 +76,19 @@ void GravaArvores(const std::filesystem::path& arquivo) {
     ASSERT_EQ(GravaModelo(arquivo, *cab, &dados, &avaliandos), 1);
 }
 
-// Answers the library's options dialog (the directed method with every variable as x)
-// and its variable analysis while it runs.
+// Answers the library's options dialog (by default the directed method with every variable
+// as x; else "Calcular" on the model's stored options) and its variable analysis.
 class RespostaOpcoes {
 public:
     bool respondeu = false;
-    RespostaOpcoes() {
-        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+    explicit RespostaOpcoes(bool bDirigido = true) {
+        m_timer.Bind(wxEVT_TIMER, [this, bDirigido](wxTimerEvent&) {
             if (wxDialog* d = DialogoModal(wxString::FromUTF8("Opções de cálculo")); d && !respondeu) {
                 respondeu = true;
-                Envia(d, 1032, wxEVT_RADIOBUTTON); // Dirigido
-                Envia(d, 1002, wxEVT_BUTTON);      // every variable x
+                if (bDirigido) {
+                    Envia(d, 1032, wxEVT_RADIOBUTTON); // Dirigido
+                    Envia(d, 1002, wxEVT_BUTTON);      // every variable x
+                }
                 d->CallAfter([d] { Envia(d, wxID_OK, wxEVT_BUTTON); });
             } else if (wxDialog* a = DialogoModal(wxString::FromUTF8("Analisar variáveis"))) {
                 Envia(a, wxID_OK, wxEVT_BUTTON);
@@ -155,7 +159,21 @@ std::pair<bool, double> CalculadoEGirth(const std::filesystem::path& arquivo) {
 struct ProgramaTeste : ProgramaBase {
     void SetUp() override {
         GravaArvores(pasta / "arvores.qlt");
-        Inicia(pasta / "arvores.qlt");
+        Inicia(pasta / "arvores.qlt", PastaPrograma());
+    }
+    virtual std::filesystem::path PastaPrograma() const { return QLT_BIN_DIR; }
+    std::filesystem::path CopiaExemplo() {
+        const auto exemplo = pasta / "apartamentos.qlt";
+        std::filesystem::copy_file(QLT_FIXTURES_DIR "/../../examples/apartamentos.qlt", exemplo);
+        return exemplo;
+    }
+    // Opens a model file as the program does and returns its model window.
+    CChildFrame* AbreModelo(const std::filesystem::path& arquivo) {
+        if (!programa->Gerente()->CreateDocument(wxString(arquivo.c_str(), *wxConvFileName),
+                                                 wxDOC_SILENT))
+            return nullptr;
+        ProcessaPendentes();
+        return JanelaModelo();
     }
     // "Editar ..." in the model window's menu; the first tree's Girth made current.
     CDadosFrame* AbreDados(CChildFrame* janela) {
@@ -300,13 +318,7 @@ TEST_F(ProgramaTeste, PageSetupWritesTheHeaderFieldsAndLeavesTheModelModified) {
 }
 
 TEST_F(ProgramaTeste, TheExampleModelOpensCalculatedWithTransformationsAndTValues) {
-    const auto exemplo = pasta / "apartamentos.qlt";
-    std::filesystem::copy_file(QLT_FIXTURES_DIR "/../../examples/apartamentos.qlt", exemplo);
-    ASSERT_NE(programa->Gerente()->CreateDocument(
-                  wxString(exemplo.c_str(), *wxConvFileName), wxDOC_SILENT),
-              nullptr);
-    ProcessaPendentes();
-    CChildFrame* janela = JanelaModelo();
+    CChildFrame* janela = AbreModelo(CopiaExemplo());
     ASSERT_NE(janela, nullptr);
     const CabecalhoModelo& cab = *janela->Documento()->Cabecalho();
     ASSERT_NE(cab.nCalculado, 0);
@@ -322,6 +334,77 @@ TEST_F(ProgramaTeste, TheExampleModelOpensCalculatedWithTransformationsAndTValue
     }
     EXPECT_GE(comT, 1);
     EXPECT_EQ(lista->GetItemText(cab.nDependente, 6), "");
+}
+
+// The search shows the library's progress window. It must be gone before the library is
+// unloaded: deleted later, at idle time, it ran into unmapped code seconds after every
+// calculation and took the other models' unsaved edits with the program.
+TEST_F(ProgramaTeste, CalculatingTheExampleBySearchLeavesNothingOfTheLibraryBehind) {
+    CQueltoDoc* outro = JanelaModelo()->Documento();
+    outro->Cabecalho()->bCabecalho = 1;
+    outro->Modify(true);
+    const auto exemplo = CopiaExemplo();
+    auto cab = std::make_unique<CabecalhoModelo>();
+    ASSERT_EQ(LeCabecalhoModelo(exemplo, cab.get()), 1);
+    ASSERT_EQ(cab->opcoes.nMetodo, METODO_GERAL);
+    {
+        ListaDados dados;
+        ListaAvaliandos avaliandos;
+        ASSERT_EQ(LeRegistrosModelo(exemplo, *cab, dados, avaliandos), 1);
+        cab->nCalculado = 0; // so that the file shows the new calculation
+        cab->nEquacoes = 0;
+        ASSERT_EQ(GravaModelo(exemplo, *cab, &dados, &avaliandos), 1);
+    }
+    CChildFrame* janela = AbreModelo(exemplo);
+    ASSERT_NE(janela, nullptr);
+    CQueltoDoc* doc = janela->Documento();
+    ASSERT_NE(doc, outro);
+    const std::size_t janelasAntes = wxTopLevelWindows.size();
+    int escolhas = 0;
+    DialogoEscolhaEquacao() = [&](CQueltoDoc&, wxWindow*) {
+        ++escolhas;
+        return false;
+    };
+    RespostaOpcoes resposta(false);
+    wxQueueEvent(janela, new wxCommandEvent(wxEVT_MENU, cmd::CALCULAR));
+    ASSERT_TRUE(Espera([&] { return escolhas > 0; }, 60000));
+    EXPECT_TRUE(resposta.respondeu);
+    wxStopWatch relogio;
+    while (relogio.Time() < 5000) { // idle time, as the program's loop gives it
+        ProcessaEventosPendentes();
+        wxMilliSleep(20);
+    }
+    EXPECT_EQ(wxTopLevelWindows.size(), janelasAntes);
+    EXPECT_EQ(doc->Cabecalho()->nCalculado, METODO_GERAL);
+    EXPECT_GE(doc->Cabecalho()->nEquacoes, 1);
+    ASSERT_EQ(LeCabecalhoModelo(exemplo, cab.get()), 1);
+    EXPECT_EQ(cab->nCalculado, METODO_GERAL);
+    EXPECT_EQ(cab->nEquacoes, doc->Cabecalho()->nEquacoes);
+    EXPECT_TRUE(outro->IsModified());
+    EXPECT_TRUE(avisos.mensagens.empty());
+}
+
+namespace {
+struct ProgramaComBibliotecaDesleixada : ProgramaTeste {
+    std::filesystem::path PastaPrograma() const override { return QLT_FALSA_JANELAS_DIR; }
+};
+} // namespace
+
+// Whatever a library leaves of its windows (a dialog closed with Destroy(), a frame with a
+// running timer) the program deletes before it unloads the library.
+TEST_F(ProgramaComBibliotecaDesleixada, WindowsTheLibraryLeftAreGoneBeforeItIsUnloaded) {
+    CChildFrame* janela = JanelaModelo();
+    ASSERT_NE(janela, nullptr);
+    const std::size_t janelasAntes = wxTopLevelWindows.size();
+    wxQueueEvent(janela, new wxCommandEvent(wxEVT_MENU, cmd::CALCULAR));
+    ASSERT_TRUE(Espera([&] { return std::filesystem::exists(pasta / "arvores.qlt.chamada"); }));
+    wxStopWatch relogio;
+    while (relogio.Time() < 2000) {
+        ProcessaEventosPendentes();
+        wxMilliSleep(20);
+    }
+    EXPECT_EQ(wxTopLevelWindows.size(), janelasAntes);
+    EXPECT_TRUE(avisos.mensagens.empty());
 }
 
 TEST_F(ProgramaTeste, EquationChoiceRunsWhenTwoEquationsWereKept) {
@@ -623,3 +706,86 @@ TEST_F(ProgramaTeste, RenamingVariablesAsksAboutTheDataWindowsUnsavedEditsFirst)
     EXPECT_EQ(doc->m_pJanelaDados, nullptr);
     EXPECT_EQ(CalculadoEGirth(pasta / "arvores.qlt"), std::make_pair(false, 9.0));
 }
+
+namespace {
+
+// What makes a model window go away before the next open.
+enum class SaidaJanela { Fechar, ArquivoRecusado, AssistenteCancelado };
+
+struct JanelaQueSai : ProgramaTeste, ::testing::WithParamInterface<SaidaJanela> {
+    // Opens the recent file of that path through its File menu entry, as a user does.
+    void AbreRecente(const std::filesystem::path& arquivo) {
+        const wxString nome(arquivo.c_str(), *wxConvFileName);
+        wxFileHistory* historico = programa->Gerente()->GetFileHistory();
+        for (size_t i = 0; i < historico->GetCount(); ++i)
+            if (historico->GetHistoryFile(i) == nome) {
+                wxQueueEvent(programa->Principal(),
+                             new wxCommandEvent(wxEVT_MENU, wxID_FILE1 + static_cast<int>(i)));
+                ProcessaPendentes();
+                return;
+            }
+        ADD_FAILURE() << arquivo << " is not among the recent files";
+    }
+    bool Aberto(const std::filesystem::path& arquivo) {
+        const wxString nome(arquivo.c_str(), *wxConvFileName);
+        for (wxDocument* d : programa->Gerente()->GetDocumentsVector())
+            if (d->GetFilename() == nome)
+                return true;
+        return false;
+    }
+};
+
+} // namespace
+
+// The recent-file list writes into the File menu of every frame that shows it. A model
+// window that went away must take its menu out of the list first, or the next open (by
+// "Abrir" or a recent file) writes into a deleted menu.
+TEST_P(JanelaQueSai, OpeningAModelAfterAModelWindowWentAwayOpensIt) {
+    const auto outro = pasta / "outro.qlt";
+    const auto ruim = pasta / "ruim.qlt";
+    std::filesystem::copy_file(pasta / "arvores.qlt", outro);
+    std::ofstream(ruim) << "isto não é um modelo";
+    for (const auto& a : {outro, ruim})
+        programa->Gerente()->AddFileToHistory(wxString(a.c_str(), *wxConvFileName));
+    wxDocManager* gerente = programa->Gerente();
+
+    switch (GetParam()) {
+    case SaidaJanela::Fechar:
+        wxQueueEvent(programa->Principal(), new wxCommandEvent(wxEVT_MENU, cmd::FECHAR));
+        ProcessaPendentes();
+        EXPECT_FALSE(Aberto(pasta / "arvores.qlt"));
+        break;
+    case SaidaJanela::ArquivoRecusado:
+        AbreRecente(ruim);
+        EXPECT_FALSE(Aberto(ruim));
+        EXPECT_FALSE(avisos.mensagens.empty());
+        break;
+    case SaidaJanela::AssistenteCancelado: {
+        wxTimer cancela;
+        cancela.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal()) {
+                    cancela.Stop();
+                    d->EndModal(wxID_CANCEL);
+                    return;
+                }
+        });
+        cancela.Start(50);
+        const size_t antes = gerente->GetDocumentsVector().size();
+        wxQueueEvent(programa->Principal(), new wxCommandEvent(wxEVT_MENU, cmd::NOVO));
+        ASSERT_TRUE(Espera([&] { return !cancela.IsRunning(); }, 10000));
+        ProcessaPendentes();
+        EXPECT_EQ(gerente->GetDocumentsVector().size(), antes);
+        break;
+    }
+    }
+    ProcessaPendentes();
+    AbreRecente(outro);
+    EXPECT_TRUE(Aberto(outro));
+    ASSERT_NE(JanelaModelo(), nullptr);
+    EXPECT_EQ(JanelaModelo()->Documento()->GetFilename(), wxString(outro.c_str(), *wxConvFileName));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saidas, JanelaQueSai,
+                         ::testing::Values(SaidaJanela::Fechar, SaidaJanela::ArquivoRecusado,
+                                           SaidaJanela::AssistenteCancelado));

@@ -74,8 +74,10 @@ struct ProgramaBase : ::testing::Test {
     std::unique_ptr<Programa> programa;
     NotificadorRoteiro avisos;
 
-    // Starts the program with the model open, as "Quelto model" does.
-    void Inicia(const std::filesystem::path& modelo) {
+    // Starts the program with the model open, as "Quelto model" does; the program folder
+    // (its companion libraries and tables) is the build's unless given.
+    void Inicia(const std::filesystem::path& modelo,
+                const std::filesystem::path& pastaPrograma = QLT_BIN_DIR) {
         DefineArquivoPerfil(wxString((pasta / "perfil.ini").c_str(), *wxConvFileName));
         std::filesystem::create_directory(pasta / "run", pasta.Caminho());
         std::filesystem::permissions(pasta / "run", std::filesystem::perms::owner_all);
@@ -87,7 +89,7 @@ struct ProgramaBase : ::testing::Test {
         CLinhaComando linha;
         linha.m_bAbertura = false;
         linha.m_strArquivo = wxString(modelo.c_str(), *wxConvFileName);
-        ASSERT_TRUE(programa->Inicia(linha, false, QLT_BIN_DIR));
+        ASSERT_TRUE(programa->Inicia(linha, false, pastaPrograma));
     }
     void TearDown() override {
         EncerraPrograma(programa);
