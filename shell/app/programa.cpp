@@ -5,7 +5,9 @@
 #include "model/ui/digitar_senha_dlg.h"
 #include "model/ui/quelto_doc.h"
 #include "platform/grafico/estilos_grafico.h"
+#include "platform/idioma.h"
 #include "platform/perfil.h"
+#include "shell/app/objetos_biblioteca.h"
 #include "shell/controles/notificador_wx.h"
 #include "shell/data/dados_frame.h"
 #include "shell/data/janela_dados.h"
@@ -89,6 +91,7 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
         pastaPrograma.empty()
             ? CQueltoDoc::Caminho(wxStandardPaths::Get().GetExecutablePath()).parent_path()
             : pastaPrograma);
+    CarregaTraducoes(DiretorioPrograma());
     CTelaAbertura::HabilitaAbertura(linha.m_bAbertura);
     LeSeparadores();
 
@@ -99,6 +102,7 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
 
     ServicosDocumento servicos = CQueltoDoc::Servicos();
     servicos.ambiente.pastaPrograma = DiretorioPrograma();
+    servicos.ambiente.antesDeLiberar = EliminaObjetosDaBiblioteca;
     servicos.ambiente.pastaUsuario = CQueltoDoc::Caminho(wxStandardPaths::Get().GetUserDataDir());
     servicos.ambiente.margens = {m_opcoes.rectMargens.esquerda, m_opcoes.rectMargens.topo,
                                  m_opcoes.rectMargens.direita, m_opcoes.rectMargens.base};

@@ -8,12 +8,13 @@
 #include "shell/data/dados_adicionar_dlg.h"
 #include "shell/data/dados_bar.h"
 #include "shell/data/dados_validar_dlg.h"
+#include "shell/data/janela_dados.h"
 #include "shell/data/tabela_dados.h"
 #include "shell/grade/grid_cell_lim_text.h"
 #include "shell/grade/grid_modelo.h"
 #include "shell/grade/impressao_grade.h"
+#include "shell/nucleo/janela_modelo.h"
 
-#include <wx/app.h>
 #include <wx/arrstr.h>
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
@@ -30,7 +31,6 @@
 
 namespace {
 constexpr int kTwips = 1440;
-constexpr int ID_CALCULAR = 32849;
 constexpr int ID_ALTERNA_HABILITACAO = IdWx(32833);
 } // namespace
 
@@ -177,8 +177,8 @@ bool CDadosEditarView::PerguntaFechamento(bool bRecalcula) {
     }
     m_pDocumento->Atualiza(DICA_RECALCULO);
     if (bRecalcula && m_pRegistros->DadosAlterados())
-        if (wxWindow* principal = wxTheApp->GetTopWindow())
-            wxQueueEvent(principal, new wxCommandEvent(wxEVT_MENU, ID_CALCULAR));
+        if (InterfaceJanelaModelo* modelo = JanelaModeloDe(m_pDocumento))
+            modelo->PostaComando(cmd::CALCULAR);
     m_pDocumento->Modify(false);
     m_pRegistros->DefineModificado(false);
     return true;

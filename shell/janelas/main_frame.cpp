@@ -78,8 +78,7 @@ CMainFrame::CMainFrame(wxDocManager* gerente, OpcoesPrograma& opcoes)
     SetName("Quelto");
     wxMenu* arquivo = nullptr;
     SetMenuBar(CriaMenu(false, &arquivo));
-    gerente->FileHistoryUseMenu(arquivo);
-    gerente->FileHistoryAddFilesToMenu(arquivo);
+    m_historico.Usa(gerente, arquivo);
     MontaBarra();
     CreateStatusBar(3);
     const int larguras[3] = {-1, 50, 50};

@@ -3,6 +3,7 @@
 #include "shell/controles/ids_comando.h"
 #include "shell/nucleo/comandos_modelo.h"
 
+#include <wx/docview.h>
 #include <wx/menu.h>
 #include <wx/string.h>
 
@@ -126,4 +127,19 @@ wxMenuBar* CriaMenu(bool bModelo, wxMenu** saidaArquivo) {
     barra->Append(MenuExibir(bModelo), U("E&xibir"));
     barra->Append(MenuAjuda(), U("A&juda"));
     return barra;
+}
+
+void HistoricoNoMenu::Usa(wxDocManager* gerente, wxMenu* arquivo) {
+    if (!gerente || !arquivo)
+        return;
+    m_gerente = gerente;
+    m_menu = arquivo;
+    gerente->FileHistoryUseMenu(arquivo);
+    gerente->FileHistoryAddFilesToMenu(arquivo);
+}
+
+HistoricoNoMenu::~HistoricoNoMenu() {
+    // Only while the manager lives (it clears the current one when it is deleted).
+    if (m_menu && m_gerente == wxDocManager::GetDocumentManager() && m_gerente->GetFileHistory())
+        m_gerente->FileHistoryRemoveMenu(m_menu);
 }

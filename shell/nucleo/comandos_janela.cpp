@@ -302,8 +302,10 @@ void ComandosJanela::AlteraNomes() {
     // A read-only model refuses the rename like every other change.
     if (!Protecao())
         return;
-    if (m_janela.JanelaAberta(SlotJanela::Dados))
-        m_janela.DestroiJanela(SlotJanela::Dados);
+    // The grid's unsaved edits get the data window's question; Cancel keeps them and
+    // stops the rename.
+    if (m_janela.JanelaAberta(SlotJanela::Dados) && !m_janela.FechaJanelaDados())
+        return;
     m_janela.AlterarNomes();
     m_janela.MarcaModificado();
     m_janela.Atualiza(3);

@@ -44,6 +44,9 @@ public:
     // Closes every result window of the model; false when the user keeps the data window
     // open (the command then stops).
     virtual bool FechaJanelasResultado() = 0;
+    // Closes only the model's data window, after its closing question; false when the user
+    // keeps it open. True when none was open.
+    virtual bool FechaJanelaDados() = 0;
 
     virtual ResultadoChamada ChamaBiblioteca(BibliotecaQlt biblioteca, int ordinal) = 0;
 

@@ -283,14 +283,29 @@ TEST(TermoDependente, OkReReadsAndPostsTheCalculationToTheModelWindow) {
     EXPECT_EQ(j.postados, std::vector<int>{cmd::CALCULAR});
 }
 
-TEST(AlterarNome, CancelledStillMarksTheModelModified) {
-    JanelaFalsa j;
-    j.abertas = {SlotJanela::Dados};
-    j.bOkDialogo = false;
-    ComandosJanela c(j);
-    c.Executa(cmd::ALTERAR_NOME);
-    EXPECT_EQ(j.passos, (Passos{"destroi", "179", "modificado"}));
-    EXPECT_EQ(j.dicas, std::vector<int>{3});
+// The open data window is closed through its question first; keeping it stops the rename,
+// and a cancelled dialog still marks the model modified.
+TEST(AlterarNome, ClosesTheDataWindowThroughItsQuestionThenMarksTheModelModified) {
+    struct Caso {
+        bool bMantemDados;
+        Passos passos;
+        std::vector<int> dicas;
+    };
+    const Caso casos[] = {
+        {false, {"fecha dados", "179", "modificado"}, {3}},
+        {true, {"fecha dados"}, {}},
+    };
+    for (const Caso& caso : casos) {
+        JanelaFalsa j;
+        j.abertas = {SlotJanela::Dados};
+        j.bMantemDados = caso.bMantemDados;
+        j.bOkDialogo = false;
+        ComandosJanela c(j);
+        c.Executa(cmd::ALTERAR_NOME);
+        EXPECT_EQ(j.passos, caso.passos);
+        EXPECT_EQ(j.dicas, caso.dicas);
+        EXPECT_EQ(j.abertas.count(SlotJanela::Dados), caso.bMantemDados ? 1u : 0u);
+    }
 }
 
 TEST(Desproteger, OkUnlocksAsksToSaveAndAnnounces) {
