@@ -139,9 +139,11 @@ CDadosFrame::~CDadosFrame() {
 }
 
 bool CDadosFrame::TryBefore(wxEvent& e) {
-    // Printing is this window's own: the document manager, which sees commands first,
-    // would print its current view's drawing (a blank page).
-    if (e.GetEventType() == wxEVT_MENU && (e.GetId() == wxID_PRINT || e.GetId() == wxID_PREVIEW))
+    // Printing and saving are this window's own: the document manager, which sees
+    // commands first, would print its current view's drawing (a blank page) and save
+    // without the cell being edited.
+    if (e.GetEventType() == wxEVT_MENU &&
+        (e.GetId() == wxID_PRINT || e.GetId() == wxID_PREVIEW || e.GetId() == wxID_SAVE))
         return wxMDIChildFrame::TryBefore(e);
     return wxDocMDIChildFrame::TryBefore(e);
 }

@@ -155,7 +155,7 @@ wxPoint NosCabecalhos(CGridModelo& g, wxPoint ponto) {
     return ponto;
 }
 
-TEST_F(JanelaDadosUsuario, ABigValueKeepsItsTextThroughF2AndEscAndNoNumberIsShownCut) {
+TEST_F(JanelaDadosUsuario, BigValuesAndTheCellBeingEditedAreKeptAndNoNumberIsShownCut) {
     ModeloSintetico m = Modelo(3, 3);
     m.cab->nCasasDecimais[1] = 2;
     m.dados[0]->dValores[0] = 123456789012; // twelve digits: the largest a user may type
@@ -193,6 +193,17 @@ TEST_F(JanelaDadosUsuario, ABigValueKeepsItsTextThroughF2AndEscAndNoNumberIsShow
     EXPECT_FALSE(g.IsCellEditControlShown());
     EXPECT_EQ(g.TextoCelula(1, 7), grande);
     EXPECT_EQ(f->Dados()->Registros().Linha(0).valores[0], 123456789012.0);
+    EXPECT_FALSE(doc->IsModified());
+
+    // "Salvar" while a cell is being edited saves the text being typed.
+    simulador.Char(WXK_F2);
+    simulador.Text("77");
+    ProcessaPendentes();
+    ASSERT_TRUE(g.IsCellEditControlShown());
+    Comando(f, wxID_SAVE);
+    ListaDados dados;
+    Relido(dados);
+    EXPECT_EQ(dados[0]->dValores[0], 77); // the box opens with its text selected
     EXPECT_FALSE(doc->IsModified());
 
     // A number is shown whole or as '#' marks, never cut: in a narrow and a wide column.
