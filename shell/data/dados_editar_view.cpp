@@ -12,6 +12,7 @@
 #include "shell/grade/grid_cell_lim_text.h"
 #include "shell/grade/grid_modelo.h"
 #include "shell/grade/impressao_grade.h"
+#include "shell/impressao/servicos_impressao.h"
 
 #include <wx/app.h>
 #include <wx/checkbox.h>
@@ -331,7 +332,8 @@ void CDadosEditarView::Imprime(bool bVisualizar) {
     const wxString titulo = m_pDocumento->GetUserReadableName();
     if (bVisualizar) {
         auto* previa = new wxPrintPreview(new CImpressaoGradeModelo(*m_pGrade, titulo),
-                                          new CImpressaoGradeModelo(*m_pGrade, titulo));
+                                          new CImpressaoGradeModelo(*m_pGrade, titulo),
+                                          &ImpressoraPrograma());
         if (!previa->IsOk()) {
             delete previa;
             return;
@@ -343,9 +345,11 @@ void CDadosEditarView::Imprime(bool bVisualizar) {
         janela->Show();
         return;
     }
-    wxPrinter impressora;
+    wxPrintDialogData dados(ImpressoraPrograma());
+    wxPrinter impressora(&dados);
     CImpressaoGradeModelo impressao(*m_pGrade, titulo);
-    impressora.Print(this, &impressao, true);
+    if (impressora.Print(this, &impressao, true))
+        ImpressoraPrograma() = impressora.GetPrintDialogData().GetPrintData();
 }
 
 bool CDadosEditarView::AoIniciarEdicao(int linha, int coluna) {
