@@ -13,6 +13,7 @@
 #include "shell/grade/grid_cell_lim_text.h"
 #include "shell/grade/grid_modelo.h"
 #include "shell/grade/impressao_grade.h"
+#include "shell/impressao/servicos_impressao.h"
 #include "shell/nucleo/janela_modelo.h"
 
 #include <wx/arrstr.h>
@@ -351,7 +352,8 @@ void CDadosEditarView::Imprime(bool bVisualizar) {
     const wxString titulo = m_pDocumento->GetUserReadableName();
     if (bVisualizar) {
         auto* previa = new wxPrintPreview(new CImpressaoGradeModelo(*m_pGrade, titulo),
-                                          new CImpressaoGradeModelo(*m_pGrade, titulo));
+                                          new CImpressaoGradeModelo(*m_pGrade, titulo),
+                                          &ImpressoraPrograma());
         if (!previa->IsOk()) {
             delete previa;
             return;
@@ -368,8 +370,10 @@ void CDadosEditarView::Imprime(bool bVisualizar) {
         ExecutaImpressao()(impressao);
         return;
     }
-    wxPrinter impressora;
-    impressora.Print(this, &impressao, true);
+    wxPrintDialogData dados(ImpressoraPrograma());
+    wxPrinter impressora(&dados);
+    if (impressora.Print(this, &impressao, true))
+        ImpressoraPrograma() = impressora.GetPrintDialogData().GetPrintData();
 }
 
 bool CDadosEditarView::AoIniciarEdicao(int linha, int coluna) {

@@ -62,6 +62,9 @@ wxMenuBar* CriaMenu(bool bModelo, wxMenu** saidaArquivo) {
     arquivo->AppendSeparator();
     Item(arquivo, cmd::IMPORTAR_BANCO, bModelo ? "&Importar Banco de Dados" : "I&mportar Banco de Dados ...\tCtrl+B");
     arquivo->AppendSeparator();
+    Item(arquivo, cmd::CONFIGURAR_IMPRESSORA, "Configurar Impre&ssora ...",
+         "Alterar a impressora e as opções de impressão");
+    arquivo->AppendSeparator();
     Item(arquivo, cmd::SAIR, "Sai&r");
     barra->Append(arquivo, U("&Arquivo"));
     if (saidaArquivo)

@@ -13,6 +13,10 @@
 #include "shell/data/dados_frame.h"
 #include "shell/grade/grid_modelo.h"
 #include "shell/janelas/quelto_view.h"
+#include "model/ui/assistente_modelo.h"
+#include "shell/impressao/configurar_pagina.h"
+#include "shell/impressao/margens_dlg.h"
+#include "shell/nucleo/opcoes_programa.h"
 #include "tests/shell/programa_teste.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +40,9 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <sys/un.h>
+#include <sys/socket.h>
+#include <wx/fileconf.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -155,6 +162,22 @@ std::pair<bool, double> CalculadoEGirth(const std::filesystem::path& arquivo) {
         return {false, -1};
     return {cab->nCalculado != 0, lidos[0]->dValores[0]};
 }
+
+// Starts build/bin/Quelto on a model as a user does, with the test's folder as HOME.
+std::pair<long, wxProcess*> LancaQuelto(const PastaTemporaria& pasta,
+                                        const std::filesystem::path& arquivo) {
+    const wxString programa((std::filesystem::path(QLT_BIN_DIR) / "Quelto").c_str(), *wxConvFileName);
+    const wxString caminho(arquivo.c_str(), *wxConvFileName);
+    const wchar_t* args[] = {programa.wc_str(), caminho.wc_str(), L"-nosplash", nullptr};
+    wxExecuteEnv env;
+    wxGetEnvMap(&env.env);
+    env.env["HOME"] = wxString(pasta.Caminho().c_str(), *wxConvFileName);
+    auto* processo = new wxProcess;
+    processo->Redirect();
+    const long pid = wxExecute(args, wxEXEC_ASYNC, processo, &env);
+    return std::make_pair(pid, processo);
+}
+
 
 struct ProgramaTeste : ProgramaBase {
     void SetUp() override {
@@ -449,18 +472,7 @@ TEST_F(ProgramaTeste, UncheckingAVariableMarksTheModelNotCalculatedAndALockedMod
 
 TEST_F(ProgramaTeste, SecondInstanceOnTheActiveModelExitsAndOnAnotherOpenModelStarts) {
     std::filesystem::copy_file(pasta / "arvores.qlt", pasta / "outro.qlt");
-    auto executa = [&](const std::filesystem::path& arquivo) {
-        const wxString programa((std::filesystem::path(QLT_BIN_DIR) / "Quelto").c_str(), *wxConvFileName);
-        const wxString caminho(arquivo.c_str(), *wxConvFileName);
-        const wchar_t* args[] = {programa.wc_str(), caminho.wc_str(), L"-nosplash", nullptr};
-        wxExecuteEnv env;
-        wxGetEnvMap(&env.env);
-        env.env["HOME"] = wxString(pasta.Caminho().c_str(), *wxConvFileName);
-        auto* processo = new wxProcess;
-        processo->Redirect();
-        const long pid = wxExecute(args, wxEXEC_ASYNC, processo, &env);
-        return std::make_pair(pid, processo);
-    };
+    auto executa = [&](const std::filesystem::path& arquivo) { return LancaQuelto(pasta, arquivo); };
     // The active model: the new instance hands it over and ends.
     auto [pid1, p1] = executa(pasta / "arvores.qlt");
     ASSERT_GT(pid1, 0);
@@ -789,3 +801,196 @@ TEST_P(JanelaQueSai, OpeningAModelAfterAModelWindowWentAwayOpensIt) {
 INSTANTIATE_TEST_SUITE_P(Saidas, JanelaQueSai,
                          ::testing::Values(SaidaJanela::Fechar, SaidaJanela::ArquivoRecusado,
                                            SaidaJanela::AssistenteCancelado));
+
+// This instance busy (the test runs no event loop, as in a long calculation) with its
+// queue of hand-over requests full: a new launch on the same model must not wait for it
+// but start on its own.
+TEST_F(ProgramaTeste, SecondLaunchWhileThisInstanceIsBusyStartsOnItsOwn) {
+    const auto instancias = pasta / "run" / "quelto";
+    const auto meu = instancias / (std::to_string(::getpid()) + ".sock");
+    ASSERT_TRUE(std::filesystem::exists(meu));
+    std::vector<int> fila;
+    for (int i = 0; i < 64; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_un end{};
+        end.sun_family = AF_UNIX;
+        std::strcpy(end.sun_path, meu.c_str());
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&end), sizeof end) != 0) {
+            ::close(fd);
+            break;
+        }
+        fila.push_back(fd);
+    }
+    ASSERT_LT(fila.size(), 64u);
+
+    auto [pid, processo] = LancaQuelto(pasta, pasta / "arvores.qlt");
+    ASSERT_GT(pid, 0);
+    const auto dele = instancias / (std::to_string(pid) + ".sock");
+    wxStopWatch relogio;
+    while (!std::filesystem::exists(dele) && relogio.Time() < 15000)
+        wxMilliSleep(20); // no events: this instance stays deaf
+    EXPECT_TRUE(std::filesystem::exists(dele)) << "the new launch still waits on this instance";
+    for (int fd : fila)
+        ::close(fd);
+    wxProcess::Kill(static_cast<int>(pid), wxSIGKILL);
+    Espera([&] { return !wxProcess::Exists(static_cast<int>(pid)); }, 5000);
+}
+
+TEST_F(ProgramaTeste, RecentFileListKeepsTheFiveLastModels) {
+    for (int i = 1; i <= 6; ++i) {
+        const auto copia = pasta / ("m" + std::to_string(i) + ".qlt");
+        std::filesystem::copy_file(pasta / "arvores.qlt", copia);
+        ASSERT_NE(programa->Gerente()->CreateDocument(wxString(copia.c_str(), *wxConvFileName),
+                                                      wxDOC_SILENT),
+                  nullptr);
+        ProcessaPendentes();
+    }
+    const wxFileHistory* historico = programa->Gerente()->GetFileHistory();
+    ASSERT_EQ(historico->GetCount(), 5u);
+    EXPECT_TRUE(historico->GetHistoryFile(0).EndsWith("m6.qlt"));
+    EXPECT_TRUE(historico->GetHistoryFile(4).EndsWith("m2.qlt"));
+    programa->Encerra();
+    wxFileConfig perfil("Quelto", "Orvel", ArquivoPerfil(), wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+    perfil.SetPath("/Recent File List");
+    EXPECT_TRUE(perfil.HasEntry("file5"));
+    EXPECT_FALSE(perfil.HasEntry("file6"));
+}
+
+// A profile left by earlier sessions: a restored window that was not maximized, inches,
+// and default margins that differ on every side (left 1000, top 1100, right 1200,
+// bottom 1300 twips). "Novo" notes the margins the new model was given, then shows the
+// real wizard, which the user cancels.
+struct ProgramaPerfilGravado : ProgramaTeste {
+    std::vector<MargensPagina> margensNovos;
+    wxTimer cancelaAssistente;
+
+    void PreparaPerfil() override {
+        GravaPerfilInteiro("Options", "Units", 0);
+        GravaPerfilInteiro("Options", "Maximized", 0);
+        for (const auto& [nome, r] : {std::pair{"FrameRect", RetanguloPerfil{100, 100, 900, 700}},
+                                      std::pair{"PageMargin", RetanguloPerfil{1000, 1100, 1200, 1300}}}) {
+            const auto bytes = BytesRetangulo(r);
+            GravaPerfilBinario("Options", nome, bytes.data(), bytes.size());
+        }
+        CQueltoDoc::Servicos().assistente = [this](CabecalhoModelo& cab,
+                                                   const ListaDefinicoes& biblioteca,
+                                                   SenhaSessao& senha) {
+            margensNovos.push_back({.nEsquerda = cab.nMargemEsquerda,
+                                    .nDireita = cab.nMargemDireita,
+                                    .nSuperior = cab.nMargemSuperior,
+                                    .nInferior = cab.nMargemInferior});
+            return ExecutaAssistenteNovoModelo(wxTheApp->GetTopWindow(), cab, biblioteca, senha);
+        };
+        cancelaAssistente.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+            if (wxDialog* d = DialogoModal("Novo Modelo"))
+                d->EndModal(wxID_CANCEL);
+        });
+        cancelaAssistente.Start(50);
+    }
+
+    // "Novo" from the menu; the margins the wizard saw.
+    MargensPagina NovoModelo() {
+        const std::size_t antes = margensNovos.size();
+        wxQueueEvent(programa->Principal(), new wxCommandEvent(wxEVT_MENU, cmd::NOVO));
+        EXPECT_TRUE(Espera([&] { return margensNovos.size() > antes; }, 5000));
+        ProcessaPendentes();
+        return margensNovos.empty() ? MargensPagina{} : margensNovos.back();
+    }
+};
+
+bool operator==(const MargensPagina& a, const MargensPagina& b) {
+    return a.nEsquerda == b.nEsquerda && a.nDireita == b.nDireita && a.nSuperior == b.nSuperior &&
+           a.nInferior == b.nInferior;
+}
+
+TEST_F(ProgramaPerfilGravado, MainWindowStartsMaximized) {
+    EXPECT_TRUE(programa->Principal()->IsMaximized());
+}
+
+TEST_F(ProgramaPerfilGravado, NewModelTakesTheProfilesMarginsSideBySide) {
+    EXPECT_EQ(NovoModelo(), (MargensPagina{.nEsquerda = 1000, .nDireita = 1200, .nSuperior = 1100,
+                                           .nInferior = 1300}));
+}
+
+// Page setup through the model's menu: the margins show in inches (the profile's unit), a
+// margin typed as "abc" is refused and the dialog stays, "1" inch is taken; the margins
+// become the program's defaults for the next new model and the profile at exit.
+// Arvores' margins: left 1700, right 1440, top 1700, bottom 1440 twips. 1700 twips are
+// 1180.6 thousandths of an inch, shown to the ten as 1,18 and taken back as
+// 1180 x 1440 / 1000 = 1699 twips; 1440 twips are one inch both ways.
+TEST_F(ProgramaPerfilGravado, PageSetupMarginsInTheProfilesUnitBecomeTheDefaults) {
+    CChildFrame* janela = JanelaModelo();
+    ASSERT_NE(janela, nullptr);
+    int passo = 0;
+    std::string mostrado;
+    bool bPolegadas = false;
+    std::size_t avisosAbc = 0;
+    bool bFicouAberto = false;
+    bool bEscapeIgnorado = false;
+    wxTimer roteiro;
+    roteiro.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxDialog* dlg = nullptr;
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal())
+                dlg = d; // the innermost modal dialog is the last one made
+        if (auto* m = dynamic_cast<CMarginsDlg*>(dlg)) {
+            if (passo == 1) {
+                passo = 2;
+                mostrado = m->Campo(1063)->GetValue().utf8_string();
+                for (wxWindow* f : m->GetChildren())
+                    if (auto* t = dynamic_cast<wxStaticText*>(f); t && t->GetLabel() == "pol")
+                        bPolegadas = true;
+                m->Campo(1063)->ChangeValue("abc");
+                m->CallAfter([m] { Envia(m, wxID_OK, wxEVT_BUTTON); });
+            } else if (passo == 2) {
+                passo = 3;
+                avisosAbc = avisos.mensagens.size();
+                bFicouAberto = true;
+                m->Campo(1063)->ChangeValue("1");
+                m->CallAfter([m] { Envia(m, wxID_OK, wxEVT_BUTTON); });
+            }
+        } else if (auto* c = dynamic_cast<CConfigurarPagina*>(dlg)) {
+            if (passo == 0) {
+                passo = 1;
+                c->CallAfter([c] { Envia(c, 1881, wxEVT_BUTTON); }); // "&Margens"
+            } else if (passo == 2) { // the margins dialog took "abc" and closed
+                passo = 4;
+                c->EndModal(wxID_CANCEL);
+            } else if (passo == 3) {
+                passo = 4;
+                PressionaTecla(c, WXK_ESCAPE); // the dialog has no Cancel button
+            } else if (passo == 4) {
+                bEscapeIgnorado = true;
+                c->EndModal(wxID_CANCEL);
+            }
+        }
+    });
+    roteiro.Start(50);
+    wxQueueEvent(janela, new wxCommandEvent(wxEVT_MENU, cmd::CONFIGURAR_PAGINA));
+    ASSERT_TRUE(Espera([&] { return passo == 4; }, 10000)) << passo;
+    roteiro.Stop();
+    EXPECT_FALSE(bEscapeIgnorado);
+    ProcessaPendentes();
+    EXPECT_TRUE(bPolegadas);
+    EXPECT_EQ(mostrado, "1,18");
+    EXPECT_TRUE(bFicouAberto);
+    EXPECT_EQ(avisosAbc, 1u);
+    ASSERT_FALSE(avisos.mensagens.empty());
+    EXPECT_EQ(avisos.mensagens[0], Texto(290));
+
+    const CabecalhoModelo& cab = *janela->Documento()->Cabecalho();
+    EXPECT_EQ(cab.nMargemEsquerda, 1440);
+    EXPECT_EQ(cab.nMargemSuperior, 1699);
+    const MargensPagina esperadas{.nEsquerda = 1440, .nDireita = 1440, .nSuperior = 1699,
+                                  .nInferior = 1440};
+    avisos.respostas = {RespostaPergunta::Nao}; // the changed model is closed unsaved
+    ASSERT_TRUE(programa->Gerente()->CloseDocuments(false));
+    ProcessaPendentes();
+    EXPECT_EQ(NovoModelo(), esperadas);
+    programa->Encerra();
+    std::vector<std::uint8_t> bytes;
+    RetanguloPerfil gravado;
+    ASSERT_TRUE(LePerfilBinario("Options", "PageMargin", bytes));
+    ASSERT_TRUE(RetanguloDeBytes(bytes, gravado));
+    EXPECT_EQ(gravado, (RetanguloPerfil{1440, 1699, 1440, 1440}));
+}

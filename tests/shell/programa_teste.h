@@ -74,6 +74,9 @@ struct ProgramaBase : ::testing::Test {
     std::unique_ptr<Programa> programa;
     NotificadorRoteiro avisos;
 
+    // What earlier sessions left in the profile, before the program starts.
+    virtual void PreparaPerfil() {}
+
     // Starts the program with the model open, as "Quelto model" does; the program folder
     // (its companion libraries and tables) is the build's unless given.
     void Inicia(const std::filesystem::path& modelo,
@@ -85,6 +88,7 @@ struct ProgramaBase : ::testing::Test {
         ServicosDocumento s;
         s.notificador = &avisos;
         CQueltoDoc::DefineServicos(std::move(s));
+        PreparaPerfil();
         programa = std::make_unique<Programa>();
         CLinhaComando linha;
         linha.m_bAbertura = false;
