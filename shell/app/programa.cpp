@@ -7,6 +7,7 @@
 #include "platform/grafico/estilos_grafico.h"
 #include "platform/idioma.h"
 #include "platform/perfil.h"
+#include "results/ui/escolha_equacao.h"
 #include "shell/controles/notificador_wx.h"
 #include "shell/data/dados_frame.h"
 #include "shell/data/janela_dados.h"
@@ -116,6 +117,8 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
         return static_cast<wxWindow*>(
             AbreJanelaDados(&doc, dynamic_cast<wxMDIParentFrame*>(principal)));
     });
+
+    DialogoEscolhaEquacao() = EscolheEquacaoModelo;
 
     m_pGerente = std::make_unique<wxDocManager>();
     m_pModeloTemplate = new wxDocTemplate(
