@@ -56,7 +56,7 @@ COpcoesEquacoes::COpcoesEquacoes(CQueltoDoc& doc, wxWindow* pai)
     auto* figuras = new wxFlexGridSizer(3, 2, 10);
     for (std::size_t i = 0; i < m_edicoes.size(); ++i) {
         auto* e = new wxTextCtrl(this, kIdsEdicoes[i], wxEmptyString, wxDefaultPosition,
-                                 wxSize(150, 2 * GetCharHeight() + 14),
+                                 wxSize(FromDIP(190), 2 * GetCharHeight() + 14),
                                  wxTE_MULTILINE | wxTE_READONLY | wxTE_NO_VSCROLL);
         e->SetBackgroundColour(*wxWHITE);
         e->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));

@@ -44,7 +44,7 @@ CResultadosLinear::CResultadosLinear(CQueltoDoc& doc, wxWindow* pai)
     if (!doc.DadosCarregados())
         doc.CarregaDados();
 
-    m_pVariaveis = new wxListCtrl(this, ID_VARIAVEIS, wxDefaultPosition, wxSize(-1, 150),
+    m_pVariaveis = new wxListCtrl(this, ID_VARIAVEIS, wxDefaultPosition, wxSize(-1, FromDIP(110)),
                                   wxLC_REPORT | wxLC_SINGLE_SEL);
     m_pVariaveis->EnableCheckBoxes(true);
     CriaColunasVariaveis(m_pVariaveis, 48);
@@ -52,7 +52,7 @@ CResultadosLinear::CResultadosLinear(CQueltoDoc& doc, wxWindow* pai)
     for (std::size_t j = 0; j < idx.size(); ++j)
         m_pVariaveis->InsertItem(static_cast<long>(j), TextoWx(NomeVariavel(*m_pCopia, idx[j])));
 
-    m_pResultados = new wxPropertyGrid(this, ID_RESULTADOS, wxDefaultPosition, wxSize(-1, 300),
+    m_pResultados = new wxPropertyGrid(this, ID_RESULTADOS, wxDefaultPosition, wxSize(-1, FromDIP(330)),
                                        wxPG_DEFAULT_STYLE | wxPG_HIDE_MARGIN);
     const struct {
         const char* categoria;
@@ -75,7 +75,6 @@ CResultadosLinear::CResultadosLinear(CQueltoDoc& doc, wxWindow* pai)
                 ++n;
             }
     }
-    m_pResultados->SetSplitterPosition(FromDIP(130));
 
     m_pIncremento = new wxTextCtrl(this, ID_INCREMENTO, TextoWx(FormataC("%-2.2f", 1.0)),
                                    wxDefaultPosition, wxSize(FromDIP(60), -1));
@@ -116,6 +115,8 @@ CResultadosLinear::CResultadosLinear(CQueltoDoc& doc, wxWindow* pai)
     raiz->Add(botoes, 0, wxEXPAND | wxALL, 12);
     SetSizerAndFit(raiz);
     SetSize(wxSize(std::max(GetSize().x, FromDIP(420)), GetSize().y));
+    Layout();
+    m_pResultados->SetSplitterPosition(FromDIP(140));
 
     MostraResultados(m_nEquacao);
 
