@@ -22,11 +22,12 @@
 
 namespace {
 
-constexpr const char* kRotulosEdicoes[] = {"Determinação", "F. Calculado",  "Durbin Watson",
+constexpr const char* kRotulosEdicoes[] = {"Determinação",  "F. Calculado", "Durbin Watson",
                                            "Desvio Padrão", "Outliers (%)", "Dist. Resíduos"};
-constexpr int kIdsEdicoes[] = {COpcoesEquacoes::ID_DETERMINACAO,  COpcoesEquacoes::ID_FISHER,
-                               COpcoesEquacoes::ID_DURBIN_WATSON, COpcoesEquacoes::ID_DESVIO_PADRAO,
-                               COpcoesEquacoes::ID_OUTLIERS,      COpcoesEquacoes::ID_DIST_RESIDUOS};
+constexpr int kIdsEdicoes[] = {
+    COpcoesEquacoes::ID_DETERMINACAO,  COpcoesEquacoes::ID_FISHER,
+    COpcoesEquacoes::ID_DURBIN_WATSON, COpcoesEquacoes::ID_DESVIO_PADRAO,
+    COpcoesEquacoes::ID_OUTLIERS,      COpcoesEquacoes::ID_DIST_RESIDUOS};
 
 // A figure's lines as a multi-line edit shows them.
 wxString TextoEdicao(const std::string& texto) {
@@ -44,8 +45,7 @@ int NumeroAvaliandos(CQueltoDoc& doc) {
 
 COpcoesEquacoes::COpcoesEquacoes(CQueltoDoc& doc, wxWindow* pai)
     : wxDialog(pai, 219, TextoWx("Opções - Equações de regressão")), m_doc(doc) {
-    if (!doc.DadosCarregados())
-        doc.CarregaDados();
+    if (!doc.DadosCarregados()) doc.CarregaDados();
     CabecalhoModelo& cab = *doc.Cabecalho();
     m_nEscolhidaAbertura = cab.nEquacaoEscolhida;
     const auto idx = IndicesHabilitadas(cab);
@@ -85,10 +85,11 @@ COpcoesEquacoes::COpcoesEquacoes(CQueltoDoc& doc, wxWindow* pai)
         wxListColumnFormat alinhamento;
         int largura;
     };
-    const Coluna colunas[] = {{"Imovel", wxLIST_FORMAT_LEFT, 40},  {"Valor", wxLIST_FORMAT_RIGHT, 80},
-                              {"Max.", wxLIST_FORMAT_RIGHT, 80},   {"Min.", wxLIST_FORMAT_RIGHT, 80},
-                              {"%Amp.", wxLIST_FORMAT_RIGHT, 60},  {"%Max.", wxLIST_FORMAT_RIGHT, 60},
-                              {"%Min.", wxLIST_FORMAT_RIGHT, 60}};
+    const Coluna colunas[] = {
+        {"Imovel", wxLIST_FORMAT_LEFT, 40}, {"Valor", wxLIST_FORMAT_RIGHT, 80},
+        {"Max.", wxLIST_FORMAT_RIGHT, 80},  {"Min.", wxLIST_FORMAT_RIGHT, 80},
+        {"%Amp.", wxLIST_FORMAT_RIGHT, 60}, {"%Max.", wxLIST_FORMAT_RIGHT, 60},
+        {"%Min.", wxLIST_FORMAT_RIGHT, 60}};
     for (int c = 0; c < 7; ++c)
         m_pAvaliandos->AppendColumn(colunas[c].titulo, colunas[c].alinhamento,
                                     FromDIP(colunas[c].largura));
@@ -97,7 +98,8 @@ COpcoesEquacoes::COpcoesEquacoes(CQueltoDoc& doc, wxWindow* pai)
 
     auto* linearizar = CriaBotaoUsual(this, ID_LINEARIZAR, TextoWx("&Linearizar"),
                                       IconeFigura(Figura::Linearizar, 16));
-    auto* aplicar = CriaBotaoUsual(this, wxID_OK, TextoWx("&Aplicar"), IconeFigura(Figura::Fechar, 16));
+    auto* aplicar =
+        CriaBotaoUsual(this, wxID_OK, TextoWx("&Aplicar"), IconeFigura(Figura::Fechar, 16));
     auto* cancelar =
         CriaBotaoUsual(this, wxID_CANCEL, TextoWx("&Cancelar"), IconeFigura(Figura::Cancelar, 16));
     aplicar->DefinePadrao(true);
@@ -154,14 +156,12 @@ void COpcoesEquacoes::PreencheEquacoes(int linha) {
 
 int COpcoesEquacoes::EquacaoMostrada() const {
     const int linha = m_pEquacoes->GetSelection();
-    if (linha < 0 || linha >= static_cast<int>(m_equacoes.itens.size()))
-        return -1;
+    if (linha < 0 || linha >= static_cast<int>(m_equacoes.itens.size())) return -1;
     return m_equacoes.itens[static_cast<std::size_t>(linha)].nEquacao;
 }
 
 void COpcoesEquacoes::MostraEquacao(int e) {
-    if (e < 0)
-        return;
+    if (e < 0) return;
     const CabecalhoModelo& cab = *m_doc.Cabecalho();
     const FigurasEquacao f = ::MostraEquacao(cab, e);
     const std::string* textos[] = {&f.determinacao, &f.fisher,   &f.durbinWatson,
@@ -199,15 +199,13 @@ void COpcoesEquacoes::OnOrdem() {
 
 void COpcoesEquacoes::OnAplicar() {
     const int e = EquacaoMostrada();
-    if (e >= 0)
-        m_doc.Cabecalho()->nEquacaoEscolhida = e;
+    if (e >= 0) m_doc.Cabecalho()->nEquacaoEscolhida = e;
     EndModal(wxID_OK);
 }
 
 void COpcoesEquacoes::OnLinearizar() {
     const int e = EquacaoMostrada();
-    if (e < 0)
-        return;
+    if (e < 0) return;
     m_doc.Cabecalho()->nEquacaoEscolhida = e;
     CResultadosLinear linear(m_doc, this);
     if (linear.ShowModal() == wxID_OK) {
@@ -220,16 +218,14 @@ void COpcoesEquacoes::OnLinearizar() {
 
 bool EscolheEquacaoModelo(CQueltoDoc& doc, wxWindow* pai) {
     CabecalhoModelo* cab = doc.Cabecalho();
-    if (!cab)
-        return false;
+    if (!cab) return false;
     if (const auto msg = GuardaProtecao(*cab)) {
         NotificadorJanela(pai).Mensagem(*msg, IconeMensagem::Exclamacao, {});
         return false;
     }
     COpcoesEquacoes dlg(doc, pai);
     dlg.ShowModal();
-    if (!dlg.Alterada())
-        return false;
+    if (!dlg.Alterada()) return false;
     doc.Modify(true);
     doc.Save();
     doc.Atualiza(DICA_RECALCULO);

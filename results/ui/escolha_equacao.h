@@ -56,10 +56,10 @@ private:
 
     CQueltoDoc& m_doc;
     int m_nEscolhidaAbertura;
-    double m_dT;               // Student t for 80 % confidence, taken at opening
+    double m_dT; // Student t for 80 % confidence, taken at opening
     bool m_bOrdemBruta;
     bool m_bLinearizada = false;
-    ListaEquacoes m_equacoes;  // the combo's rows
+    ListaEquacoes m_equacoes; // the combo's rows
     wxChoice* m_pEquacoes;
     wxButton* m_pOrdem;
     std::array<wxTextCtrl*, 6> m_edicoes; // 1055, 1076, 1058, 1057, 1105, 1125

@@ -41,8 +41,7 @@ CResultadosLinear::CResultadosLinear(CQueltoDoc& doc, wxWindow* pai)
     : wxDialog(pai, 202, TextoWx("Linearizar variáveis")), m_doc(doc),
       m_pCopia(std::make_unique<CabecalhoModelo>(*doc.Cabecalho())) {
     m_nEquacao = EquacaoEscolhida(*m_pCopia);
-    if (!doc.DadosCarregados())
-        doc.CarregaDados();
+    if (!doc.DadosCarregados()) doc.CarregaDados();
 
     m_pVariaveis = new wxListCtrl(this, ID_VARIAVEIS, wxDefaultPosition, wxSize(-1, FromDIP(110)),
                                   wxLC_REPORT | wxLC_SINGLE_SEL);
@@ -52,8 +51,9 @@ CResultadosLinear::CResultadosLinear(CQueltoDoc& doc, wxWindow* pai)
     for (std::size_t j = 0; j < idx.size(); ++j)
         m_pVariaveis->InsertItem(static_cast<long>(j), TextoWx(NomeVariavel(*m_pCopia, idx[j])));
 
-    m_pResultados = new wxPropertyGrid(this, ID_RESULTADOS, wxDefaultPosition, wxSize(-1, FromDIP(330)),
-                                       wxPG_DEFAULT_STYLE | wxPG_HIDE_MARGIN);
+    m_pResultados =
+        new wxPropertyGrid(this, ID_RESULTADOS, wxDefaultPosition, wxSize(-1, FromDIP(330)),
+                           wxPG_DEFAULT_STYLE | wxPG_HIDE_MARGIN);
     const struct {
         const char* categoria;
         std::array<const char*, 8> itens;
@@ -87,12 +87,14 @@ CResultadosLinear::CResultadosLinear(CQueltoDoc& doc, wxWindow* pai)
     m_pInteracoes = new wxTextCtrl(this, ID_INTERACOES, wxEmptyString, wxDefaultPosition,
                                    wxSize(FromDIP(50), -1), wxTE_READONLY | wxTE_RIGHT);
 
-    auto* aplicar = CriaBotaoUsual(this, wxID_OK, TextoWx("&Aplicar"), IconeFigura(Figura::Fechar, 16));
+    auto* aplicar =
+        CriaBotaoUsual(this, wxID_OK, TextoWx("&Aplicar"), IconeFigura(Figura::Fechar, 16));
     auto* cancelar =
         CriaBotaoUsual(this, wxID_CANCEL, TextoWx("Cancelar"), IconeFigura(Figura::Cancelar, 16));
 
     auto* busca = new wxBoxSizer(wxHORIZONTAL);
-    busca->Add(new wxStaticText(this, wxID_ANY, "Incremento"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    busca->Add(new wxStaticText(this, wxID_ANY, "Incremento"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
+               6);
     busca->Add(m_pIncremento, 0, wxRIGHT, 14);
     busca->Add(new wxStaticText(this, wxID_ANY, "Passo"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     busca->Add(m_pPasso, 0, wxRIGHT, 14);
@@ -121,7 +123,8 @@ CResultadosLinear::CResultadosLinear(CQueltoDoc& doc, wxWindow* pai)
     MostraResultados(m_nEquacao);
 
     m_pVariaveis->Bind(wxEVT_LIST_ITEM_CHECKED, [this](wxListEvent& e) { MarcaVariavel(e, true); });
-    m_pVariaveis->Bind(wxEVT_LIST_ITEM_UNCHECKED, [this](wxListEvent& e) { MarcaVariavel(e, false); });
+    m_pVariaveis->Bind(wxEVT_LIST_ITEM_UNCHECKED,
+                       [this](wxListEvent& e) { MarcaVariavel(e, false); });
     ajustar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { BuscaPotencias(); });
     aplicar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Aplica(); });
     cancelar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
@@ -147,14 +150,12 @@ void CResultadosLinear::MostraResultados(int e) {
 void CResultadosLinear::MarcaVariavel(wxListEvent& evento, bool bMarcada) {
     const int linha = static_cast<int>(evento.GetIndex());
     if (!bMarcada) {
-        if (linha == m_nMarcada)
-            m_nMarcada = -1;
+        if (linha == m_nMarcada) m_nMarcada = -1;
         return;
     }
     const int anterior = m_nMarcada;
     m_nMarcada = linha;
-    if (anterior >= 0 && anterior != linha)
-        m_pVariaveis->CheckItem(anterior, false);
+    if (anterior >= 0 && anterior != linha) m_pVariaveis->CheckItem(anterior, false);
 }
 
 void CResultadosLinear::BuscaPotencias() {
@@ -187,10 +188,9 @@ void CResultadosLinear::BuscaPotencias() {
 }
 
 void CResultadosLinear::Aplica() {
-    const bool bGravado =
-        m_doc.DadosCarregados() &&
-        AplicaLinearizacao(m_doc.Modelo().Caminho(), *m_doc.Cabecalho(), *m_pCopia, m_doc.Dados(),
-                           &m_doc.Avaliandos());
+    const bool bGravado = m_doc.DadosCarregados() &&
+                          AplicaLinearizacao(m_doc.Modelo().Caminho(), *m_doc.Cabecalho(),
+                                             *m_pCopia, m_doc.Dados(), &m_doc.Avaliandos());
     if (!bGravado) {
         NotificadorJanela(this).Mensagem(Texto(234), IconeMensagem::Pare, {});
         return;

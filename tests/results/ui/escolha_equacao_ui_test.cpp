@@ -58,7 +58,9 @@ class VistaDicas : public wxView {
 public:
     std::vector<int> dicas;
     void OnDraw(wxDC*) override {}
-    void OnUpdate(wxView*, wxObject* hint) override { dicas.push_back(CDicaAtualizacao::DeObjeto(hint)); }
+    void OnUpdate(wxView*, wxObject* hint) override {
+        dicas.push_back(CDicaAtualizacao::DeObjeto(hint));
+    }
     bool OnClose(bool) override { return true; }
 };
 
@@ -111,7 +113,7 @@ std::vector<std::vector<std::string>> Linhas(wxListCtrl* lista) {
 std::vector<std::string> LinhaEsperada(int i, double valor, double maximo, double minimo) {
     const double pMax = std::fabs(maximo - valor) / valor * 100;
     const double pMin = std::fabs(minimo - valor) / valor * 100;
-    return {std::to_string(i),        FormataNumero(valor, 2), FormataNumero(maximo, 2),
+    return {std::to_string(i),        FormataNumero(valor, 2),       FormataNumero(maximo, 2),
             FormataNumero(minimo, 2), FormataNumero(pMax + pMin, 2), FormataNumero(pMax, 2),
             FormataNumero(pMin, 2)};
 }
@@ -186,7 +188,8 @@ TEST_F(EscolhaMtcars, AppraisalValuesOfBothEquationsAreRsAndCancelKeepsTheFile) 
         EscolheLinha(combo, 1);
         combo1 = combo->GetString(1).utf8_string();
         logaritmica = Linhas(avaliandos);
-        transf = Controle<wxListCtrl>(d, COpcoesEquacoes::ID_VARIAVEIS)->GetItemText(2, 1).utf8_string();
+        transf =
+            Controle<wxListCtrl>(d, COpcoesEquacoes::ID_VARIAVEIS)->GetItemText(2, 1).utf8_string();
         // "&Linearizar" makes the log equation the chosen one; its dialog cancelled.
         d->CallAfter([] { Envia(DialogoModal(TITULO_202), wxID_CANCEL, wxEVT_BUTTON); });
         Envia(d, COpcoesEquacoes::ID_LINEARIZAR, wxEVT_BUTTON);
@@ -235,7 +238,8 @@ TEST_F(EscolhaMtcars, ApplyingTheSameEquationSavesNothingAndANewOneSavesAndRefre
         Envia(d, wxID_OK, wxEVT_BUTTON);
     }));
     EXPECT_EQ(ordem, "<<");
-    EXPECT_EQ(primeira, FormataC("2 -  %8.7G  /  %8.7G", std::sqrt(R2_LOG), std::sqrt(R2_LOG_DIRETO)));
+    EXPECT_EQ(primeira,
+              FormataC("2 -  %8.7G  /  %8.7G", std::sqrt(R2_LOG), std::sqrt(R2_LOG_DIRETO)));
     EXPECT_EQ(Documento()->Cabecalho()->nEquacaoEscolhida, 1);
     EXPECT_EQ(CabecalhoDoArquivo(arquivo)->nEquacaoEscolhida, 1);
     EXPECT_TRUE(Dica3());
@@ -295,14 +299,16 @@ TEST_F(EscolhaCars, LinearisationOfSpeedWritesRsFitAndAFailedWriteKeepsTheDialog
             Envia(l, CResultadosLinear::ID_AJUSTAR, wxEVT_BUTTON);
             transf = lista->GetItemText(0, 1).utf8_string();
             correlacao = l->Item(0).utf8_string();
-            interacoes = Controle<wxTextCtrl>(l, CResultadosLinear::ID_INTERACOES)->GetValue().utf8_string();
+            interacoes =
+                Controle<wxTextCtrl>(l, CResultadosLinear::ID_INTERACOES)->GetValue().utf8_string();
             progresso = Controle<wxGauge>(l, CResultadosLinear::ID_PROGRESSO)->GetValue();
 
             // The folder is gone: 234, the dialog stays, the document's header unchanged.
             std::filesystem::rename(pastaModelo, pasta / "fora");
             avisos.mensagens.clear();
             Envia(l, wxID_OK, wxEVT_BUTTON);
-            bAbertoAposFalha = l->IsModal() && avisos.mensagens == std::vector<std::string>{Texto(234)};
+            bAbertoAposFalha =
+                l->IsModal() && avisos.mensagens == std::vector<std::string>{Texto(234)};
             bCabecalhoIntacto = Documento()->Cabecalho()->nTransformacao[0][0] == TRANSF_X;
             std::filesystem::rename(pasta / "fora", pastaModelo);
             Envia(l, wxID_OK, wxEVT_BUTTON);
@@ -331,6 +337,30 @@ TEST_F(EscolhaCars, LinearisationOfSpeedWritesRsFitAndAFailedWriteKeepsTheDialog
     EXPECT_NEAR(cab->dDesvioPadrao[0], 15.031021227210113, 1e-9);
     EXPECT_TRUE(Dica3());
     EXPECT_FALSE(Documento()->IsModified());
+}
+
+TEST_F(EscolhaCars, CancelledSearchLeavesTheHeaderAndTheRecordsAsInTheFile) {
+    const std::string antes = Conteudo(arquivo);
+    double residuoNaBusca = 0;
+    ASSERT_TRUE(Modelos([&](wxDialog* d) {
+        d->CallAfter([&] {
+            auto* l = DialogoModal(TITULO_202);
+            ASSERT_NE(l, nullptr);
+            Controle<wxListCtrl>(l, CResultadosLinear::ID_VARIAVEIS)->CheckItem(0, true);
+            Envia(l, CResultadosLinear::ID_AJUSTAR, wxEVT_BUTTON);
+            residuoNaBusca = Documento()->Dados()[0]->dResiduos[0];
+            Envia(l, wxID_CANCEL, wxEVT_BUTTON);
+        });
+        Envia(d, COpcoesEquacoes::ID_LINEARIZAR, wxEVT_BUTTON);
+        Envia(d, wxID_CANCEL, wxEVT_BUTTON);
+    }));
+    // The search wrote the residuals of x^1.8 into the records; closing read them again.
+    EXPECT_NEAR(residuoNaBusca, -6.7432638842420092, 1e-9);
+    ASSERT_TRUE(Documento()->DadosCarregados());
+    EXPECT_NEAR(Documento()->Dados()[0]->dResiduos[0], AjusteCars().residuos[0], 1e-12);
+    EXPECT_EQ(Documento()->Cabecalho()->nTransformacao[0][0], TRANSF_X);
+    EXPECT_EQ(Conteudo(arquivo), antes);
+    EXPECT_FALSE(Dica3());
 }
 
 } // namespace
