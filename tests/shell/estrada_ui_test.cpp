@@ -125,17 +125,6 @@ bool EscolheMenu(wxFrame* janela, int id) {
     return true;
 }
 
-// Clicks a button of the main window's tool bar: its buttons are brought up to date first,
-// as at idle time, and only an enabled button sends its command.
-bool ClicaFerramenta(wxFrame* principal, int id) {
-    wxToolBar* barra = principal->GetToolBar();
-    barra->UpdateWindowUI();
-    if (!barra->GetToolEnabled(IdWx(id)))
-        return false;
-    barra->OnLeftClick(IdWx(id), false);
-    return true;
-}
-
 // Types a value into the data window's entry bar (for its current cell); Enter stores it.
 void DigitaNaBarra(CDadosFrame* dados, const char* texto, bool bEnter) {
     wxTextCtrl* t = dados->Barra()->Texto();
@@ -145,11 +134,6 @@ void DigitaNaBarra(CDadosFrame* dados, const char* texto, bool bEnter) {
         e.SetEventObject(t);
         t->ProcessWindowEvent(e);
     }
-}
-
-std::string Conteudo(const std::filesystem::path& arquivo) {
-    std::ifstream f(arquivo, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
 // The file's calculated flag and the first tree's Girth.

@@ -5,6 +5,7 @@
 
 #include "model/ui/quelto_doc.h"
 #include "platform/perfil.h"
+#include "shell/controles/ids_comando.h"
 #include "shell/app/programa.h"
 #include "shell/janelas/child_frame.h"
 #include "shell/janelas/janelas_resultado.h"
@@ -19,12 +20,16 @@
 #include <wx/dialog.h>
 #include <wx/radiobut.h>
 #include <wx/stopwatch.h>
+#include <wx/toolbar.h>
 #include <wx/utils.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
+#include <string>
 
 // The modal dialog with this title, when one is showing.
 inline wxDialog* DialogoModal(const wxString& titulo) {
@@ -54,6 +59,22 @@ inline bool Espera(const std::function<bool()>& condicao, int ms = 20000) {
         wxMilliSleep(10);
     }
     return condicao();
+}
+
+// Clicks a button of the main window's tool bar: its buttons are brought up to date first,
+// as at idle time, and only an enabled button sends its command.
+inline bool ClicaFerramenta(wxFrame* principal, int id) {
+    wxToolBar* barra = principal->GetToolBar();
+    barra->UpdateWindowUI();
+    if (!barra->GetToolEnabled(IdWx(id)))
+        return false;
+    barra->OnLeftClick(IdWx(id), false);
+    return true;
+}
+
+inline std::string Conteudo(const std::filesystem::path& arquivo) {
+    std::ifstream f(arquivo, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
 // Documents closed, profile written, main window destroyed and its deletion run.
