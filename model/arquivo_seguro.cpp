@@ -1,12 +1,108 @@
 #include "model/arquivo_seguro.h"
 
+#include <array>
 #include <cerrno>
-#include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
+
+namespace {
+
+constexpr std::string_view MARCA_TEMPORARIO = ".gravando.";
+constexpr std::size_t LETRAS_TEMPORARIO = 6;
+constexpr std::string_view ALFABETO =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+bool Alfanumerico(char c) { return ALFABETO.find(c) != std::string_view::npos; }
+
+// Creates the temporary file exclusively, with mode 0666 under the umask, and holds a
+// lock on it for as long as it is open, so that no other save takes it for a leftover.
+int CriaTemporario(const std::filesystem::path& pasta, const std::string& arquivo,
+                   std::filesystem::path& nome) {
+    for (int tentativa = 0; tentativa < 100; ++tentativa) {
+        std::array<unsigned char, LETRAS_TEMPORARIO> sorteio{};
+        if (::getrandom(sorteio.data(), sorteio.size(), 0) != static_cast<ssize_t>(sorteio.size()))
+            return -1;
+        std::string sufixo;
+        for (unsigned char b : sorteio)
+            sufixo += ALFABETO[b % ALFABETO.size()];
+        nome = pasta / ("." + arquivo + std::string(MARCA_TEMPORARIO) + sufixo);
+        const int fd = ::open(nome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::flock(fd, LOCK_EX | LOCK_NB);
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;
+}
+
+// Removes the temporary files of arquivo in pasta that no running write holds: regular
+// files with our temporary name only, never a link or anything else.
+void RemoveTemporariosAbandonados(const std::filesystem::path& pasta, const std::string& arquivo) {
+    DIR* dir = ::opendir(pasta.c_str());
+    if (!dir)
+        return;
+    const int fdPasta = ::dirfd(dir);
+    while (const dirent* e = ::readdir(dir)) {
+        if (!NomeTemporarioDe(e->d_name, arquivo))
+            continue;
+        const int fd = ::openat(fdPasta, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(fdPasta, e->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+const char* Motivo(int erro) {
+    switch (erro) {
+    case ENOSPC:
+        return "não há espaço livre no disco";
+    case EDQUOT:
+        return "a cota de disco do usuário se esgotou";
+    case EACCES:
+    case EPERM:
+        return "acesso negado à pasta ou ao arquivo";
+    case EROFS:
+        return "o disco só permite leitura";
+    case ENOENT:
+    case ENOTDIR:
+        return "a pasta ou o arquivo não existe mais";
+    case EIO:
+        return "erro de leitura ou gravação no disco";
+    case EFBIG:
+        return "o arquivo é grande demais para este disco";
+    case ENAMETOOLONG:
+        return "o nome do arquivo é longo demais";
+    case 0:
+        return "o arquivo não pôde ser gravado por inteiro";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+bool NomeTemporarioDe(std::string_view nome, std::string_view arquivo) {
+    const std::size_t prefixo = 1 + arquivo.size() + MARCA_TEMPORARIO.size();
+    if (arquivo.empty() || nome.size() != prefixo + LETRAS_TEMPORARIO || nome[0] != '.' ||
+        nome.substr(1, arquivo.size()) != arquivo ||
+        nome.substr(1 + arquivo.size(), MARCA_TEMPORARIO.size()) != MARCA_TEMPORARIO)
+        return false;
+    for (char c : nome.substr(prefixo))
+        if (!Alfanumerico(c))
+            return false;
+    return true;
+}
 
 bool GravaArquivoSeguro(const std::filesystem::path& arquivo,
                         const std::function<bool(int fd)>& escreve) {
@@ -15,26 +111,36 @@ bool GravaArquivoSeguro(const std::filesystem::path& arquivo,
     // Writing through a link replaces the file it points to, not the link.
     if (std::filesystem::is_symlink(arquivo, ec)) {
         destino = std::filesystem::canonical(arquivo, ec);
-        if (ec)
+        if (ec) {
+            errno = ec.value();
             return false;
+        }
     }
     const auto pasta = destino.has_parent_path() ? destino.parent_path()
                                                  : std::filesystem::path(".");
-    std::string modelo = (pasta / ("." + destino.filename().string() + ".XXXXXX")).string();
-    std::vector<char> nome(modelo.begin(), modelo.end());
-    nome.push_back('\0');
-    const int fd = ::mkostemp(nome.data(), O_CLOEXEC);
+    const std::string nomeArquivo = destino.filename().string();
+    std::filesystem::path temporario;
+    const int fd = CriaTemporario(pasta, nomeArquivo, temporario);
     if (fd < 0)
         return false;
     struct stat st {};
-    mode_t modo = S_IRUSR | S_IWUSR;
-    if (::stat(destino.c_str(), &st) == 0)
-        modo = st.st_mode & 07777;
-    bool ok = ::fchmod(fd, modo) == 0 && escreve(fd) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(nome.data(), destino.c_str()) == 0)
+    const bool bExiste = ::stat(destino.c_str(), &st) == 0;
+    errno = 0;
+    bool ok = !bExiste || ::fchmod(fd, st.st_mode & 07777) == 0;
+    ok = ok && escreve(fd) && ::fsync(fd) == 0;
+    int erro = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        erro = errno;
+    }
+    if (ok && ::rename(temporario.c_str(), destino.c_str()) == 0) {
+        RemoveTemporariosAbandonados(pasta, nomeArquivo);
         return true;
-    ::unlink(nome.data());
+    }
+    if (ok)
+        erro = errno;
+    ::unlink(temporario.c_str());
+    errno = erro;
     return false;
 }
 
@@ -55,4 +161,11 @@ bool EscreveTudo(int fd, const void* dados, std::size_t n) {
 bool GravaArquivoSeguro(const std::filesystem::path& arquivo, std::string_view conteudo) {
     return GravaArquivoSeguro(
         arquivo, [conteudo](int fd) { return EscreveTudo(fd, conteudo.data(), conteudo.size()); });
+}
+
+std::string MensagemFalhaGravacao(const std::filesystem::path& arquivo, int erro) {
+    const char* motivo = Motivo(erro);
+    std::string texto = "Não foi possível salvar o arquivo\n" + arquivo.string() + "\n\nMotivo: ";
+    texto += motivo ? std::string(motivo) : "erro " + std::to_string(erro) + " do sistema";
+    return texto + ".";
 }

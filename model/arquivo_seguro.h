@@ -1,12 +1,16 @@
 // Whole-file writes that never lose the old file: the new contents go to a temporary
-// file created exclusively in the same folder, are flushed, take the old file's mode and
-// are renamed over it. On any failure the temporary file is removed and the old file
-// stays as it was.
+// file created exclusively in the same folder (named "." + file name + ".gravando." and
+// six random letters or digits), are flushed and renamed over the old file. A new file
+// gets the mode open(..., 0666) gives under the umask; a replaced file keeps its mode.
+// On any failure the temporary file is removed, the old file stays as it was and errno
+// tells why. After a successful write, temporary files of the same file left by a write
+// that was killed are removed (never one that a running write still holds).
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 // escreve receives the temporary file's descriptor and returns false on failure.
@@ -16,3 +20,10 @@ bool GravaArquivoSeguro(const std::filesystem::path& arquivo,
 bool EscreveTudo(int fd, const void* dados, std::size_t n);
 // The same for contents already in memory.
 bool GravaArquivoSeguro(const std::filesystem::path& arquivo, std::string_view conteudo);
+
+// True when nome is a temporary name GravaArquivoSeguro uses for a file named arquivo.
+bool NomeTemporarioDe(std::string_view nome, std::string_view arquivo);
+
+// The message shown when a file could not be written: the file and the reason (from the
+// system's error number), in the program's language.
+std::string MensagemFalhaGravacao(const std::filesystem::path& arquivo, int erro);

@@ -182,7 +182,8 @@ bool DocumentoModelo::Abre(const std::filesystem::path& caminho) {
 
 bool DocumentoModelo::RecalculaDirigido(const std::filesystem::path& caminho) {
     const BibliotecaCompanheira biblioteca(m_ambiente.pastaPrograma);
-    const ResultadoChamada r = biblioteca.Chama(BibliotecaQlt::Calcular, ORDINAL_DIRIGIDO, caminho);
+    const ResultadoChamada r = biblioteca.Chama(BibliotecaQlt::Calcular, ORDINAL_DIRIGIDO, caminho,
+                                                m_ambiente.antesDeLiberar);
     switch (r.situacao) {
     case SituacaoChamada::BibliotecaAusente:
         m_interacao.Mensagem(BibliotecaCompanheira::MensagemBibliotecaAusenteAbertura());
@@ -241,6 +242,8 @@ bool DocumentoModelo::AtualizaVersao(const std::filesystem::path& caminho) {
     std::memset(cab.szVersao + sizeof VERSAO_192, 0, sizeof cab.szVersao - sizeof VERSAO_192);
     std::memcpy(cab.szCodigo, CODIGO_FORMATO, sizeof CODIGO_FORMATO);
     const bool ok = GravaModelo(caminho, cab, &m_pDados, &m_pAvaliandos) != 0;
+    if (!ok)
+        m_interacao.Mensagem(MensagemFalhaGravacao(caminho, errno), IconeMensagem::Pare);
     LiberaDados();
     return ok;
 }
@@ -252,30 +255,47 @@ bool DocumentoModelo::Grava(const std::filesystem::path& caminho) {
     m_interacao.AtualizaVisoes(DICA_GRAVACAO);
     if (m_bGravacaoRecusada)
         return false;
-    CabecalhoModelo& cab = *m_pCabecalho;
     // Whatever is written never holds the password as plain text.
-    ConverteSenhaLegada(cab, nullptr);
-    if (m_bDadosCarregados) {
-        if (!GravaModelo(caminho, cab, &m_pDados, &m_pAvaliandos))
-            return false;
-        LiberaDados();
-    } else if (m_caminho.empty()) {
-        if (cab.nDados != 0 || cab.nAvaliandos != 0 || !GravaModelo(caminho, cab, nullptr, nullptr))
-            return false;
-    } else if (caminho.native() == m_caminho.native()) {
-        if (!GravaSoCabecalho(caminho))
-            return false;
-    } else {
-        if (!CarregaDados())
-            return false;
-        const bool ok = GravaModelo(caminho, cab, &m_pDados, &m_pAvaliandos) != 0;
-        LiberaDados();
-        if (!ok)
-            return false;
+    ConverteSenhaLegada(*m_pCabecalho, nullptr);
+    if (!EscreveModelo(caminho)) {
+        AvisaFalhaGravacao(caminho, errno);
+        return false;
     }
     m_caminho = caminho;
     m_bModificado = false;
     return true;
+}
+
+bool DocumentoModelo::EscreveModelo(const std::filesystem::path& caminho) {
+    const CabecalhoModelo& cab = *m_pCabecalho;
+    errno = 0;
+    if (m_bDadosCarregados) {
+        if (!GravaModelo(caminho, cab, &m_pDados, &m_pAvaliandos))
+            return false;
+        LiberaDados();
+        return true;
+    }
+    if (m_caminho.empty())
+        return cab.nDados == 0 && cab.nAvaliandos == 0 &&
+               GravaModelo(caminho, cab, nullptr, nullptr);
+    if (caminho.native() == m_caminho.native())
+        return GravaSoCabecalho(caminho);
+    if (!CarregaDados())
+        return false;
+    const bool ok = GravaModelo(caminho, cab, &m_pDados, &m_pAvaliandos) != 0;
+    const int erro = errno;
+    LiberaDados();
+    errno = erro;
+    return ok;
+}
+
+// A save that failed is never silent: the file and the reason are shown, and the model
+// stays in memory as it was (its records loaded, its modified flag kept).
+void DocumentoModelo::AvisaFalhaGravacao(const std::filesystem::path& caminho, int erro) {
+    m_interacao.Mensagem(MensagemFalhaGravacao(caminho, erro) +
+                             "\n\nO modelo continua aberto, sem perder nada: salve-o em outro "
+                             "local ou tente de novo.",
+                         IconeMensagem::Pare);
 }
 
 // The header rewritten at byte 0 with every byte after it unchanged. The new file is
@@ -319,8 +339,12 @@ bool DocumentoModelo::GravaDados() {
     if (!m_pCabecalho || m_caminho.empty())
         return false;
     ConverteSenhaLegada(*m_pCabecalho, nullptr);
-    if (!GravaModelo(m_caminho, *m_pCabecalho, &m_pDados, &m_pAvaliandos))
+    if (!GravaModelo(m_caminho, *m_pCabecalho, &m_pDados, &m_pAvaliandos)) {
+        // What is in memory now differs from the file: it waits to be saved.
+        m_bModificado = true;
+        AvisaFalhaGravacao(m_caminho, errno);
         return false;
+    }
     LiberaDados();
     return true;
 }
@@ -417,8 +441,10 @@ bool DocumentoModelo::ExportaTramvo530(const std::filesystem::path& caminho) {
     if (cab.bProtegido && m_szSenhaSessao.Vazia() && !m_interacao.PedeSenha(cab, m_szSenhaSessao))
         return false;
     ArquivoTramvo t(Tramvo530::TAMANHO_CABECALHO);
-    if (!MontaTramvo530(cab, m_pDados, m_szSenhaSessao.Texto(), t))
+    if (!MontaTramvo530(cab, m_pDados, m_szSenhaSessao.Texto(), t)) {
+        m_interacao.Mensagem(Texto(279), IconeMensagem::Informacao);
         return false;
+    }
     const bool ok = GravaModeloTramvo530(caminho, t);
     std::memset(t.cabecalho.Bytes() + Tramvo530::SENHA, 0, Tramvo530::LARGURA_SENHA);
     return ok;

@@ -22,11 +22,11 @@ IdentificacaoArquivo Proprio(std::string_view b) {
 } // namespace
 
 IdentificacaoArquivo IdentificaModelo(std::string_view b) {
+    const auto invalido = Recusa(TipoArquivoModelo::Invalido, 279);
     if (b.size() < TAMANHO_IDENTIFICACAO)
-        return {};
+        return invalido;
     if (b.substr(0, 16) == std::string_view("HEADERTS-Tramvo\0", 16))
         return Recusa(TipoArquivoModelo::Danificado, 343);
-    const auto invalido = Recusa(TipoArquivoModelo::Invalido, 279);
     if (b.substr(0, 6) == "Quelto") {
         if (b.substr(12, 5) != "09664" || b[7] != '1' || (b[8] == '.' && b[9] > '9'))
             return invalido;
@@ -58,7 +58,10 @@ IdentificacaoArquivo IdentificaArquivoModelo(const std::filesystem::path& arquiv
     if (!f)
         return {};
     std::string inicio(TAMANHO_IDENTIFICACAO, '\0');
-    if (!f.read(inicio.data(), static_cast<std::streamsize>(inicio.size())))
+    f.read(inicio.data(), static_cast<std::streamsize>(inicio.size()));
+    if (f.bad())
         return {};
+    // A file that ends before 18 bytes (an empty one too) is simply not a model.
+    inicio.resize(static_cast<std::size_t>(f.gcount()));
     return IdentificaModelo(inicio);
 }

@@ -12,10 +12,12 @@
 
 inline constexpr int FORMA_SENHA_NENHUMA = 0;
 inline constexpr int FORMA_SENHA_PBKDF2 = 1;
-// Iterations used when a password is stored, and the range accepted from a file.
+// Iterations used when a password is stored, and the range accepted from a file: never
+// more than this program writes (each check runs on the window's thread), never fewer
+// than the format's floor.
 inline constexpr int32_t ITERACOES_SENHA = 200000;
 inline constexpr int32_t ITERACOES_SENHA_MINIMO = 100000;
-inline constexpr int32_t ITERACOES_SENHA_MAXIMO = 10000000;
+inline constexpr int32_t ITERACOES_SENHA_MAXIMO = ITERACOES_SENHA;
 // Length of a password, in characters.
 inline constexpr std::size_t SENHA_MINIMO = 6;
 inline constexpr std::size_t SENHA_MAXIMO = 12;

@@ -145,6 +145,7 @@ bool ConverteTramvo530(const ArquivoTramvo& t, const MargensPagina& margens,
 
 // The model as a 5.30 file. senha is the plain password written when the model is
 // protected (UTF-8). False when the model exceeds the sibling's limits (30 variables,
-// 1,000 observations) or the records are not all there.
+// 1,000 observations), the records are not all there, or the dependent variable or the
+// calculated flag is out of range (a damaged model).
 bool MontaTramvo530(const CabecalhoModelo& cab, const ListaDados& dados, std::string_view senha,
                     ArquivoTramvo& saida);

@@ -213,6 +213,13 @@ bool MontaTramvo530(const CabecalhoModelo& cab, const ListaDados& dados, std::st
     for (int r = 0; r < n; ++r)
         if (!dados[static_cast<std::size_t>(r)])
             return false;
+    // A damaged dependent or calculated flag would give a file the importer refuses.
+    const int nEquacoes =
+        cab.nCalculado != 0 ? std::clamp(cab.nEquacoes, 0, MAX_EQUACOES_EXPORTADAS) : 0;
+    const int nCalculado = nEquacoes > 0 ? cab.nCalculado : 0;
+    if (cab.nDependente < -1 || cab.nDependente >= k || cab.nCalculado < 0 ||
+        cab.nCalculado > METODO_DIRIGIDO || (nCalculado != 0 && cab.nDependente < 0))
+        return false;
     std::optional<std::string> senhaBytes;
     if (cab.bProtegido) {
         senhaBytes = Utf8ParaCp1252(senha);
@@ -265,9 +272,7 @@ bool MontaTramvo530(const CabecalhoModelo& cab, const ListaDados& dados, std::st
     c.Grava<uint8_t>(L::VALOR_UNITARIO, cab.bValorUnitario);
 
     // At most 99 equations fit the sibling's tables; the counts say what was written.
-    const int nEquacoes =
-        cab.nCalculado != 0 ? std::clamp(cab.nEquacoes, 0, MAX_EQUACOES_EXPORTADAS) : 0;
-    c.Grava<int32_t>(L::CALCULADO, nEquacoes > 0 ? cab.nCalculado : 0);
+    c.Grava<int32_t>(L::CALCULADO, nCalculado);
     c.Grava<int32_t>(L::EQUACOES, nEquacoes);
     c.Grava<int32_t>(L::EQUACAO_ESCOLHIDA,
                      nEquacoes > 0 ? std::clamp(cab.nEquacaoEscolhida, 0, nEquacoes - 1) : 0);

@@ -68,7 +68,12 @@ CWizard::CWizard(wxWindow* pai, const wxString& titulo, CabecalhoModelo& cab, Se
         wxWizardPageSimple::Chain(m_pModelo, m_pTipos);
     }
     wxWizardPageSimple::Chain(m_pTipos, m_pSenha);
-    GetPageAreaSizer()->Add(m_pModelo);
+    // Every page goes into the page area: the area is laid out only while one of its pages
+    // is shown, and the properties sheet starts on a page after the first.
+    for (wxWizardPage* p : {static_cast<wxWizardPage*>(m_pModelo), static_cast<wxWizardPage*>(m_pNomes),
+                            static_cast<wxWizardPage*>(m_pTipos), static_cast<wxWizardPage*>(m_pSenha)})
+        if (p)
+            GetPageAreaSizer()->Add(p);
     SetPageSize(wxSize(600, 380));
 
     RotulaBotoes(m_pNomes ? static_cast<wxWizardPage*>(m_pModelo) : m_pTipos);
@@ -106,6 +111,10 @@ CWizard::CWizard(wxWindow* pai, const wxString& titulo, CabecalhoModelo& cab, Se
 }
 
 void CWizard::RotulaBotoes(wxWizardPage* pagina) {
+    // wx offers Back on every page but the one the wizard started on; the sheet starts on
+    // the second page and goes back to the first.
+    if (wxWindow* b = FindWindow(wxID_BACKWARD))
+        b->Enable(HasPrevPage(pagina));
     if (wxWindow* b = FindWindow(wxID_FORWARD))
         b->SetLabel(HasNextPage(pagina) ? wxString::FromUTF8("&Avançar >")
                                         : wxString("&Concluir"));
@@ -132,9 +141,10 @@ bool ExecutaAssistenteNovoModelo(wxWindow* pai, CabecalhoModelo& cab,
 }
 
 bool ExecutaPropriedadesModelo(wxWindow* pai, CabecalhoModelo& copia, SenhaSessao& senha,
-                               bool bComTitulo) {
-    NotificadorWx avisos(pai);
+                               bool bComTitulo, Notificador* avisos) {
+    NotificadorWx caixas;
     CWizard w(pai, bComTitulo ? wxString::FromUTF8("Propriedades do Modelo") : wxString(), copia,
-              senha, nullptr, avisos);
+              senha, nullptr, avisos ? *avisos : caixas);
+    caixas = NotificadorWx(&w);
     return w.Executa();
 }

@@ -51,8 +51,9 @@ wxBitmap BitmapAssistente();
 // The program's hooks: the new-model wizard and the properties sheet with message boxes.
 bool ExecutaAssistenteNovoModelo(wxWindow* pai, CabecalhoModelo& cab,
                                  const ListaDefinicoes& biblioteca, SenhaSessao& senha);
+// avisos: where the pages' messages go; nullptr: message boxes over the sheet.
 bool ExecutaPropriedadesModelo(wxWindow* pai, CabecalhoModelo& copia, SenhaSessao& senha,
-                               bool bComTitulo);
+                               bool bComTitulo, Notificador* avisos = nullptr);
 
 // Set by tests: runs on each wizard once its loop is running (instead of a user).
 void DefineRoteiroAssistente(std::function<void(CWizard&)> roteiro);

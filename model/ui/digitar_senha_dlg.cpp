@@ -20,8 +20,17 @@ CDigitarSenha::CDigitarSenha(wxWindow* pai, const CabecalhoModelo& cab, SenhaSes
     m_pSenha->SetMaxLength(SENHA_MAXIMO);
     raiz->Add(m_pSenha, 0, wxEXPAND | wxLEFT | wxRIGHT, 12);
     raiz->Add(CreateSeparatedButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 12);
+    if (wxWindow* b = FindWindow(wxID_CANCEL))
+        b->SetLabel("Cancelar");
     SetSizerAndFit(raiz);
     CentreOnParent();
+    // On a model named on the command line the prompt opens while the main window is
+    // still being mapped, which the window manager then stacks over it.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
+        if (e.IsShown())
+            CallAfter([this] { Raise(); });
+        e.Skip();
+    });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Confirma(); }, wxID_OK);
     m_pSenha->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { Confirma(); });
     m_pSenha->SetFocus();

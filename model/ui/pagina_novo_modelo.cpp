@@ -1,6 +1,7 @@
 #include "model/ui/pagina_novo_modelo.h"
 
-#include <wx/datectrl.h>
+#include "shell/controles/controle_data.h"
+
 #include <wx/dateevt.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
@@ -33,14 +34,16 @@ CNovoModelo::CNovoModelo(wxWizard* pai, CabecalhoModelo& cab, const wxString& ti
     m_pAutor->SetMaxLength(30);
     grade->Add(m_pAutor, 1, wxEXPAND);
     rotulo("Data de criação:");
-    m_pData = new wxDatePickerCtrl(this, ID_DATA, wxDefaultDateTime, wxDefaultPosition,
-                                   wxDefaultSize, wxDP_DROPDOWN | wxDP_SHOWCENTURY);
+    m_pData = new CControleData(this, ID_DATA);
     grade->Add(m_pData, 0);
-    rotulo("Tipologia:");
+    // Beside the tall list its label sits on the first line.
+    grade->Add(new wxStaticText(this, wxID_ANY, U("Tipologia:")), 0, wxALIGN_TOP | wxTOP, 4);
     wxArrayString nomes;
     for (const char* t : TIPOLOGIAS)
         nomes.Add(U(t));
-    m_pTipologia = new wxListBox(this, ID_TIPOLOGIA, wxDefaultPosition, wxSize(-1, 130), nomes);
+    // Tall enough for all seven typologies: the selected one is never scrolled away.
+    m_pTipologia = new wxListBox(this, ID_TIPOLOGIA, wxDefaultPosition,
+                                 wxSize(-1, 7 * (GetCharHeight() + 8) + 4), nomes);
     grade->Add(m_pTipologia, 1, wxEXPAND);
     Corpo()->Add(grade, 0, wxEXPAND);
     Corpo()->Add(new wxStaticText(this, wxID_ANY, U("Informações complementares:")), 0,

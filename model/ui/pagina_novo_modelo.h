@@ -4,7 +4,7 @@
 
 #include "model/ui/pagina_assistente.h"
 
-class wxDatePickerCtrl;
+class CControleData;
 class wxListBox;
 class wxTextCtrl;
 
@@ -20,7 +20,7 @@ public:
 
     wxTextCtrl* Referencia() const { return m_pReferencia; }
     wxTextCtrl* Autor() const { return m_pAutor; }
-    wxDatePickerCtrl* Data() const { return m_pData; }
+    CControleData* Data() const { return m_pData; }
     wxListBox* Tipologia() const { return m_pTipologia; }
 
     static const char* const TIPOLOGIAS[7];
@@ -28,7 +28,7 @@ public:
 private:
     wxTextCtrl* m_pReferencia;
     wxTextCtrl* m_pAutor;
-    wxDatePickerCtrl* m_pData;
+    CControleData* m_pData;
     wxListBox* m_pTipologia;
     wxTextCtrl* m_pInformacoes;
 };

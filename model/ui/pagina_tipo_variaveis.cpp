@@ -2,10 +2,10 @@
 
 #include "model/ui/assistente_modelo.h"
 #include "resources/textos.h"
+#include "shell/controles/controle_data.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/datectrl.h>
 #include <wx/dateevt.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
@@ -51,9 +51,7 @@ CTipoVariaveis::CTipoVariaveis(wxWizard* pai, CabecalhoModelo& cab)
         if (t == 1) {
             auto* linha = new wxBoxSizer(wxHORIZONTAL);
             linha->Add(m_pTipos[t], 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-            m_pData = new wxDatePickerCtrl(caixaTipo->GetStaticBox(), ID_DATA, wxDefaultDateTime,
-                                           wxDefaultPosition, wxDefaultSize,
-                                           wxDP_DROPDOWN | wxDP_SHOWCENTURY);
+            m_pData = new CControleData(caixaTipo->GetStaticBox(), ID_DATA);
             linha->Add(m_pData, 0);
             caixaTipo->Add(linha, 0, wxBOTTOM, 2);
         } else {

@@ -7,7 +7,7 @@
 
 class wxCheckBox;
 class wxChoice;
-class wxDatePickerCtrl;
+class CControleData;
 class wxListBox;
 class wxRadioButton;
 class wxSpinButton;
@@ -37,7 +37,7 @@ public:
     wxListBox* Lista() const { return m_pLista; }
     wxCheckBox* Dependente() const { return m_pDependente; }
     wxRadioButton* Tipo(int t) const { return m_pTipos[t - 1]; }
-    wxDatePickerCtrl* DataEvento() const { return m_pData; }
+    CControleData* DataEvento() const { return m_pData; }
     wxTextCtrl* Casas() const { return m_pCasas; }
     wxTextCtrl* Descricao() const { return m_pDescricao; }
     int Selecionada() const { return m_nAtual; }
@@ -49,7 +49,7 @@ private:
     int m_nAtual = -1;
     wxListBox* m_pLista;
     wxRadioButton* m_pTipos[5];
-    wxDatePickerCtrl* m_pData;
+    CControleData* m_pData;
     wxRadioButton *m_pPositivo, *m_pNegativo, *m_pContinua, *m_pDiscreta;
     wxTextCtrl* m_pCasas;
     wxSpinButton* m_pGiro;

@@ -98,7 +98,12 @@ bool CQueltoDoc::OnSaveDocument(const wxString& arquivo) {
     if (arquivo.empty() || !m_modelo.Grava(Caminho(arquivo)))
         return false;
     Modify(false);
-    SetFilename(arquivo, true);
+    if (arquivo != GetFilename()) {
+        // Saved under a new name (a new model's first save, "Salvar como"): the title and
+        // every window's caption follow the file's name, as for an opened model.
+        SetTitle(wxFileNameFromPath(arquivo));
+        SetFilename(arquivo, true);
+    }
     SetDocumentSaved(true);
     return true;
 }
@@ -116,7 +121,12 @@ void CQueltoDoc::Modify(bool bModificado) {
 }
 
 bool CQueltoDoc::CarregaDados() { return m_modelo.CarregaDados(); }
-bool CQueltoDoc::GravaDados() { return m_modelo.GravaDados(); }
+bool CQueltoDoc::GravaDados() {
+    if (m_modelo.GravaDados())
+        return true;
+    Modify(m_modelo.Modificado()); // the title shows what waits to be saved
+    return false;
+}
 void CQueltoDoc::LiberaDados() { m_modelo.LiberaDados(); }
 
 bool CQueltoDoc::DesabilitaDado(int i) {
@@ -203,7 +213,7 @@ bool CQueltoDoc::GravaNovoModelo() {
         caminho = f();
     } else {
         const wxString arquivo = wxFileSelector(
-            "Salvar como", wxString(), wxString(), "qlt", "Modelos do Quelto (*.qlt)|*.qlt",
+            "Salvar como", wxString(), GetTitle() + ".qlt", "qlt", "Modelos do Quelto (*.qlt)|*.qlt",
             wxFD_SAVE | wxFD_OVERWRITE_PROMPT, GetDocumentWindow());
         if (!arquivo.empty())
             caminho = Caminho(arquivo);

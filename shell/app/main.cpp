@@ -1,4 +1,10 @@
-// The program's entry point.
+// The program's entry point: Portuguese for GTK's own texts is asked before GTK starts.
+#include "platform/idioma.h"
 #include "shell/app/quelto_app.h"
 
-wxIMPLEMENT_APP(CQueltoApp);
+wxIMPLEMENT_APP_NO_MAIN(CQueltoApp);
+
+int main(int argc, char** argv) {
+    PreparaIdiomaAmbiente();
+    return wxEntry(argc, argv);
+}

@@ -7,12 +7,15 @@
 
 constexpr int IdWx(int id) { return id >= 0x7FFF ? id - 30000 : id; }
 
+// The command number of a menu item or tool id (the inverse of IdWx).
+constexpr int IdComando(int idWx) {
+    return (idWx >= 2800 && idWx < 2960) || (idWx >= 27600 && idWx < 29600) ? idWx + 30000 : idWx;
+}
+
 // Restores the command number of a menu, tool or update event from a menu item or tool.
 inline void TraduzIdComando(wxEvent& e) {
     const wxEventType t = e.GetEventType();
     if (t != wxEVT_MENU && t != wxEVT_UPDATE_UI && t != wxEVT_TOOL)
         return;
-    const int id = e.GetId();
-    if ((id >= 2800 && id < 2960) || (id >= 27600 && id < 29600))
-        e.SetId(id + 30000);
+    e.SetId(IdComando(e.GetId()));
 }

@@ -8,7 +8,9 @@
 #include "shell/grade/grid_modelo.h"
 #include "shell/impressao/configurar_pagina.h"
 
+#include "resources/textos.h"
 #include "shell/controles/ids_comando.h"
+#include "shell/nucleo/comandos_janela.h"
 
 #include <wx/checkbox.h>
 #include <wx/menu.h>
@@ -32,15 +34,59 @@ constexpr int ID_CONFIGURAR_PAGINA = wxID_PAGE_SETUP;
 CDadosFrame* FrameDe(wxView* v) {
     return v ? dynamic_cast<CDadosFrame*>(v->GetFrame()) : nullptr;
 }
+
+// The model commands this window passes on to its model window, which carries them out.
+constexpr int kRepassados[] = {
+    cmd::CALCULAR,        cmd::CORRELACOES,      cmd::EQUACAO,          cmd::OUTLIERS,
+    cmd::PROJETAR,        cmd::RESIDUOS,         cmd::RESULTADOS,       cmd::OPERAR_DADOS,
+    cmd::ALTERAR_NOME,    cmd::EXCLUIR_VARIAVEL, cmd::EXIBIR_VARIAVEIS, cmd::INCLUIR_VARIAVEL,
+    cmd::OPERAR_VARIAVEL,
+};
+
+bool Repassado(int id) {
+    for (int c : kRepassados)
+        if (c == id) return true;
+    return false;
+}
+
+// A passed-on model command in this window's menus: the short name of its prompt as the
+// item, the prompt as its help text; 0 is a separator.
+void ItemModelo(wxMenu* m, int id) {
+    if (id == 0) {
+        m->AppendSeparator();
+        return;
+    }
+    const wxString prompt = wxString::FromUTF8(Texto(id));
+    m->Append(IdWx(id), prompt.AfterFirst('\n'), prompt.BeforeFirst('\n'));
+}
+
+wxString Legenda(wxDocument* doc) { return doc->GetUserReadableName() + " - Editar Dados"; }
 } // namespace
+
+InterfaceJanelaModelo* JanelaModeloDe(CQueltoDoc* doc) {
+    if (!doc) return nullptr;
+    for (wxView* v : doc->GetViewsVector())
+        if (auto* janela = dynamic_cast<InterfaceJanelaModelo*>(v->GetFrame())) return janela;
+    return nullptr;
+}
 
 void CDadosViewTab::OnUpdate(wxView*, wxObject* dica) {
     if (CDadosFrame* f = FrameDe(this)) f->AoAtualizar(CDicaAtualizacao::DeObjeto(dica));
 }
 
+void CDadosViewTab::OnChangeFilename() {
+    if (CDadosFrame* f = FrameDe(this); f && GetDocument()) f->SetTitle(Legenda(GetDocument()));
+}
+
 bool CDadosViewTab::OnClose(bool) {
     CDadosFrame* f = FrameDe(this);
-    return !f || f->SemPergunta() || f->PerguntaFechamento();
+    if (f && !f->SemPergunta() && !f->PerguntaFechamento()) return false;
+    // The model's own window comes forward, not whichever tab the notebook picks: what
+    // follows (the calculation, a dialog) belongs to this model.
+    if (auto* modelo = dynamic_cast<wxMDIChildFrame*>(
+            JanelaModeloDe(dynamic_cast<CQueltoDoc*>(GetDocument()))))
+        modelo->CallAfter([modelo] { modelo->Activate(); });
+    return true;
 }
 
 CDadosViewTab::~CDadosViewTab() {
@@ -50,7 +96,7 @@ CDadosViewTab::~CDadosViewTab() {
 
 CDadosFrame::CDadosFrame(CQueltoDoc* doc, CDadosViewTab* view, wxMDIParentFrame* pai)
     : wxDocMDIChildFrame(doc, nullptr, pai, wxID_ANY,
-                         doc->GetUserReadableName() + " - Editar Dados", wxDefaultPosition,
+                         Legenda(doc), wxDefaultPosition,
                          wxSize(1000, 640)),
       m_pDocumento(doc) {
     m_pBarra = new CDadosBar(this);
@@ -92,6 +138,16 @@ CDadosFrame::~CDadosFrame() {
         m_pDocumento->m_pJanelaDados = nullptr;
 }
 
+bool CDadosFrame::TryBefore(wxEvent& e) {
+    // Printing and saving are this window's own: the document manager, which sees
+    // commands first, would print its current view's drawing (a blank page) and save
+    // without the cell being edited.
+    if (e.GetEventType() == wxEVT_MENU &&
+        (e.GetId() == wxID_PRINT || e.GetId() == wxID_PREVIEW || e.GetId() == wxID_SAVE))
+        return wxMDIChildFrame::TryBefore(e);
+    return wxDocMDIChildFrame::TryBefore(e);
+}
+
 void CDadosFrame::MontaMenu() {
     auto* arquivo = new wxMenu;
     arquivo->Append(wxID_SAVE, "&Salvar\tCtrl+S");
@@ -112,10 +168,20 @@ void CDadosFrame::MontaMenu() {
     dados->Append(ID_SELECIONAR_AMOSTRA, "Selecionar amostra...");
     dados->Append(ID_RECONSIDERAR_VALIDACAO,
                   wxString::FromUTF8("Reconsiderar todos os dados da validação"));
+    ItemModelo(dados, 0);
+    ItemModelo(dados, cmd::OPERAR_DADOS);
+    auto* variaveis = new wxMenu;
+    for (int id : {cmd::INCLUIR_VARIAVEL, cmd::EXCLUIR_VARIAVEL, cmd::OPERAR_VARIAVEL, 0,
+                   cmd::ALTERAR_NOME, cmd::EXIBIR_VARIAVEIS})
+        ItemModelo(variaveis, id);
+    auto* ferramentas = new wxMenu;
+    for (int id : {cmd::CALCULAR, 0, cmd::EQUACAO, cmd::RESIDUOS, cmd::CORRELACOES, cmd::OUTLIERS,
+                   0, cmd::PROJETAR, cmd::RESULTADOS})
+        ItemModelo(ferramentas, id);
     auto* formatar = new wxMenu;
-    formatar->Append(ID_NEGRITO, "&Negrito\tCtrl+B");
-    formatar->Append(ID_ITALICO, wxString::FromUTF8("&Itálico\tCtrl+I"));
-    formatar->Append(ID_SUBLINHADO, "&Sublinhado\tCtrl+U");
+    formatar->AppendCheckItem(ID_NEGRITO, "&Negrito\tCtrl+B");
+    formatar->AppendCheckItem(ID_ITALICO, wxString::FromUTF8("&Itálico\tCtrl+I"));
+    formatar->AppendCheckItem(ID_SUBLINHADO, "&Sublinhado\tCtrl+U");
     formatar->AppendSeparator();
     formatar->Append(ID_COR, "&Cor");
     formatar->Append(ID_COR_FUNDO, "Cor de &fundo");
@@ -123,6 +189,8 @@ void CDadosFrame::MontaMenu() {
     barra->Append(arquivo, "&Arquivo");
     barra->Append(editar, "&Editar");
     barra->Append(dados, "&Dados");
+    barra->Append(variaveis, wxString::FromUTF8("&Variáveis"));
+    barra->Append(ferramentas, "&Ferramentas");
     barra->Append(formatar, "F&ormatar");
     SetMenuBar(barra);
 }
@@ -221,8 +289,23 @@ void CDadosFrame::AoComando(wxCommandEvent& e) {
         break;
     }
     default:
-        e.Skip();
+        if (!Repassa(IdComando(e.GetId()))) e.Skip();
     }
+}
+
+bool CDadosFrame::Repassa(int id) {
+    if (!Repassado(id)) return false;
+    InterfaceJanelaModelo* modelo = JanelaModeloDe(m_pDocumento);
+    if (!modelo) return true;
+    // Text being typed, in the cell's own editor or in the bar, reaches its cell first (a
+    // tool-bar click leaves either focused), so that the model window's save question
+    // covers it.
+    CDadosEditarView* v = Ativa();
+    if (v->Grade().IsCellEditControlEnabled()) v->Grade().DisableCellEditControl();
+    if (m_pBarra->Texto()->IsEnabled()) v->AplicaEdicao(m_pBarra->Texto()->GetValue().utf8_string());
+    // Posted: the command may close this window, which must not happen inside its handler.
+    modelo->PostaComando(id);
+    return true;
 }
 
 void CDadosFrame::AoAtualizarMenu(wxUpdateUIEvent& e) {
@@ -236,8 +319,32 @@ void CDadosFrame::AoAtualizarMenu(wxUpdateUIEvent& e) {
     case ID_COR_FUNDO:
         e.Enable(false); // the colours come from the report editor's format bar
         break;
-    default:
-        e.Skip();
+    case ID_NEGRITO:
+    case ID_ITALICO:
+    case ID_SUBLINHADO: {
+        const EstiloCelula estilo = e.GetId() == ID_NEGRITO   ? EstiloCelula::Negrito
+                                    : e.GetId() == ID_ITALICO ? EstiloCelula::Italico
+                                                              : EstiloCelula::Sublinhado;
+        e.Enable(Ativa()->EstiloDisponivel());
+        e.Check(Ativa()->EstiloMarcado(estilo));
+        break;
+    }
+    case wxID_PASTE:
+        e.Enable(CGridModelo::AreaTransferenciaTemTexto());
+        break;
+    default: {
+        // Passed-on commands follow the model window's rules; any other model command
+        // (the model window's tool-bar buttons) does nothing here and is disabled.
+        const int id = IdComando(e.GetId());
+        if (Repassado(id)) {
+            InterfaceJanelaModelo* modelo = JanelaModeloDe(m_pDocumento);
+            e.Enable(modelo && ComandosJanela(*modelo).Habilitado(id));
+        } else if (ComandosJanela::ComandoDoModelo(id)) {
+            e.Enable(false);
+        } else {
+            e.Skip();
+        }
+    }
     }
 }
 

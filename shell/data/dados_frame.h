@@ -17,6 +17,8 @@ public:
     void OnDraw(wxDC*) override {}
     void OnUpdate(wxView* remetente, wxObject* dica) override;
     bool OnClose(bool bApagaJanela) override;
+    // Saved under a new name: the caption keeps its own form with the new name.
+    void OnChangeFilename() override;
     ~CDadosViewTab() override;
 };
 
@@ -41,10 +43,15 @@ public:
     bool SemPergunta() const { return m_bSemPergunta; }
     void AoAtualizar(int nDica);
 
+protected:
+    bool TryBefore(wxEvent& e) override;
+
 private:
     void MontaMenu();
     void AoMudarAba();
     void AoComando(wxCommandEvent& e);
+    // Posts a model command to the model window; false for a command it does not pass on.
+    bool Repassa(int id);
     void AoAtualizarMenu(wxUpdateUIEvent& e);
 
     CQueltoDoc* m_pDocumento;

@@ -3,6 +3,7 @@
 
 class CDadosFrame;
 class CQueltoDoc;
+class InterfaceJanelaModelo;
 class wxMDIParentFrame;
 
 // Command 32831: brings an open data window forward; otherwise asks to save a modified
@@ -16,3 +17,8 @@ CDadosFrame* AbreJanelaDados(CQueltoDoc* doc, wxMDIParentFrame* pai);
 // data window was open. Changed observation values post no "Calcular" here: the command
 // runs instead (a calculation would otherwise run twice, or close the window just opened).
 bool FechaJanelaDados(CQueltoDoc* doc);
+
+// The model's own window (the frame of the document's view that carries the model
+// commands): where the data window sends its model commands and follow-ups, whichever
+// window is active. nullptr when the model has none.
+InterfaceJanelaModelo* JanelaModeloDe(CQueltoDoc* doc);

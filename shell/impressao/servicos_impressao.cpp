@@ -4,9 +4,20 @@
 
 #include <wx/datetime.h>
 #include <wx/dc.h>
+#include <wx/docview.h>
 #include <wx/font.h>
 #include <wx/pen.h>
+#include <wx/cmndata.h>
 #include <wx/print.h>
+
+wxPrintData& ImpressoraPrograma() {
+    // The document manager's print data, which its own print and preview commands use;
+    // without one (a window shown on its own), data kept to the end of the process.
+    if (wxDocManager* gerente = wxDocManager::GetDocumentManager())
+        return gerente->GetPageSetupDialogData().GetPrintData();
+    static auto* dados = new wxPrintData;
+    return *dados;
+}
 
 namespace {
 

@@ -7,7 +7,12 @@
 #include "shell/impressao/nucleo/area_impressao.h"
 
 class wxDC;
+class wxPrintData;
 class wxPrintout;
+
+// The program's printer: the print data every print job and preview starts from, chosen
+// with the printer setup.
+wxPrintData& ImpressoraPrograma();
 
 // The page device of a print job or preview: the printer's resolution, the sheet and the
 // unprintable offsets.

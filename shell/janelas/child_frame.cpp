@@ -6,6 +6,7 @@
 #include "model/ui/quelto_doc.h"
 #include "model/ui/tipologias_dlg.h"
 #include "platform/color_grafico.h"
+#include "shell/app/objetos_biblioteca.h"
 #include "shell/controles/notificador_wx.h"
 #include "shell/data/janela_dados.h"
 #include "shell/dialogos/alterar_nome_variaveis_dlg.h"
@@ -64,8 +65,7 @@ CChildFrame::CChildFrame(wxDocument* doc, CQueltoView* view)
       m_pVista(view) {
     wxMenu* arquivo = nullptr;
     SetMenuBar(CriaMenu(true, &arquivo));
-    if (auto* gerente = doc->GetDocumentManager())
-        gerente->FileHistoryUseMenu(arquivo), gerente->FileHistoryAddFilesToMenu(arquivo);
+    m_historico.Usa(doc->GetDocumentManager(), arquivo);
 
     m_pBarraCampos = new wxMiniFrame(this, wxID_ANY, wxString::FromUTF8("Campos do Cabeçalho"),
                                      wxPoint(100, wxSystemSettings::GetMetric(wxSYS_SCREEN_Y) / 3),
@@ -141,7 +141,12 @@ bool CChildFrame::Modificado() { return Documento()->IsModified(); }
 void CChildFrame::MarcaModificado() { Documento()->Modify(true); }
 std::string CChildFrame::Titulo() { return Documento()->GetUserReadableName().utf8_string(); }
 std::filesystem::path CChildFrame::Caminho() { return Documento()->Modelo().Caminho(); }
-bool CChildFrame::Salva() { return Documento()->Save(); }
+// The commands save after changing the header in memory, which does not mark the document:
+// the file is written whether or not it was marked modified.
+bool CChildFrame::Salva() {
+    Documento()->Modify(true);
+    return Documento()->Save();
+}
 bool CChildFrame::CarregaDados() { return Documento()->CarregaDados(); }
 ListaDados* CChildFrame::ListaDeDados() { return &Documento()->Dados(); }
 bool CChildFrame::GravaDados() { return Documento()->GravaDados(); }
@@ -188,8 +193,10 @@ void CChildFrame::DestroiJanela(SlotJanela slot) {
     }
 }
 
+bool CChildFrame::FechaJanelaDados() { return ::FechaJanelaDados(Documento()); }
+
 bool CChildFrame::FechaJanelasResultado() {
-    if (!FechaJanelaDados(Documento()))
+    if (!FechaJanelaDados())
         return false;
     for (int s = 0; s < NUMERO_SLOTS; ++s)
         DestroiJanela(static_cast<SlotJanela>(s));
@@ -198,7 +205,7 @@ bool CChildFrame::FechaJanelasResultado() {
 
 ResultadoChamada CChildFrame::ChamaBiblioteca(BibliotecaQlt biblioteca, int ordinal) {
     BibliotecaCompanheira b(DiretorioPrograma());
-    return b.Chama(biblioteca, ordinal, Caminho());
+    return b.Chama(biblioteca, ordinal, Caminho(), EliminaObjetosDaBiblioteca);
 }
 
 bool CChildFrame::ComandoDisponivel(int id) {
@@ -231,7 +238,8 @@ void CChildFrame::AlterarNomes() {
 }
 
 bool CChildFrame::Propriedades(CabecalhoModelo& copia, bool bComTitulo) {
-    return ExecutaPropriedadesModelo(this, copia, Documento()->Modelo().Senha(), bComTitulo);
+    return ExecutaPropriedadesModelo(this, copia, Documento()->Modelo().Senha(), bComTitulo,
+                                     CQueltoDoc::Servicos().notificador);
 }
 
 bool CChildFrame::DigitaSenha() {

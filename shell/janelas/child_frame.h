@@ -4,6 +4,7 @@
 // the document's slots.
 #pragma once
 
+#include "shell/janelas/menus.h"
 #include "shell/nucleo/comandos_janela.h"
 
 #include <wx/docmdi.h>
@@ -51,6 +52,7 @@ public:
     void AbreJanela(SlotJanela slot) override;
     void DestroiJanela(SlotJanela slot) override;
     bool FechaJanelasResultado() override;
+    bool FechaJanelaDados() override;
     ResultadoChamada ChamaBiblioteca(BibliotecaQlt biblioteca, int ordinal) override;
     bool ComandoDisponivel(int id) override;
     bool EscolheEquacao() override;
@@ -76,6 +78,7 @@ private:
 
     CQueltoView* m_pVista;
     ComandosJanela m_comandos{*this};
+    HistoricoNoMenu m_historico;
     wxSplitterWindow* m_pDivisor = nullptr;
     wxWindow* m_pResumo = nullptr;
     wxMiniFrame* m_pBarraCampos = nullptr;

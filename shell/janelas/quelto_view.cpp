@@ -209,9 +209,10 @@ void CQueltoView::OnUpdate(wxView*, wxObject* hint) {
     if (m_bIgnorarAtualizacoes || !m_pLista)
         return;
     const int dica = CDicaAtualizacao::DeObjeto(hint);
+    // The properties change the variables' types too, which the icons show.
     if (dica == -1 || dica == DICA_VARIAVEIS)
         Reconstroi();
-    else if (dica != DICA_PROPRIEDADES)
+    else
         Renova();
 }
 

@@ -201,14 +201,12 @@ void ComandosJanela::Calcula() {
 }
 
 void ComandosJanela::EscolheEquacao() {
-    if (!PortaoGravacao())
+    // A locked model refuses every change: no save question before the refusal.
+    if (!Protecao() || !PortaoGravacao())
         return;
     if (!m_janela.FechaJanelasResultado())
         return;
-    if (!m_janela.EscolheEquacao())
-        return;
-    m_janela.Salva();
-    m_janela.Atualiza(3);
+    m_janela.EscolheEquacao(); // saves and sends hint 3 itself when the choice changed
 }
 
 void ComandosJanela::BibliotecaDados(int id) {
@@ -302,8 +300,10 @@ void ComandosJanela::AlteraNomes() {
     // A read-only model refuses the rename like every other change.
     if (!Protecao())
         return;
-    if (m_janela.JanelaAberta(SlotJanela::Dados))
-        m_janela.DestroiJanela(SlotJanela::Dados);
+    // The grid's unsaved edits get the data window's question; Cancel keeps them and
+    // stops the rename.
+    if (m_janela.JanelaAberta(SlotJanela::Dados) && !m_janela.FechaJanelaDados())
+        return;
     m_janela.AlterarNomes();
     m_janela.MarcaModificado();
     m_janela.Atualiza(3);

@@ -44,12 +44,15 @@ public:
     // Closes every result window of the model; false when the user keeps the data window
     // open (the command then stops).
     virtual bool FechaJanelasResultado() = 0;
+    // Closes only the model's data window, after its closing question; false when the user
+    // keeps it open. True when none was open.
+    virtual bool FechaJanelaDados() = 0;
 
     virtual ResultadoChamada ChamaBiblioteca(BibliotecaQlt biblioteca, int ordinal) = 0;
 
     // Dialogs and tools; Disponivel tells which of them the program has.
     virtual bool ComandoDisponivel(int id) = 0;
-    virtual bool EscolheEquacao() = 0;        // 219: true on OK
+    virtual bool EscolheEquacao() = 0;        // 219: saved, hint 3 and true when changed
     virtual bool TermoDependente() = 0;       // 223: true on OK
     virtual void ReconsiderarVariaveis() = 0; // 232
     virtual void AlterarNomes() = 0;          // 179

@@ -105,13 +105,11 @@ TEST(GravaModelo, FailureLeavesTheOldFileAndNoTemporary) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-TEST(GravaModelo, NewFileIsOwnerReadWriteAndALinkKeepsPointing) {
+TEST(GravaModelo, ALinkKeepsPointingAtTheFileItReplaces) {
     PastaTemporaria pasta;
     ModeloSintetico mod(3, 1);
     const auto arq = pasta / "novo.qlt";
     ASSERT_EQ(GravaModelo(arq, *mod.cab, &mod.dados, nullptr), 1);
-    EXPECT_EQ(fs::status(arq).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write);
     const auto link = pasta / "link.qlt";
     fs::create_symlink(arq, link);
     ASSERT_EQ(GravaModelo(link, *mod.cab, nullptr, nullptr), 1);

@@ -129,7 +129,7 @@ TEST_F(DocumentoTest, ReadOnlyFileShowsString234AndNothingElse) {
     EXPECT_TRUE(ui.perguntas.empty());
 }
 
-TEST_F(DocumentoTest, IdentificationRefusesDamagedForeignAndShortFiles) {
+TEST_F(DocumentoTest, IdentificationRefusesDamagedForeignShortAndEmptyFiles) {
     struct Caso {
         const char* nome;
         std::string bytes;
@@ -142,7 +142,8 @@ TEST_F(DocumentoTest, IdentificationRefusesDamagedForeignAndShortFiles) {
         {"own format, major digit 2", std::string("Quelto 2.90\0\x30\x39\x36\x36\x34\0", 18) +
                                           std::string(400, '\0'),
          {Texto(279)}},
-        {"shorter than 18 bytes", "Quelto", {}},
+        {"shorter than 18 bytes", "Quelto", {Texto(279)}},
+        {"empty", "", {Texto(279)}},
     };
     for (const auto& c : casos) {
         InteracaoRoteirizada u;
@@ -440,10 +441,34 @@ TEST_F(DocumentoTest, FailedSaveKeepsTheRecordsAndTheModifiedFlag) {
     DocumentoModelo doc(ui, ambiente);
     ASSERT_TRUE(doc.Abre(arq));
     ASSERT_TRUE(doc.DesabilitaDado(0));
-    EXPECT_FALSE(doc.Grava(pasta / "nao_existe" / "m.qlt"));
+    const auto destino = pasta / "nao_existe" / "m.qlt";
+    EXPECT_FALSE(doc.Grava(destino));
     EXPECT_TRUE(doc.DadosCarregados());
     EXPECT_TRUE(doc.Modificado());
     EXPECT_EQ(doc.Dados()[0]->bDesabilitado, 1);
+    // The failure is said, with the file and the reason.
+    ASSERT_EQ(ui.mensagens.size(), 1u);
+    EXPECT_NE(ui.mensagens[0].find(destino.string()), std::string::npos) << ui.mensagens[0];
+    EXPECT_NE(ui.mensagens[0].find("a pasta ou o arquivo não existe mais"), std::string::npos)
+        << ui.mensagens[0];
+}
+
+TEST_F(DocumentoTest, FailedRewriteOfTheRecordsIsSaidAndLeavesTheModelModified) {
+    fs::create_directory(pasta / "sub");
+    const auto arq = pasta / "sub" / "m.qlt";
+    const ModeloSintetico m(3, 2);
+    ASSERT_EQ(GravaModelo(arq, *m.cab, &m.dados, &m.avaliandos), 1);
+    DocumentoModelo doc(ui, ambiente);
+    ASSERT_TRUE(doc.Abre(arq));
+    ASSERT_TRUE(doc.CarregaDados());
+    doc.Dados()[1]->dValores[0] = 42.0;
+    fs::rename(pasta / "sub", pasta / "movida"); // the folder is gone from under the model
+    EXPECT_FALSE(doc.GravaDados());
+    EXPECT_TRUE(doc.Modificado());
+    ASSERT_TRUE(doc.DadosCarregados());
+    EXPECT_EQ(doc.Dados()[1]->dValores[0], 42.0);
+    ASSERT_EQ(ui.mensagens.size(), 1u);
+    EXPECT_NE(ui.mensagens[0].find(arq.string()), std::string::npos) << ui.mensagens[0];
 }
 
 // --- Records ---------------------------------------------------------------------------
@@ -582,6 +607,35 @@ TEST_F(DocumentoTest, ExportOfAProtectedModelAsksThePasswordWhenNotGiven) {
     ASSERT_TRUE(outro.Abre(destino));
     EXPECT_EQ(outro.Cabecalho()->bDesbloqueado, 1);
     EXPECT_EQ(outro.Cabecalho()->szSenha[0], '\0');
+}
+
+TEST_F(DocumentoTest, DamagedDependentOrCalculatedFlagIsNotExported) {
+    struct Caso {
+        const char* nome;
+        int nDependente, nCalculado;
+    };
+    const Caso casos[] = {
+        {"dependent beyond the variables", 3, 0},
+        {"dependent below none", -2, 0},
+        {"unknown calculation method", 2, 4},
+        {"negative calculated flag", 2, -1},
+        {"calculated without a dependent", -1, METODO_GERAL},
+    };
+    for (const auto& c : casos) {
+        ModeloSintetico m(3, 2);
+        m.cab->nEquacoes = 1;
+        m.cab->dCorrelacao[0] = 0.9;
+        m.cab->nDependente = c.nDependente;
+        m.cab->nCalculado = c.nCalculado;
+        const auto arq = GravaProprio(m);
+        const auto destino = pasta / "saida.tzw";
+        InteracaoRoteirizada u;
+        DocumentoModelo doc(u, ambiente);
+        ASSERT_TRUE(doc.Abre(arq)) << c.nome;
+        EXPECT_FALSE(doc.ExportaTramvo530(destino)) << c.nome;
+        EXPECT_EQ(u.mensagens, std::vector<std::string>{Texto(279)}) << c.nome;
+        EXPECT_FALSE(fs::exists(destino)) << c.nome;
+    }
 }
 
 } // namespace

@@ -41,7 +41,8 @@ TEST(IdentificaModelo, TableOfFirstBytes) {
         {std::string("HEADERTS-Tramvo\0\0\0", 18), T::Danificado, false, 343},
         {std::string("HEADERTS-TramvoX\0\0", 18), T::Invalido, false, 279},
         {Inicio("Planilha", ""), T::Invalido, false, 279},
-        {std::string("Quelto 1.9"), T::Ilegivel, false, 0},
+        {std::string("Quelto 1.9"), T::Invalido, false, 279}, // too short to be a model
+        {std::string(), T::Invalido, false, 279},
     };
     for (const auto& c : casos) {
         const auto id = IdentificaModelo(c.inicio);
@@ -51,14 +52,22 @@ TEST(IdentificaModelo, TableOfFirstBytes) {
     }
 }
 
-TEST(IdentificaArquivoModelo, ReadsTheFileAndRefusesShortOnes) {
+TEST(IdentificaArquivoModelo, ReadsTheFileAndShortOnesAreOfTheWrongFormat) {
     PastaTemporaria pasta;
     ModeloSintetico mod(2, 0);
     ASSERT_EQ(GravaModelo(pasta / "a.qlt", *mod.cab, nullptr, nullptr), 1);
     EXPECT_EQ(IdentificaArquivoModelo(pasta / "a.qlt").tipo, TipoArquivoModelo::Quelto);
+    // Files that end early are of the wrong format; only a file that cannot be read at
+    // all is refused without a message.
     std::ofstream(pasta / "curto.qlt") << "Quelto";
-    EXPECT_EQ(IdentificaArquivoModelo(pasta / "curto.qlt").tipo, TipoArquivoModelo::Ilegivel);
+    std::ofstream(pasta / "vazio.qlt");
+    for (const char* nome : {"curto.qlt", "vazio.qlt"}) {
+        const auto id = IdentificaArquivoModelo(pasta / nome);
+        EXPECT_EQ(id.tipo, TipoArquivoModelo::Invalido) << nome;
+        EXPECT_EQ(id.nTextoErro, 279) << nome;
+    }
     EXPECT_EQ(IdentificaArquivoModelo(pasta / "nao.qlt").tipo, TipoArquivoModelo::Ilegivel);
+    EXPECT_EQ(IdentificaArquivoModelo(pasta.Caminho()).tipo, TipoArquivoModelo::Ilegivel);
 }
 
 } // namespace

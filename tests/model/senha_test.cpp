@@ -102,9 +102,10 @@ TEST(SenhaArmazenadaValida, StoredFormsThatCannotBeCheckedFailClosed) {
     };
     const Caso casos[] = {
         {"pbkdf2 at the minimum", 1, 100000, "", true},
-        {"pbkdf2 at the maximum", 1, 10000000, "", true},
+        {"pbkdf2 at the count this program writes", 1, 200000, "", true},
         {"too few iterations", 1, 99999, "", false},
-        {"too many iterations", 1, 10000001, "", false},
+        {"more iterations than this program writes", 1, 200001, "", false},
+        {"ten million iterations: seconds on every check", 1, 10000000, "", false},
         {"negative iterations", 1, -5, "", false},
         {"unknown form", 2, 200000, "", false},
         {"no key and no plain field", 0, 0, "", false},

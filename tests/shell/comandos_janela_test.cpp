@@ -24,10 +24,12 @@ void Bloqueia(CabecalhoModelo& cab) {
 TEST(GuardasComandos, LockedModelShowsOnlyTheProtectionMessageEvenWhenModified) {
     for (int id : {cmd::CALCULAR, cmd::OPERAR_DADOS, cmd::EXCLUIR_VARIAVEL, cmd::INCLUIR_VARIAVEL,
                    cmd::OPERAR_VARIAVEL, cmd::RECONSIDERAR_DADOS, cmd::TERMO_DEPENDENTE,
-                   cmd::HABILITAR_VARIAVEIS, cmd::PROPRIEDADES, cmd::ALTERAR_NOME}) {
+                   cmd::HABILITAR_VARIAVEIS, cmd::PROPRIEDADES, cmd::ALTERAR_NOME, cmd::MODELOS}) {
         JanelaFalsa j;
         Bloqueia(j.Cab());
         j.Cab().nDadosHabilitados = 9; // so that 32835 is enabled
+        j.Cab().nCalculado = 1;        // and 32853
+        j.Cab().nEquacoes = 2;
         j.bModificado = true;
         ComandosJanela c(j);
         ASSERT_TRUE(c.Executa(id)) << id;
@@ -142,8 +144,8 @@ TEST(Calcular, PostedEquationChoiceIsDroppedWhenOnlyOneEquationWasKept) {
     EXPECT_TRUE(j.passos.empty());
     j.Cab().nEquacoes = 2;
     EXPECT_TRUE(c.Executa(cmd::MODELOS));
-    EXPECT_EQ(j.passos, (Passos{"fecha", "219", "salva"}));
-    EXPECT_EQ(j.dicas, std::vector<int>{3});
+    EXPECT_EQ(j.passos, (Passos{"fecha", "219"})); // the dialog's opener saves when it changed
+    EXPECT_TRUE(j.dicas.empty());
 }
 
 TEST(Habilitacao, RulesOfTheTable) {
@@ -283,14 +285,29 @@ TEST(TermoDependente, OkReReadsAndPostsTheCalculationToTheModelWindow) {
     EXPECT_EQ(j.postados, std::vector<int>{cmd::CALCULAR});
 }
 
-TEST(AlterarNome, CancelledStillMarksTheModelModified) {
-    JanelaFalsa j;
-    j.abertas = {SlotJanela::Dados};
-    j.bOkDialogo = false;
-    ComandosJanela c(j);
-    c.Executa(cmd::ALTERAR_NOME);
-    EXPECT_EQ(j.passos, (Passos{"destroi", "179", "modificado"}));
-    EXPECT_EQ(j.dicas, std::vector<int>{3});
+// The open data window is closed through its question first; keeping it stops the rename,
+// and a cancelled dialog still marks the model modified.
+TEST(AlterarNome, ClosesTheDataWindowThroughItsQuestionThenMarksTheModelModified) {
+    struct Caso {
+        bool bMantemDados;
+        Passos passos;
+        std::vector<int> dicas;
+    };
+    const Caso casos[] = {
+        {false, {"fecha dados", "179", "modificado"}, {3}},
+        {true, {"fecha dados"}, {}},
+    };
+    for (const Caso& caso : casos) {
+        JanelaFalsa j;
+        j.abertas = {SlotJanela::Dados};
+        j.bMantemDados = caso.bMantemDados;
+        j.bOkDialogo = false;
+        ComandosJanela c(j);
+        c.Executa(cmd::ALTERAR_NOME);
+        EXPECT_EQ(j.passos, caso.passos);
+        EXPECT_EQ(j.dicas, caso.dicas);
+        EXPECT_EQ(j.abertas.count(SlotJanela::Dados), caso.bMantemDados ? 1u : 0u);
+    }
 }
 
 TEST(Desproteger, OkUnlocksAsksToSaveAndAnnounces) {

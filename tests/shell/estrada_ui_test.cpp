@@ -6,33 +6,45 @@
 #include "model/numeros.h"
 #include "model/ui/quelto_doc.h"
 #include "platform/perfil.h"
+#include "resources/textos.h"
+#include "shell/controles/ids_comando.h"
+#include "shell/data/dados_bar.h"
 #include "shell/data/dados_editar_view.h"
 #include "shell/data/dados_frame.h"
 #include "shell/grade/grid_modelo.h"
-#include "shell/app/programa.h"
-#include "shell/janelas/child_frame.h"
-#include "shell/janelas/janelas_resultado.h"
-#include "shell/janelas/main_frame.h"
 #include "shell/janelas/quelto_view.h"
-#include "tests/comum/ambiente_wx.h"
-#include "tests/comum/controles_teste.h"
-#include "tests/comum/pasta_temporaria.h"
+#include "model/ui/assistente_modelo.h"
+#include "shell/impressao/configurar_pagina.h"
+#include "shell/impressao/margens_dlg.h"
+#include "shell/nucleo/opcoes_programa.h"
+#include "tests/shell/programa_teste.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
+#include <wx/docview.h>
+#include <wx/filehistory.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/process.h>
 #include <wx/radiobut.h>
 #include <wx/stopwatch.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/toolbar.h>
 #include <wx/utils.h>
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <sys/un.h>
+#include <sys/socket.h>
+#include <wx/fileconf.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -71,44 +83,19 @@ void GravaArvores(const std::filesystem::path& arquivo) {
     ASSERT_EQ(GravaModelo(arquivo, *cab, &dados, &avaliandos), 1);
 }
 
-wxDialog* DialogoModal(const wxString& titulo) {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal() && d->GetTitle() == titulo)
-            return d;
-    return nullptr;
-}
-
-void Envia(wxWindow* dlg, int id, wxEventType tipo) {
-    wxWindow* c = dlg->FindWindow(id);
-    ASSERT_NE(c, nullptr) << id;
-    wxCommandEvent e(tipo, id);
-    e.SetEventObject(c);
-    e.SetInt(1);
-    if (auto* r = dynamic_cast<wxRadioButton*>(c))
-        r->SetValue(true);
-    c->ProcessWindowEvent(e);
-}
-
-bool Espera(const std::function<bool()>& condicao, int ms = 20000) {
-    wxStopWatch relogio;
-    while (!condicao() && relogio.Time() < ms) {
-        ProcessaPendentes();
-        wxMilliSleep(10);
-    }
-    return condicao();
-}
-
-// Answers the library's options dialog (the directed method with every variable as x)
-// and its variable analysis while it runs.
+// Answers the library's options dialog (by default the directed method with every variable
+// as x; else "Calcular" on the model's stored options) and its variable analysis.
 class RespostaOpcoes {
 public:
     bool respondeu = false;
-    RespostaOpcoes() {
-        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+    explicit RespostaOpcoes(bool bDirigido = true) {
+        m_timer.Bind(wxEVT_TIMER, [this, bDirigido](wxTimerEvent&) {
             if (wxDialog* d = DialogoModal(wxString::FromUTF8("Opções de cálculo")); d && !respondeu) {
                 respondeu = true;
-                Envia(d, 1032, wxEVT_RADIOBUTTON); // Dirigido
-                Envia(d, 1002, wxEVT_BUTTON);      // every variable x
+                if (bDirigido) {
+                    Envia(d, 1032, wxEVT_RADIOBUTTON); // Dirigido
+                    Envia(d, 1002, wxEVT_BUTTON);      // every variable x
+                }
                 d->CallAfter([d] { Envia(d, wxID_OK, wxEVT_BUTTON); });
             } else if (wxDialog* a = DialogoModal(wxString::FromUTF8("Analisar variáveis"))) {
                 Envia(a, wxID_OK, wxEVT_BUTTON);
@@ -121,41 +108,91 @@ private:
     wxTimer m_timer;
 };
 
-struct ProgramaTeste : ::testing::Test {
-    PastaTemporaria pasta;
-    std::unique_ptr<Programa> programa;
-    NotificadorRoteiro avisos;
+// Chooses a menu item of a window as the user does: the menu brings its items up to date
+// when it opens, and only an enabled item sends its command. False when the item is
+// missing or disabled.
+bool EscolheMenu(wxFrame* janela, int id) {
+    wxMenu* menu = nullptr;
+    wxMenuItem* item = janela->GetMenuBar()->FindItem(IdWx(id), &menu);
+    if (!item)
+        return false;
+    menu->UpdateUI(janela->GetEventHandler());
+    if (!item->IsEnabled())
+        return false;
+    wxCommandEvent e(wxEVT_MENU, IdWx(id));
+    e.SetEventObject(menu);
+    janela->ProcessWindowEvent(e);
+    return true;
+}
 
+// Types a value into the data window's entry bar (for its current cell); Enter stores it.
+void DigitaNaBarra(CDadosFrame* dados, const char* texto, bool bEnter) {
+    wxTextCtrl* t = dados->Barra()->Texto();
+    t->SetValue(texto);
+    if (bEnter) {
+        wxCommandEvent e(wxEVT_TEXT_ENTER, t->GetId());
+        e.SetEventObject(t);
+        t->ProcessWindowEvent(e);
+    }
+}
+
+// The file's calculated flag and the first tree's Girth.
+std::pair<bool, double> CalculadoEGirth(const std::filesystem::path& arquivo) {
+    auto cab = std::make_unique<CabecalhoModelo>();
+    ListaDados lidos;
+    ListaAvaliandos aval;
+    if (LeCabecalhoModelo(arquivo, cab.get()) != 1 ||
+        LeRegistrosModelo(arquivo, *cab, lidos, aval) != 1 || lidos.empty())
+        return {false, -1};
+    return {cab->nCalculado != 0, lidos[0]->dValores[0]};
+}
+
+// Starts build/bin/Quelto on a model as a user does, with the test's folder as HOME.
+std::pair<long, wxProcess*> LancaQuelto(const PastaTemporaria& pasta,
+                                        const std::filesystem::path& arquivo) {
+    const wxString programa((std::filesystem::path(QLT_BIN_DIR) / "Quelto").c_str(), *wxConvFileName);
+    const wxString caminho(arquivo.c_str(), *wxConvFileName);
+    const wchar_t* args[] = {programa.wc_str(), caminho.wc_str(), L"-nosplash", nullptr};
+    wxExecuteEnv env;
+    wxGetEnvMap(&env.env);
+    env.env["HOME"] = wxString(pasta.Caminho().c_str(), *wxConvFileName);
+    auto* processo = new wxProcess;
+    processo->Redirect();
+    const long pid = wxExecute(args, wxEXEC_ASYNC, processo, &env);
+    return std::make_pair(pid, processo);
+}
+
+
+struct ProgramaTeste : ProgramaBase {
     void SetUp() override {
-        DefineArquivoPerfil(wxString((pasta / "perfil.ini").c_str(), *wxConvFileName));
-        std::filesystem::create_directory(pasta / "run", pasta.Caminho());
-        std::filesystem::permissions(pasta / "run", std::filesystem::perms::owner_all);
-        ::setenv("XDG_RUNTIME_DIR", (pasta / "run").c_str(), 1);
         GravaArvores(pasta / "arvores.qlt");
-        ServicosDocumento s;
-        s.notificador = &avisos;
-        CQueltoDoc::DefineServicos(std::move(s));
-        programa = std::make_unique<Programa>();
-        CLinhaComando linha;
-        linha.m_bAbertura = false;
-        linha.m_strArquivo = wxString((pasta / "arvores.qlt").c_str(), *wxConvFileName);
-        ASSERT_TRUE(programa->Inicia(linha, false, QLT_BIN_DIR));
+        Inicia(pasta / "arvores.qlt", PastaPrograma());
     }
-    void TearDown() override {
-        if (programa->Gerente())
-            programa->Gerente()->CloseDocuments(true);
-        programa->Encerra();
-        if (programa->Principal())
-            programa->Principal()->Destroy();
+    virtual std::filesystem::path PastaPrograma() const { return QLT_BIN_DIR; }
+    std::filesystem::path CopiaExemplo() {
+        const auto exemplo = pasta / "apartamentos.qlt";
+        std::filesystem::copy_file(QLT_FIXTURES_DIR "/../../examples/apartamentos.qlt", exemplo);
+        return exemplo;
+    }
+    // Opens a model file as the program does and returns its model window.
+    CChildFrame* AbreModelo(const std::filesystem::path& arquivo) {
+        if (!programa->Gerente()->CreateDocument(wxString(arquivo.c_str(), *wxConvFileName),
+                                                 wxDOC_SILENT))
+            return nullptr;
         ProcessaPendentes();
-        programa.reset();
-        CQueltoDoc::DefineServicos({});
-        DialogoEscolhaEquacao() = nullptr;
-        ::unsetenv("XDG_RUNTIME_DIR");
+        return JanelaModelo();
     }
-    CChildFrame* JanelaModelo() {
-        wxDocument* doc = programa->Gerente()->GetCurrentDocument();
-        return doc ? dynamic_cast<CChildFrame*>(doc->GetFirstView()->GetFrame()) : nullptr;
+    // "Editar ..." in the model window's menu; the first tree's Girth made current.
+    CDadosFrame* AbreDados(CChildFrame* janela) {
+        CQueltoDoc* doc = janela->Documento();
+        if (!EscolheMenu(janela, cmd::EDITAR_DADOS) ||
+            !Espera([&] { return doc->m_pJanelaDados != nullptr; }, 5000))
+            return nullptr;
+        ProcessaPendentes();
+        auto* dados = dynamic_cast<CDadosFrame*>(doc->m_pJanelaDados);
+        dados->Dados()->Grade().SetGridCursor(1, 7);
+        EXPECT_EQ(dados->Barra()->Rotulo()->GetLabel(), "0001/Girth");
+        return dados;
     }
 };
 
@@ -288,13 +325,7 @@ TEST_F(ProgramaTeste, PageSetupWritesTheHeaderFieldsAndLeavesTheModelModified) {
 }
 
 TEST_F(ProgramaTeste, TheExampleModelOpensCalculatedWithTransformationsAndTValues) {
-    const auto exemplo = pasta / "apartamentos.qlt";
-    std::filesystem::copy_file(QLT_FIXTURES_DIR "/../../examples/apartamentos.qlt", exemplo);
-    ASSERT_NE(programa->Gerente()->CreateDocument(
-                  wxString(exemplo.c_str(), *wxConvFileName), wxDOC_SILENT),
-              nullptr);
-    ProcessaPendentes();
-    CChildFrame* janela = JanelaModelo();
+    CChildFrame* janela = AbreModelo(CopiaExemplo());
     ASSERT_NE(janela, nullptr);
     const CabecalhoModelo& cab = *janela->Documento()->Cabecalho();
     ASSERT_NE(cab.nCalculado, 0);
@@ -310,6 +341,77 @@ TEST_F(ProgramaTeste, TheExampleModelOpensCalculatedWithTransformationsAndTValue
     }
     EXPECT_GE(comT, 1);
     EXPECT_EQ(lista->GetItemText(cab.nDependente, 6), "");
+}
+
+// The search shows the library's progress window. It must be gone before the library is
+// unloaded: deleted later, at idle time, it ran into unmapped code seconds after every
+// calculation and took the other models' unsaved edits with the program.
+TEST_F(ProgramaTeste, CalculatingTheExampleBySearchLeavesNothingOfTheLibraryBehind) {
+    CQueltoDoc* outro = JanelaModelo()->Documento();
+    outro->Cabecalho()->bCabecalho = 1;
+    outro->Modify(true);
+    const auto exemplo = CopiaExemplo();
+    auto cab = std::make_unique<CabecalhoModelo>();
+    ASSERT_EQ(LeCabecalhoModelo(exemplo, cab.get()), 1);
+    ASSERT_EQ(cab->opcoes.nMetodo, METODO_GERAL);
+    {
+        ListaDados dados;
+        ListaAvaliandos avaliandos;
+        ASSERT_EQ(LeRegistrosModelo(exemplo, *cab, dados, avaliandos), 1);
+        cab->nCalculado = 0; // so that the file shows the new calculation
+        cab->nEquacoes = 0;
+        ASSERT_EQ(GravaModelo(exemplo, *cab, &dados, &avaliandos), 1);
+    }
+    CChildFrame* janela = AbreModelo(exemplo);
+    ASSERT_NE(janela, nullptr);
+    CQueltoDoc* doc = janela->Documento();
+    ASSERT_NE(doc, outro);
+    const std::size_t janelasAntes = wxTopLevelWindows.size();
+    int escolhas = 0;
+    DialogoEscolhaEquacao() = [&](CQueltoDoc&, wxWindow*) {
+        ++escolhas;
+        return false;
+    };
+    RespostaOpcoes resposta(false);
+    wxQueueEvent(janela, new wxCommandEvent(wxEVT_MENU, cmd::CALCULAR));
+    ASSERT_TRUE(Espera([&] { return escolhas > 0; }, 60000));
+    EXPECT_TRUE(resposta.respondeu);
+    wxStopWatch relogio;
+    while (relogio.Time() < 5000) { // idle time, as the program's loop gives it
+        ProcessaEventosPendentes();
+        wxMilliSleep(20);
+    }
+    EXPECT_EQ(wxTopLevelWindows.size(), janelasAntes);
+    EXPECT_EQ(doc->Cabecalho()->nCalculado, METODO_GERAL);
+    EXPECT_GE(doc->Cabecalho()->nEquacoes, 1);
+    ASSERT_EQ(LeCabecalhoModelo(exemplo, cab.get()), 1);
+    EXPECT_EQ(cab->nCalculado, METODO_GERAL);
+    EXPECT_EQ(cab->nEquacoes, doc->Cabecalho()->nEquacoes);
+    EXPECT_TRUE(outro->IsModified());
+    EXPECT_TRUE(avisos.mensagens.empty());
+}
+
+namespace {
+struct ProgramaComBibliotecaDesleixada : ProgramaTeste {
+    std::filesystem::path PastaPrograma() const override { return QLT_FALSA_JANELAS_DIR; }
+};
+} // namespace
+
+// Whatever a library leaves of its windows (a dialog closed with Destroy(), a frame with a
+// running timer) the program deletes before it unloads the library.
+TEST_F(ProgramaComBibliotecaDesleixada, WindowsTheLibraryLeftAreGoneBeforeItIsUnloaded) {
+    CChildFrame* janela = JanelaModelo();
+    ASSERT_NE(janela, nullptr);
+    const std::size_t janelasAntes = wxTopLevelWindows.size();
+    wxQueueEvent(janela, new wxCommandEvent(wxEVT_MENU, cmd::CALCULAR));
+    ASSERT_TRUE(Espera([&] { return std::filesystem::exists(pasta / "arvores.qlt.chamada"); }));
+    wxStopWatch relogio;
+    while (relogio.Time() < 2000) {
+        ProcessaEventosPendentes();
+        wxMilliSleep(20);
+    }
+    EXPECT_EQ(wxTopLevelWindows.size(), janelasAntes);
+    EXPECT_TRUE(avisos.mensagens.empty());
 }
 
 TEST_F(ProgramaTeste, EquationChoiceRunsWhenTwoEquationsWereKept) {
@@ -354,18 +456,7 @@ TEST_F(ProgramaTeste, UncheckingAVariableMarksTheModelNotCalculatedAndALockedMod
 
 TEST_F(ProgramaTeste, SecondInstanceOnTheActiveModelExitsAndOnAnotherOpenModelStarts) {
     std::filesystem::copy_file(pasta / "arvores.qlt", pasta / "outro.qlt");
-    auto executa = [&](const std::filesystem::path& arquivo) {
-        const wxString programa((std::filesystem::path(QLT_BIN_DIR) / "Quelto").c_str(), *wxConvFileName);
-        const wxString caminho(arquivo.c_str(), *wxConvFileName);
-        const wchar_t* args[] = {programa.wc_str(), caminho.wc_str(), L"-nosplash", nullptr};
-        wxExecuteEnv env;
-        wxGetEnvMap(&env.env);
-        env.env["HOME"] = wxString(pasta.Caminho().c_str(), *wxConvFileName);
-        auto* processo = new wxProcess;
-        processo->Redirect();
-        const long pid = wxExecute(args, wxEXEC_ASYNC, processo, &env);
-        return std::make_pair(pid, processo);
-    };
+    auto executa = [&](const std::filesystem::path& arquivo) { return LancaQuelto(pasta, arquivo); };
     // The active model: the new instance hands it over and ends.
     auto [pid1, p1] = executa(pasta / "arvores.qlt");
     ASSERT_GT(pid1, 0);
@@ -382,4 +473,508 @@ TEST_F(ProgramaTeste, SecondInstanceOnTheActiveModelExitsAndOnAnotherOpenModelSt
     EXPECT_TRUE(wxProcess::Exists(static_cast<int>(pid2)));
     wxProcess::Kill(static_cast<int>(pid2), wxSIGKILL);
     Espera([&] { return !wxProcess::Exists(static_cast<int>(pid2)); }, 5000);
+}
+
+TEST_F(ProgramaTeste, AnEmptyModelFileIsOfTheWrongFormatAndOpensNothing) {
+    const auto vazio = pasta / "vazio.qlt";
+    std::ofstream(vazio).close();
+    wxDocManager* gerente = programa->Gerente();
+    const std::size_t documentos = gerente->GetDocuments().size();
+    EXPECT_EQ(gerente->CreateDocument(wxString(vazio.c_str(), *wxConvFileName), wxDOC_SILENT),
+              nullptr);
+    ProcessaPendentes();
+    EXPECT_EQ(avisos.mensagens, std::vector<std::string>{Texto(279)});
+    EXPECT_EQ(gerente->GetDocuments().size(), documentos);
+    EXPECT_EQ(std::filesystem::file_size(vazio), 0u);
+}
+
+// A folder where a save of the model fails: a small file system that the model almost
+// fills (as the superuser, who may mount one), otherwise a folder without write
+// permission. Empty when neither can be had here.
+class PastaSemEspaco {
+public:
+    explicit PastaSemEspaco(const std::filesystem::path& pasta) : m_pasta(pasta) {
+        std::filesystem::create_directory(m_pasta);
+        if (::geteuid() == 0) {
+            m_bMontada = ::mount("tmpfs", m_pasta.c_str(), "tmpfs", 0, "size=1m") == 0;
+            m_motivo = "não há espaço livre no disco";
+        } else {
+            m_motivo = "acesso negado à pasta ou ao arquivo";
+        }
+    }
+    ~PastaSemEspaco() {
+        std::filesystem::permissions(m_pasta, std::filesystem::perms::owner_all);
+        if (m_bMontada)
+            ::umount2(m_pasta.c_str(), MNT_DETACH);
+    }
+    bool Disponivel() const { return m_bMontada || ::geteuid() != 0; }
+    // Puts the model in the folder and takes away what a save of it needs.
+    void Recebe(const std::filesystem::path& modelo) {
+        const auto destino = m_pasta / modelo.filename();
+        std::filesystem::copy_file(modelo, destino);
+        if (m_bMontada) {
+            // What is left is less than a second copy of the model.
+            const auto livre = std::filesystem::space(m_pasta).available;
+            const auto enchimento = livre - std::filesystem::file_size(destino) / 2;
+            std::ofstream(m_pasta / "enchimento") << std::string(enchimento, 'x');
+        } else {
+            std::filesystem::permissions(m_pasta, std::filesystem::perms::owner_read |
+                                                      std::filesystem::perms::owner_exec);
+        }
+    }
+    const std::string& Motivo() const { return m_motivo; }
+
+private:
+    std::filesystem::path m_pasta;
+    bool m_bMontada = false;
+    std::string m_motivo;
+};
+
+TEST_F(ProgramaTeste, AFailedSaveSaysWhyKeepsTheModelModifiedAndTheOldFile) {
+    PastaSemEspaco cheia(pasta / "cheia");
+    if (!cheia.Disponivel())
+        GTEST_SKIP() << "no small file system could be mounted, and the superuser writes "
+                        "into any folder: no save can be made to fail here";
+    const auto arquivo = pasta / "cheia" / "arvores.qlt";
+    cheia.Recebe(pasta / "arvores.qlt");
+    std::ifstream leitura(arquivo, std::ios::binary);
+    const std::string antes{std::istreambuf_iterator<char>(leitura), {}};
+    const auto nomesAntes = std::distance(std::filesystem::directory_iterator(pasta / "cheia"),
+                                          std::filesystem::directory_iterator());
+
+    auto* doc = dynamic_cast<CQueltoDoc*>(programa->Gerente()->CreateDocument(
+        wxString(arquivo.c_str(), *wxConvFileName), wxDOC_SILENT));
+    ASSERT_NE(doc, nullptr);
+    ProcessaPendentes();
+    ASSERT_TRUE(doc->DesabilitaDado(3));
+    wxFrame* janela = dynamic_cast<wxFrame*>(doc->GetFirstView()->GetFrame());
+    ASSERT_NE(janela, nullptr);
+    EXPECT_TRUE(janela->GetTitle().EndsWith("*")) << janela->GetTitle();
+
+    // File > Save, as the menu sends it.
+    wxQueueEvent(programa->Principal(), new wxCommandEvent(wxEVT_MENU, IdWx(cmd::SALVAR)));
+    ASSERT_TRUE(Espera([&] { return !avisos.mensagens.empty(); }, 5000));
+    ProcessaPendentes();
+    ASSERT_EQ(avisos.mensagens.size(), 1u);
+    const std::string& aviso = avisos.mensagens[0];
+    EXPECT_NE(aviso.find(arquivo.string()), std::string::npos) << aviso;
+    EXPECT_NE(aviso.find(cheia.Motivo()), std::string::npos) << aviso;
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(janela->GetTitle().EndsWith("*")) << janela->GetTitle();
+    // Nothing lost: the change is still in memory, the old file is as it was and no
+    // temporary file stays behind.
+    EXPECT_EQ(doc->Dados()[3]->bDesabilitado, 1);
+    std::ifstream depois(arquivo, std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(depois), {}) == antes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta / "cheia"),
+                            std::filesystem::directory_iterator()),
+              nomesAntes);
+    doc->Modify(false);
+    doc->DeleteAllViews();
+    ProcessaPendentes();
+}
+
+TEST_F(ProgramaTeste, ClosingAnEditedDataWindowCalculatesItsOwnModelWhicheverWindowIsActive) {
+    CChildFrame* a = JanelaModelo();
+    ASSERT_NE(a, nullptr);
+    CQueltoDoc* docA = a->Documento();
+    std::filesystem::copy_file(pasta / "arvores.qlt", pasta / "outro.qlt");
+    ASSERT_NE(programa->Gerente()->CreateDocument(
+                  wxString((pasta / "outro.qlt").c_str(), *wxConvFileName), wxDOC_SILENT),
+              nullptr);
+    ProcessaPendentes();
+    CChildFrame* b = JanelaModelo();
+    ASSERT_NE(b, a);
+    const std::string arquivoB = Conteudo(pasta / "outro.qlt");
+    DialogoEscolhaEquacao() = [](CQueltoDoc&, wxWindow*) { return false; };
+
+    a->Activate();
+    ProcessaPendentes();
+    CDadosFrame* dados = AbreDados(a);
+    ASSERT_NE(dados, nullptr);
+    DigitaNaBarra(dados, "9", true);
+    ASSERT_TRUE(docA->IsModified());
+
+    // "Fechar" on the bar and Yes; model B becomes active before the follow-up runs.
+    avisos.respostas = {RespostaPergunta::Sim};
+    RespostaOpcoes resposta;
+    Clica(dynamic_cast<wxButton*>(dados->Barra()->FindWindow(ID_FECHAR_DADOS)));
+    b->Activate();
+    ASSERT_TRUE(Espera([&] { return docA->Cabecalho()->nCalculado != 0; }));
+    ProcessaPendentes();
+    EXPECT_EQ(avisos.perguntas.size(), 1u);
+    EXPECT_EQ(docA->m_pJanelaDados, nullptr);
+    EXPECT_EQ(CalculadoEGirth(pasta / "arvores.qlt"), std::make_pair(true, 9.0));
+    EXPECT_EQ(b->Documento()->Cabecalho()->nCalculado, 0);
+    EXPECT_EQ(Conteudo(pasta / "outro.qlt"), arquivoB);
+    EXPECT_EQ(programa->Principal()->GetActiveChild(), a); // the closed window's model
+}
+
+TEST_F(ProgramaTeste, CalculateOnTheToolBarWhileTheDataWindowIsActiveCalculatesItsModel) {
+    CChildFrame* janela = JanelaModelo();
+    ASSERT_NE(janela, nullptr);
+    CQueltoDoc* doc = janela->Documento();
+    DialogoEscolhaEquacao() = [](CQueltoDoc&, wxWindow*) { return false; };
+    CDadosFrame* dados = AbreDados(janela);
+    ASSERT_NE(dados, nullptr);
+    DigitaNaBarra(dados, "9", false); // typed, still in the bar
+
+    // The tool bar and the data window's menus follow the model window's rules; the model
+    // window's own commands do nothing here and are off.
+    wxToolBar* barra = programa->Principal()->GetToolBar();
+    barra->UpdateWindowUI();
+    EXPECT_FALSE(barra->GetToolEnabled(IdWx(cmd::EQUACAO))); // not calculated
+    EXPECT_FALSE(barra->GetToolEnabled(IdWx(cmd::EDITAR_DADOS)));
+    EXPECT_TRUE(barra->GetToolEnabled(IdWx(cmd::INCLUIR_VARIAVEL)));
+    EXPECT_FALSE(EscolheMenu(dados, cmd::CORRELACOES));
+
+    avisos.respostas = {RespostaPergunta::Sim};
+    RespostaOpcoes resposta;
+    ASSERT_TRUE(ClicaFerramenta(programa->Principal(), cmd::CALCULAR));
+    ASSERT_TRUE(Espera([&] { return doc->Cabecalho()->nCalculado != 0; }));
+    ProcessaPendentes();
+    EXPECT_TRUE(resposta.respondeu);
+    // The model window's save question took the typed value into the file first.
+    ASSERT_FALSE(avisos.perguntas.empty());
+    EXPECT_EQ(avisos.perguntas[0], PerguntaSalvar(doc->GetUserReadableName().utf8_string()));
+    EXPECT_EQ(doc->m_pJanelaDados, nullptr);
+    EXPECT_EQ(CalculadoEGirth(pasta / "arvores.qlt"), std::make_pair(true, 9.0));
+
+    // The same with the value still in the cell's own editor.
+    dados = AbreDados(janela);
+    ASSERT_NE(dados, nullptr);
+    CGridModelo& grade = dados->Dados()->Grade();
+    grade.EnableCellEditControl();
+    ASSERT_TRUE(grade.IsCellEditControlEnabled());
+    wxGridCellEditor* celula = grade.GetCellEditor(1, 7);
+    auto* editor = dynamic_cast<wxTextCtrl*>(celula->GetControl());
+    celula->DecRef();
+    ASSERT_NE(editor, nullptr);
+    editor->SetValue("8");
+    avisos.perguntas.clear();
+    avisos.respostas = {RespostaPergunta::Sim};
+    RespostaOpcoes outra;
+    ASSERT_TRUE(ClicaFerramenta(programa->Principal(), cmd::CALCULAR));
+    ASSERT_TRUE(Espera([&] {
+        return CalculadoEGirth(pasta / "arvores.qlt") == std::make_pair(true, 8.0);
+    }));
+    ProcessaPendentes();
+    EXPECT_EQ(avisos.perguntas.size(), 1u);
+    EXPECT_EQ(doc->m_pJanelaDados, nullptr);
+}
+
+TEST_F(ProgramaTeste, RenamingVariablesAsksAboutTheDataWindowsUnsavedEditsFirst) {
+    CChildFrame* janela = JanelaModelo();
+    ASSERT_NE(janela, nullptr);
+    CQueltoDoc* doc = janela->Documento();
+    CDadosFrame* dados = AbreDados(janela);
+    ASSERT_NE(dados, nullptr);
+    DigitaNaBarra(dados, "9", true);
+    int renomeios = 0;
+    wxTimer responde;
+    responde.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (wxDialog* d = DialogoModal(wxString::FromUTF8("Alterar Nome das Variáveis"))) {
+            ++renomeios;
+            d->EndModal(wxID_CANCEL);
+        }
+    });
+    responde.Start(50);
+
+    // From the model window's menu, Cancel: the data window stays with its edit, no rename.
+    janela->Activate();
+    ProcessaPendentes();
+    avisos.respostas = {RespostaPergunta::Cancelar};
+    ASSERT_TRUE(EscolheMenu(janela, cmd::ALTERAR_NOME));
+    Espera([] { return false; }, 300);
+    EXPECT_EQ(avisos.perguntas.size(), 1u);
+    EXPECT_EQ(renomeios, 0);
+    ASSERT_EQ(doc->m_pJanelaDados, dados);
+    EXPECT_EQ(dados->Dados()->Grade().TextoCelula(1, 7), "9");
+
+    // From the data window's menu, Yes: the edit is saved, the window closes, the dialog opens.
+    dados->Activate();
+    ProcessaPendentes();
+    avisos.respostas = {RespostaPergunta::Sim};
+    ASSERT_TRUE(EscolheMenu(dados, cmd::ALTERAR_NOME));
+    ASSERT_TRUE(Espera([&] { return renomeios == 1; }, 5000));
+    ProcessaPendentes();
+    EXPECT_EQ(avisos.perguntas.size(), 2u);
+    EXPECT_EQ(doc->m_pJanelaDados, nullptr);
+    EXPECT_EQ(CalculadoEGirth(pasta / "arvores.qlt"), std::make_pair(false, 9.0));
+}
+
+namespace {
+
+// What makes a model window go away before the next open.
+enum class SaidaJanela { Fechar, ArquivoRecusado, AssistenteCancelado };
+
+struct JanelaQueSai : ProgramaTeste, ::testing::WithParamInterface<SaidaJanela> {
+    // Opens the recent file of that path through its File menu entry, as a user does.
+    void AbreRecente(const std::filesystem::path& arquivo) {
+        const wxString nome(arquivo.c_str(), *wxConvFileName);
+        wxFileHistory* historico = programa->Gerente()->GetFileHistory();
+        for (size_t i = 0; i < historico->GetCount(); ++i)
+            if (historico->GetHistoryFile(i) == nome) {
+                wxQueueEvent(programa->Principal(),
+                             new wxCommandEvent(wxEVT_MENU, wxID_FILE1 + static_cast<int>(i)));
+                ProcessaPendentes();
+                return;
+            }
+        ADD_FAILURE() << arquivo << " is not among the recent files";
+    }
+    bool Aberto(const std::filesystem::path& arquivo) {
+        const wxString nome(arquivo.c_str(), *wxConvFileName);
+        for (wxDocument* d : programa->Gerente()->GetDocumentsVector())
+            if (d->GetFilename() == nome)
+                return true;
+        return false;
+    }
+};
+
+} // namespace
+
+// The recent-file list writes into the File menu of every frame that shows it. A model
+// window that went away must take its menu out of the list first, or the next open (by
+// "Abrir" or a recent file) writes into a deleted menu.
+TEST_P(JanelaQueSai, OpeningAModelAfterAModelWindowWentAwayOpensIt) {
+    const auto outro = pasta / "outro.qlt";
+    const auto ruim = pasta / "ruim.qlt";
+    std::filesystem::copy_file(pasta / "arvores.qlt", outro);
+    std::ofstream(ruim) << "isto não é um modelo";
+    for (const auto& a : {outro, ruim})
+        programa->Gerente()->AddFileToHistory(wxString(a.c_str(), *wxConvFileName));
+    wxDocManager* gerente = programa->Gerente();
+
+    switch (GetParam()) {
+    case SaidaJanela::Fechar:
+        wxQueueEvent(programa->Principal(), new wxCommandEvent(wxEVT_MENU, cmd::FECHAR));
+        ProcessaPendentes();
+        EXPECT_FALSE(Aberto(pasta / "arvores.qlt"));
+        break;
+    case SaidaJanela::ArquivoRecusado:
+        AbreRecente(ruim);
+        EXPECT_FALSE(Aberto(ruim));
+        EXPECT_FALSE(avisos.mensagens.empty());
+        break;
+    case SaidaJanela::AssistenteCancelado: {
+        wxTimer cancela;
+        cancela.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal()) {
+                    cancela.Stop();
+                    d->EndModal(wxID_CANCEL);
+                    return;
+                }
+        });
+        cancela.Start(50);
+        const size_t antes = gerente->GetDocumentsVector().size();
+        wxQueueEvent(programa->Principal(), new wxCommandEvent(wxEVT_MENU, cmd::NOVO));
+        ASSERT_TRUE(Espera([&] { return !cancela.IsRunning(); }, 10000));
+        ProcessaPendentes();
+        EXPECT_EQ(gerente->GetDocumentsVector().size(), antes);
+        break;
+    }
+    }
+    ProcessaPendentes();
+    AbreRecente(outro);
+    EXPECT_TRUE(Aberto(outro));
+    ASSERT_NE(JanelaModelo(), nullptr);
+    EXPECT_EQ(JanelaModelo()->Documento()->GetFilename(), wxString(outro.c_str(), *wxConvFileName));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saidas, JanelaQueSai,
+                         ::testing::Values(SaidaJanela::Fechar, SaidaJanela::ArquivoRecusado,
+                                           SaidaJanela::AssistenteCancelado));
+
+// This instance busy (the test runs no event loop, as in a long calculation) with its
+// queue of hand-over requests full: a new launch on the same model must not wait for it
+// but start on its own.
+TEST_F(ProgramaTeste, SecondLaunchWhileThisInstanceIsBusyStartsOnItsOwn) {
+    const auto instancias = pasta / "run" / "quelto";
+    const auto meu = instancias / (std::to_string(::getpid()) + ".sock");
+    ASSERT_TRUE(std::filesystem::exists(meu));
+    std::vector<int> fila;
+    for (int i = 0; i < 64; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_un end{};
+        end.sun_family = AF_UNIX;
+        std::strcpy(end.sun_path, meu.c_str());
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&end), sizeof end) != 0) {
+            ::close(fd);
+            break;
+        }
+        fila.push_back(fd);
+    }
+    ASSERT_LT(fila.size(), 64u);
+
+    auto [pid, processo] = LancaQuelto(pasta, pasta / "arvores.qlt");
+    ASSERT_GT(pid, 0);
+    const auto dele = instancias / (std::to_string(pid) + ".sock");
+    wxStopWatch relogio;
+    while (!std::filesystem::exists(dele) && relogio.Time() < 15000)
+        wxMilliSleep(20); // no events: this instance stays deaf
+    EXPECT_TRUE(std::filesystem::exists(dele)) << "the new launch still waits on this instance";
+    for (int fd : fila)
+        ::close(fd);
+    wxProcess::Kill(static_cast<int>(pid), wxSIGKILL);
+    Espera([&] { return !wxProcess::Exists(static_cast<int>(pid)); }, 5000);
+}
+
+TEST_F(ProgramaTeste, RecentFileListKeepsTheFiveLastModels) {
+    for (int i = 1; i <= 6; ++i) {
+        const auto copia = pasta / ("m" + std::to_string(i) + ".qlt");
+        std::filesystem::copy_file(pasta / "arvores.qlt", copia);
+        ASSERT_NE(programa->Gerente()->CreateDocument(wxString(copia.c_str(), *wxConvFileName),
+                                                      wxDOC_SILENT),
+                  nullptr);
+        ProcessaPendentes();
+    }
+    const wxFileHistory* historico = programa->Gerente()->GetFileHistory();
+    ASSERT_EQ(historico->GetCount(), 5u);
+    EXPECT_TRUE(historico->GetHistoryFile(0).EndsWith("m6.qlt"));
+    EXPECT_TRUE(historico->GetHistoryFile(4).EndsWith("m2.qlt"));
+    programa->Encerra();
+    wxFileConfig perfil("Quelto", "Orvel", ArquivoPerfil(), wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+    perfil.SetPath("/Recent File List");
+    EXPECT_TRUE(perfil.HasEntry("file5"));
+    EXPECT_FALSE(perfil.HasEntry("file6"));
+}
+
+// A profile left by earlier sessions: a restored window that was not maximized, inches,
+// and default margins that differ on every side (left 1000, top 1100, right 1200,
+// bottom 1300 twips). "Novo" notes the margins the new model was given, then shows the
+// real wizard, which the user cancels.
+struct ProgramaPerfilGravado : ProgramaTeste {
+    std::vector<MargensPagina> margensNovos;
+    wxTimer cancelaAssistente;
+
+    void PreparaPerfil() override {
+        GravaPerfilInteiro("Options", "Units", 0);
+        GravaPerfilInteiro("Options", "Maximized", 0);
+        for (const auto& [nome, r] : {std::pair{"FrameRect", RetanguloPerfil{100, 100, 900, 700}},
+                                      std::pair{"PageMargin", RetanguloPerfil{1000, 1100, 1200, 1300}}}) {
+            const auto bytes = BytesRetangulo(r);
+            GravaPerfilBinario("Options", nome, bytes.data(), bytes.size());
+        }
+        CQueltoDoc::Servicos().assistente = [this](CabecalhoModelo& cab,
+                                                   const ListaDefinicoes& biblioteca,
+                                                   SenhaSessao& senha) {
+            margensNovos.push_back({.nEsquerda = cab.nMargemEsquerda,
+                                    .nDireita = cab.nMargemDireita,
+                                    .nSuperior = cab.nMargemSuperior,
+                                    .nInferior = cab.nMargemInferior});
+            return ExecutaAssistenteNovoModelo(wxTheApp->GetTopWindow(), cab, biblioteca, senha);
+        };
+        cancelaAssistente.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+            if (wxDialog* d = DialogoModal("Novo Modelo"))
+                d->EndModal(wxID_CANCEL);
+        });
+        cancelaAssistente.Start(50);
+    }
+
+    // "Novo" from the menu; the margins the wizard saw.
+    MargensPagina NovoModelo() {
+        const std::size_t antes = margensNovos.size();
+        wxQueueEvent(programa->Principal(), new wxCommandEvent(wxEVT_MENU, cmd::NOVO));
+        EXPECT_TRUE(Espera([&] { return margensNovos.size() > antes; }, 5000));
+        ProcessaPendentes();
+        return margensNovos.empty() ? MargensPagina{} : margensNovos.back();
+    }
+};
+
+bool operator==(const MargensPagina& a, const MargensPagina& b) {
+    return a.nEsquerda == b.nEsquerda && a.nDireita == b.nDireita && a.nSuperior == b.nSuperior &&
+           a.nInferior == b.nInferior;
+}
+
+TEST_F(ProgramaPerfilGravado, MainWindowStartsMaximized) {
+    EXPECT_TRUE(programa->Principal()->IsMaximized());
+}
+
+TEST_F(ProgramaPerfilGravado, NewModelTakesTheProfilesMarginsSideBySide) {
+    EXPECT_EQ(NovoModelo(), (MargensPagina{.nEsquerda = 1000, .nDireita = 1200, .nSuperior = 1100,
+                                           .nInferior = 1300}));
+}
+
+// Page setup through the model's menu: the margins show in inches (the profile's unit), a
+// margin typed as "abc" is refused and the dialog stays, "1" inch is taken; the margins
+// become the program's defaults for the next new model and the profile at exit.
+// Arvores' margins: left 1700, right 1440, top 1700, bottom 1440 twips. 1700 twips are
+// 1180.6 thousandths of an inch, shown to the ten as 1,18 and taken back as
+// 1180 x 1440 / 1000 = 1699 twips; 1440 twips are one inch both ways.
+TEST_F(ProgramaPerfilGravado, PageSetupMarginsInTheProfilesUnitBecomeTheDefaults) {
+    CChildFrame* janela = JanelaModelo();
+    ASSERT_NE(janela, nullptr);
+    int passo = 0;
+    std::string mostrado;
+    bool bPolegadas = false;
+    std::size_t avisosAbc = 0;
+    bool bFicouAberto = false;
+    bool bEscapeIgnorado = false;
+    wxTimer roteiro;
+    roteiro.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxDialog* dlg = nullptr;
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal())
+                dlg = d; // the innermost modal dialog is the last one made
+        if (auto* m = dynamic_cast<CMarginsDlg*>(dlg)) {
+            if (passo == 1) {
+                passo = 2;
+                mostrado = m->Campo(1063)->GetValue().utf8_string();
+                for (wxWindow* f : m->GetChildren())
+                    if (auto* t = dynamic_cast<wxStaticText*>(f); t && t->GetLabel() == "pol")
+                        bPolegadas = true;
+                m->Campo(1063)->ChangeValue("abc");
+                m->CallAfter([m] { Envia(m, wxID_OK, wxEVT_BUTTON); });
+            } else if (passo == 2) {
+                passo = 3;
+                avisosAbc = avisos.mensagens.size();
+                bFicouAberto = true;
+                m->Campo(1063)->ChangeValue("1");
+                m->CallAfter([m] { Envia(m, wxID_OK, wxEVT_BUTTON); });
+            }
+        } else if (auto* c = dynamic_cast<CConfigurarPagina*>(dlg)) {
+            if (passo == 0) {
+                passo = 1;
+                c->CallAfter([c] { Envia(c, 1881, wxEVT_BUTTON); }); // "&Margens"
+            } else if (passo == 2) { // the margins dialog took "abc" and closed
+                passo = 4;
+                c->EndModal(wxID_CANCEL);
+            } else if (passo == 3) {
+                passo = 4;
+                PressionaTecla(c, WXK_ESCAPE); // the dialog has no Cancel button
+            } else if (passo == 4) {
+                bEscapeIgnorado = true;
+                c->EndModal(wxID_CANCEL);
+            }
+        }
+    });
+    roteiro.Start(50);
+    wxQueueEvent(janela, new wxCommandEvent(wxEVT_MENU, cmd::CONFIGURAR_PAGINA));
+    ASSERT_TRUE(Espera([&] { return passo == 4; }, 10000)) << passo;
+    roteiro.Stop();
+    EXPECT_FALSE(bEscapeIgnorado);
+    ProcessaPendentes();
+    EXPECT_TRUE(bPolegadas);
+    EXPECT_EQ(mostrado, "1,18");
+    EXPECT_TRUE(bFicouAberto);
+    EXPECT_EQ(avisosAbc, 1u);
+    ASSERT_FALSE(avisos.mensagens.empty());
+    EXPECT_EQ(avisos.mensagens[0], Texto(290));
+
+    const CabecalhoModelo& cab = *janela->Documento()->Cabecalho();
+    EXPECT_EQ(cab.nMargemEsquerda, 1440);
+    EXPECT_EQ(cab.nMargemSuperior, 1699);
+    const MargensPagina esperadas{.nEsquerda = 1440, .nDireita = 1440, .nSuperior = 1699,
+                                  .nInferior = 1440};
+    avisos.respostas = {RespostaPergunta::Nao}; // the changed model is closed unsaved
+    ASSERT_TRUE(programa->Gerente()->CloseDocuments(false));
+    ProcessaPendentes();
+    EXPECT_EQ(NovoModelo(), esperadas);
+    programa->Encerra();
+    std::vector<std::uint8_t> bytes;
+    RetanguloPerfil gravado;
+    ASSERT_TRUE(LePerfilBinario("Options", "PageMargin", bytes));
+    ASSERT_TRUE(RetanguloDeBytes(bytes, gravado));
+    EXPECT_EQ(gravado, (RetanguloPerfil{1440, 1699, 1440, 1440}));
 }

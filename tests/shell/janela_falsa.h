@@ -100,6 +100,13 @@ public:
         return true;
     }
     bool bMantemDados = false; // the user keeps the data window open
+    bool FechaJanelaDados() override {
+        passos.push_back("fecha dados");
+        if (bMantemDados)
+            return false;
+        abertas.erase(SlotJanela::Dados);
+        return true;
+    }
     ResultadoChamada ChamaBiblioteca(BibliotecaQlt, int ordinal) override {
         passos.push_back("biblioteca " + std::to_string(ordinal));
         if (chamada.situacao == SituacaoChamada::Executada && chamada.bResultado &&
