@@ -166,6 +166,13 @@ wxBitmap IconeFigura(Figura figura, int tamanho) {
         Traco(gc, *wxWHITE, 3, {{11, 11}, {21, 21}});
         Traco(gc, *wxWHITE, 3, {{21, 11}, {11, 21}});
         break;
+    case Figura::Cancelar:
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        gc.SetBrush(wxBrush(wxColour(255, 255, 255)));
+        gc.DrawPath(Retangulo(gc, 4, 4, 24, 24, 4));
+        Traco(gc, vermelho, 4, {{10, 10}, {22, 22}});
+        Traco(gc, vermelho, 4, {{22, 10}, {10, 22}});
+        break;
     case Figura::ProximaDica:
         Circulo(gc, 16, 16, 12, azul);
         Traco(gc, *wxWHITE, 3, {{10, 16}, {21, 16}});

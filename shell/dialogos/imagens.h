@@ -6,6 +6,7 @@
 #include <wx/bitmap.h>
 
 enum class Figura {
+    Cancelar = 157, // "Cancelar"/"Fechar" of the result dialogs
     Ajuda = 161,
     NovoModelo = 168,
     Fechar = 170,

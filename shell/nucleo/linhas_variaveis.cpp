@@ -11,7 +11,7 @@ const char* const COLUNAS_VISTA[NUMERO_COLUNAS_VISTA] = {
     "Habilitar", "Icone", "Teste", "Variáveis", "Equação", "Relação", "t Calculado", "Significância"};
 const int LARGURAS_VISTA[NUMERO_COLUNAS_VISTA] = {70, 44, 0, 170, 90, 80, 90, 100};
 
-std::string TextoTransformacao(int codigo, double expoente) {
+std::string TextoTransformacaoVista(int codigo, double expoente) {
     switch (codigo) {
     case TRANSF_POTENCIA:
         return "x^" + FormataNumero(expoente, 2);
@@ -54,7 +54,7 @@ LinhaVariavel MontaLinha(const CabecalhoModelo& cab, int v) {
                        ? IMG_CONCORDA
                        : IMG_DISCORDA;
     if (cab.nCalculado != 0 && l.bHabilitada) {
-        l.equacao = TextoTransformacao(cab.nTransformacao[v][e], cab.dExpoente[v][e]);
+        l.equacao = TextoTransformacaoVista(cab.nTransformacao[v][e], cab.dExpoente[v][e]);
         if (v != k - 1) {
             l.relacao = FormataNumero(efeito, 2);
             l.t = FormataNumero(cab.dT[v][e], 2);
