@@ -285,7 +285,7 @@ void CJanelaResultado::AoComando(wxCommandEvent& e) {
             Imprime(this, *m_pDoc, *imp, p->TituloImpressao(), id == cmd::IMPRIMIR);
         return;
     case cmd::MODELOS:
-        if (p->EscolheEquacao())
+        if (p->EscolheEquacao() && RegraHabilitacao(id, *m_pDoc->Cabecalho()))
             EscolheEquacao();
         return;
     default:
@@ -314,7 +314,7 @@ void CJanelaResultado::AoAtualizarMenu(wxUpdateUIEvent& e) {
     if (Proprio(id)) {
         switch (id) {
         case cmd::MODELOS:
-            e.Enable(p->EscolheEquacao() && cab.nCalculado != 0 && DialogoEscolhaEquacao());
+            e.Enable(p->EscolheEquacao() && RegraHabilitacao(id, cab) && DialogoEscolhaEquacao());
             break;
         case cmd::IMPRIMIR:
         case IMPRIMIR_DIRETO:
