@@ -90,7 +90,7 @@ void ContextoImpressao::Grafico(CTChart& grafico, int y, const EstiloGrafico& es
     const int largura = MultiplicaDivide(LARGURA_GRAFICO_TWIPS, dispositivo.dpiX, 1440);
     const int altura = MultiplicaDivide(ALTURA_GRAFICO_TWIPS, dispositivo.dpiY, 1440);
     const wxRect r(area.esquerda + (Largura() - largura) / 2, y, largura, altura);
-    grafico.Imprime(dc, r, estilo);
+    grafico.Imprime(dc, r, estilo, dispositivo.dpiY / 72.0);
 }
 
 int ContextoImpressao::TextoQuebrado(const std::string& texto, int y, bool bDesenha) {
