@@ -4,6 +4,7 @@
 #include "model/ui/quelto_doc.h"
 #include "platform/ctchart.h"
 #include "results/impressao_equacao.h"
+#include "shell/grade/grid_modelo.h"
 #include "shell/impressao/servicos_impressao.h"
 
 #include <wx/dc.h>
@@ -93,6 +94,14 @@ void ContextoImpressao::Grafico(CTChart& grafico, int y, const EstiloGrafico& es
     grafico.Imprime(dc, r, estilo, dispositivo.dpiY / 72.0);
 }
 
+int ContextoImpressao::PreparaGrade(CGridModelo& grade) {
+    return grade.PreparaImpressao(dc, dispositivo, ppiTela);
+}
+
+void ContextoImpressao::ImprimeGrade(CGridModelo& grade, int pagina) {
+    grade.ImprimePagina(dc, dispositivo, pagina);
+}
+
 int ContextoImpressao::TextoQuebrado(const std::string& texto, int y, bool bDesenha) {
     const int largura = std::max(1, Largura());
     int linhas = 0;
@@ -130,6 +139,8 @@ void CImpressaoResultado::OnPreparePrinting() {
         return;
     AjustaEscalaBase(*this);
     ContextoImpressao c(*dc, DispositivoDe(*this), *m_doc.Cabecalho(), IsPreview());
+    int ppiX = 96;
+    GetPPIScreen(&ppiX, &c.ppiTela);
     m_nPaginas = std::max(1, m_paginas.Prepara(c));
     m_paginas.Termina();
 }
@@ -156,13 +167,18 @@ bool CImpressaoResultado::OnPrintPage(int pagina) {
     const CabecalhoModelo& cab = *m_doc.Cabecalho();
     const DispositivoPagina d = DispositivoDe(*this);
     ContextoImpressao c(*dc, d, cab, IsPreview());
+    int ppiX = 96;
+    GetPPIScreen(&ppiX, &c.ppiTela);
     if (IsPreview())
         DesenhaMargens(cab, *dc, d);
     const wxFont anterior = dc->GetFont();
     m_nPaginas = std::max(1, m_paginas.Prepara(c));
-    ImprimeCabecalho(cab, *dc, d);
+    const bool bMoldura = !m_paginas.MolduraPropria(pagina);
+    if (bMoldura)
+        ImprimeCabecalho(cab, *dc, d);
     m_paginas.ImprimePagina(c, pagina);
-    ImprimeRodape(cab, *dc, d, pagina, m_nPaginas);
+    if (bMoldura)
+        ImprimeRodape(cab, *dc, d, pagina, m_nPaginas);
     if (anterior.IsOk())
         dc->SetFont(anterior);
     return true;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class CGridModelo;
 class CQueltoDoc;
 class CTChart;
 struct EstiloGrafico;
@@ -30,6 +31,7 @@ public:
     int alturaLinha = 1;
     int larguraCaractere = 1;  // average character width of the base font
     int linhasPagina = 0;      // |area height| / line height - 6, not below 0
+    int ppiTela = 96;
     std::vector<wxFont> fontes;
 
     // A font of the face by name (fontconfig finds its nearest), in tenths of a point.
@@ -53,6 +55,10 @@ public:
     // A chart of 5,102 × 3,401 twips centred on the printing width, its top at y; its
     // panel gradient follows the style's grey-tone printing switch for the drawing.
     void Grafico(CTChart& grafico, int y, const EstiloGrafico& estilo);
+    // Pages printed by a model grid (with its own page header and footer): its page count
+    // on this device, and one of its pages (1-based).
+    int PreparaGrade(CGridModelo& grade);
+    void ImprimeGrade(CGridModelo& grade, int pagina);
     // Text word-wrapped across the printing width from y; returns its height.
     int TextoQuebrado(const std::string& texto, int y, bool bDesenha = true);
 };
@@ -64,6 +70,8 @@ public:
     virtual int Prepara(ContextoImpressao& c) = 0;
     // Page content (1-based) between the page header and footer.
     virtual void ImprimePagina(ContextoImpressao& c, int pagina) = 0;
+    // A page that prints its own header and footer (a grid page).
+    virtual bool MolduraPropria(int pagina) const { return false; }
     // After the job or preview: what was changed for printing is restored.
     virtual void Termina() {}
 };
