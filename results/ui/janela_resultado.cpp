@@ -52,6 +52,12 @@ void CVistaResultado::OnUpdate(wxView*, wxObject* dica) {
             j->AoAtualizar(*m_pPagina, CDicaAtualizacao::DeObjeto(dica));
 }
 
+void CVistaResultado::OnChangeFilename() {
+    if (m_pPagina)
+        if (CJanelaResultado* j = m_pPagina->Janela())
+            j->AtualizaLegendas();
+}
+
 // The default would close the model: a result window closes only itself.
 bool CVistaResultado::OnClose(bool) { return true; }
 
@@ -120,9 +126,16 @@ CJanelaResultado::CJanelaResultado(CQueltoDoc& doc, wxMDIParentFrame* pai, SlotJ
     MontaMenu();
     Bind(wxEVT_MENU, &CJanelaResultado::AoComando, this);
     Bind(wxEVT_UPDATE_UI, &CJanelaResultado::AoAtualizarMenu, this);
-    // The model window's caption numbers itself while a window of its model is open.
-    if (auto* modelo = dynamic_cast<wxFrame*>(dynamic_cast<wxWindow*>(JanelaModeloDe(&doc))))
-        modelo->SetTitle(Legenda(doc, 1));
+    AtualizaLegendas();
+}
+
+// The model window's caption numbers itself while a window of its model is open.
+void CJanelaResultado::AtualizaLegendas() {
+    if (!m_pDoc || m_bDesligada)
+        return;
+    SetTitle(Legenda(*m_pDoc, 2));
+    if (auto* modelo = dynamic_cast<wxFrame*>(dynamic_cast<wxWindow*>(JanelaModeloDe(m_pDoc))))
+        modelo->SetTitle(Legenda(*m_pDoc, 1));
 }
 
 CJanelaResultado::~CJanelaResultado() { Desliga(); }

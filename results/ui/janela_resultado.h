@@ -39,6 +39,8 @@ public:
     void OnDraw(wxDC*) override {}
     void OnUpdate(wxView* remetente, wxObject* dica) override;
     bool OnClose(bool bApagaJanela) override;
+    // Saved under a new name: both captions keep their numbers.
+    void OnChangeFilename() override;
     CPaginaResultado* Pagina() const { return m_pPagina; }
     void Desliga() { m_pPagina = nullptr; }
 
@@ -106,6 +108,8 @@ public:
     // the page.
     void AoAtualizar(CPaginaResultado& pagina, int nDica);
     void VistaApagada(CVistaResultado* vista);
+    // The captions of the model window (":1") and this window (":2").
+    void AtualizaLegendas();
     void EnviaComando(int id); // as the menu sends it
 
 protected:

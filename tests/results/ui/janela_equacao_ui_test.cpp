@@ -215,13 +215,23 @@ TEST_F(JanelaEquacao, ModelWindowOpensItOnlyWhileCalculatedAndOnlyOnce) {
     EXPECT_NE(Doc()->m_pJanelaEquacao, nullptr);
 }
 
-TEST_F(JanelaEquacao, ClosingTheWindowKeepsTheModelOpen) {
+TEST_F(JanelaEquacao, ClosingTheWindowKeepsTheModelAndClosingTheModelTakesTheWindow) {
     AbreEquacao(kLinear);
     Janela()->Close(true);
     ProcessaPendentes();
     EXPECT_EQ(Doc()->m_pJanelaEquacao, nullptr);
     ASSERT_NE(Doc(), nullptr);
     EXPECT_NE(JanelaModelo(), nullptr);
+
+    // "Fechar" chosen in the equation window's menu closes the model and both windows.
+    EnviaMenu(JanelaModelo(), cmd::EQUACAO);
+    ProcessaPendentes();
+    wxWeakRef<wxWindow> janela(Janela());
+    ASSERT_TRUE(janela);
+    EnviaMenu(janela.get(), cmd::FECHAR);
+    ProcessaPendentes();
+    EXPECT_FALSE(janela);
+    EXPECT_EQ(programa->Gerente()->GetDocumentsVector().size(), 0u);
 }
 
 TEST_F(JanelaEquacao, ChoosingTheSameEquationSavesNothingAndALockedModelRefuses) {
