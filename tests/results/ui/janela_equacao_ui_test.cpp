@@ -66,6 +66,9 @@ protected:
             m.cab->dT[v][0] = a.t[v == 2 ? 0 : v + 1];
         if (a.bLog)
             m.cab->nTransformacao[2][0] = TRANSF_LN;
+        // Both slopes are negative: wt keeps the default positive relation (a row drawn red
+        // and bold on the estimating tab), hp is expected to lower the price.
+        m.cab->nRelacao[1] = RELACAO_NEGATIVA;
         std::snprintf(m.cab->szReferencia, sizeof m.cab->szReferencia, "%s", "Consumo mtcars");
         std::snprintf(m.cab->szCabecalho1, sizeof m.cab->szCabecalho1, "%s", "Laudo de teste");
         m.cab->bCabecalho = m.cab->bRodape = 1;
@@ -128,6 +131,9 @@ TEST_F(JanelaEquacao, BothTabsShowRsFitAndSweep) {
                 EXPECT_EQ(Celula(t, v, 3), FormataC("%+10.6G", a->coef[v + 1]));
             }
             EXPECT_EQ(Celula(t, 2, 3), FormataC("%+10.6G", a->coef[0]));
+            EXPECT_EQ(t->GetItemTextColour(0) == *wxRED, aba == 0);
+            EXPECT_EQ(t->GetItemFont(0).GetWeight() == wxFONTWEIGHT_BOLD, aba == 0);
+            EXPECT_NE(t->GetItemTextColour(1), *wxRED);
             // The dependent's reference: the fitted value at the means, which is the mean
             // of mpg (or of log(mpg) on the regression tab, exp of it on the other).
             const double ref = !a->bLog ? kMedias[2] : aba == 1 ? kMediaLogMpg : std::exp(kMediaLogMpg);
