@@ -108,7 +108,8 @@ void CPaginaResultado::AoAtualizar(int) {
 // --- frame ------------------------------------------------------------------------------
 
 CJanelaResultado::CJanelaResultado(CQueltoDoc& doc, wxMDIParentFrame* pai, SlotJanela slot,
-                                   std::function<bool(const CabecalhoModelo&)> fecha, bool bAbas)
+                                   std::function<bool(const CabecalhoModelo&)> fecha, bool bAbas,
+                                   bool bItensGrafico)
     : wxDocMDIChildFrame(&doc, nullptr, pai, wxID_ANY, Legenda(doc, 2), wxDefaultPosition,
                          wxSize(900, 600)),
       m_pDoc(&doc), m_slot(slot), m_fecha(std::move(fecha)) {
@@ -123,7 +124,7 @@ CJanelaResultado::CJanelaResultado(CQueltoDoc& doc, wxMDIParentFrame* pai, SlotJ
         s->Add(m_pAbas, 1, wxEXPAND);
         SetSizer(s);
     }
-    MontaMenu();
+    MontaMenu(bItensGrafico);
     Bind(wxEVT_MENU, &CJanelaResultado::AoComando, this);
     Bind(wxEVT_UPDATE_UI, &CJanelaResultado::AoAtualizarMenu, this);
     AtualizaLegendas();
@@ -248,7 +249,7 @@ void CJanelaResultado::AoAtualizar(CPaginaResultado& pagina, int nDica) {
     pagina.AoAtualizar(nDica);
 }
 
-void CJanelaResultado::MontaMenu() {
+void CJanelaResultado::MontaMenu(bool bItensGrafico) {
     wxMenu* arquivo = nullptr;
     wxMenuBar* barra = CriaMenu(true, &arquivo);
     // Page setup, preview and print before "Importar Banco de Dados".
@@ -264,6 +265,14 @@ void CJanelaResultado::MontaMenu() {
     arquivo->Insert(pos++, IdWx(cmd::IMPRIMIR), U("&Imprimir ...\tCtrl+P"), U("Imprimir"));
     auto* editar = new wxMenu;
     editar->Append(IdWx(cmd::COPIAR), U("&Copiar\tCtrl+C"), U("Copiar para a área de transferência"));
+    if (bItensGrafico) {
+        editar->AppendSeparator();
+        editar->AppendCheckItem(IdWx(NUMERAR_PONTOS), U("&Numerar pontos\tCtrl+N"),
+                                U("Numerar os pontos do gráfico"));
+        editar->Append(IdWx(CLASSIFICAR), U("&Classificar ..."), U("Classificar a tabela"));
+        if (wxMenuItem* novo = arquivo->FindItem(IdWx(cmd::NOVO)))
+            novo->SetItemLabel(U("&Novo"));
+    }
     barra->Insert(1, editar, U("&Editar"));
     SetMenuBar(barra);
 }
@@ -281,6 +290,8 @@ void CJanelaResultado::AoComando(wxCommandEvent& e) {
         e.Skip();
         return;
     }
+    if (p->Estado(id) && p->ExecutaComando(id))
+        return;
     switch (id) {
     case cmd::COPIAR:
         p->Copia();
@@ -321,6 +332,12 @@ void CJanelaResultado::AoAtualizarMenu(wxUpdateUIEvent& e) {
     CPaginaResultado* p = PaginaAtiva();
     if (!p || !m_pDoc) {
         e.Skip();
+        return;
+    }
+    if (const auto estado = p->Estado(id)) {
+        e.Enable(estado->bHabilitado);
+        if (e.IsCheckable())
+            e.Check(estado->bMarcado);
         return;
     }
     const CabecalhoModelo& cab = *m_pDoc->Cabecalho();

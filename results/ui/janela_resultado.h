@@ -14,6 +14,7 @@
 #include <wx/weakref.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class CQueltoDoc;
@@ -24,6 +25,9 @@ class wxNotebook;
 
 // 57608: print at once, without the print dialog.
 inline constexpr int IMPRIMIR_DIRETO = 57608;
+// The chart and table items of the residual windows' menus.
+inline constexpr int NUMERAR_PONTOS = 32875;
+inline constexpr int CLASSIFICAR = 32830;
 
 // How a page answers the document's updates after its first fill: set-up-once pages do
 // their one-time set-up in the first update and recompute in every update; skip-once
@@ -71,6 +75,14 @@ public:
     // The page's printed pages; null when it prints nothing.
     virtual PaginasImpressao* Impressao() { return nullptr; }
     virtual wxString TituloImpressao() const;
+    // The page's own menu commands (NUMERAR_PONTOS, CLASSIFICAR, ...): true when it
+    // carried the command out; Estado tells whether the page has it and its state.
+    struct EstadoComando {
+        bool bHabilitado = true;
+        bool bMarcado = false;
+    };
+    virtual bool ExecutaComando(int id) { return false; }
+    virtual std::optional<EstadoComando> Estado(int id) const { return std::nullopt; }
 
 protected:
     // One-time set-up (set-up-once pages, first update only).
@@ -88,8 +100,11 @@ private:
 class CJanelaResultado : public wxDocMDIChildFrame {
 public:
     // fecha: the window's closing rule on the model header. bAbas: pages in bottom tabs.
+    // bItensGrafico: "&Numerar pontos" (Ctrl+N, which "Novo" then gives up) and
+    // "&Classificar ..." in the Editar menu.
     CJanelaResultado(CQueltoDoc& doc, wxMDIParentFrame* pai, SlotJanela slot,
-                     std::function<bool(const CabecalhoModelo&)> fecha, bool bAbas);
+                     std::function<bool(const CabecalhoModelo&)> fecha, bool bAbas,
+                     bool bItensGrafico = false);
     ~CJanelaResultado() override;
 
     // Where pages are created (the tab control, or the frame itself).
@@ -116,7 +131,7 @@ protected:
     bool TryBefore(wxEvent& e) override;
 
 private:
-    void MontaMenu();
+    void MontaMenu(bool bItensGrafico);
     void AoComando(wxCommandEvent& e);
     void AoAtualizarMenu(wxUpdateUIEvent& e);
     void AtivaPagina(int indice);

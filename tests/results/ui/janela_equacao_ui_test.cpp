@@ -295,3 +295,60 @@ TEST_F(JanelaEquacao, PrintoutHasTablePagesThenOneSensitivityPagePerVariable) {
 }
 
 } // namespace
+
+namespace {
+
+// A page with a chart's own items, as the residual windows will have them.
+class PaginaComItens : public CPaginaResultado {
+public:
+    using CPaginaResultado::CPaginaResultado;
+    int recalculos = 0;
+    bool bNumerar = false;
+    bool ExecutaComando(int id) override { return id == NUMERAR_PONTOS && (bNumerar = !bNumerar, true); }
+    std::optional<EstadoComando> Estado(int id) const override {
+        if (id != NUMERAR_PONTOS)
+            return std::nullopt;
+        return EstadoComando{true, bNumerar};
+    }
+
+private:
+    void Recalcula() override { ++recalculos; }
+};
+
+TEST_F(JanelaEquacao, SkipOncePageAndItsOwnMenuItems) {
+    Inicia(Grava(kLinear));
+    auto* janela = new CJanelaResultado(
+        *Doc(), dynamic_cast<wxMDIParentFrame*>(programa->Principal()), SlotJanela::Residuos,
+        [](const CabecalhoModelo& cab) { return cab.nCalculado == 0; }, false, true);
+    auto* pagina = new PaginaComItens(janela->PaiPaginas(), *Doc(), ModoAtualizacao::PulaUmaVez);
+    janela->AdicionaPagina(pagina, wxString());
+    Doc()->m_pJanelaResiduos = janela;
+    janela->Inicia();
+    // Filled once at the start; the first update after it passes, the next recomputes.
+    EXPECT_EQ(pagina->recalculos, 1);
+    Doc()->Atualiza(0);
+    EXPECT_EQ(pagina->recalculos, 1);
+    Doc()->Atualiza(0);
+    EXPECT_EQ(pagina->recalculos, 2);
+
+    // Ctrl+N numbers the points here; "Novo" keeps its item without the shortcut.
+    wxMenuBar* barra = janela->GetMenuBar();
+    EXPECT_EQ(barra->FindItem(IdWx(NUMERAR_PONTOS))->GetItemLabel(),
+              wxString::FromUTF8("&Numerar pontos\tCtrl+N"));
+    EXPECT_EQ(barra->FindItem(IdWx(cmd::NOVO))->GetItemLabel(), "&Novo");
+    EnviaMenu(janela, NUMERAR_PONTOS);
+    EXPECT_TRUE(pagina->bNumerar);
+    wxUpdateUIEvent e(IdWx(NUMERAR_PONTOS));
+    e.SetEventObject(janela);
+    janela->ProcessWindowEvent(e);
+    EXPECT_TRUE(e.GetEnabled());
+    // Page setup is the frame's own; "Resíduos" (its opening command) is not relayed.
+    EXPECT_TRUE(Habilitado(janela, cmd::CONFIGURAR_PAGINA));
+    EXPECT_FALSE(Habilitado(janela, cmd::RESIDUOS));
+    EXPECT_FALSE(Habilitado(janela, cmd::IMPRIMIR)); // the page prints nothing
+
+    janela->Destroy();
+    EXPECT_EQ(Doc()->m_pJanelaResiduos, nullptr);
+}
+
+} // namespace
