@@ -56,6 +56,10 @@ protected:
         DefineSeparadores({',', '.'});
         RegistraJanelasResultados();
     }
+    void TearDown() override {
+        ProgramaBase::TearDown();
+        PaginaEquacaoRNA() = nullptr;
+    }
 
     // The model file of a fit, calculated, with the page header and footer switched on.
     std::filesystem::path Grava(const AjusteMtcars& a) {
@@ -314,6 +318,33 @@ public:
 private:
     void Recalcula() override { ++recalculos; }
 };
+
+TEST_F(JanelaEquacao, NetworkTabOnlyForATrainedNetworkWhenItsPageIsRegistered) {
+    Inicia(Grava(kLinear));
+    Doc()->Cabecalho()->bRedeTreinada = 1;
+    EnviaMenu(JanelaModelo(), cmd::EQUACAO);
+    ProcessaPendentes();
+    EXPECT_EQ(Janela()->Abas()->GetPageCount(), 2u); // no network page registered
+    Janela()->Destroy();
+
+    PaginaEquacaoRNA() = [](wxWindow* pai, CQueltoDoc& doc) {
+        return new PaginaComItens(pai, doc, ModoAtualizacao::PreparaUmaVez);
+    };
+    EnviaMenu(JanelaModelo(), cmd::EQUACAO);
+    ProcessaPendentes();
+    ASSERT_EQ(Janela()->Abas()->GetPageCount(), 3u);
+    EXPECT_EQ(Janela()->Abas()->GetPageText(2), wxString::FromUTF8("Equação RNA"));
+    // The selected tab's view becomes the frame's view.
+    Janela()->Abas()->SetSelection(2);
+    ProcessaPendentes();
+    EXPECT_EQ(Janela()->GetView(), Janela()->Paginas()[2]->Vista());
+    Janela()->Destroy();
+
+    Doc()->Cabecalho()->bRedeTreinada = 0;
+    EnviaMenu(JanelaModelo(), cmd::EQUACAO);
+    ProcessaPendentes();
+    EXPECT_EQ(Janela()->Abas()->GetPageCount(), 2u);
+}
 
 TEST_F(JanelaEquacao, SkipOncePageAndItsOwnMenuItems) {
     Inicia(Grava(kLinear));
