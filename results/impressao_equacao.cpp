@@ -6,8 +6,7 @@
 #include <cstdlib>
 
 int LinhasPorPagina(int alturaArea, int alturaLinha) {
-    if (alturaLinha <= 0)
-        return 0;
+    if (alturaLinha <= 0) return 0;
     return std::max(0, std::abs(alturaArea) / alturaLinha - 6);
 }
 
@@ -17,8 +16,7 @@ PlanoImpressaoEquacao PlanejaImpressaoEquacao(int nVariaveis, int alturaArea, in
     PlanoImpressaoEquacao p;
     p.nVariaveis = std::max(1, nVariaveis);
     int linhas = LinhasPorPagina(alturaArea, alturaLinha);
-    if (alturaLinha > 0)
-        linhas -= std::abs(alturaTexto) / alturaLinha;
+    if (alturaLinha > 0) linhas -= std::abs(alturaTexto) / alturaLinha;
     p.nLinhasPagina = std::max(1, linhas);
     p.nPaginasBanda = (p.nVariaveis + p.nLinhasPagina - 1) / p.nLinhasPagina;
 

@@ -22,9 +22,9 @@ struct BandaColunas {
 };
 
 struct PlanoImpressaoEquacao {
-    int nVariaveis = 0;         // K: table rows; K - 1 sensitivity pages
-    int nLinhasPagina = 1;      // table rows per page, at least 1
-    int nPaginasBanda = 1;      // table pages per band
+    int nVariaveis = 0;    // K: table rows; K - 1 sensitivity pages
+    int nLinhasPagina = 1; // table rows per page, at least 1
+    int nPaginasBanda = 1; // table pages per band
     std::vector<BandaColunas> bandas;
     int PaginasTabela() const { return nPaginasBanda * static_cast<int>(bandas.size()); }
     int TotalPaginas() const { return PaginasTabela() + (nVariaveis - 1); }

@@ -8,14 +8,22 @@ namespace {
 
 CorGrafico CorDoPapel(CorPonto cor, const EstiloGrafico& e) {
     switch (cor) {
-    case CorPonto::Serie: return COR_DA_SERIE;
-    case CorPonto::EstiloPonto: return CorDoEstilo(e.crPontos);
-    case CorPonto::EstiloLinha: return CorDoEstilo(e.crLinhas);
-    case CorPonto::Vermelho: return RGBGrafico(255, 0, 0);
-    case CorPonto::Verde: return RGBGrafico(0, 255, 0);
-    case CorPonto::Amarelo: return RGBGrafico(255, 255, 0);
-    case CorPonto::Azul: return RGBGrafico(0, 0, 255);
-    case CorPonto::Preto: return RGBGrafico(0, 0, 0);
+    case CorPonto::Serie:
+        return COR_DA_SERIE;
+    case CorPonto::EstiloPonto:
+        return CorDoEstilo(e.crPontos);
+    case CorPonto::EstiloLinha:
+        return CorDoEstilo(e.crLinhas);
+    case CorPonto::Vermelho:
+        return RGBGrafico(255, 0, 0);
+    case CorPonto::Verde:
+        return RGBGrafico(0, 255, 0);
+    case CorPonto::Amarelo:
+        return RGBGrafico(255, 255, 0);
+    case CorPonto::Azul:
+        return RGBGrafico(0, 0, 255);
+    case CorPonto::Preto:
+        return RGBGrafico(0, 0, 0);
     }
     return COR_DA_SERIE;
 }
@@ -49,8 +57,7 @@ void PreencheGrafico(CTChart& grafico, const DadosGrafico& dados, int tipoGrafic
             serie.AdicionaPonto(p.x, p.y, p.rotulo, CorDoPapel(p.cor, estilo));
     }
     grafico.LimpaTitulo();
-    if (!dados.titulo.empty())
-        grafico.AdicionaLinhaTitulo(dados.titulo);
+    if (!dados.titulo.empty()) grafico.AdicionaLinhaTitulo(dados.titulo);
     grafico.Titulo().negrito = true;
     grafico.Titulo().tamanhoFonte = 10;
     DefineEixo(grafico.EixoInferior(), dados.eixoX, dados.tituloEixoX);

@@ -14,7 +14,9 @@
 #include <cmath>
 
 namespace {
-wxString U(const std::string& s) { return wxString::FromUTF8(s.data(), s.size()); }
+wxString U(const std::string& s) {
+    return wxString::FromUTF8(s.data(), s.size());
+}
 
 // The printed chart: 5,102 × 3,401 twips.
 constexpr int LARGURA_GRAFICO_TWIPS = 5102;
@@ -32,14 +34,15 @@ wxFont ContextoImpressao::Fonte(const char* face, int decimosPonto, bool bNegrit
     wxFont f(wxFontInfo().FaceName(face).Bold(bNegrito).Underlined(bSublinhado));
     // Pixels of the page: points × dpi / 72.
     const int dpi = dispositivo.dpiY > 0 ? dispositivo.dpiY : 72;
-    f.SetPixelSize(wxSize(0, std::max(1, static_cast<int>(std::lround(decimosPonto * dpi / 720.0)))));
+    f.SetPixelSize(
+        wxSize(0, std::max(1, static_cast<int>(std::lround(decimosPonto * dpi / 720.0)))));
     return f;
 }
 
 void ContextoImpressao::FontesPadrao() {
-    fontes = {Fonte("Tahoma", 85),        Fonte("Tahoma", 85, true), Fonte("Tahoma", 100),
-              Fonte("Tahoma", 100, true), Fonte("Symbol", 100),
-              Fonte("Tahoma", 160, true, true)};
+    fontes = {Fonte("Tahoma", 85),  Fonte("Tahoma", 85, true),
+              Fonte("Tahoma", 100), Fonte("Tahoma", 100, true),
+              Fonte("Symbol", 100), Fonte("Tahoma", 160, true, true)};
     Mede(fontes[0], fontes[0], 1.2);
 }
 
@@ -52,11 +55,12 @@ void ContextoImpressao::Mede(const wxFont& linha, const wxFont& base, double fat
     dc.SetFont(base);
     larguraCaractere = std::max(1, dc.GetCharWidth());
     linhasPagina = LinhasPorPagina(area.inferior - area.superior, alturaLinha);
-    if (anterior.IsOk())
-        dc.SetFont(anterior);
+    if (anterior.IsOk()) dc.SetFont(anterior);
 }
 
-void ContextoImpressao::Texto(const std::string& texto, int x, int y) { dc.DrawText(U(texto), x, y); }
+void ContextoImpressao::Texto(const std::string& texto, int x, int y) {
+    dc.DrawText(U(texto), x, y);
+}
 
 void ContextoImpressao::TextoDireita(const std::string& texto, int direita, int y) {
     const wxString t = U(texto);
@@ -115,8 +119,7 @@ int ContextoImpressao::TextoQuebrado(const std::string& texto, int y, bool bDese
                 --n;
             if (n < resto.length()) {
                 const size_t branco = resto.Left(n).rfind(' ');
-                if (branco != wxString::npos && branco > 0)
-                    n = branco + 1;
+                if (branco != wxString::npos && branco > 0) n = branco + 1;
             }
             if (bDesenha)
                 dc.DrawText(resto.Left(n), area.esquerda, y + linhas * dc.GetCharHeight());
@@ -135,8 +138,7 @@ CImpressaoResultado::~CImpressaoResultado() = default;
 
 void CImpressaoResultado::OnPreparePrinting() {
     wxDC* dc = GetDC();
-    if (!dc)
-        return;
+    if (!dc) return;
     AjustaEscalaBase(*this);
     ContextoImpressao c(*dc, DispositivoDe(*this), *m_doc.Cabecalho(), IsPreview());
     int ppiX = 96;
@@ -145,11 +147,12 @@ void CImpressaoResultado::OnPreparePrinting() {
     m_paginas.Termina();
 }
 
-void CImpressaoResultado::OnBeginPrinting() { m_bTerminado = false; }
+void CImpressaoResultado::OnBeginPrinting() {
+    m_bTerminado = false;
+}
 
 void CImpressaoResultado::OnEndPrinting() {
-    if (!m_bTerminado)
-        m_paginas.Termina();
+    if (!m_bTerminado) m_paginas.Termina();
     m_bTerminado = true;
 }
 
@@ -160,8 +163,7 @@ void CImpressaoResultado::GetPageInfo(int* minimo, int* maximo, int* de, int* at
 
 bool CImpressaoResultado::OnPrintPage(int pagina) {
     wxDC* dc = GetDC();
-    if (!dc)
-        return false;
+    if (!dc) return false;
     m_bTerminado = false;
     AjustaEscalaBase(*this);
     const CabecalhoModelo& cab = *m_doc.Cabecalho();
@@ -169,23 +171,19 @@ bool CImpressaoResultado::OnPrintPage(int pagina) {
     ContextoImpressao c(*dc, d, cab, IsPreview());
     int ppiX = 96;
     GetPPIScreen(&ppiX, &c.ppiTela);
-    if (IsPreview())
-        DesenhaMargens(cab, *dc, d);
+    if (IsPreview()) DesenhaMargens(cab, *dc, d);
     const wxFont anterior = dc->GetFont();
     m_nPaginas = std::max(1, m_paginas.Prepara(c));
     const bool bMoldura = !m_paginas.MolduraPropria(pagina);
-    if (bMoldura)
-        ImprimeCabecalho(cab, *dc, d);
+    if (bMoldura) ImprimeCabecalho(cab, *dc, d);
     m_paginas.ImprimePagina(c, pagina);
-    if (bMoldura)
-        ImprimeRodape(cab, *dc, d, pagina, m_nPaginas);
-    if (anterior.IsOk())
-        dc->SetFont(anterior);
+    if (bMoldura) ImprimeRodape(cab, *dc, d, pagina, m_nPaginas);
+    if (anterior.IsOk()) dc->SetFont(anterior);
     return true;
 }
 
 wxFrame* VisualizaImpressao(wxWindow* pai, CQueltoDoc& doc, PaginasImpressao& paginas,
-                        const wxString& titulo) {
+                            const wxString& titulo) {
     auto* previa = new wxPrintPreview(new CImpressaoResultado(doc, paginas, titulo),
                                       new CImpressaoResultado(doc, paginas, titulo));
     if (!previa->IsOk()) {

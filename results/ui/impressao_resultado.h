@@ -27,10 +27,10 @@ public:
     DispositivoPagina dispositivo;
     const CabecalhoModelo& cabecalho;
     bool bVisualizacao;
-    Retangulo area{};          // the printing area inside the model's margins
+    Retangulo area{}; // the printing area inside the model's margins
     int alturaLinha = 1;
-    int larguraCaractere = 1;  // average character width of the base font
-    int linhasPagina = 0;      // |area height| / line height - 6, not below 0
+    int larguraCaractere = 1; // average character width of the base font
+    int linhasPagina = 0;     // |area height| / line height - 6, not below 0
     int ppiTela = 96;
     std::vector<wxFont> fontes;
 
@@ -98,6 +98,6 @@ private:
 
 // Print preview in its own frame, print with the dialog, or print at once (57608).
 wxFrame* VisualizaImpressao(wxWindow* pai, CQueltoDoc& doc, PaginasImpressao& paginas,
-                        const wxString& titulo);
+                            const wxString& titulo);
 void Imprime(wxWindow* pai, CQueltoDoc& doc, PaginasImpressao& paginas, const wxString& titulo,
              bool bDialogo);

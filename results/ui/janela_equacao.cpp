@@ -13,8 +13,10 @@ wxWindow* AbreJanelaEquacao(CQueltoDoc& doc, wxWindow* principal) {
         doc, dynamic_cast<wxMDIParentFrame*>(principal), SlotJanela::Equacao,
         [](const CabecalhoModelo& cab) { return cab.nCalculado == 0; }, true);
     wxWindow* pai = janela->PaiPaginas();
-    janela->AdicionaPagina(new CPaginaEquacao(pai, doc, false), wxString::FromUTF8("Função Estimativa"));
-    janela->AdicionaPagina(new CPaginaEquacao(pai, doc, true), wxString::FromUTF8("Equação Regressão"));
+    janela->AdicionaPagina(new CPaginaEquacao(pai, doc, false),
+                           wxString::FromUTF8("Função Estimativa"));
+    janela->AdicionaPagina(new CPaginaEquacao(pai, doc, true),
+                           wxString::FromUTF8("Equação Regressão"));
     // The network page exists only for a model whose network was trained when the window opens.
     if (doc.Cabecalho()->bRedeTreinada != 0 && PaginaEquacaoRNA())
         if (CPaginaResultado* rna = PaginaEquacaoRNA()(pai, doc))

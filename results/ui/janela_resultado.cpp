@@ -18,17 +18,21 @@
 
 namespace {
 
-wxString U(const char* s) { return wxString::FromUTF8(s); }
+wxString U(const char* s) {
+    return wxString::FromUTF8(s);
+}
 
 // Commands every result page handles itself.
-constexpr int kProprios[] = {cmd::COPIAR, cmd::CONFIGURAR_PAGINA, cmd::IMPRIMIR, IMPRIMIR_DIRETO,
-                             cmd::VISUALIZAR_IMPRESSAO, cmd::MODELOS};
+constexpr int kProprios[] = {cmd::COPIAR,     cmd::CONFIGURAR_PAGINA,    cmd::IMPRIMIR,
+                             IMPRIMIR_DIRETO, cmd::VISUALIZAR_IMPRESSAO, cmd::MODELOS};
 
 bool Contem(const std::vector<int>& ids, int id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-bool Proprio(int id) { return std::find(std::begin(kProprios), std::end(kProprios), id) != std::end(kProprios); }
+bool Proprio(int id) {
+    return std::find(std::begin(kProprios), std::end(kProprios), id) != std::end(kProprios);
+}
 
 wxString Legenda(CQueltoDoc& doc, int n) {
     return doc.GetUserReadableName() + wxString::Format(":%d", n);
@@ -39,11 +43,9 @@ wxString Legenda(CQueltoDoc& doc, int n) {
 // --- view -------------------------------------------------------------------------------
 
 CVistaResultado::~CVistaResultado() {
-    if (!m_pPagina)
-        return;
+    if (!m_pPagina) return;
     m_pPagina->DefineVista(nullptr);
-    if (CJanelaResultado* j = m_pPagina->Janela())
-        j->VistaApagada(this);
+    if (CJanelaResultado* j = m_pPagina->Janela()) j->VistaApagada(this);
 }
 
 void CVistaResultado::OnUpdate(wxView*, wxObject* dica) {
@@ -54,12 +56,13 @@ void CVistaResultado::OnUpdate(wxView*, wxObject* dica) {
 
 void CVistaResultado::OnChangeFilename() {
     if (m_pPagina)
-        if (CJanelaResultado* j = m_pPagina->Janela())
-            j->AtualizaLegendas();
+        if (CJanelaResultado* j = m_pPagina->Janela()) j->AtualizaLegendas();
 }
 
 // The default would close the model: a result window closes only itself.
-bool CVistaResultado::OnClose(bool) { return true; }
+bool CVistaResultado::OnClose(bool) {
+    return true;
+}
 
 // --- page -------------------------------------------------------------------------------
 
@@ -67,14 +70,12 @@ CPaginaResultado::CPaginaResultado(wxWindow* pai, CQueltoDoc& doc, ModoAtualizac
     : wxPanel(pai, wxID_ANY), m_doc(doc), m_modo(modo) {}
 
 CPaginaResultado::~CPaginaResultado() {
-    if (m_pVista)
-        m_pVista->Desliga();
+    if (m_pVista) m_pVista->Desliga();
 }
 
 CJanelaResultado* CPaginaResultado::Janela() const {
     for (wxWindow* w = GetParent(); w; w = w->GetParent())
-        if (auto* j = dynamic_cast<CJanelaResultado*>(w))
-            return j;
+        if (auto* j = dynamic_cast<CJanelaResultado*>(w)) return j;
     return nullptr;
 }
 
@@ -83,7 +84,9 @@ const std::vector<int>& CPaginaResultado::Repassados() const {
     return nenhum;
 }
 
-wxString CPaginaResultado::TituloImpressao() const { return m_doc.GetUserReadableName(); }
+wxString CPaginaResultado::TituloImpressao() const {
+    return m_doc.GetUserReadableName();
+}
 
 void CPaginaResultado::AtualizacaoInicial() {
     if (m_modo == ModoAtualizacao::PreparaUmaVez) {
@@ -116,8 +119,7 @@ CJanelaResultado::CJanelaResultado(CQueltoDoc& doc, wxMDIParentFrame* pai, SlotJ
     if (bAbas) {
         m_pAbas = new wxNotebook(this, 1077, wxDefaultPosition, wxDefaultSize, wxNB_BOTTOM);
         m_pAbas->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& e) {
-            if (e.GetEventObject() == m_pAbas)
-                AtivaPagina(e.GetSelection());
+            if (e.GetEventObject() == m_pAbas) AtivaPagina(e.GetSelection());
             e.Skip();
         });
         auto* s = new wxBoxSizer(wxVERTICAL);
@@ -132,14 +134,15 @@ CJanelaResultado::CJanelaResultado(CQueltoDoc& doc, wxMDIParentFrame* pai, SlotJ
 
 // The model window's caption numbers itself while a window of its model is open.
 void CJanelaResultado::AtualizaLegendas() {
-    if (!m_pDoc || m_bDesligada)
-        return;
+    if (!m_pDoc || m_bDesligada) return;
     SetTitle(Legenda(*m_pDoc, 2));
     if (auto* modelo = dynamic_cast<wxFrame*>(dynamic_cast<wxWindow*>(JanelaModeloDe(m_pDoc))))
         modelo->SetTitle(Legenda(*m_pDoc, 1));
 }
 
-CJanelaResultado::~CJanelaResultado() { Desliga(); }
+CJanelaResultado::~CJanelaResultado() {
+    Desliga();
+}
 
 bool CJanelaResultado::TryBefore(wxEvent& e) {
     TraduzIdComando(e);
@@ -168,31 +171,25 @@ void CJanelaResultado::Inicia() {
         v->SetDocChildFrame(this);
         p->DefineVista(v);
     }
-    if (!m_paginas.empty())
-        SetView(m_paginas.front()->Vista());
+    if (!m_paginas.empty()) SetView(m_paginas.front()->Vista());
     for (CPaginaResultado* p : m_paginas)
         p->AtualizacaoInicial();
     Layout();
 }
 
 CPaginaResultado* CJanelaResultado::PaginaAtiva() const {
-    if (m_paginas.empty())
-        return nullptr;
-    if (!m_pAbas)
-        return m_paginas.front();
+    if (m_paginas.empty()) return nullptr;
+    if (!m_pAbas) return m_paginas.front();
     const int i = m_pAbas->GetSelection();
     return i >= 0 && i < static_cast<int>(m_paginas.size()) ? m_paginas[static_cast<std::size_t>(i)]
-                                                             : m_paginas.front();
+                                                            : m_paginas.front();
 }
 
 void CJanelaResultado::AtivaPagina(int indice) {
-    if (indice < 0 || indice >= static_cast<int>(m_paginas.size()) || m_bDesligada)
-        return;
+    if (indice < 0 || indice >= static_cast<int>(m_paginas.size()) || m_bDesligada) return;
     CVistaResultado* v = m_paginas[static_cast<std::size_t>(indice)]->Vista();
-    if (!v || GetView() == v)
-        return;
-    if (wxView* anterior = GetView())
-        anterior->Activate(false);
+    if (!v || GetView() == v) return;
+    if (wxView* anterior = GetView()) anterior->Activate(false);
     SetView(v);
     v->Activate(true);
 }
@@ -203,15 +200,12 @@ bool CJanelaResultado::Destroy() {
 }
 
 void CJanelaResultado::Desliga() {
-    if (m_bDesligada)
-        return;
+    if (m_bDesligada) return;
     m_bDesligada = true;
-    if (m_pVisualizacao)
-        m_pVisualizacao->Destroy();
+    if (m_pVisualizacao) m_pVisualizacao->Destroy();
     if (m_pDoc) {
         wxWindow*& slot = SlotDoDocumento(*m_pDoc, m_slot);
-        if (slot == this)
-            slot = nullptr;
+        if (slot == this) slot = nullptr;
         if (auto* modelo = dynamic_cast<wxFrame*>(dynamic_cast<wxWindow*>(JanelaModeloDe(m_pDoc))))
             modelo->SetTitle(m_pDoc->GetUserReadableName());
     }
@@ -227,19 +221,16 @@ void CJanelaResultado::Desliga() {
 }
 
 void CJanelaResultado::VistaApagada(CVistaResultado*) {
-    if (m_bDesligada)
-        return;
+    if (m_bDesligada) return;
     for (CPaginaResultado* p : m_paginas)
-        if (p->Vista())
-            return;
+        if (p->Vista()) return;
     // Every view is gone (the document closed them): the window goes too.
     Desliga();
     CallAfter([this] { wxDocMDIChildFrame::Destroy(); });
 }
 
 void CJanelaResultado::AoAtualizar(CPaginaResultado& pagina, int nDica) {
-    if (m_bFechando || !m_pDoc)
-        return;
+    if (m_bFechando || !m_pDoc) return;
     if (m_fecha && m_fecha(*m_pDoc->Cabecalho())) {
         // Never inside the document's update: the window closes after it.
         m_bFechando = true;
@@ -255,8 +246,7 @@ void CJanelaResultado::MontaMenu(bool bItensGrafico) {
     // Page setup, preview and print before "Importar Banco de Dados".
     size_t pos = 0;
     for (; pos < arquivo->GetMenuItemCount(); ++pos)
-        if (arquivo->FindItemByPosition(pos)->IsSeparator())
-            break;
+        if (arquivo->FindItemByPosition(pos)->IsSeparator()) break;
     arquivo->Insert(pos++, wxID_SEPARATOR);
     arquivo->Insert(pos++, IdWx(cmd::CONFIGURAR_PAGINA), U("Configurar Pá&gina ..."),
                     U("Escolher as opções de impressão"));
@@ -264,14 +254,14 @@ void CJanelaResultado::MontaMenu(bool bItensGrafico) {
                     U("Exibir as páginas como serão impressas"));
     arquivo->Insert(pos++, IdWx(cmd::IMPRIMIR), U("&Imprimir ...\tCtrl+P"), U("Imprimir"));
     auto* editar = new wxMenu;
-    editar->Append(IdWx(cmd::COPIAR), U("&Copiar\tCtrl+C"), U("Copiar para a área de transferência"));
+    editar->Append(IdWx(cmd::COPIAR), U("&Copiar\tCtrl+C"),
+                   U("Copiar para a área de transferência"));
     if (bItensGrafico) {
         editar->AppendSeparator();
         editar->AppendCheckItem(IdWx(NUMERAR_PONTOS), U("&Numerar pontos\tCtrl+N"),
                                 U("Numerar os pontos do gráfico"));
         editar->Append(IdWx(CLASSIFICAR), U("&Classificar ..."), U("Classificar a tabela"));
-        if (wxMenuItem* novo = arquivo->FindItem(IdWx(cmd::NOVO)))
-            novo->SetItemLabel(U("&Novo"));
+        if (wxMenuItem* novo = arquivo->FindItem(IdWx(cmd::NOVO))) novo->SetItemLabel(U("&Novo"));
     }
     barra->Insert(1, editar, U("&Editar"));
     SetMenuBar(barra);
@@ -290,8 +280,7 @@ void CJanelaResultado::AoComando(wxCommandEvent& e) {
         e.Skip();
         return;
     }
-    if (p->Estado(id) && p->ExecutaComando(id))
-        return;
+    if (p->Estado(id) && p->ExecutaComando(id)) return;
     switch (id) {
     case cmd::COPIAR:
         p->Copia();
@@ -309,8 +298,7 @@ void CJanelaResultado::AoComando(wxCommandEvent& e) {
             Imprime(this, *m_pDoc, *imp, p->TituloImpressao(), id == cmd::IMPRIMIR);
         return;
     case cmd::MODELOS:
-        if (p->EscolheEquacao() && RegraHabilitacao(id, *m_pDoc->Cabecalho()))
-            EscolheEquacao();
+        if (p->EscolheEquacao() && RegraHabilitacao(id, *m_pDoc->Cabecalho())) EscolheEquacao();
         return;
     default:
         break;
@@ -318,12 +306,10 @@ void CJanelaResultado::AoComando(wxCommandEvent& e) {
     if (Contem(p->Repassados(), id)) {
         // Posted, never run here: the model window may close this window.
         if (InterfaceJanelaModelo* modelo = JanelaModeloDe(m_pDoc))
-            if (ComandosJanela(*modelo).Habilitado(id))
-                modelo->PostaComando(id);
+            if (ComandosJanela(*modelo).Habilitado(id)) modelo->PostaComando(id);
         return;
     }
-    if (ComandosJanela::ComandoDoModelo(id))
-        return; // neither handled nor relayed here
+    if (ComandosJanela::ComandoDoModelo(id)) return; // neither handled nor relayed here
     e.Skip();
 }
 
@@ -336,8 +322,7 @@ void CJanelaResultado::AoAtualizarMenu(wxUpdateUIEvent& e) {
     }
     if (const auto estado = p->Estado(id)) {
         e.Enable(estado->bHabilitado);
-        if (e.IsCheckable())
-            e.Check(estado->bMarcado);
+        if (e.IsCheckable()) e.Check(estado->bMarcado);
         return;
     }
     const CabecalhoModelo& cab = *m_pDoc->Cabecalho();
@@ -371,18 +356,15 @@ void CJanelaResultado::AoAtualizarMenu(wxUpdateUIEvent& e) {
 void CJanelaResultado::EscolheEquacao() {
     CabecalhoModelo& cab = *m_pDoc->Cabecalho();
     if (const auto msg = GuardaProtecao(cab)) {
-        if (InterfaceJanelaModelo* modelo = JanelaModeloDe(m_pDoc))
-            modelo->Mensagem(*msg);
+        if (InterfaceJanelaModelo* modelo = JanelaModeloDe(m_pDoc)) modelo->Mensagem(*msg);
         return;
     }
     auto& dialogo = DialogoEscolhaEquacao();
-    if (!dialogo)
-        return;
+    if (!dialogo) return;
     const int antes = cab.nEquacaoEscolhida;
     CQueltoDoc* doc = m_pDoc;
     dialogo(*doc, this);
-    if (doc->Cabecalho()->nEquacaoEscolhida == antes)
-        return;
+    if (doc->Cabecalho()->nEquacaoEscolhida == antes) return;
     doc->Modify(true);
     doc->Save();
     doc->Atualiza(3);
@@ -392,6 +374,5 @@ void CJanelaResultado::ConfiguraPagina() {
     CConfigurarPagina dlg(m_pDoc, this);
     // A switch or the margins are written into the header at once: closed without
     // "Fechar", the change still waits to be saved.
-    if (dlg.ShowModal() != wxID_OK && dlg.Alterado())
-        m_pDoc->Modify(true);
+    if (dlg.ShowModal() != wxID_OK && dlg.Alterado()) m_pDoc->Modify(true);
 }

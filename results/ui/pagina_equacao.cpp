@@ -19,7 +19,9 @@
 
 namespace {
 
-wxString U(const std::string& s) { return wxString::FromUTF8(s.data(), s.size()); }
+wxString U(const std::string& s) {
+    return wxString::FromUTF8(s.data(), s.size());
+}
 
 constexpr int ID_TABELA = 1087;
 constexpr int ID_TEXTO = 1128;
@@ -33,7 +35,7 @@ struct Coluna {
     int largura;
 };
 constexpr Coluna kColunas[6] = {
-    {"Variável", wxLIST_FORMAT_LEFT, 160},    {"Valor Médio", wxLIST_FORMAT_RIGHT, 100},
+    {"Variável", wxLIST_FORMAT_LEFT, 160},     {"Valor Médio", wxLIST_FORMAT_RIGHT, 100},
     {"t Calculado", wxLIST_FORMAT_RIGHT, 100}, {"Coef.Equação", wxLIST_FORMAT_RIGHT, 140},
     {"Transf.", wxLIST_FORMAT_CENTRE, 60},     {"Relac.", wxLIST_FORMAT_CENTRE, 70},
 };
@@ -41,7 +43,8 @@ constexpr Coluna kColunas[6] = {
 // The row icons: 0 the dependent, 1 an independent, 2 a two-valued independent.
 wxImageList* ImagensLinhas() {
     auto* lista = new wxImageList(16, 16, true);
-    const wxColour cores[3] = {wxColour(30, 110, 210), wxColour(40, 160, 90), wxColour(230, 180, 0)};
+    const wxColour cores[3] = {wxColour(30, 110, 210), wxColour(40, 160, 90),
+                               wxColour(230, 180, 0)};
     for (int i = 0; i < 3; ++i) {
         wxBitmap bmp(16, 16, 24);
         {
@@ -70,8 +73,7 @@ wxImageList* ImagensLinhas() {
 CPaginaEquacao::CPaginaEquacao(wxWindow* pai, CQueltoDoc& doc, bool bRegressao)
     : CPaginaResultado(pai, doc, ModoAtualizacao::PreparaUmaVez), m_bRegressao(bRegressao) {
     long estilo = wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_SUNKEN;
-    if (bRegressao)
-        estilo |= wxLC_HRULES | wxLC_VRULES;
+    if (bRegressao) estilo |= wxLC_HRULES | wxLC_VRULES;
     m_pTabela = new wxListCtrl(this, ID_TABELA, wxDefaultPosition, wxDefaultSize, estilo);
     m_pTexto = new wxRichTextCtrl(this, ID_TEXTO, wxString(), wxDefaultPosition, wxDefaultSize,
                                   wxRE_MULTILINE | wxRE_READONLY | wxBORDER_SUNKEN);
@@ -109,11 +111,12 @@ CPaginaEquacao::~CPaginaEquacao() = default;
 
 const std::vector<int>& CPaginaEquacao::Repassados() const {
     static const std::vector<int> ids = {
-        cmd::CALCULAR,         cmd::CORRELACOES,      cmd::OUTLIERS,        cmd::PROJETAR,
-        cmd::RESIDUOS,         cmd::RESULTADOS,       cmd::EDITAR_DADOS,    cmd::OPERAR_DADOS,
-        cmd::RECONSIDERAR_DADOS, cmd::ALTERAR_NOME,   cmd::EXCLUIR_VARIAVEL, cmd::INCLUIR_VARIAVEL,
-        cmd::OPERAR_VARIAVEL,  cmd::TERMO_DEPENDENTE, cmd::HABILITAR_VARIAVEIS, cmd::ADERENCIA,
-        cmd::EXIBIR_VARIAVEIS, cmd::PROPRIEDADES};
+        cmd::CALCULAR,        cmd::CORRELACOES,      cmd::OUTLIERS,
+        cmd::PROJETAR,        cmd::RESIDUOS,         cmd::RESULTADOS,
+        cmd::EDITAR_DADOS,    cmd::OPERAR_DADOS,     cmd::RECONSIDERAR_DADOS,
+        cmd::ALTERAR_NOME,    cmd::EXCLUIR_VARIAVEL, cmd::INCLUIR_VARIAVEL,
+        cmd::OPERAR_VARIAVEL, cmd::TERMO_DEPENDENTE, cmd::HABILITAR_VARIAVEIS,
+        cmd::ADERENCIA,       cmd::EXIBIR_VARIAVEIS, cmd::PROPRIEDADES};
     return ids;
 }
 
@@ -160,9 +163,9 @@ void CPaginaEquacao::Prepara() {
     m_pGrafico->DefineRepintura(false);
     m_pGrafico->RemoveTodasSeries();
     const int tipo = m_bRegressao ? GRAF_EQUACAO_REGRESSAO : GRAF_FUNCAO_ESTIMATIVA;
-    const std::vector<int> series = m_bRegressao ? std::vector<int>{SERIE_PONTOS, SERIE_LINHA}
-                                                 : std::vector<int>{SERIE_PONTOS, SERIE_LINHA,
-                                                                    SERIE_PONTOS, SERIE_LINHA};
+    const std::vector<int> series =
+        m_bRegressao ? std::vector<int>{SERIE_PONTOS, SERIE_LINHA}
+                     : std::vector<int>{SERIE_PONTOS, SERIE_LINHA, SERIE_PONTOS, SERIE_LINHA};
     for (int s : series)
         m_pGrafico->AdicionaSerie(s);
     m_pGrafico->Serie(0).Ponteiro().estilo = PONTEIRO_CIRCULO;
@@ -176,8 +179,7 @@ void CPaginaEquacao::Prepara() {
     m_nVariavelGrafico = 0;
 
     m_pTabela->ClearAll();
-    if (!m_bRegressao)
-        m_pTabela->AssignImageList(ImagensLinhas(), wxIMAGE_LIST_SMALL);
+    if (!m_bRegressao) m_pTabela->AssignImageList(ImagensLinhas(), wxIMAGE_LIST_SMALL);
     for (int c = 0; c < 6; ++c)
         m_pTabela->AppendColumn(wxString::FromUTF8(kColunas[c].titulo),
                                 static_cast<wxListColumnFormat>(kColunas[c].alinhamento),
@@ -190,8 +192,7 @@ void CPaginaEquacao::Recalcula() {
     m_pCompacto = std::make_unique<CabecalhoModelo>();
     CompactaCabecalho(m_pCompacto.get(), cab);
     if (m_bRegressao) {
-        if (!doc.DadosCarregados())
-            doc.CarregaDados();
+        if (!doc.DadosCarregados()) doc.CarregaDados();
         m_r = CalculaSensibilidadeRegressao(cab, doc.Dados());
         m_linhas = LinhasEquacaoRegressao(cab, m_r);
         m_texto = MontaTextoEquacaoRegressao(cab);
@@ -227,7 +228,8 @@ void CPaginaEquacao::PreencheTabela() {
         const LinhaEquacao& l = m_linhas[i];
         const long item = static_cast<long>(i);
         for (int c = 0; c < 6; ++c)
-            m_pTabela->SetItem(item, c, U(l.colunas[static_cast<std::size_t>(c)]), c == 0 && !m_bRegressao ? l.icone : -1);
+            m_pTabela->SetItem(item, c, U(l.colunas[static_cast<std::size_t>(c)]),
+                               c == 0 && !m_bRegressao ? l.icone : -1);
         const bool destaque = l.bDestaque && !m_bRegressao;
         m_pTabela->SetItemTextColour(item, destaque ? *wxRED : m_pTabela->GetForegroundColour());
         m_pTabela->SetItemFont(item, destaque ? negrito : normal);
@@ -247,7 +249,8 @@ void CPaginaEquacao::PreencheTexto() {
     wxString titulo = U(m_texto.titulo);
     const int doisPontos = titulo.Find(':');
     m_pTexto->BeginStyle(cabecalho);
-    m_pTexto->WriteText(doisPontos == wxNOT_FOUND ? titulo : titulo.Left(static_cast<size_t>(doisPontos)));
+    m_pTexto->WriteText(doisPontos == wxNOT_FOUND ? titulo
+                                                  : titulo.Left(static_cast<size_t>(doisPontos)));
     m_pTexto->EndStyle();
     wxTextAttr corpo;
     corpo.SetFontFaceName("Courier New");
@@ -256,8 +259,7 @@ void CPaginaEquacao::PreencheTexto() {
     corpo.SetFontUnderlined(false);
     corpo.SetTextColour(*wxBLACK);
     m_pTexto->BeginStyle(cabecalho);
-    if (doisPontos != wxNOT_FOUND)
-        m_pTexto->WriteText(titulo.Mid(static_cast<size_t>(doisPontos)));
+    if (doisPontos != wxNOT_FOUND) m_pTexto->WriteText(titulo.Mid(static_cast<size_t>(doisPontos)));
     m_pTexto->EndStyle();
     wxString texto = U(m_texto.corpo);
     texto.Replace("\r\n", "\n");
@@ -270,16 +272,15 @@ void CPaginaEquacao::PreencheTexto() {
 }
 
 void CPaginaEquacao::PreencheGraficoVariavel(int v) {
-    if (m_pGrafico->NumeroSeries() == 0)
-        return;
+    if (m_pGrafico->NumeroSeries() == 0) return;
     PreencheGrafico(*m_pGrafico, GraficoEstimativa(m_r, v, Nome(v)),
                     m_bRegressao ? GRAF_EQUACAO_REGRESSAO : GRAF_FUNCAO_ESTIMATIVA);
 }
 
 void CPaginaEquacao::MudaVariavel(int delta) {
     const int ultima = std::max(0, m_r.nVariaveis - 2);
-    m_nVariavelGrafico = delta > 0 ? std::min(m_nVariavelGrafico + 1, ultima)
-                                   : std::max(m_nVariavelGrafico - 1, 0);
+    m_nVariavelGrafico =
+        delta > 0 ? std::min(m_nVariavelGrafico + 1, ultima) : std::max(m_nVariavelGrafico - 1, 0);
     m_pGiro->SetValue(m_nVariavelGrafico + 1);
     PreencheGraficoVariavel(m_nVariavelGrafico);
 }
@@ -295,15 +296,20 @@ void CPaginaEquacao::Copia() {
 // --- printout ---------------------------------------------------------------------------
 
 int CPaginaEquacao::Prepara(ContextoImpressao& c) {
-    c.fontes = {c.Fonte("Arial", 80),        c.Fonte("Arial", 100, true), c.Fonte("Arial", 80, true),
-                c.Fonte("Arial", 100),       c.Fonte("Arial", 100, true), c.Fonte("Symbol", 100),
+    c.fontes = {c.Fonte("Arial", 80),
+                c.Fonte("Arial", 100, true),
+                c.Fonte("Arial", 80, true),
+                c.Fonte("Arial", 100),
+                c.Fonte("Arial", 100, true),
+                c.Fonte("Symbol", 100),
                 c.Fonte("Arial", 160, true, true)};
     c.Mede(c.fontes[3], c.fontes[0], 1.1);
     m_textoImpressao = m_texto.titulo + TextoEquacaoImpressao(m_texto);
     c.dc.SetFont(c.fontes[0]);
     m_alturaTexto = c.TextoQuebrado(m_textoImpressao, 0, false);
-    m_plano = PlanejaImpressaoEquacao(m_r.nVariaveis, c.area.inferior - c.area.superior,
-                                      c.alturaLinha, m_alturaTexto, c.Largura(), c.larguraCaractere);
+    m_plano =
+        PlanejaImpressaoEquacao(m_r.nVariaveis, c.area.inferior - c.area.superior, c.alturaLinha,
+                                m_alturaTexto, c.Largura(), c.larguraCaractere);
     return m_plano.TotalPaginas();
 }
 
@@ -312,8 +318,7 @@ void CPaginaEquacao::ImprimePagina(ContextoImpressao& c, int pagina) {
     const int x0 = c.area.esquerda;
     if (!pg.bTabela) {
         const int v = pg.variavel;
-        if (v < 0 || v >= m_r.nVariaveis - 1)
-            return;
+        if (v < 0 || v >= m_r.nVariaveis - 1) return;
         c.IniciaPagina("Análise de Sensibilidade", c.fontes[6], c.fontes[1]);
         c.dc.SetFont(c.fontes[0]);
         const auto linhas = LinhasSensibilidade(m_r, v, Nome(v));
@@ -326,8 +331,7 @@ void CPaginaEquacao::ImprimePagina(ContextoImpressao& c, int pagina) {
     }
     c.IniciaPagina(Titulo(), c.fontes[6], c.fontes[1]);
     c.dc.SetFont(c.fontes[0]);
-    if (pagina == 1)
-        c.TextoQuebrado(m_textoImpressao, c.Y(11));
+    if (pagina == 1) c.TextoQuebrado(m_textoImpressao, c.Y(11));
     const int base = m_alturaTexto;
     const BandaColunas banda = m_plano.bandas[static_cast<std::size_t>(pg.banda)];
     // Column right edges: the name column, then the band's columns.
@@ -352,4 +356,6 @@ void CPaginaEquacao::ImprimePagina(ContextoImpressao& c, int pagina) {
     }
 }
 
-void CPaginaEquacao::Termina() { PreencheGraficoVariavel(m_nVariavelGrafico); }
+void CPaginaEquacao::Termina() {
+    PreencheGraficoVariavel(m_nVariavelGrafico);
+}

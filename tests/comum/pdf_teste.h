@@ -58,8 +58,7 @@ inline std::vector<std::string> PaginasPdf(const std::string& arquivo) {
     std::vector<std::string> paginas;
     const std::string comando = "pdftotext -layout '" + arquivo + "' - 2>/dev/null";
     std::unique_ptr<FILE, int (*)(FILE*)> saida(popen(comando.c_str(), "r"), pclose);
-    if (!saida)
-        return paginas;
+    if (!saida) return paginas;
     std::string texto;
     char buf[4096];
     size_t n;

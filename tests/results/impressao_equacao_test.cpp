@@ -36,7 +36,8 @@ TEST(ImpressaoEquacao, PlansBandsRowsAndPages) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        const auto p = PlanejaImpressaoEquacao(c.k, c.area, c.linha, c.texto, c.largura, c.caractere);
+        const auto p =
+            PlanejaImpressaoEquacao(c.k, c.area, c.linha, c.texto, c.largura, c.caractere);
         std::vector<std::pair<int, int>> bandas;
         for (const auto& b : p.bandas)
             bandas.emplace_back(b.primeira, b.ultima);

@@ -37,18 +37,26 @@ struct AjusteMtcars {
     std::array<double, 11> varreduraWt; // mpg (back from logs for the log model)
 };
 
-const AjusteMtcars kLinear = {
-    "mpg ~ wt + hp", false, {37.2272701164, -3.8778307424, -0.0317729469822},
-    {23.2846886979, -6.12869521981, -3.51871191021}, 2.59341177723, 0.826785451883,
-    {26.6994180427, 25.1827984394, 23.666178836, 22.1495592327, 20.6329396293, 19.116320026,
-     17.5997004226, 16.0830808193, 14.5664612159, 13.0498416126, 11.5332220092}};
-const AjusteMtcars kLog = {
-    "log(mpg) ~ wt + hp", true, {3.82910298705, -0.200536800737, -0.0015434960533},
-    {55.7522156408, -7.37783767466, -3.97912493133}, 0.11140781079, 0.869052802522,
-    {27.0931039908, 25.0493852785, 23.1598307468, 21.4128113028, 19.7975750731, 18.3041812321,
-     16.9234388222, 15.6468501888, 14.4665586826, 13.3753003059, 12.3663590075}};
+const AjusteMtcars kLinear = {"mpg ~ wt + hp",
+                              false,
+                              {37.2272701164, -3.8778307424, -0.0317729469822},
+                              {23.2846886979, -6.12869521981, -3.51871191021},
+                              2.59341177723,
+                              0.826785451883,
+                              {26.6994180427, 25.1827984394, 23.666178836, 22.1495592327,
+                               20.6329396293, 19.116320026, 17.5997004226, 16.0830808193,
+                               14.5664612159, 13.0498416126, 11.5332220092}};
+const AjusteMtcars kLog = {"log(mpg) ~ wt + hp",
+                           true,
+                           {3.82910298705, -0.200536800737, -0.0015434960533},
+                           {55.7522156408, -7.37783767466, -3.97912493133},
+                           0.11140781079,
+                           0.869052802522,
+                           {27.0931039908, 25.0493852785, 23.1598307468, 21.4128113028,
+                            19.7975750731, 18.3041812321, 16.9234388222, 15.6468501888,
+                            14.4665586826, 13.3753003059, 12.3663590075}};
 constexpr std::array<double, 3> kMedias = {3.21725, 146.6875, 20.090625}; // colMeans
-constexpr double kMediaLogMpg = 2.95751438756;                              // mean(log(mpg))
+constexpr double kMediaLogMpg = 2.95751438756;                            // mean(log(mpg))
 
 class JanelaEquacao : public ProgramaBase {
 protected:
@@ -68,8 +76,7 @@ protected:
         ModeloRegressao m("mtcars.csv", {"wt", "hp", "mpg"}, {3, 0, 1}, ajuste);
         for (int v = 0; v < 3; ++v)
             m.cab->dT[v][0] = a.t[v == 2 ? 0 : v + 1];
-        if (a.bLog)
-            m.cab->nTransformacao[2][0] = TRANSF_LN;
+        if (a.bLog) m.cab->nTransformacao[2][0] = TRANSF_LN;
         // Both slopes are negative: wt keeps the default positive relation (a row drawn red
         // and bold on the estimating tab), hp is expected to lower the price.
         m.cab->nRelacao[1] = RELACAO_NEGATIVA;
@@ -81,7 +88,9 @@ protected:
         return arquivo;
     }
 
-    CQueltoDoc* Doc() { return dynamic_cast<CQueltoDoc*>(programa->Gerente()->GetCurrentDocument()); }
+    CQueltoDoc* Doc() {
+        return dynamic_cast<CQueltoDoc*>(programa->Gerente()->GetCurrentDocument());
+    }
     CJanelaResultado* Janela() { return dynamic_cast<CJanelaResultado*>(Doc()->m_pJanelaEquacao); }
     CPaginaEquacao* Pagina(int i) {
         return dynamic_cast<CPaginaEquacao*>(Janela()->Paginas().at(static_cast<std::size_t>(i)));
@@ -140,7 +149,9 @@ TEST_F(JanelaEquacao, BothTabsShowRsFitAndSweep) {
             EXPECT_NE(t->GetItemTextColour(1), *wxRED);
             // The dependent's reference: the fitted value at the means, which is the mean
             // of mpg (or of log(mpg) on the regression tab, exp of it on the other).
-            const double ref = !a->bLog ? kMedias[2] : aba == 1 ? kMediaLogMpg : std::exp(kMediaLogMpg);
+            const double ref = !a->bLog   ? kMedias[2]
+                               : aba == 1 ? kMediaLogMpg
+                                          : std::exp(kMediaLogMpg);
             EXPECT_NEAR(p->Resultado().referencia[2], ref, 1e-9 * ref);
 
             std::string texto = p->Texto()->GetValue().utf8_string();
@@ -150,14 +161,14 @@ TEST_F(JanelaEquacao, BothTabsShowRsFitAndSweep) {
                 EXPECT_NE(texto.find(FormataC("%-+1.10G", a->coef[c])), std::string::npos) << texto;
             const char* inicio = !a->bLog ? "mpg = " : aba == 0 ? "mpg = e^(" : "ln (mpg) = ";
             EXPECT_NE(texto.find(inicio), std::string::npos) << texto;
-            if (a->bLog && aba == 0)
-                EXPECT_EQ(texto.back(), ')');
+            if (a->bLog && aba == 0) EXPECT_EQ(texto.back(), ')');
 
             // The chart sweeps wt with hp at its mean: R's predictions.
             const auto& pontos = p->Grafico()->Serie(1).Pontos();
             ASSERT_EQ(pontos.size(), 11u);
             for (int s = 0; s < 11; ++s) {
-                const double esperado = a->bLog && aba == 1 ? std::log(a->varreduraWt[s]) : a->varreduraWt[s];
+                const double esperado =
+                    a->bLog && aba == 1 ? std::log(a->varreduraWt[s]) : a->varreduraWt[s];
                 EXPECT_NEAR(pontos[s].y, esperado, 1e-9 * std::abs(esperado)) << s;
             }
         }
@@ -283,17 +294,21 @@ TEST_F(JanelaEquacao, PrintoutHasTablePagesThenOneSensitivityPagePerVariable) {
         SCOPED_TRACE(i);
         const std::string& pg = paginas[static_cast<std::size_t>(i)];
         EXPECT_NE(pg.find("Laudo de teste"), std::string::npos);
-        EXPECT_NE(pg.find("Página " + std::to_string(i + 1) + " de " + std::to_string(n)), std::string::npos);
+        EXPECT_NE(pg.find("Página " + std::to_string(i + 1) + " de " + std::to_string(n)),
+                  std::string::npos);
         EXPECT_NE(pg.find("Modelo : Consumo mtcars"), std::string::npos);
-        EXPECT_NE(pg.find(i < tabela ? "Função Estimativa" : "Análise de Sensibilidade"), std::string::npos);
+        EXPECT_NE(pg.find(i < tabela ? "Função Estimativa" : "Análise de Sensibilidade"),
+                  std::string::npos);
     }
     EXPECT_NE(paginas[0].find("mpg = e^("), std::string::npos);
     EXPECT_NE(paginas[0].find("Variável"), std::string::npos);
     EXPECT_NE(paginas[0].find("Valor Médio"), std::string::npos);
     EXPECT_NE(paginas[0].find(FormataC("%8.4f", kMedias[1]).substr(1)), std::string::npos);
     EXPECT_NE(paginas[static_cast<std::size_t>(tabela)].find("Variável: wt"), std::string::npos);
-    EXPECT_NE(paginas[static_cast<std::size_t>(tabela + 1)].find("Variável: hp"), std::string::npos);
-    EXPECT_NE(paginas[static_cast<std::size_t>(tabela)].find("Amplitude: de 1,513 a 5,424"), std::string::npos);
+    EXPECT_NE(paginas[static_cast<std::size_t>(tabela + 1)].find("Variável: hp"),
+              std::string::npos);
+    EXPECT_NE(paginas[static_cast<std::size_t>(tabela)].find("Amplitude: de 1,513 a 5,424"),
+              std::string::npos);
     // The chart is back on the variable the screen shows.
     EXPECT_EQ(p->Grafico()->Titulo().linhas.at(0), "Estimativa p/wt");
 }
@@ -308,10 +323,11 @@ public:
     using CPaginaResultado::CPaginaResultado;
     int recalculos = 0;
     bool bNumerar = false;
-    bool ExecutaComando(int id) override { return id == NUMERAR_PONTOS && (bNumerar = !bNumerar, true); }
+    bool ExecutaComando(int id) override {
+        return id == NUMERAR_PONTOS && (bNumerar = !bNumerar, true);
+    }
     std::optional<EstadoComando> Estado(int id) const override {
-        if (id != NUMERAR_PONTOS)
-            return std::nullopt;
+        if (id != NUMERAR_PONTOS) return std::nullopt;
         return EstadoComando{true, bNumerar};
     }
 
