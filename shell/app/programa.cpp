@@ -7,7 +7,6 @@
 #include "platform/grafico/estilos_grafico.h"
 #include "platform/idioma.h"
 #include "platform/perfil.h"
-#include "results/ui/escolha_equacao.h"
 #include "shell/app/objetos_biblioteca.h"
 #include "shell/controles/notificador_wx.h"
 #include "shell/data/dados_frame.h"
@@ -143,8 +142,6 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
                                 .direita = m.nDireita, .base = m.nInferior};
         CQueltoDoc::Servicos().ambiente.margens = m;
     };
-
-    DialogoEscolhaEquacao() = EscolheEquacaoModelo;
 
     m_pGerente = std::make_unique<GerenteDocumentos>();
     m_pModeloTemplate = new wxDocTemplate(
