@@ -10,6 +10,7 @@
 #include "resources/textos.h"
 #include "tests/comum/modelo_sintetico.h"
 #include "tests/comum/controles_teste.h"
+#include "tests/comum/rotulos_cortados.h"
 #include "tests/shell/notificador_teste.h"
 
 #include <gtest/gtest.h>
@@ -258,6 +259,15 @@ TEST_F(DialogoDica, MissingFileShowsText370AndDisablesNextTip) {
     CDicaDoDiaDlg dlg(nullptr, pasta / "nada.txt", perfil, notificador);
     EXPECT_EQ(Rotulo(dlg), wxString::FromUTF8(Texto(370)));
     EXPECT_FALSE(dlg.BotaoProxima()->IsEnabled());
+}
+
+TEST_F(DialogoDica, GreetingWindowsCutNoLabel) {
+    AlvoComandos alvo;
+    CDicaDoDiaDlg dica(nullptr, arquivo, perfil, notificador);
+    CBemVindo bemVindo(nullptr, &alvo);
+    CSobreDlg sobre(nullptr);
+    for (wxWindow* dlg : std::initializer_list<wxWindow*>{&dica, &bemVindo, &sobre})
+        EXPECT_EQ(RotulosCortados(dlg), std::vector<std::string>{}) << dlg->GetLabel();
 }
 
 TEST(CSobreDlg, OpensWithItsLinksAndClosesWithOk) {
