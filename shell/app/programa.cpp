@@ -17,6 +17,7 @@
 #include "shell/dialogos/tela_abertura.h"
 #include "shell/janelas/main_frame.h"
 #include "shell/janelas/perfil_wx.h"
+#include "shell/janelas/primeira_exibicao.h"
 #include "shell/janelas/quelto_view.h"
 #include "shell/nucleo/comandos_modelo.h"
 
@@ -151,6 +152,7 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
     m_pPrincipal->Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_pCalculadora->Alterna(); },
                        cmd::CALCULADORA);
     m_pPrincipal->Maximize(m_opcoes.bMaximizada != 0 || r.Vazio());
+    PreparaPrimeiraExibicao(m_pPrincipal);
     m_pPrincipal->Show();
 
     if (pasta) {
