@@ -18,6 +18,7 @@
 #include "shell/janelas/janelas_resultado.h"
 #include "shell/janelas/menus.h"
 #include "shell/janelas/quelto_view.h"
+#include "shell/janelas/report_ctrl_modelo.h"
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
