@@ -79,7 +79,11 @@ void CQueltoView::CriaLista(wxWindow* pai, wxListBox* campos) {
                                c == 0 ? IMG_HABILITAR : c == 1 ? IMG_NEUTRO : c == 2 ? IMG_CONCORDA : -1,
                                c >= 5);
     if (!LeLarguras(perfil.LeTexto("Settings", "ReportCtrl", ""), m_larguras)) {
+        // The default widths, wider where a larger desktop font would cut a heading.
         std::copy(std::begin(LARGURAS_VISTA), std::end(LARGURAS_VISTA), m_larguras);
+        for (int c = 0; c < NUMERO_COLUNAS_VISTA; ++c)
+            if (m_larguras[c] > 0)
+                m_larguras[c] = std::max(m_larguras[c], m_pLista->LarguraTitulo(c));
         perfil.GravaTexto("Settings", "ReportCtrl", TextoLarguras(m_larguras));
     }
     for (int c = 0; c < NUMERO_COLUNAS_VISTA; ++c)

@@ -135,6 +135,19 @@ int CReportCtrlModelo::GetColumnWidth(int coluna) const {
     return c.IsHidden() ? 0 : c.GetWidth();
 }
 
+int CReportCtrlModelo::LarguraTitulo(int coluna) const {
+    if (coluna < 0 || coluna >= NUM_COLUNAS)
+        return 0;
+    const wxHeaderColumnSimple& c = m_pCabecalho->Coluna(coluna);
+    wxClientDC dc(m_pCabecalho);
+    dc.SetFont(m_pCabecalho->GetFont());
+    int largura = dc.GetTextExtent(c.GetTitle()).x;
+    if (c.GetBitmap().IsOk())
+        largura += c.GetBitmap().GetWidth();
+    // The native header's padding on both sides of the text.
+    return largura + FromDIP(20);
+}
+
 void CReportCtrlModelo::DeleteAllItems() {
     m_linhas.clear();
     m_selecionada = -1;

@@ -39,6 +39,8 @@ public:
     void DefineColuna(int coluna, const wxString& titulo, int imagem, bool bDireita);
     void SetColumnWidth(int coluna, int largura);
     int GetColumnWidth(int coluna) const;
+    // The width that shows the column's heading whole.
+    int LarguraTitulo(int coluna) const;
 
     // Rows.
     int GetItemCount() const { return static_cast<int>(m_linhas.size()); }

@@ -1,6 +1,8 @@
-// Finds the labels a window cuts: every visible check box, radio button, button and static
-// text narrower than its best size, and every group box narrower than its heading.
+// Finds the labels a window cuts: every visible check box, radio button, button, flat button
+// and static text narrower than its best size, and every group box narrower than its heading.
 #pragma once
+
+#include "shell/controles/botao_plano.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -21,6 +23,8 @@ inline void ProcuraRotulosCortados(wxWindow* janela, std::vector<std::string>& c
             wxClientDC dc(caixa);
             dc.SetFont(caixa->GetFont());
             precisa = dc.GetTextExtent(caixa->GetLabelText()).x;
+        } else if (auto* plano = dynamic_cast<CBotaoPlano*>(filho)) {
+            precisa = plano->TamanhoConteudo().x;
         } else if (wxDynamicCast(filho, wxCheckBox) || wxDynamicCast(filho, wxRadioButton) ||
                    wxDynamicCast(filho, wxButton) || wxDynamicCast(filho, wxStaticText)) {
             precisa = filho->GetBestSize().x;

@@ -76,8 +76,12 @@ COpcoesCalculo::COpcoesCalculo(wxWindow* pai, CabecalhoModelo& trabalho)
     auto* botoes = new wxGridSizer(2, 3, 3);
     const int ordem[NUM_TRANSFORMACOES] = {1, 2, 3, 4, 5, 6, 7, 0};
     for (int c : ordem) {
-        auto* b = new CBotaoPlano(this, ID_BOTOES[c], U(NOMES_TRANSFORMACAO[c]), wxDefaultPosition,
-                                  wxSize(50, 25));
+        auto* b = new CBotaoPlano(this, ID_BOTOES[c], U(NOMES_TRANSFORMACAO[c]));
+        // 50 x 25, or what the caption needs with a larger desktop font.
+        wxSize tamanho = b->TamanhoConteudo();
+        tamanho.IncTo(wxSize(50, 25));
+        b->SetMinSize(tamanho);
+        b->SetSize(tamanho);
         b->DeslocaCor(COR_FUNDO_DENTRO, 30, false);
         b->Bind(wxEVT_BUTTON, [this, c](wxCommandEvent&) { AoBotaoCodigo(c); });
         botoes->Add(b, 0, wxEXPAND);
