@@ -142,8 +142,8 @@ int CReportCtrlModelo::LarguraTitulo(int coluna) const {
     wxClientDC dc(m_pCabecalho);
     dc.SetFont(m_pCabecalho->GetFont());
     int largura = dc.GetTextExtent(c.GetTitle()).x;
-    if (c.GetBitmap().IsOk())
-        largura += c.GetBitmap().GetWidth();
+    if (c.GetBitmapBundle().IsOk())
+        largura += c.GetBitmapBundle().GetDefaultSize().x;
     // The native header's padding on both sides of the text.
     return largura + FromDIP(20);
 }
