@@ -26,16 +26,21 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
 
-export HOME="$trabalho/casa" NO_AT_BRIDGE=1
-mkdir -p "$HOME"
+# A profile and an instance folder of its own: another run of this test on the same model
+# must not take the start over as a second instance.
+export HOME="$trabalho/casa" XDG_RUNTIME_DIR="$trabalho/run" NO_AT_BRIDGE=1
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 "$programa" "$modelo" "$@" >"$trabalho/saida" 2>"$trabalho/erros" &
 quelto=$!
-janela=$(xdotool search --sync --onlyvisible --pid "$quelto" --name "^Quelto" 2>/dev/null | head -n1)
+janela=$(timeout 20 xdotool search --sync --onlyvisible --pid "$quelto" --name "^Quelto" 2>/dev/null | head -n1)
+if [ -z "$janela" ]; then
+  echo "a janela do programa não apareceu"; cat "$trabalho/erros"; exit 1
+fi
 sleep 4
 if ! kill -0 "$quelto" 2>/dev/null; then
   echo "o programa terminou sozinho"; cat "$trabalho/erros"; exit 1
 fi
-xdotool windowactivate --sync "$janela" key alt+a
+timeout 10 xdotool windowactivate --sync "$janela" key alt+a
 sleep 0.5
 xdotool key r
 for _ in $(seq 100); do kill -0 "$quelto" 2>/dev/null || break; sleep 0.1; done
