@@ -7,7 +7,6 @@
 #include "platform/grafico/estilos_grafico.h"
 #include "platform/idioma.h"
 #include "platform/perfil.h"
-#include "results/ui/escolha_equacao.h"
 #include "shell/app/objetos_biblioteca.h"
 #include "shell/controles/notificador_wx.h"
 #include "shell/data/dados_frame.h"
@@ -23,6 +22,7 @@
 #include "shell/impressao/servicos_impressao.h"
 #include "shell/janelas/main_frame.h"
 #include "shell/janelas/perfil_wx.h"
+#include "shell/janelas/primeira_exibicao.h"
 #include "shell/janelas/quelto_view.h"
 #include "shell/nucleo/comandos_modelo.h"
 
@@ -144,8 +144,6 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
         CQueltoDoc::Servicos().ambiente.margens = m;
     };
 
-    DialogoEscolhaEquacao() = EscolheEquacaoModelo;
-
     m_pGerente = std::make_unique<GerenteDocumentos>();
     m_pModeloTemplate = new wxDocTemplate(
         m_pGerente.get(), wxString::FromUTF8("Modelos do Quelto e do Tramvo"), "*.qlt;*.tzw",
@@ -185,6 +183,7 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
                        cmd::CONFIGURAR_IMPRESSORA);
     // The stored rectangle is the restored size; the window always starts maximized.
     m_pPrincipal->Maximize(true);
+    PreparaPrimeiraExibicao(m_pPrincipal);
     m_pPrincipal->Show();
 
     if (pasta) {

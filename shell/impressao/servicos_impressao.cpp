@@ -73,6 +73,8 @@ void AjustaEscalaBase(wxPrintout& impressao) {
     impressao.GetPageSizePixels(&w, &h);
     if (!dc || w <= 0 || h <= 0) return;
     const wxSize tamanho = dc->GetSize();
+    // A context that knows no size of its own (a PDF surface) keeps the caller's scale.
+    if (tamanho.x <= 0 || tamanho.y <= 0) return;
     dc->SetUserScale(static_cast<double>(tamanho.x) / w, static_cast<double>(tamanho.y) / h);
     dc->SetLogicalOrigin(0, 0);
     dc->SetDeviceOrigin(0, 0);

@@ -12,6 +12,7 @@
 #include "model/numeros.h"
 #include "model/ui/dica_atualizacao.h"
 #include "resources/textos.h"
+#include "results/ui/registro_resultados.h"
 #include "results/formato.h"
 #include "results/ui/escolha_equacao.h"
 #include "results/ui/resultados_linear.h"
@@ -132,6 +133,7 @@ struct Escolha : ProgramaBase {
         std::filesystem::create_directory(pasta / "m");
         arquivo = pasta / "m" / "modelo.qlt";
         ASSERT_TRUE(GravaModelo(arquivo, *m.cab, &m.dados, aval));
+        RegistraJanelasResultados(); // as the program's start does
         Inicia(arquivo);
         ASSERT_NE(JanelaModelo(), nullptr);
         vista = new VistaDicas;
