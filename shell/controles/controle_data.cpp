@@ -57,6 +57,14 @@ CControleData::CControleData(wxWindow* pai, wxWindowID id, const wxDateTime& val
     s->Add(m_pCampo, 1, wxEXPAND);
     SetSizerAndFit(s);
     m_pCampo->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { LeTexto(); });
+    // Escape with the calendar down closes the calendar only, never the dialog around it.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+        if (e.GetKeyCode() == WXK_ESCAPE && m_pCampo->IsPopupShown()) {
+            m_pCampo->Dismiss();
+            return;
+        }
+        e.Skip();
+    });
     m_pCampo->GetTextCtrl()->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
         LeTexto();
         e.Skip();

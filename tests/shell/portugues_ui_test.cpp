@@ -175,6 +175,27 @@ TEST_F(ControleDataTeste, CalendarNamesMonthsAndDaysInPortugueseAndPicksTheClick
     EXPECT_EQ(cal->TituloMes(), "Janeiro de 2024");
 }
 
+TEST_F(ControleDataTeste, EscapeClosesTheCalendarAndNotTheWindowAroundIt) {
+    int fora = 0;
+    quadro->Bind(wxEVT_CHAR_HOOK, [&](wxKeyEvent& e) {
+        ++fora;
+        e.Skip();
+    });
+    data->Campo()->Popup();
+    ProcessaPendentes();
+    ASSERT_TRUE(data->Campo()->IsPopupShown());
+    wxKeyEvent esc(wxEVT_CHAR_HOOK);
+    esc.m_keyCode = WXK_ESCAPE;
+    esc.SetEventObject(data->Calendario());
+    data->Calendario()->ProcessWindowEvent(esc);
+    ProcessaPendentes();
+    EXPECT_FALSE(data->Campo()->IsPopupShown());
+    EXPECT_EQ(fora, 0);
+    // With the calendar closed, Escape goes on to the window (a dialog's Cancel).
+    data->Campo()->GetTextCtrl()->ProcessWindowEvent(esc);
+    EXPECT_EQ(fora, 1);
+}
+
 struct ProgramaTeste : ::testing::Test {
     PastaTemporaria pasta;
     std::unique_ptr<Programa> programa;
