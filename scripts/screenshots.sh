@@ -10,7 +10,7 @@ programa="${QUELTO:-$raiz/build/bin/Quelto}"
 for p in Xvfb openbox xdotool import xprop xwininfo; do
   command -v "$p" >/dev/null || { echo "screenshots.sh: falta $p (bash scripts/deps.sh instala)"; exit 2; }
 done
-[ -x "$programa" ] || { echo "screenshots.sh: compile antes (bash scripts/build.sh)"; exit 2; }
+[ -n "${QUELTO:-}" ] || "$raiz/scripts/build.sh" --target programa >/dev/null
 mkdir -p "$saida"
 
 trab="$(mktemp -d)"
@@ -109,21 +109,51 @@ for _ in $(seq 40); do
   sleep 0.1
 done
 sleep 0.3
-captura abertura
+import -window root "$saida/abertura.png"; echo "  abertura.png"
 espera "^Dica do Dia"; captura dica_do_dia
 abre "^Bem Vindo" Escape; captura bem_vindo; fecha
 espera "^Quelto - "
 abre "^Sobre" alt+j s; captura sobre; fecha
 termina
 
+# A point of the main window's client area, counted from its top left corner ($1 $2) or, with
+# a negative y, from its bottom left corner; the program's main window is maximized.
+clica() {
+  local id; id=$(xdotool search --onlyvisible --name "^Quelto - " | head -n 1)
+  local X Y H
+  X=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left X: *//p')
+  Y=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left Y: *//p')
+  H=$(xwininfo -id "$id" | sed -n 's/.*Height: *//p')
+  local y=$2
+  [ "$y" -lt 0 ] && y=$((H + y))
+  xdotool mousemove $((X + $1)) $((Y + y)) click 1
+  sleep 0.8
+}
+
+# A point of the active window's client area; a negative coordinate counts from the right or
+# the bottom edge.
+clica_ativa() {
+  local id; id=$(xdotool getactivewindow)
+  local X Y W H x=$1 y=$2
+  X=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left X: *//p')
+  Y=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left Y: *//p')
+  W=$(xwininfo -id "$id" | sed -n 's/.*Width: *//p')
+  H=$(xwininfo -id "$id" | sed -n 's/.*Height: *//p')
+  [ "$x" -lt 0 ] && x=$((W + x))
+  [ "$y" -lt 0 ] && y=$((H + y))
+  xdotool mousemove $((X + x)) $((Y + y)) click 1
+  sleep 0.8
+}
+
 # 2. The example model.
 cp "$raiz/examples/apartamentos.qlt" "$trab/apartamentos.qlt"
 inicia -nosplash "$trab/apartamentos.qlt"
 espera "^Quelto - .*apartamentos"; captura janela_principal
 
-abre "^Propriedades" alt+m d               # Modelo › Propriedades
-captura propriedades_1
-for n in 2 3 4; do tecla ctrl+Page_Down; captura "propriedades_$n"; done
+abre "^Propriedades" alt+m d               # Modelo › Propriedades: opens on the types
+captura propriedades_tipos
+tecla alt+v; captura propriedades_modelo   # < Voltar
+tecla alt+a; tecla alt+a; captura propriedades_senha
 fecha
 
 abre "^Configurar" alt+m g                 # Modelo › Configurar Página
@@ -132,11 +162,29 @@ captura configurar_pagina; fecha
 abre "^Op" alt+f c                         # Ferramentas › Calcular
 captura calculo_opcoes; fecha
 
-abre "^Personalizar" alt+g p Return                  # Gráficos › Personalizar
+abre "^Personalizar" alt+g p Return        # Gráficos › Personalizar
 captura dialogo_estilos; fecha
+
+# The statistics tool bar's "Modelos": the choice of the equation and its linearisation.
+antes=$(xdotool getactivewindow); clica 499 46
+espera_outra "$antes" "regress"; captura escolha_equacao
+antes=$(xdotool getactivewindow); clica_ativa 61 586   # "Linearizar"
+espera_outra "$antes" "inear"; captura linearizacao; fecha; fecha
+
+antes=$(xdotool getactivewindow); clica 800 46   # the calculator ("#" on the view tool bar)
+espera_outra "$antes" "Calculadora"; captura calculadora; fecha
+
+tecla alt+f; tecla e                       # Ferramentas › Equação
+sleep 2; espera "^Quelto - "; captura equacao_funcao
+clica 170 -30; captura equacao_regressao   # its second tab
+abre "[Ii]mpress" alt+a v                  # Arquivo › Visualizar Impressão
+sleep 1; captura equacao_impressao; tecla alt+F4
+espera "^Quelto - .*apartamentos"
+tecla ctrl+F4; sleep 1                     # closes the equation window
 
 tecla alt+d; tecla e                       # Dados › Editar
 sleep 2; espera "^Quelto - "; captura dados_observacoes
+clica 110 -30; captura dados_projecoes; clica 40 -30
 abre "[Ii]mpress|Preview" alt+a v          # Arquivo › Visualizar impressão
 sleep 1; captura dados_impressao; tecla alt+F4
 espera "^Quelto - .*apartamentos"
@@ -146,13 +194,12 @@ sleep 1
 abre "^Novo Modelo" ctrl+n                 # Arquivo › Novo: the wizard
 captura assistente_1_modelo
 tecla Tab; tecla Tab; tecla alt+Down       # the date control's calendar
-captura data_calendario; tecla Return
+captura data_calendario; tecla Escape
 tecla shift+Tab; tecla shift+Tab
 xdotool type --delay 40 "Exemplo"
-tecla Return; captura assistente_2_variaveis
-xdotool type --delay 40 "Preço"; tecla Return
-captura assistente_3_tipos
-tecla Return; captura assistente_4_senha
+clica_ativa -130 -25; captura assistente_2_variaveis   # "Avançar >"
+for v in "Quartos" "Preço"; do xdotool type --delay 40 "$v"; tecla Return; done
+clica_ativa -130 -25; captura assistente_3_tipos
 termina
 
 echo "Pronto."
