@@ -5,8 +5,8 @@
 #include "libs/calcular/textos_calculo.h"
 
 ContextoCalculo::ContextoCalculo(std::filesystem::path a, InterfaceCalculo& i,
-                                 std::filesystem::path pasta)
-    : arquivo(std::move(a)), ui(i), szDiretorioPrograma(std::move(pasta)),
+                                 std::filesystem::path pasta, OpcoesMotor m)
+    : arquivo(std::move(a)), ui(i), szDiretorioPrograma(std::move(pasta)), motor(m),
       cabBiblioteca(std::make_unique<CabecalhoModelo>()) {}
 
 namespace {
@@ -32,8 +32,8 @@ bool GravaResultados(ContextoCalculo& ctx) {
 } // namespace
 
 bool CalculaModelo(const std::filesystem::path& arquivo, InterfaceCalculo& ui,
-                   const std::filesystem::path& diretorioPrograma) {
-    ContextoCalculo ctx(arquivo, ui, diretorioPrograma);
+                   const std::filesystem::path& diretorioPrograma, const OpcoesMotor& motor) {
+    ContextoCalculo ctx(arquivo, ui, diretorioPrograma, motor);
     if (!LeModelo(ctx)) return false;
     ctx.nCandidatos = 0;
     const int m = CalculaRegressao(ctx, MODO_INTERATIVO, 0);

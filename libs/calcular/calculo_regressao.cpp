@@ -2,6 +2,7 @@
 
 #include "libs/calcular/estatisticas_equacao.h"
 #include "libs/calcular/interface_calculo.h"
+#include "libs/calcular/motor_rapido.h"
 #include "libs/calcular/textos_calculo.h"
 #include "libs/calcular/trabalho_calculo.h"
 #include "model/transformacoes.h"
@@ -283,7 +284,13 @@ int CalculaRegressao(ContextoCalculo& ctx, ModoCalculo modo, int nIndice) {
     const bool progresso = interativo && busca;
     if (progresso) ctx.ui.AbreProgresso({}, 40);
     ObservadorCalculo obs(ctx, w, estimativa, busca, progresso);
-    const bool ok = PercorreBusca(w.busca, obs);
+    bool ok;
+    AvaliadorRapido rapido;
+    if (busca && ctx.motor.bRapido &&
+        rapido.Prepara(w, w.busca, estimativa, ctx.motor.nTrabalhadores, ctx.motor.nLimiteMemoria))
+        ok = PercorreBuscaRapida(w.busca, obs, rapido, ctx.motor.nTrabalhadores);
+    else
+        ok = PercorreBusca(w.busca, obs);
     if (progresso) ctx.ui.FechaProgresso();
     if (!ok) {
         ctx.nCandidatos = 0;

@@ -7,6 +7,7 @@
 #include "model/arquivo_modelo.h"
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 
@@ -15,6 +16,17 @@ class InterfaceCalculo;
 enum ModoCalculo { MODO_INTERATIVO = 0, MODO_CANDIDATO = 1 };
 
 inline constexpr int MAX_CANDIDATOS = MAX_EQUACOES;
+
+// Which engine a calculation uses and how.
+struct OpcoesMotor {
+    // false: the reference engine, one pass over the observations per combination.
+    bool bRapido = true;
+    // Workers of the general search; 0 = one per core.
+    int nTrabalhadores = 0;
+    // The most the fast engine may hold (columns and sums); past it the reference engine
+    // runs instead.
+    std::size_t nLimiteMemoria = std::size_t(512) << 20;
+};
 
 // One entry of the candidate list: a score and one transformation code per enabled
 // variable, compact order.
@@ -25,12 +37,13 @@ struct CandidatoEquacao {
 
 struct ContextoCalculo {
     ContextoCalculo(std::filesystem::path arquivo, InterfaceCalculo& ui,
-                    std::filesystem::path diretorioPrograma);
+                    std::filesystem::path diretorioPrograma, OpcoesMotor motor = {});
 
     std::filesystem::path arquivo;
     InterfaceCalculo& ui;
     // Folder of "sndc.dat".
     std::filesystem::path szDiretorioPrograma;
+    OpcoesMotor motor;
 
     std::unique_ptr<CabecalhoModelo> cabBiblioteca;
     ListaDados dados;
