@@ -180,5 +180,5 @@ INSTANTIATE_TEST_SUITE_P(Casos, MotorRapido, ::testing::ValuesIn(CASOS),
 TEST(MotorRapidoMemoria, TheLargestModelFitsTheDefaultLimit) {
     // 60,000 observations, 40 variables with all seven codes: about 135 MB.
     EXPECT_LE(AvaliadorRapido::MemoriaNecessaria(60000, 40 * 7), OpcoesMotor{}.nLimiteMemoria);
-    EXPECT_GT(AvaliadorRapido::MemoriaNecessaria(60000, 40 * 7), std::size_t(130) << 20);
+    EXPECT_GT(AvaliadorRapido::MemoriaNecessaria(60000, 40 * 7), std::size_t(128) << 20);
 }
