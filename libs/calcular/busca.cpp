@@ -131,14 +131,15 @@ void InsereCandidato(ContextoCalculo& ctx, double dPontuacao, const int* cur, in
     if (cheia && !(dPontuacao > lista[MAX_CANDIDATOS - 1].dPontuacao)) return;
     for (int i = 0; i < ctx.nCandidatos; ++i)
         if (std::fabs(lista[i].dPontuacao - dPontuacao) < 1e-8) return;
-    const int destino = cheia ? MAX_CANDIDATOS - 1 : ctx.nCandidatos++;
+    // The listed scores differ by 1e-8 or more, so the order is strict: the new entry
+    // goes to its place and the ones below it move down (the last one out when full).
+    int destino = cheia ? MAX_CANDIDATOS - 1 : ctx.nCandidatos++;
+    while (destino > 0 && lista[destino - 1].dPontuacao < dPontuacao) {
+        lista[destino] = lista[destino - 1];
+        --destino;
+    }
     CandidatoEquacao& c = lista[destino];
     c = CandidatoEquacao{};
     c.dPontuacao = dPontuacao;
     std::copy(cur, cur + k, c.nCodigos);
-    if (ctx.nCandidatos > 1)
-        std::sort(lista.begin(), lista.begin() + ctx.nCandidatos,
-                  [](const CandidatoEquacao& a, const CandidatoEquacao& b) {
-                      return a.dPontuacao > b.dPontuacao;
-                  });
 }

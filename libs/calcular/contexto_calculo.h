@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 class InterfaceCalculo;
 
@@ -59,4 +60,8 @@ struct ContextoCalculo {
     // 1 on, -1 off; while ordering for the statistic, the ordering key (0 or a code).
     int nChaveDW = 0;
     int nVariavelDWCompacta = 0;
+    // The order of the included observations by an independent's values, kept between
+    // candidates (-1: none yet).
+    std::vector<int> ordemDW;
+    int nVariavelOrdemDW = -1;
 };

@@ -52,23 +52,25 @@ double DurbinWatson(ContextoCalculo& ctx, const TrabalhoCalculo& w) {
     const int k = w.k, dep = k - 1, var = ctx.nVariavelDWCompacta;
     if (ctx.nChaveDW == -1 || var < 0 || var >= k) return -1.0;
     const int* cur = w.busca.cur;
-    std::vector<double> chave(std::size_t(w.n));
-    if (var == dep) {
-        ctx.nChaveDW = cur[dep];
+    // An independent's key is the same for every candidate of a calculation: its order
+    // is sorted once and kept.
+    std::vector<int> ordemLocal;
+    std::vector<int>& ordem = var == dep ? ordemLocal : ctx.ordemDW;
+    if (var == dep || ctx.nVariavelOrdemDW != var || ordem.size() != std::size_t(w.n)) {
+        std::vector<double> chave(std::size_t(w.n));
         for (int i = 0; i < w.n; ++i)
             chave[std::size_t(i)] =
-                TransformaValor(w.Valor(w.incluidos[std::size_t(i)], dep), cur[dep], 1.0) -
-                w.residuos[std::size_t(i)];
-    } else {
-        ctx.nChaveDW = 0;
-        for (int i = 0; i < w.n; ++i)
-            chave[std::size_t(i)] = w.Valor(w.incluidos[std::size_t(i)], var);
+                var == dep ? TransformaValor(w.Valor(w.incluidos[std::size_t(i)], dep), cur[dep], 1.0) -
+                                 w.residuos[std::size_t(i)]
+                           : w.Valor(w.incluidos[std::size_t(i)], var);
+        ordem.resize(std::size_t(w.n));
+        std::iota(ordem.begin(), ordem.end(), 0);
+        std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
+            return ChaveMenor(chave[std::size_t(a)], chave[std::size_t(b)]);
+        });
+        if (var != dep) ctx.nVariavelOrdemDW = var;
     }
-    std::vector<int> ordem(std::size_t(w.n));
-    std::iota(ordem.begin(), ordem.end(), 0);
-    std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
-        return ChaveMenor(chave[std::size_t(a)], chave[std::size_t(b)]);
-    });
+    ctx.nChaveDW = var == dep ? cur[dep] : 0;
     std::vector<double> ordenados(std::size_t(w.n));
     for (std::size_t i = 0; i < ordem.size(); ++i)
         ordenados[i] = w.residuos[std::size_t(ordem[i])];
