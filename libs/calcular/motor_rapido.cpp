@@ -124,9 +124,11 @@ bool AvaliadorRapido::Prepara(const TrabalhoCalculo& w, const EstadoBusca& b, bo
         for (int c = 0; c <= a; ++c)
             if (c == a || m_posicao[std::size_t(c)] != m_posicao[std::size_t(a)])
                 outros.push_back(c);
+        // Kept centred, as the combination's matrix takes it: S - V V / n.
         auto guarda = [&](int c, double s) {
-            m_pares[std::size_t(a) * m_nColunas + c] = s;
-            m_pares[std::size_t(c) * m_nColunas + a] = s;
+            const double m = s - m_soma[std::size_t(c)] * m_soma[std::size_t(a)] / n;
+            m_pares[std::size_t(a) * m_nColunas + c] = m;
+            m_pares[std::size_t(c) * m_nColunas + a] = m;
         };
         std::size_t j = 0;
         for (; j + 4 <= outros.size(); j += 4) {
@@ -181,10 +183,11 @@ Avaliacao AvaliadorRapido::Avalia(const int* cur, Rascunho& r) const {
     auto& M = r.linhas;
     for (int i = 0; i < k; ++i)
         for (int j = 0; j <= i; ++j) {
-            const double s = col[i] >= 0 && col[j] >= 0
-                                 ? Par(col[i], col[j])
-                                 : SomaProdutos(r.colunas[std::size_t(j)], r.colunas[std::size_t(i)], n);
-            M[std::size_t(i)][j] = M[std::size_t(j)][i] = s - v[j] * v[i] / n;
+            M[std::size_t(i)][j] = M[std::size_t(j)][i] =
+                col[i] >= 0 && col[j] >= 0
+                    ? Centrado(col[i], col[j])
+                    : SomaProdutos(r.colunas[std::size_t(j)], r.colunas[std::size_t(i)], n) -
+                          v[j] * v[i] / n;
         }
     double mdep[MAX_VARIAVEIS];
     for (int i = 0; i < k; ++i)
@@ -251,7 +254,7 @@ struct Bloco {
     bool bPronto = false;
 };
 
-constexpr std::size_t PASSOS_POR_BLOCO = 512;
+constexpr std::size_t PASSOS_POR_BLOCO = 2048;
 
 // Fills a block with the next steps of the enumeration; acabou once it is exhausted.
 void GeraBloco(EstadoBusca& b, bool& primeira, bool& acabou, Bloco& bloco) {
@@ -353,19 +356,29 @@ bool PercorreBuscaRapida(EstadoBusca& b, ObservadorBusca& obs, const AvaliadorRa
     }
     Trabalhadores pool(av, b.k, T);
     std::deque<std::shared_ptr<Bloco>> emCurso;
+    std::vector<std::shared_ptr<Bloco>> livres;
     const std::size_t maxEmCurso = std::size_t(4 * T);
     bool primeira = true, acabou = false;
     int cur[MAX_VARIAVEIS];
     for (;;) {
         while (!acabou && emCurso.size() < maxEmCurso) {
-            auto bloco = std::make_shared<Bloco>();
+            std::shared_ptr<Bloco> bloco;
+            if (livres.empty()) {
+                bloco = std::make_shared<Bloco>();
+                bloco->passos.reserve(PASSOS_POR_BLOCO);
+                bloco->codigos.reserve(PASSOS_POR_BLOCO * std::size_t(b.k));
+                bloco->resultados.reserve(PASSOS_POR_BLOCO);
+            } else {
+                bloco = std::move(livres.back());
+                livres.pop_back();
+            }
             GeraBloco(b, primeira, acabou, *bloco);
             if (bloco->passos.empty()) break;
             emCurso.push_back(bloco);
             pool.Entrega(std::move(bloco));
         }
         if (emCurso.empty()) return true;
-        const Bloco& bloco = *emCurso.front();
+        Bloco& bloco = *emCurso.front();
         pool.Espera(bloco);
         for (const Bloco::Passo& p : bloco.passos) {
             if (p.nAvaliacao >= 0) {
@@ -377,6 +390,11 @@ bool PercorreBuscaRapida(EstadoBusca& b, ObservadorBusca& obs, const AvaliadorRa
             obs.Contada(p.dContador, b.dTotal);
             if (p.bFim) return true;
         }
+        // Emptied for reuse: the workers no longer hold it.
+        bloco.passos.clear();
+        bloco.codigos.clear();
+        bloco.bPronto = false;
+        livres.push_back(std::move(emCurso.front()));
         emCurso.pop_front();
     }
 }

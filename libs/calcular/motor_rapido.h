@@ -43,7 +43,7 @@ public:
 
 private:
     double Soma(int a) const { return m_soma[std::size_t(a)]; }
-    double Par(int a, int b) const { return m_pares[std::size_t(a) * m_nColunas + b]; }
+    double Centrado(int a, int b) const { return m_pares[std::size_t(a) * m_nColunas + b]; }
     const double* Coluna(int a) const { return &m_colunas[std::size_t(a) * m_n]; }
 
     const TrabalhoCalculo* m_w = nullptr;
@@ -54,7 +54,7 @@ private:
     std::size_t m_nColunas = 0;
     std::vector<double> m_colunas; // column-major, n values each
     std::vector<double> m_soma;    // sum of each column
-    std::vector<double> m_pares;   // sum of products of each pair of columns
+    std::vector<double> m_pares;   // centred sum of products of each pair of columns
     std::vector<double> m_y;       // the dependent's untransformed values
 };
 
