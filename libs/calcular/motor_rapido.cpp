@@ -104,7 +104,11 @@ bool AvaliadorRapido::Prepara(const TrabalhoCalculo& w, const EstadoBusca& b, bo
         m_colunas = {}, m_soma = {}, m_pares = {}, m_y = {};
         return false;
     }
-    const int T = TrabalhadoresEfetivos(nTrabalhadores);
+    // Chosen automatically, a thread for every million products at most.
+    const double produtos = double(C) * C * n / 2.0;
+    const int T = nTrabalhadores > 0 ? nTrabalhadores
+                                     : std::clamp(static_cast<int>(produtos / 1e6), 1,
+                                                  TrabalhadoresEfetivos(0));
     ParaCada(C, T, [&](int a) {
         double* x = &m_colunas[std::size_t(a) * n];
         const int p = m_posicao[std::size_t(a)];
@@ -254,11 +258,14 @@ struct Bloco {
     bool bPronto = false;
 };
 
-constexpr std::size_t PASSOS_POR_BLOCO = 2048;
+// Blocks of 64 to 2,048 steps, a few per worker for a short search.
+std::size_t PassosPorBloco(double dTotal, int nTrabalhadores) {
+    return static_cast<std::size_t>(std::clamp(dTotal / (8.0 * nTrabalhadores), 64.0, 2048.0));
+}
 
 // Fills a block with the next steps of the enumeration; acabou once it is exhausted.
-void GeraBloco(EstadoBusca& b, bool& primeira, bool& acabou, Bloco& bloco) {
-    while (!acabou && bloco.passos.size() < PASSOS_POR_BLOCO) {
+void GeraBloco(EstadoBusca& b, bool& primeira, bool& acabou, Bloco& bloco, std::size_t passos) {
+    while (!acabou && bloco.passos.size() < passos) {
         bool avaliar = false;
         if (!ProximoPasso(b, primeira, avaliar)) {
             acabou = true;
@@ -348,7 +355,11 @@ private:
 
 bool PercorreBuscaRapida(EstadoBusca& b, ObservadorBusca& obs, const AvaliadorRapido& av,
                          int nTrabalhadores) {
-    const int T = TrabalhadoresEfetivos(nTrabalhadores);
+    // Chosen automatically, a worker for every 2,048 combinations at most: a short search
+    // is not worth more.
+    const int T = nTrabalhadores > 0 ? nTrabalhadores
+                                     : std::clamp(static_cast<int>(b.dTotal / 2048.0), 1,
+                                                  TrabalhadoresEfetivos(0));
     if (b.nMetodo != METODO_GERAL || T <= 1) {
         // The simplified method's next combination depends on the best so far.
         ObservadorRapido rapido(obs, av);
@@ -358,6 +369,7 @@ bool PercorreBuscaRapida(EstadoBusca& b, ObservadorBusca& obs, const AvaliadorRa
     std::deque<std::shared_ptr<Bloco>> emCurso;
     std::vector<std::shared_ptr<Bloco>> livres;
     const std::size_t maxEmCurso = std::size_t(4 * T);
+    const std::size_t passos = PassosPorBloco(b.dTotal, T);
     bool primeira = true, acabou = false;
     int cur[MAX_VARIAVEIS];
     for (;;) {
@@ -365,14 +377,14 @@ bool PercorreBuscaRapida(EstadoBusca& b, ObservadorBusca& obs, const AvaliadorRa
             std::shared_ptr<Bloco> bloco;
             if (livres.empty()) {
                 bloco = std::make_shared<Bloco>();
-                bloco->passos.reserve(PASSOS_POR_BLOCO);
-                bloco->codigos.reserve(PASSOS_POR_BLOCO * std::size_t(b.k));
-                bloco->resultados.reserve(PASSOS_POR_BLOCO);
+                bloco->passos.reserve(passos);
+                bloco->codigos.reserve(passos * std::size_t(b.k));
+                bloco->resultados.reserve(passos);
             } else {
                 bloco = std::move(livres.back());
                 livres.pop_back();
             }
-            GeraBloco(b, primeira, acabou, *bloco);
+            GeraBloco(b, primeira, acabou, *bloco, passos);
             if (bloco->passos.empty()) break;
             emCurso.push_back(bloco);
             pool.Entrega(std::move(bloco));

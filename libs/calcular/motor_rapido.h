@@ -30,8 +30,8 @@ public:
     };
 
     // Transforms the columns and accumulates the sums for the search prepared in w and b
-    // (nTrabalhadores threads). false, with nothing held, when they would need more than
-    // nLimite bytes or the memory cannot be had.
+    // (nTrabalhadores threads, 0 = as many as the work is worth). false, with nothing held,
+    // when they would need more than nLimite bytes or the memory cannot be had.
     bool Prepara(const TrabalhoCalculo& w, const EstadoBusca& b, bool estimativa,
                  int nTrabalhadores, std::size_t nLimite);
 
@@ -60,8 +60,8 @@ private:
 
 // The search loop of PercorreBusca with the evaluations made by the fast engine: in the
 // caller's thread for the simplified method or one worker, otherwise by nTrabalhadores
-// workers, with every callback of obs made in the caller's thread in enumeration order
-// (obs.Avalia is not called).
+// workers (0 = as many as the search is worth), with every callback of obs made in the
+// caller's thread in enumeration order (obs.Avalia is not called).
 bool PercorreBuscaRapida(EstadoBusca& b, ObservadorBusca& obs, const AvaliadorRapido& av,
                          int nTrabalhadores);
 
