@@ -141,6 +141,7 @@ bool CalculaCandidatosEmParalelo(ContextoCalculo& ctx, int nTrabalhadores) {
                       local.nTransformacaoCompacta);
             local.nChaveDW = ctx.nChaveDW;
             local.nVariavelDWCompacta = ctx.nVariavelDWCompacta;
+            local.preparados = ctx.preparados;
             DadosEmprestados emprestados(local.dados, ctx.dados);
             for (int i; !parar && (i = proximo.fetch_add(1)) < N;) {
                 ui.avisos.clear();

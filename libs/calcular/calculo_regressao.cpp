@@ -62,6 +62,17 @@ bool ReconsideraEAnalisa(ContextoCalculo& ctx, CabecalhoModelo& trabalho, bool r
 // data no regression can be fitted to, the forced codes, the summaries and SST.
 bool PreparaDados(ContextoCalculo& ctx, TrabalhoCalculo& w) {
     CabecalhoModelo& bib = *ctx.cabBiblioteca;
+    if (ctx.preparados) {
+        // Made by an earlier equation of this call, on the same records.
+        static_cast<DadosPreparados&>(w) = *ctx.preparados;
+        bib.nDadosHabilitados = w.cab->nDadosHabilitados = w.n;
+        for (int p = 0; p < w.k; ++p)
+            if (w.forcaX[p]) w.cab->nTransformacao[p][w.e] = TRANSF_X;
+        w.x.assign(std::size_t(w.n) * w.k, 0.0);
+        w.residuos.assign(std::size_t(w.n), 0.0);
+        std::fill(std::begin(w.nAplicado), std::end(w.nAplicado), 0);
+        return true;
+    }
     const int K = NumeroVariaveis(bib);
     int colunas[MAX_VARIAVEIS];
     w.k = 0;
@@ -107,7 +118,7 @@ bool PreparaDados(ContextoCalculo& ctx, TrabalhoCalculo& w) {
     for (int r : w.incluidos)
         for (int p = 0; p < k; ++p) {
             const double x = w.Valor(r, p);
-            if (x <= 0.0) w.cab->nTransformacao[p][e] = TRANSF_X;
+            if (x <= 0.0) w.cab->nTransformacao[p][e] = TRANSF_X, w.forcaX[p] = true;
             soma[p] += x;
         }
     for (int p = 0; p < k; ++p)
@@ -136,6 +147,7 @@ bool PreparaDados(ContextoCalculo& ctx, TrabalhoCalculo& w) {
     w.x.assign(std::size_t(n) * k, 0.0);
     w.residuos.assign(std::size_t(n), 0.0);
     std::fill(std::begin(w.nAplicado), std::end(w.nAplicado), 0);
+    ctx.preparados = std::make_shared<const DadosPreparados>(w);
     return true;
 }
 
@@ -248,6 +260,7 @@ int CalculaRegressao(ContextoCalculo& ctx, ModoCalculo modo, int nIndice) {
 
     int m = METODO_DIRIGIDO;
     if (interativo) {
+        ctx.preparados.reset();
         ctx.nChaveDW = 1;
         if (!ctx.ui.EscolheOpcoes(*w.cab)) return 0;
         const OpcoesCalculo& op = w.cab->opcoes;

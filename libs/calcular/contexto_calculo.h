@@ -13,6 +13,7 @@
 #include <vector>
 
 class InterfaceCalculo;
+struct DadosPreparados;
 
 enum ModoCalculo { MODO_INTERATIVO = 0, MODO_CANDIDATO = 1 };
 
@@ -64,4 +65,7 @@ struct ContextoCalculo {
     // candidates (-1: none yet).
     std::vector<int> ordemDW;
     int nVariavelOrdemDW = -1;
+    // The enabled values and summaries of the included observations, once prepared: the
+    // records do not change between the equations of one call.
+    std::shared_ptr<const DadosPreparados> preparados;
 };

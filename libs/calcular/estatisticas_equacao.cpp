@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
+#include <utility>
 
 namespace {
 
@@ -63,11 +63,18 @@ double DurbinWatson(ContextoCalculo& ctx, const TrabalhoCalculo& w) {
                 var == dep ? TransformaValor(w.Valor(w.incluidos[std::size_t(i)], dep), cur[dep], 1.0) -
                                  w.residuos[std::size_t(i)]
                            : w.Valor(w.incluidos[std::size_t(i)], var);
-        ordem.resize(std::size_t(w.n));
-        std::iota(ordem.begin(), ordem.end(), 0);
-        std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
-            return ChaveMenor(chave[std::size_t(a)], chave[std::size_t(b)]);
+        // Equal keys keep the observations' order: the index breaks the tie.
+        std::vector<std::pair<double, int>> pares(std::size_t(w.n));
+        for (int i = 0; i < w.n; ++i)
+            pares[std::size_t(i)] = {chave[std::size_t(i)], i};
+        std::sort(pares.begin(), pares.end(), [](const auto& a, const auto& b) {
+            if (ChaveMenor(a.first, b.first)) return true;
+            if (ChaveMenor(b.first, a.first)) return false;
+            return a.second < b.second;
         });
+        ordem.resize(std::size_t(w.n));
+        for (std::size_t i = 0; i < pares.size(); ++i)
+            ordem[i] = pares[i].second;
         if (var != dep) ctx.nVariavelOrdemDW = var;
     }
     ctx.nChaveDW = var == dep ? cur[dep] : 0;
