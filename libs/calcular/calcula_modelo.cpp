@@ -1,6 +1,7 @@
 #include "libs/calcular/calcula_modelo.h"
 
 #include "libs/calcular/calculo_regressao.h"
+#include "libs/calcular/estatisticas_equacao.h"
 #include "libs/calcular/interface_calculo.h"
 #include "libs/calcular/textos_calculo.h"
 
@@ -90,12 +91,7 @@ private:
 // and figures, and the fields every candidate sets to the same values.
 void CopiaEquacao(CabecalhoModelo& d, const CabecalhoModelo& o, int e) {
     for (int v = 0; v < MAX_VARIAVEIS; ++v) {
-        d.nTransformacao[v][e] = o.nTransformacao[v][e];
-        d.dT[v][e] = o.dT[v][e];
-        d.dCoeficiente[v][e] = o.dCoeficiente[v][e];
-        d.dDurbinWatson[v][e] = o.dDurbinWatson[v][e];
-        d.dSignificancia[v][e] = o.dSignificancia[v][e];
-        d.dEfeitoPercentual[v][e] = o.dEfeitoPercentual[v][e];
+        CopiaColunasEquacao(d, v, o, v, e);
         d.dExpoente[v][e] = o.dExpoente[v][e];
         d.nTransformacaoVariavel[v] = o.nTransformacaoVariavel[v];
     }

@@ -96,18 +96,22 @@ double EstatisticaDW(const std::vector<double>& r) {
     return num / den;
 }
 
+void CopiaColunasEquacao(CabecalhoModelo& d, int v, const CabecalhoModelo& o, int p, int e) {
+    d.nTransformacao[v][e] = o.nTransformacao[p][e];
+    d.dT[v][e] = o.dT[p][e];
+    d.dCoeficiente[v][e] = o.dCoeficiente[p][e];
+    d.dSignificancia[v][e] = o.dSignificancia[p][e];
+    d.dDurbinWatson[v][e] = o.dDurbinWatson[p][e];
+    d.dEfeitoPercentual[v][e] = o.dEfeitoPercentual[p][e];
+}
+
 void ExpandeResultados(ContextoCalculo& ctx, const CabecalhoModelo& t, int e) {
     CabecalhoModelo& bib = *ctx.cabBiblioteca;
     const int K = NumeroVariaveis(bib);
     int p = 0;
     for (int v = 0; v < K; ++v) {
         if (bib.bHabilitada[v] == 1) {
-            bib.nTransformacao[v][e] = t.nTransformacao[p][e];
-            bib.dT[v][e] = t.dT[p][e];
-            bib.dCoeficiente[v][e] = t.dCoeficiente[p][e];
-            bib.dSignificancia[v][e] = t.dSignificancia[p][e];
-            bib.dDurbinWatson[v][e] = t.dDurbinWatson[p][e];
-            bib.dEfeitoPercentual[v][e] = t.dEfeitoPercentual[p][e];
+            CopiaColunasEquacao(bib, v, t, p, e);
             bib.nTransformacaoVariavel[v] = ctx.nTransformacaoCompacta[p];
             if (p == ctx.nVariavelDWCompacta) bib.nVariavelOrdenacaoDW = v;
             ++p;
