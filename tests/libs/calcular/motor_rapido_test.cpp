@@ -22,7 +22,7 @@ struct Caso {
     int coef = COEF_MINIMOS_QUADRADOS;
     int dw = -1;                           // ordering variable (compact), -1 = off
     int excluidos = 0;                     // observations excluded, spread over the file
-    std::vector<std::pair<int, int>> fixos; // (variable, code)
+    std::vector<std::pair<int, int>> fixos = {}; // (variable, code)
     int naoPositiva = -1;                  // a variable with a value <= 0 (forced x)
     int copia = -1;                        // a copy of the previous variable, fixed at ln
                                            // there: singular once the copy takes ln too
