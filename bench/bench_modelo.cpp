@@ -57,7 +57,8 @@ void BM_LeArquivo(benchmark::State& st) {
         std::vector<char> bytes(tamanho);
         const int fd = ::open(a.caminho.c_str(), O_RDONLY);
         std::size_t lidos = 0;
-        for (ssize_t r; lidos < tamanho && (r = ::read(fd, bytes.data() + lidos, tamanho - lidos)) > 0;)
+        for (ssize_t r;
+             lidos < tamanho && (r = ::read(fd, bytes.data() + lidos, tamanho - lidos)) > 0;)
             lidos += std::size_t(r);
         ::close(fd);
         benchmark::DoNotOptimize(bytes.data());
@@ -84,7 +85,8 @@ void BM_CopiaArquivo(benchmark::State& st) {
     auto& a = Arquivo();
     const auto copia = a.caminho.string() + ".copia";
     for (auto _ : st)
-        std::filesystem::copy_file(a.caminho, copia, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(a.caminho, copia,
+                                   std::filesystem::copy_options::overwrite_existing);
     std::filesystem::remove(copia);
 }
 BENCHMARK(BM_CopiaArquivo)->Unit(benchmark::kMillisecond);
@@ -96,7 +98,8 @@ void BM_AbreEGravaModelo(benchmark::State& st) {
         CabecalhoModelo* cab = new CabecalhoModelo;
         ListaDados dados;
         ListaAvaliandos aval;
-        if (!LeCabecalhoModelo(a.caminho, cab) || !LeRegistrosModelo(a.caminho, *cab, dados, aval) ||
+        if (!LeCabecalhoModelo(a.caminho, cab) ||
+            !LeRegistrosModelo(a.caminho, *cab, dados, aval) ||
             !GravaModelo(copia, *cab, &dados, &aval))
             st.SkipWithError("not read or not written");
         delete cab;

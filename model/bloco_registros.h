@@ -15,5 +15,9 @@ void* AlocaRegistro(std::size_t tamanho);
 void LiberaRegistro(void* p) noexcept;
 
 #define QLT_REGISTRO_EM_BLOCO                                                                      \
-    static void* operator new(std::size_t tamanho) { return AlocaRegistro(tamanho); }             \
-    static void operator delete(void* p) noexcept { LiberaRegistro(p); }
+    static void* operator new(std::size_t tamanho) {                                               \
+        return AlocaRegistro(tamanho);                                                             \
+    }                                                                                              \
+    static void operator delete(void* p) noexcept {                                                \
+        LiberaRegistro(p);                                                                         \
+    }

@@ -106,9 +106,9 @@ bool AvaliadorRapido::Prepara(const TrabalhoCalculo& w, const EstadoBusca& b, bo
     }
     // Chosen automatically, a thread for every million products at most.
     const double produtos = double(C) * C * n / 2.0;
-    const int T = nTrabalhadores > 0 ? nTrabalhadores
-                                     : std::clamp(static_cast<int>(produtos / 1e6), 1,
-                                                  TrabalhadoresEfetivos(0));
+    const int T = nTrabalhadores > 0
+                      ? nTrabalhadores
+                      : std::clamp(static_cast<int>(produtos / 1e6), 1, TrabalhadoresEfetivos(0));
     ParaCada(C, T, [&](int a) {
         double* x = &m_colunas[std::size_t(a) * n];
         const int p = m_posicao[std::size_t(a)];
@@ -173,7 +173,8 @@ Avaliacao AvaliadorRapido::Avalia(const int* cur, Rascunho& r) const {
         auto& x = r.extras[std::size_t(p)];
         x.resize(std::size_t(n));
         for (int i = 0; i < n; ++i)
-            x[std::size_t(i)] = TransformaValor(w.Valor(w.incluidos[std::size_t(i)], p), cur[p], 1.0);
+            x[std::size_t(i)] =
+                TransformaValor(w.Valor(w.incluidos[std::size_t(i)], p), cur[p], 1.0);
         r.colunas[std::size_t(p)] = x.data();
     }
     double v[MAX_VARIAVEIS];
@@ -328,7 +329,8 @@ private:
                 const std::size_t nAval = bloco->codigos.size() / std::size_t(m_k);
                 bloco->resultados.resize(nAval);
                 for (std::size_t i = 0; i < nAval; ++i) {
-                    bloco->resultados[i] = m_av.Avalia(&bloco->codigos[i * std::size_t(m_k)], rascunho);
+                    bloco->resultados[i] =
+                        m_av.Avalia(&bloco->codigos[i * std::size_t(m_k)], rascunho);
                     if (bloco->resultados[i].bSingular) break; // nothing after it is reported
                 }
                 std::lock_guard<std::mutex> l(m_mutex);

@@ -50,7 +50,7 @@ private:
     int m_n = 0, m_k = 0;
     bool m_estimativa = false;
     int m_indice[MAX_VARIAVEIS][NUM_TRANSFORMACOES] = {};
-    std::vector<int> m_posicao;   // position of each column
+    std::vector<int> m_posicao; // position of each column
     std::size_t m_nColunas = 0;
     std::vector<double> m_colunas; // column-major, n values each
     std::vector<double> m_soma;    // sum of each column

@@ -20,54 +20,64 @@ struct Caso {
     std::vector<int> permitidos;
     int selecao = SELECAO_REGRESSAO;
     int coef = COEF_MINIMOS_QUADRADOS;
-    int dw = -1;                           // ordering variable (compact), -1 = off
-    int excluidos = 0;                     // observations excluded, spread over the file
+    int dw = -1;                                 // ordering variable (compact), -1 = off
+    int excluidos = 0;                           // observations excluded, spread over the file
     std::vector<std::pair<int, int>> fixos = {}; // (variable, code)
-    int naoPositiva = -1;                  // a variable with a value <= 0 (forced x)
-    int copia = -1;                        // a copy of the previous variable, fixed at ln
-                                           // there: singular once the copy takes ln too
-    int dicotomica = -1;                   // a two-valued variable (tied scores)
-    bool enorme = false;                   // a dependent whose squares overflow
-    int constante = -1;                    // every value 1.0: singular under every code
-    bool indeterminado = false;            // the reference ends "Cálculo indeterminado !"
+    int naoPositiva = -1;                        // a variable with a value <= 0 (forced x)
+    int copia = -1;                              // a copy of the previous variable: nearly
+                                                 // singular systems, scores not numbers
+    int dicotomica = -1;                         // a two-valued variable (tied scores)
+    bool enorme = false;                         // a dependent whose squares overflow
+    int constante = -1;                          // every value 1.0: singular under every code
+    bool indeterminado = false;                  // the reference ends "Cálculo indeterminado !"
 };
 
+// clang-format off
 const Caso CASOS[] = {
-    {"geral_pequeno", 3, 6, METODO_GERAL, {TRANSF_INVERSO, TRANSF_LN}},
-    {"geral_minimo", 3, 4, METODO_GERAL, {TRANSF_INVERSO, TRANSF_LN, TRANSF_RAIZ}},
-    {"geral_excluidos_dw", 5, 200, METODO_GERAL, {TRANSF_INVERSO, TRANSF_LN}, SELECAO_REGRESSAO,
-     COEF_MAXIMA_VEROSSIMILHANCA, 4, 17},
-    {"geral_estimativa", 5, 300, METODO_GERAL, {TRANSF_INVERSO, TRANSF_LN, TRANSF_QUADRADO},
-     SELECAO_ESTIMATIVA, COEF_MINIMOS_QUADRADOS, 1, 5},
-    {"geral_fixos_forcado", 6, 120, METODO_GERAL, {TRANSF_INVERSO, TRANSF_LN, TRANSF_RAIZ},
-     SELECAO_REGRESSAO, COEF_MINIMOS_QUADRADOS, 2, 3, {{1, TRANSF_LN}, {4, TRANSF_INVERSO}}, 3},
-    {"geral_todos_codigos", 4, 80, METODO_GERAL,
-     {TRANSF_INVERSO, TRANSF_LN, TRANSF_QUADRADO, TRANSF_RAIZ, TRANSF_INVERSO_QUADRADO,
-      TRANSF_INVERSO_RAIZ},
-     SELECAO_ESTIMATIVA, COEF_MAXIMA_VEROSSIMILHANCA, 3},
-    {"geral_grande", 8, 5000, METODO_GERAL, {TRANSF_INVERSO, TRANSF_LN}, SELECAO_REGRESSAO,
-     COEF_MINIMOS_QUADRADOS, 7, 250},
-    {"geral_empates", 5, 60, METODO_GERAL, {TRANSF_INVERSO, TRANSF_LN}, SELECAO_REGRESSAO,
-     COEF_MINIMOS_QUADRADOS, -1, 0, {}, -1, -1, 1},
-    {"geral_copia", 5, 30, METODO_GERAL, {TRANSF_INVERSO, TRANSF_LN}, SELECAO_REGRESSAO,
-     COEF_MINIMOS_QUADRADOS, -1, 0, {{1, TRANSF_LN}}, -1, 2},
-    {"geral_singular", 5, 30, METODO_GERAL, {TRANSF_INVERSO, TRANSF_LN}, SELECAO_REGRESSAO,
-     COEF_MINIMOS_QUADRADOS, -1, 0, {}, -1, -1, -1, false, 3, true},
-    {"geral_nao_numero", 4, 40, METODO_GERAL, {TRANSF_QUADRADO, TRANSF_LN}, SELECAO_REGRESSAO,
-     COEF_MINIMOS_QUADRADOS, -1, 0, {}, -1, -1, -1, true},
-    {"geral_nao_numero_estimativa", 4, 40, METODO_GERAL, {TRANSF_QUADRADO, TRANSF_LN},
-     SELECAO_ESTIMATIVA, COEF_MINIMOS_QUADRADOS, 0, 0, {}, -1, -1, -1, true, -1, true},
-    {"geral_doze_com_fixos", 12, 400, METODO_GERAL, {TRANSF_LN}, SELECAO_ESTIMATIVA,
-     COEF_MINIMOS_QUADRADOS, 11, 9,
-     {{0, TRANSF_X}, {2, TRANSF_LN}, {4, TRANSF_X}, {6, TRANSF_LN}, {8, TRANSF_X}}},
-    {"simplificado", 7, 500, METODO_SIMPLIFICADO, {TRANSF_INVERSO, TRANSF_LN, TRANSF_RAIZ},
-     SELECAO_REGRESSAO, COEF_MAXIMA_VEROSSIMILHANCA, 6, 11, {{2, TRANSF_INVERSO}}, 4},
-    {"simplificado_doze_estimativa", 12, 2000, METODO_SIMPLIFICADO,
-     {TRANSF_INVERSO, TRANSF_LN, TRANSF_QUADRADO, TRANSF_RAIZ}, SELECAO_ESTIMATIVA,
-     COEF_MINIMOS_QUADRADOS, 3, 40, {{11, TRANSF_LN}}},
-    {"simplificado_singular", 5, 25, METODO_SIMPLIFICADO, {TRANSF_INVERSO, TRANSF_LN},
-     SELECAO_REGRESSAO, COEF_MINIMOS_QUADRADOS, -1, 0, {{2, TRANSF_LN}}, -1, -1, -1, false, 3, true},
+    {.nome = "geral_pequeno", .k = 3, .n = 6, .metodo = METODO_GERAL,
+     .permitidos = {TRANSF_INVERSO, TRANSF_LN}},
+    {.nome = "geral_minimo", .k = 3, .n = 4, .metodo = METODO_GERAL,
+     .permitidos = {TRANSF_INVERSO, TRANSF_LN, TRANSF_RAIZ}},
+    {.nome = "geral_excluidos_dw", .k = 5, .n = 200, .metodo = METODO_GERAL,
+     .permitidos = {TRANSF_INVERSO, TRANSF_LN}, .coef = COEF_MAXIMA_VEROSSIMILHANCA, .dw = 4,
+     .excluidos = 17},
+    {.nome = "geral_estimativa", .k = 5, .n = 300, .metodo = METODO_GERAL,
+     .permitidos = {TRANSF_INVERSO, TRANSF_LN, TRANSF_QUADRADO}, .selecao = SELECAO_ESTIMATIVA,
+     .dw = 1, .excluidos = 5},
+    {.nome = "geral_fixos_forcado", .k = 6, .n = 120, .metodo = METODO_GERAL,
+     .permitidos = {TRANSF_INVERSO, TRANSF_LN, TRANSF_RAIZ}, .dw = 2, .excluidos = 3,
+     .fixos = {{1, TRANSF_LN}, {4, TRANSF_INVERSO}}, .naoPositiva = 3},
+    {.nome = "geral_todos_codigos", .k = 4, .n = 80, .metodo = METODO_GERAL,
+     .permitidos = {TRANSF_INVERSO, TRANSF_LN, TRANSF_QUADRADO, TRANSF_RAIZ,
+                    TRANSF_INVERSO_QUADRADO, TRANSF_INVERSO_RAIZ},
+     .selecao = SELECAO_ESTIMATIVA, .coef = COEF_MAXIMA_VEROSSIMILHANCA, .dw = 3},
+    {.nome = "geral_grande", .k = 8, .n = 5000, .metodo = METODO_GERAL,
+     .permitidos = {TRANSF_INVERSO, TRANSF_LN}, .dw = 7, .excluidos = 250},
+    {.nome = "geral_empates", .k = 5, .n = 60, .metodo = METODO_GERAL,
+     .permitidos = {TRANSF_INVERSO, TRANSF_LN}, .dicotomica = 1},
+    {.nome = "geral_copia", .k = 5, .n = 30, .metodo = METODO_GERAL,
+     .permitidos = {TRANSF_INVERSO, TRANSF_LN}, .fixos = {{1, TRANSF_LN}}, .copia = 2},
+    {.nome = "geral_singular", .k = 5, .n = 30, .metodo = METODO_GERAL,
+     .permitidos = {TRANSF_INVERSO, TRANSF_LN}, .constante = 3, .indeterminado = true},
+    {.nome = "geral_nao_numero", .k = 4, .n = 40, .metodo = METODO_GERAL,
+     .permitidos = {TRANSF_QUADRADO, TRANSF_LN}, .enorme = true},
+    {.nome = "geral_nao_numero_estimativa", .k = 4, .n = 40, .metodo = METODO_GERAL,
+     .permitidos = {TRANSF_QUADRADO, TRANSF_LN}, .selecao = SELECAO_ESTIMATIVA, .dw = 0,
+     .enorme = true, .indeterminado = true},
+    {.nome = "geral_doze_com_fixos", .k = 12, .n = 400, .metodo = METODO_GERAL,
+     .permitidos = {TRANSF_LN}, .selecao = SELECAO_ESTIMATIVA, .dw = 11, .excluidos = 9,
+     .fixos = {{0, TRANSF_X}, {2, TRANSF_LN}, {4, TRANSF_X}, {6, TRANSF_LN}, {8, TRANSF_X}}},
+    {.nome = "simplificado", .k = 7, .n = 500, .metodo = METODO_SIMPLIFICADO,
+     .permitidos = {TRANSF_INVERSO, TRANSF_LN, TRANSF_RAIZ}, .coef = COEF_MAXIMA_VEROSSIMILHANCA,
+     .dw = 6, .excluidos = 11, .fixos = {{2, TRANSF_INVERSO}}, .naoPositiva = 4},
+    {.nome = "simplificado_doze_estimativa", .k = 12, .n = 2000, .metodo = METODO_SIMPLIFICADO,
+     .permitidos = {TRANSF_INVERSO, TRANSF_LN, TRANSF_QUADRADO, TRANSF_RAIZ},
+     .selecao = SELECAO_ESTIMATIVA, .dw = 3, .excluidos = 40, .fixos = {{11, TRANSF_LN}}},
+    {.nome = "simplificado_singular", .k = 5, .n = 25, .metodo = METODO_SIMPLIFICADO,
+     .permitidos = {TRANSF_INVERSO, TRANSF_LN}, .fixos = {{2, TRANSF_LN}}, .constante = 3,
+     .indeterminado = true},
 };
+// clang-format on
 
 std::vector<std::vector<double>> Colunas(const Caso& c, unsigned semente) {
     std::mt19937 g(semente);
