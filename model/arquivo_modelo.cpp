@@ -194,8 +194,12 @@ int LeRegistrosModelo(const std::filesystem::path& arquivo, CabecalhoModelo& cab
                     *dados[static_cast<std::size_t>(r)] = d;
                     return true;
                 });
-    if (!ok)
+    if (!ok) {
+        // Nothing of a block read short is left undefined.
+        if (bloco)
+            std::memset(bloco, 0, TAMANHO_DADO * std::size_t(n));
         return 0;
+    }
     off_t offset = static_cast<off_t>(TAMANHO_CABECALHO + TAMANHO_DADO * std::size_t(n));
     for (auto& a : avaliandos) {
         if (!LeExato(f.fd(), a.get(), TAMANHO_AVALIANDO, offset))

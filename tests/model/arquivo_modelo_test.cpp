@@ -374,6 +374,14 @@ TEST(LeRegistrosModelo, RecordsOfOneBlockLiveAndDieOneByOne) {
     EXPECT_EQ(outra[50]->dValores[0], -1.0);
     EXPECT_EQ(outra[10]->dValores[2], ModeloSintetico::Valor(110, 2));
     LiberaRegistros(outra);
+
+    // A file cut short fails, and leaves no undefined byte in the fresh list's block.
+    GravaBytes(arquivo, original.substr(0, 353072 + 10 * 2056 + 100));
+    cab.nDados = 300;
+    ListaDados curta;
+    EXPECT_EQ(LeRegistrosModelo(arquivo, cab, curta, avaliandos), 0);
+    ASSERT_EQ(curta.size(), 300u);
+    EXPECT_EQ(curta[299]->dValores[4], 0.0);
 }
 
 } // namespace
