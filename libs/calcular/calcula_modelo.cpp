@@ -138,6 +138,7 @@ bool CalculaCandidatosEmParalelo(ContextoCalculo& ctx, int nTrabalhadores) {
             local.nChaveDW = ctx.nChaveDW;
             local.nVariavelDWCompacta = ctx.nVariavelDWCompacta;
             local.preparados = ctx.preparados;
+            local.avaliador = ctx.avaliador;
             DadosEmprestados emprestados(local.dados, ctx.dados);
             for (int i; !parar && (i = proximo.fetch_add(1)) < N;) {
                 ui.avisos.clear();

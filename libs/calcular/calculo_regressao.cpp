@@ -221,7 +221,12 @@ public:
                       bool progresso)
         : m_ctx(ctx), m_w(w), m_estimativa(estimativa), m_busca(busca), m_progresso(progresso) {}
 
-    Avaliacao Avalia(const int* cur) override { return AvaliaCombinacao(m_w, cur, m_estimativa); }
+    Avaliacao Avalia(const int* cur) override {
+        // A candidate of a fast search: its columns and sums are there already.
+        if (m_ctx.avaliador && !m_estimativa)
+            if (const auto a = m_ctx.avaliador->AvaliaTrabalho(cur, m_w)) return *a;
+        return AvaliaCombinacao(m_w, cur, m_estimativa);
+    }
     void NovoMelhor(double d) override {
         if (!m_progresso) return;
         char texto[64];
@@ -261,6 +266,7 @@ int CalculaRegressao(ContextoCalculo& ctx, ModoCalculo modo, int nIndice) {
     int m = METODO_DIRIGIDO;
     if (interativo) {
         ctx.preparados.reset();
+        ctx.avaliador.reset();
         ctx.nChaveDW = 1;
         if (!ctx.ui.EscolheOpcoes(*w.cab)) return 0;
         const OpcoesCalculo& op = w.cab->opcoes;
@@ -298,12 +304,14 @@ int CalculaRegressao(ContextoCalculo& ctx, ModoCalculo modo, int nIndice) {
     if (progresso) ctx.ui.AbreProgresso({}, 40);
     ObservadorCalculo obs(ctx, w, estimativa, busca, progresso);
     bool ok;
-    AvaliadorRapido rapido;
+    auto rapido = std::make_shared<AvaliadorRapido>();
     if (busca && ctx.motor.bRapido &&
-        rapido.Prepara(w, w.busca, estimativa, ctx.motor.nTrabalhadores, ctx.motor.nLimiteMemoria))
-        ok = PercorreBuscaRapida(w.busca, obs, rapido, ctx.motor.nTrabalhadores);
-    else
+        rapido->Prepara(w, w.busca, estimativa, ctx.motor.nTrabalhadores, ctx.motor.nLimiteMemoria)) {
+        ok = PercorreBuscaRapida(w.busca, obs, *rapido, ctx.motor.nTrabalhadores);
+        ctx.avaliador = std::move(rapido); // for the candidates' statistics
+    } else {
         ok = PercorreBusca(w.busca, obs);
+    }
     if (progresso) ctx.ui.FechaProgresso();
     if (!ok) {
         ctx.nCandidatos = 0;

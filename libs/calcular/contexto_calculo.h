@@ -14,6 +14,7 @@
 
 class InterfaceCalculo;
 struct DadosPreparados;
+class AvaliadorRapido;
 
 enum ModoCalculo { MODO_INTERATIVO = 0, MODO_CANDIDATO = 1 };
 
@@ -68,4 +69,6 @@ struct ContextoCalculo {
     // The enabled values and summaries of the included observations, once prepared: the
     // records do not change between the equations of one call.
     std::shared_ptr<const DadosPreparados> preparados;
+    // The fast search's columns and sums, kept for the candidates' statistics.
+    std::shared_ptr<const AvaliadorRapido> avaliador;
 };

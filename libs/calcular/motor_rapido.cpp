@@ -229,6 +229,44 @@ Avaliacao AvaliadorRapido::Avalia(const int* cur, Rascunho& r) const {
     return a;
 }
 
+std::optional<Avaliacao> AvaliadorRapido::AvaliaTrabalho(const int* cur, TrabalhoCalculo& w) const {
+    const int k = w.k, n = w.n, dep = k - 1, e = w.e;
+    if (k != m_k || n != m_n) return std::nullopt;
+    int col[MAX_VARIAVEIS];
+    for (int p = 0; p < k; ++p) {
+        col[p] = cur[p] >= 0 && cur[p] < NUM_TRANSFORMACOES ? m_indice[p][cur[p]] : -1;
+        if (col[p] < 0) return std::nullopt;
+    }
+    const double* x[MAX_VARIAVEIS];
+    for (int p = 0; p < k; ++p) {
+        x[p] = Coluna(col[p]);
+        if (p < dep) w.nAplicado[p] = cur[p];
+        w.V[p] = Soma(col[p]);
+    }
+    for (int i = 0; i < n; ++i) {
+        double* linha = &w.X(i, 0);
+        for (int p = 0; p < k; ++p)
+            linha[p] = x[p][i];
+    }
+    for (int i = 0; i < k; ++i)
+        for (int j = 0; j <= i; ++j)
+            w.M[i][j] = w.M[j][i] = Centrado(col[i], col[j]);
+    w.M2 = w.M;
+    Avaliacao a;
+    if (!ResolveSistema(w.M, k, w.b)) {
+        a.bSingular = true;
+        return a;
+    }
+    for (int p = 0; p < dep; ++p)
+        w.cab->dCoeficiente[p][e] = w.b[p];
+    double ssr = 0.0;
+    for (int i = 0; i < dep; ++i)
+        ssr += w.b[i] * w.M2[i][dep];
+    a.dPontuacao = std::sqrt(ssr / w.M2[dep][dep]);
+    w.cab->dCorrelacao[e] = a.dPontuacao;
+    return a;
+}
+
 namespace {
 
 // The search loop's observer with the evaluations of the fast engine.

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct TrabalhoCalculo;
@@ -37,6 +38,12 @@ public:
 
     // The same score, or singular system, as the reference engine's evaluation of cur.
     Avaliacao Avalia(const int* cur, Rascunho& r) const;
+
+    // The reference evaluation of cur in a directed step on the same observations, from the
+    // columns and sums: the transformed values, sums, centred matrix and its copy,
+    // coefficients and score it leaves in w and w's working header. Empty when a code of
+    // cur has no column. (Avalia is for the search itself: w must be the one prepared.)
+    std::optional<Avaliacao> AvaliaTrabalho(const int* cur, TrabalhoCalculo& w) const;
 
     // Bytes the columns and sums of a search would take.
     static std::size_t MemoriaNecessaria(int n, int nColunas);
