@@ -13,6 +13,9 @@
 #include <wx/init.h>
 #include <wx/mdi.h>
 
+#include <cstdio>
+#include <string>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -61,6 +64,20 @@ struct Aberto {
         delete visao;
     }
 };
+
+// The file's bytes into memory, one read: what opening the window is measured against.
+void LeArquivo(benchmark::State& estado) {
+    const auto tamanho = fs::file_size(Amb().arquivo);
+    for (auto _ : estado) {
+        std::string bytes(tamanho, '\0');
+        std::FILE* f = std::fopen(Amb().arquivo.c_str(), "rb");
+        const std::size_t lidos = f ? std::fread(bytes.data(), 1, tamanho, f) : 0;
+        if (f) std::fclose(f);
+        if (lidos != tamanho) estado.SkipWithError("not read");
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(LeArquivo)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void AbreJanela(benchmark::State& estado) {
     for (auto _ : estado) {

@@ -1,5 +1,6 @@
-// Reading a large model: work records for the calculation, and the design matrix of the
-// result windows, on 60,000 observations x 40 variables.
+// Reading a large model, 60,000 observations x 40 variables: opening it (header and
+// records) next to reading the same file into memory, opening and saving next to copying
+// the file, work records for the calculation and the design matrix of the result windows.
 #include "model/arquivo_modelo.h"
 #include "model/matriz.h"
 #include "model/transformacoes.h"
@@ -7,6 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <fcntl.h>
+#include <vector>
 #include <filesystem>
 #include <unistd.h>
 
@@ -45,6 +48,65 @@ ArquivoGrande& Arquivo() {
     static ArquivoGrande a;
     return a;
 }
+
+// The file's bytes into memory, one read: what opening is measured against.
+void BM_LeArquivo(benchmark::State& st) {
+    auto& a = Arquivo();
+    const auto tamanho = std::filesystem::file_size(a.caminho);
+    for (auto _ : st) {
+        std::vector<char> bytes(tamanho);
+        const int fd = ::open(a.caminho.c_str(), O_RDONLY);
+        std::size_t lidos = 0;
+        for (ssize_t r;
+             lidos < tamanho && (r = ::read(fd, bytes.data() + lidos, tamanho - lidos)) > 0;)
+            lidos += std::size_t(r);
+        ::close(fd);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_LeArquivo)->Unit(benchmark::kMillisecond);
+
+void BM_AbreModelo(benchmark::State& st) {
+    auto& a = Arquivo();
+    for (auto _ : st) {
+        CabecalhoModelo* cab = new CabecalhoModelo;
+        ListaDados dados;
+        ListaAvaliandos aval;
+        if (!LeCabecalhoModelo(a.caminho, cab) || !LeRegistrosModelo(a.caminho, *cab, dados, aval))
+            st.SkipWithError("not read");
+        benchmark::DoNotOptimize(dados.data());
+        delete cab;
+    }
+}
+BENCHMARK(BM_AbreModelo)->Unit(benchmark::kMillisecond);
+
+// cp of the file: what opening and saving is measured against.
+void BM_CopiaArquivo(benchmark::State& st) {
+    auto& a = Arquivo();
+    const auto copia = a.caminho.string() + ".copia";
+    for (auto _ : st)
+        std::filesystem::copy_file(a.caminho, copia,
+                                   std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(copia);
+}
+BENCHMARK(BM_CopiaArquivo)->Unit(benchmark::kMillisecond);
+
+void BM_AbreEGravaModelo(benchmark::State& st) {
+    auto& a = Arquivo();
+    const auto copia = a.caminho.string() + ".gravado";
+    for (auto _ : st) {
+        CabecalhoModelo* cab = new CabecalhoModelo;
+        ListaDados dados;
+        ListaAvaliandos aval;
+        if (!LeCabecalhoModelo(a.caminho, cab) ||
+            !LeRegistrosModelo(a.caminho, *cab, dados, aval) ||
+            !GravaModelo(copia, *cab, &dados, &aval))
+            st.SkipWithError("not read or not written");
+        delete cab;
+    }
+    std::filesystem::remove(copia);
+}
+BENCHMARK(BM_AbreEGravaModelo)->Unit(benchmark::kMillisecond);
 
 void BM_LeRegistrosTrabalho(benchmark::State& st) {
     auto& a = Arquivo();

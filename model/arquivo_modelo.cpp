@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -170,6 +171,15 @@ int LeRegistrosModelo(const std::filesystem::path& arquivo, CabecalhoModelo& cab
     if (!f.ok())
         return 0;
     const int n = cab.nDados, m = cab.nAvaliandos;
+    // A fresh list gets one block, filled straight from the file; a list that already
+    // holds records keeps them and has them overwritten.
+    void* bloco = dados.empty() ? AlocaBlocoRegistros(sizeof(RegistroDado), std::size_t(n)) : nullptr;
+    if (bloco) {
+        auto* registros = static_cast<RegistroDado*>(bloco);
+        dados.resize(static_cast<std::size_t>(n));
+        for (std::size_t r = 0; r < dados.size(); ++r)
+            dados[r].reset(::new (registros + r) RegistroDado);
+    }
     dados.resize(static_cast<std::size_t>(n));
     avaliandos.resize(static_cast<std::size_t>(m));
     for (auto& d : dados)
@@ -178,12 +188,18 @@ int LeRegistrosModelo(const std::filesystem::path& arquivo, CabecalhoModelo& cab
     for (auto& a : avaliandos)
         if (!a)
             a = std::make_unique<RegistroAvaliando>();
-    const bool ok = PercorreDados(f.fd(), n, [&](int r, const RegistroDado& d) {
-        *dados[static_cast<std::size_t>(r)] = d;
-        return true;
-    });
-    if (!ok)
+    const bool ok =
+        bloco ? LeExato(f.fd(), bloco, TAMANHO_DADO * std::size_t(n), off_t(TAMANHO_CABECALHO))
+              : PercorreDados(f.fd(), n, [&](int r, const RegistroDado& d) {
+                    *dados[static_cast<std::size_t>(r)] = d;
+                    return true;
+                });
+    if (!ok) {
+        // Nothing of a block read short is left undefined.
+        if (bloco)
+            std::memset(bloco, 0, TAMANHO_DADO * std::size_t(n));
         return 0;
+    }
     off_t offset = static_cast<off_t>(TAMANHO_CABECALHO + TAMANHO_DADO * std::size_t(n));
     for (auto& a : avaliandos) {
         if (!LeExato(f.fd(), a.get(), TAMANHO_AVALIANDO, offset))
@@ -221,6 +237,20 @@ int GravaModelo(const std::filesystem::path& arquivo, const CabecalhoModelo& cab
         auto gravaLista = [&](const auto& lista, std::size_t qtd, std::size_t tamanho) {
             bloco.resize(REGISTROS_POR_BLOCO * tamanho);
             for (std::size_t i = 0; i < qtd;) {
+                // Records that lie one after the other in memory go out in one write.
+                std::size_t seguidos = 1;
+                const auto* primeiro = reinterpret_cast<const char*>(lista[i].get());
+                while (i + seguidos < qtd &&
+                       reinterpret_cast<const char*>(lista[i + seguidos].get()) ==
+                           primeiro + seguidos * tamanho)
+                    ++seguidos;
+                if (seguidos >= REGISTROS_POR_BLOCO) {
+                    if (!GravaExato(fd, primeiro, seguidos * tamanho, offset))
+                        return false;
+                    offset += static_cast<off_t>(seguidos * tamanho);
+                    i += seguidos;
+                    continue;
+                }
                 const std::size_t k = std::min(REGISTROS_POR_BLOCO, qtd - i);
                 for (std::size_t j = 0; j < k; ++j)
                     std::memcpy(bloco.data() + j * tamanho, lista[i + j].get(), tamanho);

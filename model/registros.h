@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/bloco_registros.h"
+
 // Limits of one model.
 inline constexpr int MAX_VARIAVEIS = 40;
 inline constexpr int MAX_EQUACOES = 100;
@@ -227,6 +229,8 @@ struct RegistroDado {
     uint8_t bSublinhado[MAX_VARIAVEIS];
     int32_t bValidacao;
     uint8_t reservado[160];
+
+    QLT_REGISTRO_EM_BLOCO
 };
 
 // One property to be appraised.

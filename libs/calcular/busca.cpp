@@ -81,33 +81,47 @@ bool AvancaCombinacao(EstadoBusca& b) {
     return true;
 }
 
+bool ProximoPasso(EstadoBusca& b, bool& primeira, bool& avaliar) {
+    const int k = b.k, dep = k - 1;
+    if (!primeira && (b.cur[dep] > 7 || Fixo(b, dep)))
+        if (!AvancaCombinacao(b)) return false;
+    primeira = false;
+    b.dContador += 1.0;
+    avaliar = true;
+    if (b.nMetodo == METODO_GERAL)
+        for (int p = 0; p < k && avaliar; ++p)
+            avaliar = !Fixo(b, p) || b.cur[p] == b.nFixo[p];
+    return true;
+}
+
+bool TerminaPasso(EstadoBusca& b) {
+    const int dep = b.k - 1;
+    if (!Fixo(b, dep) && b.dContador < b.dTotal) b.cur[dep] = ProximoPermitido(b, b.cur[dep]);
+    return b.dContador == b.dTotal;
+}
+
+void RegistraAvaliacao(EstadoBusca& b, ObservadorBusca& obs, const int* cur, double d) {
+    if (std::isfinite(d) && d > b.dMelhor) {
+        b.dMelhor = d;
+        std::copy(cur, cur + b.k, b.best);
+        obs.NovoMelhor(d);
+    }
+    obs.Avaliada(cur, d);
+}
+
 bool PercorreBusca(EstadoBusca& b, ObservadorBusca& obs) {
-    const int k = b.k;
-    const int dep = k - 1;
-    bool primeira = true;
-    for (;;) {
-        if (!primeira && (b.cur[dep] > 7 || Fixo(b, dep)))
-            if (!AvancaCombinacao(b)) return true;
-        primeira = false;
-        b.dContador += 1.0;
-        bool avaliar = true;
-        if (b.nMetodo == METODO_GERAL)
-            for (int p = 0; p < k && avaliar; ++p)
-                avaliar = !Fixo(b, p) || b.cur[p] == b.nFixo[p];
+    bool primeira = true, avaliar = false;
+    while (ProximoPasso(b, primeira, avaliar)) {
         if (avaliar) {
             const Avaliacao a = obs.Avalia(b.cur);
             if (a.bSingular) return false;
-            if (std::isfinite(a.dPontuacao) && a.dPontuacao > b.dMelhor) {
-                b.dMelhor = a.dPontuacao;
-                std::copy(b.cur, b.cur + k, b.best);
-                obs.NovoMelhor(a.dPontuacao);
-            }
-            obs.Avaliada(b.cur, a.dPontuacao);
+            RegistraAvaliacao(b, obs, b.cur, a.dPontuacao);
         }
-        if (!Fixo(b, dep) && b.dContador < b.dTotal) b.cur[dep] = ProximoPermitido(b, b.cur[dep]);
+        const bool fim = TerminaPasso(b);
         obs.Contada(b.dContador, b.dTotal);
-        if (b.dContador == b.dTotal) return true;
+        if (fim) return true;
     }
+    return true;
 }
 
 void InsereCandidato(ContextoCalculo& ctx, double dPontuacao, const int* cur, int k) {
@@ -117,14 +131,15 @@ void InsereCandidato(ContextoCalculo& ctx, double dPontuacao, const int* cur, in
     if (cheia && !(dPontuacao > lista[MAX_CANDIDATOS - 1].dPontuacao)) return;
     for (int i = 0; i < ctx.nCandidatos; ++i)
         if (std::fabs(lista[i].dPontuacao - dPontuacao) < 1e-8) return;
-    const int destino = cheia ? MAX_CANDIDATOS - 1 : ctx.nCandidatos++;
+    // The listed scores differ by 1e-8 or more, so the order is strict: the new entry
+    // goes to its place and the ones below it move down (the last one out when full).
+    int destino = cheia ? MAX_CANDIDATOS - 1 : ctx.nCandidatos++;
+    while (destino > 0 && lista[destino - 1].dPontuacao < dPontuacao) {
+        lista[destino] = lista[destino - 1];
+        --destino;
+    }
     CandidatoEquacao& c = lista[destino];
     c = CandidatoEquacao{};
     c.dPontuacao = dPontuacao;
     std::copy(cur, cur + k, c.nCodigos);
-    if (ctx.nCandidatos > 1)
-        std::sort(lista.begin(), lista.begin() + ctx.nCandidatos,
-                  [](const CandidatoEquacao& a, const CandidatoEquacao& b) {
-                      return a.dPontuacao > b.dPontuacao;
-                  });
 }

@@ -58,6 +58,16 @@ public:
 // false when an evaluation found a singular system.
 bool PercorreBusca(EstadoBusca& b, ObservadorBusca& obs);
 
+// The loop in steps, for an engine that evaluates combinations elsewhere and reports them
+// in the same order. ProximoPasso moves to the next counted combination (false when the
+// enumeration is exhausted), counts it and says whether b.cur is evaluated; after the
+// evaluation TerminaPasso prepares the dependent's next code and is true when the counter
+// reached the total.
+bool ProximoPasso(EstadoBusca& b, bool& primeira, bool& avaliar);
+bool TerminaPasso(EstadoBusca& b);
+// A finite score above the best becomes the best (NovoMelhor), then Avaliada.
+void RegistraAvaliacao(EstadoBusca& b, ObservadorBusca& obs, const int* cur, double dPontuacao);
+
 // Adds a combination's score to the ranked list: dropped when it is not finite, when it
 // lies within 1e-8 of a listed score, or when the full list's last score is not lower.
 void InsereCandidato(ContextoCalculo& ctx, double dPontuacao, const int* cur, int k);

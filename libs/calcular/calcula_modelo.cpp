@@ -1,12 +1,22 @@
 #include "libs/calcular/calcula_modelo.h"
 
 #include "libs/calcular/calculo_regressao.h"
+#include "libs/calcular/estatisticas_equacao.h"
 #include "libs/calcular/interface_calculo.h"
 #include "libs/calcular/textos_calculo.h"
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
 ContextoCalculo::ContextoCalculo(std::filesystem::path a, InterfaceCalculo& i,
-                                 std::filesystem::path pasta)
-    : arquivo(std::move(a)), ui(i), szDiretorioPrograma(std::move(pasta)),
+                                 std::filesystem::path pasta, OpcoesMotor m)
+    : arquivo(std::move(a)), ui(i), szDiretorioPrograma(std::move(pasta)), motor(m),
       cabBiblioteca(std::make_unique<CabecalhoModelo>()) {}
 
 namespace {
@@ -29,11 +39,156 @@ bool GravaResultados(ContextoCalculo& ctx) {
     return false;
 }
 
+// The candidates one after the other, in list order.
+bool CalculaCandidatosEmOrdem(ContextoCalculo& ctx) {
+    bool ok = true;
+    for (int i = 0; i < ctx.nCandidatos && ok; ++i) {
+        ok = CalculaRegressao(ctx, MODO_CANDIDATO, i) == METODO_DIRIGIDO;
+        if (ok) ctx.ui.ProgressoPosicao(i);
+    }
+    return ok;
+}
+
+// The messages of a candidate calculated on a worker, shown later by the caller's thread.
+class InterfaceCandidato : public InterfaceCalculo {
+public:
+    struct Aviso {
+        std::string texto;
+        IconeMensagem icone;
+        std::string titulo;
+    };
+    std::vector<Aviso> avisos;
+
+    bool EscolheOpcoes(CabecalhoModelo&) override { return false; }
+    bool AnalisaVariaveis(const CabecalhoModelo&, const ListaDados&) override { return false; }
+    void AbreProgresso(std::string_view, int) override {}
+    void ProgressoTexto(std::string_view) override {}
+    void ProgressoPosicao(int) override {}
+    void FechaProgresso() override {}
+    void Mensagem(std::string_view t, IconeMensagem i, std::string_view ti) override {
+        avisos.push_back({std::string(t), i, std::string(ti)});
+    }
+};
+
+// A worker's list of the model's records: the same records, not owned.
+class DadosEmprestados {
+public:
+    DadosEmprestados(ListaDados& destino, const ListaDados& origem) : m_destino(destino) {
+        m_destino.reserve(origem.size());
+        for (const auto& d : origem)
+            m_destino.emplace_back(d.get());
+    }
+    ~DadosEmprestados() {
+        for (auto& d : m_destino)
+            (void)d.release();
+    }
+
+private:
+    ListaDados& m_destino;
+};
+
+// What the statistics of candidate e leave in the library's header: equation e's columns
+// and figures, and the fields every candidate sets to the same values.
+void CopiaEquacao(CabecalhoModelo& d, const CabecalhoModelo& o, int e) {
+    for (int v = 0; v < MAX_VARIAVEIS; ++v) {
+        CopiaColunasEquacao(d, v, o, v, e);
+        d.dExpoente[v][e] = o.dExpoente[v][e];
+        d.nTransformacaoVariavel[v] = o.nTransformacaoVariavel[v];
+    }
+    d.nResiduos1[e] = o.nResiduos1[e];
+    d.nResiduos164[e] = o.nResiduos164[e];
+    d.nResiduos196[e] = o.nResiduos196[e];
+    d.nOutliers[e] = o.nOutliers[e];
+    d.dCorrelacao[e] = o.dCorrelacao[e];
+    d.dCorrelacaoBruta[e] = o.dCorrelacaoBruta[e];
+    d.dDesvioPadrao[e] = o.dDesvioPadrao[e];
+    d.dDesvioPadraoEstimativa[e] = o.dDesvioPadraoEstimativa[e];
+    d.dFisher[e] = o.dFisher[e];
+    d.dSignificanciaModelo[e] = o.dSignificanciaModelo[e];
+    d.nCalculado = o.nCalculado;
+    d.nDadosHabilitados = o.nDadosHabilitados;
+    d.nVariavelOrdenacaoDW = o.nVariavelOrdenacaoDW;
+}
+
+// The candidates on a pool of workers, each with its own copy of the header and the
+// shared records (each candidate writes only its own equation and residual column). The
+// caller's thread reports them in list order and stops at the first that fails, as the
+// loop in order does.
+bool CalculaCandidatosEmParalelo(ContextoCalculo& ctx, int nTrabalhadores) {
+    const int N = ctx.nCandidatos;
+    const auto inicial = std::make_unique<CabecalhoModelo>(*ctx.cabBiblioteca);
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::vector<int> estado(std::size_t(N), 0); // 0 waiting, 1 done, 2 failed
+    std::vector<std::vector<InterfaceCandidato::Aviso>> avisos{std::size_t(N)};
+    std::atomic<int> proximo{0};
+    std::atomic<bool> parar{false};
+    std::exception_ptr erro;
+
+    auto trabalho = [&] {
+        try {
+            InterfaceCandidato ui;
+            ContextoCalculo local(ctx.arquivo, ui, ctx.szDiretorioPrograma, ctx.motor);
+            *local.cabBiblioteca = *inicial;
+            local.aCandidatos = ctx.aCandidatos;
+            local.nCandidatos = N;
+            local.opcoesEscolhidas = ctx.opcoesEscolhidas;
+            std::copy(std::begin(ctx.nTransformacaoCompacta), std::end(ctx.nTransformacaoCompacta),
+                      local.nTransformacaoCompacta);
+            local.nChaveDW = ctx.nChaveDW;
+            local.nVariavelDWCompacta = ctx.nVariavelDWCompacta;
+            local.preparados = ctx.preparados;
+            local.avaliador = ctx.avaliador;
+            DadosEmprestados emprestados(local.dados, ctx.dados);
+            for (int i; !parar && (i = proximo.fetch_add(1)) < N;) {
+                ui.avisos.clear();
+                const bool ok = CalculaRegressao(local, MODO_CANDIDATO, i) == METODO_DIRIGIDO;
+                std::lock_guard<std::mutex> l(mutex);
+                if (ok)
+                    CopiaEquacao(*ctx.cabBiblioteca, *local.cabBiblioteca, i);
+                else
+                    avisos[std::size_t(i)] = ui.avisos;
+                estado[std::size_t(i)] = ok ? 1 : 2;
+                cv.notify_all();
+            }
+        } catch (...) {
+            std::lock_guard<std::mutex> l(mutex);
+            erro = std::current_exception();
+            parar = true;
+            cv.notify_all();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < std::min(nTrabalhadores, N); ++t)
+        threads.emplace_back(trabalho);
+
+    int falha = -1;
+    for (int i = 0; i < N && falha < 0; ++i) {
+        std::unique_lock<std::mutex> l(mutex);
+        cv.wait(l, [&] { return estado[std::size_t(i)] != 0 || erro; });
+        if (erro) break;
+        if (estado[std::size_t(i)] == 2) {
+            falha = i;
+            break;
+        }
+        l.unlock();
+        ctx.ui.ProgressoPosicao(i);
+    }
+    parar = true;
+    for (auto& t : threads)
+        t.join();
+    if (erro) std::rethrow_exception(erro);
+    if (falha < 0) return true;
+    for (const auto& a : avisos[std::size_t(falha)])
+        ctx.ui.Mensagem(a.texto, a.icone, a.titulo);
+    return false;
+}
+
 } // namespace
 
 bool CalculaModelo(const std::filesystem::path& arquivo, InterfaceCalculo& ui,
-                   const std::filesystem::path& diretorioPrograma) {
-    ContextoCalculo ctx(arquivo, ui, diretorioPrograma);
+                   const std::filesystem::path& diretorioPrograma, const OpcoesMotor& motor) {
+    ContextoCalculo ctx(arquivo, ui, diretorioPrograma, motor);
     if (!LeModelo(ctx)) return false;
     ctx.nCandidatos = 0;
     const int m = CalculaRegressao(ctx, MODO_INTERATIVO, 0);
@@ -48,11 +203,10 @@ bool CalculaModelo(const std::filesystem::path& arquivo, InterfaceCalculo& ui,
     ui.CursorEspera(true);
     ui.AbreProgresso(MSG_GERANDO_RESULTADOS, ctx.nCandidatos);
     ui.ProgressoTexto({});
-    bool ok = true;
-    for (int i = 0; i < ctx.nCandidatos && ok; ++i) {
-        ok = CalculaRegressao(ctx, MODO_CANDIDATO, i) == METODO_DIRIGIDO;
-        if (ok) ui.ProgressoPosicao(i);
-    }
+    const int nTrabalhadores = TrabalhadoresEfetivos(ctx.motor.nTrabalhadores);
+    const bool ok = ctx.motor.bRapido && nTrabalhadores > 1 && ctx.nCandidatos > 1
+                        ? CalculaCandidatosEmParalelo(ctx, nTrabalhadores)
+                        : CalculaCandidatosEmOrdem(ctx);
     ui.FechaProgresso();
     ui.CursorEspera(false);
     if (!ok) return false;

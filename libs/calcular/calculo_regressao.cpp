@@ -2,6 +2,7 @@
 
 #include "libs/calcular/estatisticas_equacao.h"
 #include "libs/calcular/interface_calculo.h"
+#include "libs/calcular/motor_rapido.h"
 #include "libs/calcular/textos_calculo.h"
 #include "libs/calcular/trabalho_calculo.h"
 #include "model/transformacoes.h"
@@ -61,6 +62,17 @@ bool ReconsideraEAnalisa(ContextoCalculo& ctx, CabecalhoModelo& trabalho, bool r
 // data no regression can be fitted to, the forced codes, the summaries and SST.
 bool PreparaDados(ContextoCalculo& ctx, TrabalhoCalculo& w) {
     CabecalhoModelo& bib = *ctx.cabBiblioteca;
+    if (ctx.preparados) {
+        // Made by an earlier equation of this call, on the same records.
+        static_cast<DadosPreparados&>(w) = *ctx.preparados;
+        bib.nDadosHabilitados = w.cab->nDadosHabilitados = w.n;
+        for (int p = 0; p < w.k; ++p)
+            if (w.forcaX[p]) w.cab->nTransformacao[p][w.e] = TRANSF_X;
+        w.x.assign(std::size_t(w.n) * w.k, 0.0);
+        w.residuos.assign(std::size_t(w.n), 0.0);
+        std::fill(std::begin(w.nAplicado), std::end(w.nAplicado), 0);
+        return true;
+    }
     const int K = NumeroVariaveis(bib);
     int colunas[MAX_VARIAVEIS];
     w.k = 0;
@@ -106,7 +118,7 @@ bool PreparaDados(ContextoCalculo& ctx, TrabalhoCalculo& w) {
     for (int r : w.incluidos)
         for (int p = 0; p < k; ++p) {
             const double x = w.Valor(r, p);
-            if (x <= 0.0) w.cab->nTransformacao[p][e] = TRANSF_X;
+            if (x <= 0.0) w.cab->nTransformacao[p][e] = TRANSF_X, w.forcaX[p] = true;
             soma[p] += x;
         }
     for (int p = 0; p < k; ++p)
@@ -135,6 +147,7 @@ bool PreparaDados(ContextoCalculo& ctx, TrabalhoCalculo& w) {
     w.x.assign(std::size_t(n) * k, 0.0);
     w.residuos.assign(std::size_t(n), 0.0);
     std::fill(std::begin(w.nAplicado), std::end(w.nAplicado), 0);
+    ctx.preparados = std::make_shared<const DadosPreparados>(w);
     return true;
 }
 
@@ -208,7 +221,12 @@ public:
                       bool progresso)
         : m_ctx(ctx), m_w(w), m_estimativa(estimativa), m_busca(busca), m_progresso(progresso) {}
 
-    Avaliacao Avalia(const int* cur) override { return AvaliaCombinacao(m_w, cur, m_estimativa); }
+    Avaliacao Avalia(const int* cur) override {
+        // A candidate of a fast search: its columns and sums are there already.
+        if (m_ctx.avaliador && !m_estimativa)
+            if (const auto a = m_ctx.avaliador->AvaliaTrabalho(cur, m_w)) return *a;
+        return AvaliaCombinacao(m_w, cur, m_estimativa);
+    }
     void NovoMelhor(double d) override {
         if (!m_progresso) return;
         char texto[64];
@@ -247,6 +265,8 @@ int CalculaRegressao(ContextoCalculo& ctx, ModoCalculo modo, int nIndice) {
 
     int m = METODO_DIRIGIDO;
     if (interativo) {
+        ctx.preparados.reset();
+        ctx.avaliador.reset();
         ctx.nChaveDW = 1;
         if (!ctx.ui.EscolheOpcoes(*w.cab)) return 0;
         const OpcoesCalculo& op = w.cab->opcoes;
@@ -283,7 +303,15 @@ int CalculaRegressao(ContextoCalculo& ctx, ModoCalculo modo, int nIndice) {
     const bool progresso = interativo && busca;
     if (progresso) ctx.ui.AbreProgresso({}, 40);
     ObservadorCalculo obs(ctx, w, estimativa, busca, progresso);
-    const bool ok = PercorreBusca(w.busca, obs);
+    bool ok;
+    auto rapido = std::make_shared<AvaliadorRapido>();
+    if (busca && ctx.motor.bRapido &&
+        rapido->Prepara(w, w.busca, estimativa, ctx.motor.nTrabalhadores, ctx.motor.nLimiteMemoria)) {
+        ok = PercorreBuscaRapida(w.busca, obs, *rapido, ctx.motor.nTrabalhadores);
+        ctx.avaliador = std::move(rapido); // for the candidates' statistics
+    } else {
+        ok = PercorreBusca(w.busca, obs);
+    }
     if (progresso) ctx.ui.FechaProgresso();
     if (!ok) {
         ctx.nCandidatos = 0;

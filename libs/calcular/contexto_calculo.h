@@ -7,14 +7,29 @@
 #include "model/arquivo_modelo.h"
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 class InterfaceCalculo;
+struct DadosPreparados;
+class AvaliadorRapido;
 
 enum ModoCalculo { MODO_INTERATIVO = 0, MODO_CANDIDATO = 1 };
 
 inline constexpr int MAX_CANDIDATOS = MAX_EQUACOES;
+
+// Which engine a calculation uses and how.
+struct OpcoesMotor {
+    // false: the reference engine, one pass over the observations per combination.
+    bool bRapido = true;
+    // Workers of the general search; 0 = one per core.
+    int nTrabalhadores = 0;
+    // The most the fast engine may hold (columns and sums); past it the reference engine
+    // runs instead.
+    std::size_t nLimiteMemoria = std::size_t(512) << 20;
+};
 
 // One entry of the candidate list: a score and one transformation code per enabled
 // variable, compact order.
@@ -25,12 +40,13 @@ struct CandidatoEquacao {
 
 struct ContextoCalculo {
     ContextoCalculo(std::filesystem::path arquivo, InterfaceCalculo& ui,
-                    std::filesystem::path diretorioPrograma);
+                    std::filesystem::path diretorioPrograma, OpcoesMotor motor = {});
 
     std::filesystem::path arquivo;
     InterfaceCalculo& ui;
     // Folder of "sndc.dat".
     std::filesystem::path szDiretorioPrograma;
+    OpcoesMotor motor;
 
     std::unique_ptr<CabecalhoModelo> cabBiblioteca;
     ListaDados dados;
@@ -46,4 +62,13 @@ struct ContextoCalculo {
     // 1 on, -1 off; while ordering for the statistic, the ordering key (0 or a code).
     int nChaveDW = 0;
     int nVariavelDWCompacta = 0;
+    // The order of the included observations by an independent's values, kept between
+    // candidates (-1: none yet).
+    std::vector<int> ordemDW;
+    int nVariavelOrdemDW = -1;
+    // The enabled values and summaries of the included observations, once prepared: the
+    // records do not change between the equations of one call.
+    std::shared_ptr<const DadosPreparados> preparados;
+    // The fast search's columns and sums, kept for the candidates' statistics.
+    std::shared_ptr<const AvaliadorRapido> avaliador;
 };

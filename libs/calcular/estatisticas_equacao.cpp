@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
+#include <utility>
 
 namespace {
 
@@ -52,23 +52,32 @@ double DurbinWatson(ContextoCalculo& ctx, const TrabalhoCalculo& w) {
     const int k = w.k, dep = k - 1, var = ctx.nVariavelDWCompacta;
     if (ctx.nChaveDW == -1 || var < 0 || var >= k) return -1.0;
     const int* cur = w.busca.cur;
-    std::vector<double> chave(std::size_t(w.n));
-    if (var == dep) {
-        ctx.nChaveDW = cur[dep];
+    // An independent's key is the same for every candidate of a calculation: its order
+    // is sorted once and kept.
+    std::vector<int> ordemLocal;
+    std::vector<int>& ordem = var == dep ? ordemLocal : ctx.ordemDW;
+    if (var == dep || ctx.nVariavelOrdemDW != var || ordem.size() != std::size_t(w.n)) {
+        std::vector<double> chave(std::size_t(w.n));
         for (int i = 0; i < w.n; ++i)
             chave[std::size_t(i)] =
-                TransformaValor(w.Valor(w.incluidos[std::size_t(i)], dep), cur[dep], 1.0) -
-                w.residuos[std::size_t(i)];
-    } else {
-        ctx.nChaveDW = 0;
+                var == dep ? TransformaValor(w.Valor(w.incluidos[std::size_t(i)], dep), cur[dep], 1.0) -
+                                 w.residuos[std::size_t(i)]
+                           : w.Valor(w.incluidos[std::size_t(i)], var);
+        // Equal keys keep the observations' order: the index breaks the tie.
+        std::vector<std::pair<double, int>> pares(std::size_t(w.n));
         for (int i = 0; i < w.n; ++i)
-            chave[std::size_t(i)] = w.Valor(w.incluidos[std::size_t(i)], var);
+            pares[std::size_t(i)] = {chave[std::size_t(i)], i};
+        std::sort(pares.begin(), pares.end(), [](const auto& a, const auto& b) {
+            if (ChaveMenor(a.first, b.first)) return true;
+            if (ChaveMenor(b.first, a.first)) return false;
+            return a.second < b.second;
+        });
+        ordem.resize(std::size_t(w.n));
+        for (std::size_t i = 0; i < pares.size(); ++i)
+            ordem[i] = pares[i].second;
+        if (var != dep) ctx.nVariavelOrdemDW = var;
     }
-    std::vector<int> ordem(std::size_t(w.n));
-    std::iota(ordem.begin(), ordem.end(), 0);
-    std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
-        return ChaveMenor(chave[std::size_t(a)], chave[std::size_t(b)]);
-    });
+    ctx.nChaveDW = var == dep ? cur[dep] : 0;
     std::vector<double> ordenados(std::size_t(w.n));
     for (std::size_t i = 0; i < ordem.size(); ++i)
         ordenados[i] = w.residuos[std::size_t(ordem[i])];
@@ -87,18 +96,22 @@ double EstatisticaDW(const std::vector<double>& r) {
     return num / den;
 }
 
+void CopiaColunasEquacao(CabecalhoModelo& d, int v, const CabecalhoModelo& o, int p, int e) {
+    d.nTransformacao[v][e] = o.nTransformacao[p][e];
+    d.dT[v][e] = o.dT[p][e];
+    d.dCoeficiente[v][e] = o.dCoeficiente[p][e];
+    d.dSignificancia[v][e] = o.dSignificancia[p][e];
+    d.dDurbinWatson[v][e] = o.dDurbinWatson[p][e];
+    d.dEfeitoPercentual[v][e] = o.dEfeitoPercentual[p][e];
+}
+
 void ExpandeResultados(ContextoCalculo& ctx, const CabecalhoModelo& t, int e) {
     CabecalhoModelo& bib = *ctx.cabBiblioteca;
     const int K = NumeroVariaveis(bib);
     int p = 0;
     for (int v = 0; v < K; ++v) {
         if (bib.bHabilitada[v] == 1) {
-            bib.nTransformacao[v][e] = t.nTransformacao[p][e];
-            bib.dT[v][e] = t.dT[p][e];
-            bib.dCoeficiente[v][e] = t.dCoeficiente[p][e];
-            bib.dSignificancia[v][e] = t.dSignificancia[p][e];
-            bib.dDurbinWatson[v][e] = t.dDurbinWatson[p][e];
-            bib.dEfeitoPercentual[v][e] = t.dEfeitoPercentual[p][e];
+            CopiaColunasEquacao(bib, v, t, p, e);
             bib.nTransformacaoVariavel[v] = ctx.nTransformacaoCompacta[p];
             if (p == ctx.nVariavelDWCompacta) bib.nVariavelOrdenacaoDW = v;
             ++p;

@@ -11,6 +11,10 @@ struct TrabalhoCalculo;
 // ExpandeResultados, residual counts and the F level.
 void CalculaEstatisticas(ContextoCalculo& ctx, TrabalhoCalculo& w);
 
+// Variable p's entries of equation e's per-variable columns (code, t, coefficient,
+// significance, Durbin-Watson, percentage effect) copied to variable v's.
+void CopiaColunasEquacao(CabecalhoModelo& d, int v, const CabecalhoModelo& o, int p, int e);
+
 // Writes equation e's per-variable columns, held in compact order in the working
 // header, into cabBiblioteca in model order.
 void ExpandeResultados(ContextoCalculo& ctx, const CabecalhoModelo& trabalho, int e);

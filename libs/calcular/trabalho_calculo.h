@@ -8,18 +8,35 @@
 #include <memory>
 #include <vector>
 
-struct TrabalhoCalculo {
-    std::unique_ptr<CabecalhoModelo> cab; // working header
-    int k = 0;                            // enabled variables, the dependent last
-    int n = 0;                            // included observations
-    int e = 0;                            // equation being calculated
-    int nDados = 0;                       // all observations, file order
+// What the preparation draws from the records: the same for every equation of one call,
+// so it is made once and copied.
+struct DadosPreparados {
+    int k = 0;      // enabled variables, the dependent last
+    int n = 0;      // included observations
+    int nDados = 0; // all observations, file order
 
     // nDados x k untransformed values, compact order.
     std::vector<double> valores;
     std::vector<uint8_t> excluido;
     // Index (file order) of each included observation.
     std::vector<int> incluidos;
+
+    double media[MAX_VARIAVEIS] = {};
+    double minimo[MAX_VARIAVEIS] = {};
+    double maximo[MAX_VARIAVEIS] = {};
+    bool dicotomica[MAX_VARIAVEIS] = {};
+    double yMedio = 0.0;
+    double SST = 0.0;
+    // A value <= 0 among the included ones: the variable is fixed at x.
+    bool forcaX[MAX_VARIAVEIS] = {};
+
+    double Valor(int r, int p) const { return valores[std::size_t(r) * k + p]; }
+};
+
+struct TrabalhoCalculo : DadosPreparados {
+    std::unique_ptr<CabecalhoModelo> cab; // working header
+    int e = 0;                            // equation being calculated
+
     // n x k transformed values of the included observations.
     std::vector<double> x;
     int nAplicado[MAX_VARIAVEIS] = {}; // code each transformed column holds (0 = none yet)
@@ -30,15 +47,7 @@ struct TrabalhoCalculo {
     MatrizTrabalho S{}, M{}, M2{};
     double b[MAX_VARIAVEIS] = {};
 
-    double media[MAX_VARIAVEIS] = {};
-    double minimo[MAX_VARIAVEIS] = {};
-    double maximo[MAX_VARIAVEIS] = {};
-    bool dicotomica[MAX_VARIAVEIS] = {};
-    double yMedio = 0.0;
-    double SST = 0.0;
-
     EstadoBusca busca;
 
-    double Valor(int r, int p) const { return valores[std::size_t(r) * k + p]; }
     double& X(int i, int p) { return x[std::size_t(i) * k + p]; }
 };

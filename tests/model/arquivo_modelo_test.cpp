@@ -333,3 +333,55 @@ TEST(IndicesDoCabecalho, OutOfRangeValuesAreClamped) {
 }
 
 } // namespace
+
+namespace {
+
+// Records read into a fresh list share one block, yet each stays a record of its own:
+// removed, replaced, moved to another list and written back as the file's bytes; a list
+// that already holds records is read into them.
+TEST(LeRegistrosModelo, RecordsOfOneBlockLiveAndDieOneByOne) {
+    PastaTemporaria pasta;
+    const fs::path arquivo = pasta / "bloco.qlt";
+    ModeloSintetico m(5, 300, 2);
+    ASSERT_EQ(GravaModelo(arquivo, *m.cab, &m.dados, &m.avaliandos), 1);
+    const std::string original = LeBytes(arquivo);
+
+    CabecalhoModelo& cab = *m.cab;
+    ListaDados dados;
+    ListaAvaliandos avaliandos;
+    ASSERT_EQ(LeRegistrosModelo(arquivo, cab, dados, avaliandos), 1);
+    ASSERT_EQ(dados.size(), 300u);
+    EXPECT_EQ(dados[299].get(), dados[0].get() + 299); // one block, file order
+    ASSERT_EQ(GravaModelo(pasta / "copia.qlt", cab, &dados, &avaliandos), 1);
+    EXPECT_EQ(LeBytes(pasta / "copia.qlt"), original);
+
+    // Remove the first 100, replace one by a record made alone, keep the rest elsewhere.
+    dados.erase(dados.begin(), dados.begin() + 100);
+    dados[50] = std::make_unique<RegistroDado>(*m.dados[150]);
+    dados[50]->dValores[0] = -1.0;
+    ListaDados outra = std::move(dados);
+    dados.clear();
+    ASSERT_EQ(outra.size(), 200u);
+    EXPECT_EQ(outra[0]->dValores[1], ModeloSintetico::Valor(100, 1));
+    EXPECT_EQ(outra[199]->dValores[4], ModeloSintetico::Valor(299, 4));
+    cab.nDados = 200;
+    ASSERT_EQ(GravaModelo(arquivo, cab, &outra, &avaliandos), 1);
+
+    // Read again into the list that holds them: the same records take the file's values.
+    RegistroDado* const antes = outra[10].get();
+    ASSERT_EQ(LeRegistrosModelo(arquivo, cab, outra, avaliandos), 1);
+    EXPECT_EQ(outra[10].get(), antes);
+    EXPECT_EQ(outra[50]->dValores[0], -1.0);
+    EXPECT_EQ(outra[10]->dValores[2], ModeloSintetico::Valor(110, 2));
+    LiberaRegistros(outra);
+
+    // A file cut short fails, and leaves no undefined byte in the fresh list's block.
+    GravaBytes(arquivo, original.substr(0, 353072 + 10 * 2056 + 100));
+    cab.nDados = 300;
+    ListaDados curta;
+    EXPECT_EQ(LeRegistrosModelo(arquivo, cab, curta, avaliandos), 0);
+    ASSERT_EQ(curta.size(), 300u);
+    EXPECT_EQ(curta[299]->dValores[4], 0.0);
+}
+
+} // namespace
