@@ -31,9 +31,9 @@ struct LinhaVariavel {
     std::string nome, equacao, relacao, t, significancia;
 };
 
-// The transformation's text: "x", "1/x", "ln(x)", "x²", "x½", "1/x²", "1/x½", or "x^"
-// with the exponent in two decimals for code 0; "x" for any other code.
-std::string TextoTransformacao(int codigo, double expoente);
+// The transformation's text of the list: TextoTransformacao's for codes 0..7, "x" for
+// any other code.
+std::string TransformacaoVista(int codigo, double expoente);
 LinhaVariavel MontaLinha(const CabecalhoModelo& cab, int v);
 
 // The column layout as the profile keeps it ("w0,w1,...,w7") and back; false when the
