@@ -18,6 +18,7 @@
 #include "shell/janelas/janelas_resultado.h"
 #include "shell/janelas/menus.h"
 #include "shell/janelas/quelto_view.h"
+#include "shell/janelas/resumo_view.h"
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
@@ -26,6 +27,7 @@
 #include <wx/menu.h>
 #include <wx/minifram.h>
 #include <wx/panel.h>
+#include <wx/propgrid/propgrid.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
@@ -80,10 +82,10 @@ CChildFrame::CChildFrame(wxDocument* doc, CQueltoView* view)
     auto* esquerda = new wxPanel(m_pDivisor);
     auto* ladoEsquerdo = new wxBoxSizer(wxVERTICAL);
     esquerda->SetSizer(ladoEsquerdo);
-    m_pResumo = new wxPanel(m_pDivisor);
-    m_pResumo->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    m_pVistaResumo = new CPropertyGridView;
+    m_pResumo = m_pVistaResumo->Cria(m_pDivisor, dynamic_cast<CQueltoDoc*>(doc), this);
     m_pDivisor->SetMinimumPaneSize(0);
-    m_pDivisor->SplitVertically(esquerda, m_pResumo, 700);
+    m_pDivisor->SplitVertically(esquerda, m_pResumo, -380);
     m_pDivisor->SetSashGravity(1.0);
     view->CriaLista(esquerda, m_pCampos);
     ladoEsquerdo->Add(view->Lista(), 1, wxEXPAND);
@@ -102,6 +104,14 @@ CChildFrame::CChildFrame(wxDocument* doc, CQueltoView* view)
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
         e.Enable(Documento() && Documento()->IsModified());
     }, cmd::SALVAR);
+    // The model view passes printing to the summary pane.
+    for (int id : {cmd::IMPRIMIR, cmd::VISUALIZAR_IMPRESSAO}) {
+        Bind(wxEVT_MENU, [this](wxCommandEvent& e) {
+            if (m_pVistaResumo)
+                m_pVistaResumo->Imprime(e.GetId() == cmd::VISUALIZAR_IMPRESSAO);
+        }, id);
+        Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(m_pVistaResumo != nullptr); }, id);
+    }
     Maximize(true);
 }
 
@@ -116,6 +126,10 @@ bool CChildFrame::Destroy() {
     if (Documento())
         for (int s = 0; s < NUMERO_SLOTS; ++s)
             DestroiJanela(static_cast<SlotJanela>(s));
+    // The pane's view leaves the document with its window; the document goes with its
+    // last view.
+    delete m_pVistaResumo;
+    m_pVistaResumo = nullptr;
     return wxDocMDIChildFrame::Destroy();
 }
 

@@ -22,6 +22,9 @@ const FabricaJanela* JanelaResultado(SlotJanela slot);
 // Dialog 219, the choice of the equation: true on OK (the chosen index is then in the
 // header). Empty while the results subsystem has not provided it.
 std::function<bool(CQueltoDoc& doc, wxWindow* pai)>& DialogoEscolhaEquacao();
+// Dialog 199, the analysis of variance, shown modally. Empty while the results subsystem
+// has not provided it (the summary pane then has no button on "F Calculado").
+std::function<void(CQueltoDoc& doc, wxWindow* pai)>& DialogoAnaliseVariancia();
 
 // The document's slot of a result window.
 wxWindow*& SlotDoDocumento(CQueltoDoc& doc, SlotJanela slot);

@@ -116,8 +116,8 @@ CMainFrame::CMainFrame(wxDocManager* gerente, OpcoesPrograma& opcoes)
         SendSizeEvent();
     }, cmd::BARRA_STATUS);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Check(GetStatusBar()->IsShown()); }, cmd::BARRA_STATUS);
-    // Help has no file on this platform; printing belongs to the report editor and the
-    // summary pane.
+    // Help has no file on this platform; printing belongs to the windows that print (a
+    // model window's summary pane, the report editor), which enable it first.
     for (int id : {cmd::AJUDA_TOPICOS, cmd::AJUDA_CONTEXTO, cmd::CONFIGURAR_IMPRESSORA,
                    cmd::IMPRIMIR, cmd::VISUALIZAR_IMPRESSAO})
         Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, id);

@@ -2,6 +2,7 @@
 
 #include "model/arquivo_modelo.h"
 #include "model/cp1252.h"
+#include "model/documento_modelo.h"
 #include "model/tabelas_estatisticas.h"
 #include "results/formato.h"
 #include "shell/nucleo/comandos_janela.h"
@@ -139,7 +140,7 @@ ResultadoEscolha EscolheEquacaoResumo(InterfaceJanelaModelo& janela, ComandosJan
         cab->nEquacaoEscolhida = anterior;
         return ResultadoEscolha::Recusada;
     }
-    janela.Atualiza(3);
+    janela.Atualiza(DICA_RECALCULO);
     return ResultadoEscolha::Escolhida;
 }
 
