@@ -28,7 +28,8 @@ struct GrupoBarra {
     std::vector<int> botoes;
 };
 const GrupoBarra GRUPOS[4] = {
-    {cmd::BARRA_PADRAO, {cmd::NOVO, cmd::ABRIR, 0, cmd::SALVAR, 0, cmd::COPIAR}},
+    {cmd::BARRA_PADRAO, {cmd::NOVO, cmd::ABRIR, 0, cmd::SALVAR, 0, cmd::COPIAR, 0,
+                         cmd::VISUALIZAR_IMPRESSAO, 0, cmd::IMPRIMIR}},
     {cmd::BARRA_EDICAO, {cmd::EDITAR_DADOS, cmd::OPERAR_DADOS, 0, cmd::EXIBIR_VARIAVEIS,
                          cmd::INCLUIR_VARIAVEL, cmd::EXCLUIR_VARIAVEL, cmd::OPERAR_VARIAVEL}},
     {cmd::BARRA_ESTATISTICA, {cmd::CALCULAR, cmd::MODELOS, 0, cmd::PROJETAR, 0, cmd::EQUACAO,

@@ -196,7 +196,9 @@ void CPropertyGridView::Imprime(bool bVisualizar) {
 
 namespace {
 
-wxFont FonteResumoPagina(FonteResumo f, const DispositivoPagina& d) {
+// The font at its size in points on a context whose logical unit is one pixel of the page
+// device: the context draws a point size at its own resolution.
+wxFont FonteResumoPagina(FonteResumo f, const DispositivoPagina& d, const wxDC& dc) {
     double pontos = 8.5;
     bool bNegrito = false, bSublinhado = false;
     switch (f) {
@@ -206,10 +208,12 @@ wxFont FonteResumoPagina(FonteResumo f, const DispositivoPagina& d) {
     case FonteResumo::Secao: pontos = 10, bNegrito = bSublinhado = true; break;
     case FonteResumo::Titulo: pontos = 16; break;
     }
+    const int ppi = dc.GetPPI().y > 0 ? dc.GetPPI().y : 72;
     // "Tahoma", or what fontconfig puts in its place.
-    wxFont fonte(wxFontInfo().FaceName("Tahoma").Bold(bNegrito).Underlined(bSublinhado));
-    fonte.SetPixelSize(wxSize(0, static_cast<int>(pontos * std::max(d.dpiY, 1) / 72.0 + 0.5)));
-    return fonte;
+    return wxFont(wxFontInfo(pontos * std::max(d.dpiY, 1) / ppi)
+                      .FaceName("Tahoma")
+                      .Bold(bNegrito)
+                      .Underlined(bSublinhado));
 }
 
 } // namespace
@@ -225,13 +229,12 @@ int CImpressaoResumo::Prepara(wxDC& dc, const DispositivoPagina& d) {
         return 0;
     }
     const wxFont anterior = dc.GetFont();
-    dc.SetFont(FonteResumoPagina(FonteResumo::Medida, d));
-    wxCoord w = 0, h = 0, descida = 0, entrelinha = 0;
-    dc.GetTextExtent("Xg", &w, &h, &descida, &entrelinha);
+    dc.SetFont(FonteResumoPagina(FonteResumo::Medida, d, dc));
+    const wxFontMetrics m = dc.GetFontMetrics();
     if (anterior.IsOk())
         dc.SetFont(anterior);
     const int dpiX = std::max(d.dpiX, 1), dpiY = std::max(d.dpiY, 1);
-    m_nEntrelinha = std::max(1, static_cast<int>(1.1 * (h + entrelinha) * 254.0 / dpiY));
+    m_nEntrelinha = std::max(1, static_cast<int>(1.1 * (m.height + m.externalLeading) * 254.0 / dpiY));
     const Retangulo a = CalculaAreaImpressao(*cab, d, false);
     const int altura = MultiplicaDivide(a.inferior - a.superior, 254, dpiY);
     const int largura = MultiplicaDivide(a.direita - a.esquerda, 254, dpiX);
@@ -262,7 +265,7 @@ void CImpressaoResumo::DesenhaPagina(wxDC& dc, const DispositivoPagina& d, int p
                              std::max(1, MultiplicaDivide(e.espessura, dpiY, 254)));
             continue;
         }
-        dc.SetFont(FonteResumoPagina(e.fonte, d));
+        dc.SetFont(FonteResumoPagina(e.fonte, d, dc));
         const wxString texto = U(e.texto);
         const int largura = dc.GetTextExtent(texto).x;
         const int x0 = e.alinhamento == Alinhamento::Direita  ? x - largura
