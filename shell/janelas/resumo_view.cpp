@@ -200,20 +200,17 @@ namespace {
 // device: the context draws a point size at its own resolution.
 wxFont FonteResumoPagina(FonteResumo f, const DispositivoPagina& d, const wxDC& dc) {
     double pontos = 8.5;
-    bool bNegrito = false, bSublinhado = false;
+    bool bNegrito = false;
     switch (f) {
     case FonteResumo::Normal: break;
     case FonteResumo::Negrito: bNegrito = true; break;
     case FonteResumo::Medida: pontos = 10; break;
-    case FonteResumo::Secao: pontos = 10, bNegrito = bSublinhado = true; break;
+    case FonteResumo::Secao: pontos = 10, bNegrito = true; break;
     case FonteResumo::Titulo: pontos = 16; break;
     }
     const int ppi = dc.GetPPI().y > 0 ? dc.GetPPI().y : 72;
     // "Tahoma", or what fontconfig puts in its place.
-    return wxFont(wxFontInfo(pontos * std::max(d.dpiY, 1) / ppi)
-                      .FaceName("Tahoma")
-                      .Bold(bNegrito)
-                      .Underlined(bSublinhado));
+    return wxFont(wxFontInfo(pontos * std::max(d.dpiY, 1) / ppi).FaceName("Tahoma").Bold(bNegrito));
 }
 
 } // namespace
@@ -272,6 +269,15 @@ void CImpressaoResumo::DesenhaPagina(wxDC& dc, const DispositivoPagina& d, int p
                        : e.alinhamento == Alinhamento::Centro ? x - largura / 2
                                                               : x;
         dc.DrawText(texto, x0, y);
+        // Section headings are underlined: a rule 0.2 mm thick just below the baseline
+        // (the toolkit's own underline does not follow the page's scale in preview).
+        if (e.fonte == FonteResumo::Secao) {
+            const wxFontMetrics m = dc.GetFontMetrics();
+            dc.SetPen(*wxTRANSPARENT_PEN);
+            dc.SetBrush(*wxBLACK_BRUSH);
+            dc.DrawRectangle(x0, y + m.ascent + m.descent / 3, largura,
+                             std::max(1, MultiplicaDivide(2, dpiY, 254)));
+        }
     }
     dc.SetFont(fonteAnterior.IsOk() ? fonteAnterior : *wxNORMAL_FONT);
     dc.SetTextForeground(textoAnterior);
