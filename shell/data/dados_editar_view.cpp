@@ -13,6 +13,7 @@
 #include "shell/grade/grid_cell_lim_text.h"
 #include "shell/grade/grid_modelo.h"
 #include "shell/grade/impressao_grade.h"
+#include "shell/impressao/servicos_impressao.h"
 #include "shell/nucleo/janela_modelo.h"
 
 #include <wx/checkbox.h>
@@ -329,23 +330,8 @@ bool CDadosEditarView::Salva() {
 
 void CDadosEditarView::Imprime(bool bVisualizar) {
     const wxString titulo = m_pDocumento->GetUserReadableName();
-    if (bVisualizar) {
-        auto* previa = new wxPrintPreview(new CImpressaoGradeModelo(*m_pGrade, titulo),
-                                          new CImpressaoGradeModelo(*m_pGrade, titulo));
-        if (!previa->IsOk()) {
-            delete previa;
-            return;
-        }
-        auto* janela = new wxPreviewFrame(previa, wxGetTopLevelParent(this),
-                                          wxString::FromUTF8("Visualizar impressão - ") + titulo,
-                                          wxDefaultPosition, wxSize(900, 1000));
-        janela->Initialize();
-        janela->Show();
-        return;
-    }
-    wxPrinter impressora;
-    CImpressaoGradeModelo impressao(*m_pGrade, titulo);
-    impressora.Print(this, &impressao, true);
+    ImprimeOuVisualiza(this, titulo, [&] { return new CImpressaoGradeModelo(*m_pGrade, titulo); },
+                       bVisualizar);
 }
 
 bool CDadosEditarView::AoIniciarEdicao(int linha, int coluna) {

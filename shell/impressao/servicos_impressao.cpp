@@ -8,6 +8,8 @@
 #include <wx/pen.h>
 #include <wx/print.h>
 
+#include <memory>
+
 namespace {
 
 wxFont FonteImpressao(const DispositivoPagina& d, int pontos, bool bNegrito) {
@@ -118,4 +120,24 @@ void ImprimeRodape(const CabecalhoModelo& cab, wxDC& dc, const DispositivoPagina
     dc.SetFont(FonteImpressao(d, 10, false));
     dc.DrawText(wxString::FromUTF8("Página ") + wxString::Format("%d de %d", pagina, maxPagina),
                 a.esquerda, a.inferior + h);
+}
+
+void ImprimeOuVisualiza(wxWindow* janela, const wxString& titulo,
+                        const std::function<wxPrintout*()>& fabrica, bool bVisualizar) {
+    if (bVisualizar) {
+        auto* previa = new wxPrintPreview(fabrica(), fabrica());
+        if (!previa->IsOk()) {
+            delete previa;
+            return;
+        }
+        auto* quadro = new wxPreviewFrame(previa, wxGetTopLevelParent(janela),
+                                          wxString::FromUTF8("Visualizar impressão - ") + titulo,
+                                          wxDefaultPosition, wxSize(900, 1000));
+        quadro->Initialize();
+        quadro->Show();
+        return;
+    }
+    wxPrinter impressora;
+    std::unique_ptr<wxPrintout> impressao(fabrica());
+    impressora.Print(janela, impressao.get(), true);
 }

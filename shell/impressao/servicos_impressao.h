@@ -6,8 +6,12 @@
 
 #include "shell/impressao/nucleo/area_impressao.h"
 
+#include <functional>
+
 class wxDC;
 class wxPrintout;
+class wxString;
+class wxWindow;
 
 // The page device of a print job or preview: the printer's resolution, the sheet and the
 // unprintable offsets.
@@ -22,3 +26,8 @@ void ImprimeRodape(const CabecalhoModelo& cab, wxDC& dc, const DispositivoPagina
                    int maxPagina);
 // Line height of a font of that size on the device: character height plus leading.
 int AlturaLinhaImpressao(wxDC& dc, const DispositivoPagina& d, int pontos, bool bNegrito);
+
+// Prints what the printout made by fabrica draws (with the print dialog), or shows its
+// preview ("Visualizar impressão - " and the title) beside the window's frame.
+void ImprimeOuVisualiza(wxWindow* janela, const wxString& titulo,
+                        const std::function<wxPrintout*()>& fabrica, bool bVisualizar);

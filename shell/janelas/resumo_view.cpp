@@ -173,23 +173,9 @@ void CPropertyGridView::Imprime(bool bVisualizar) {
     if (!m_pDocumento || !m_pDocumento->Cabecalho())
         return;
     const wxString titulo = m_pDocumento->GetUserReadableName();
-    if (bVisualizar) {
-        auto* previa = new wxPrintPreview(new CImpressaoResumo(*m_pDocumento, titulo),
-                                          new CImpressaoResumo(*m_pDocumento, titulo));
-        if (!previa->IsOk()) {
-            delete previa;
-            return;
-        }
-        auto* janela = new wxPreviewFrame(previa, wxGetTopLevelParent(m_pGrade),
-                                          wxString::FromUTF8("Visualizar impressão - ") + titulo,
-                                          wxDefaultPosition, wxSize(900, 1000));
-        janela->Initialize();
-        janela->Show();
-        return;
-    }
-    wxPrinter impressora;
-    CImpressaoResumo impressao(*m_pDocumento, titulo);
-    impressora.Print(m_pGrade, &impressao, true);
+    CQueltoDoc* doc = m_pDocumento;
+    ImprimeOuVisualiza(m_pGrade, titulo, [doc, &titulo] { return new CImpressaoResumo(*doc, titulo); },
+                       bVisualizar);
 }
 
 // ---------------------------------------------------------------- printing

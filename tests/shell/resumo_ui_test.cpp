@@ -358,12 +358,7 @@ TEST_F(Resumo, PreviewOpensFromTheToolBarOfTheModelWindow) {
     ASSERT_TRUE(barra->GetToolEnabled(IdWx(cmd::VISUALIZAR_IMPRESSAO)));
     barra->OnLeftClick(IdWx(cmd::VISUALIZAR_IMPRESSAO), false);
     wxPreviewFrame* previa = nullptr;
-    ASSERT_TRUE(Espera([&] {
-        for (wxWindow* w : wxTopLevelWindows)
-            if ((previa = dynamic_cast<wxPreviewFrame*>(w)))
-                return true;
-        return false;
-    }, 5000));
+    ASSERT_TRUE(Espera([&] { return (previa = JanelaPrevia()) != nullptr; }, 5000));
     EXPECT_TRUE(previa->GetTitle().StartsWith(wxString::FromUTF8("Visualizar impressão - ")));
     previa->Close(true);
     ProcessaPendentes();
