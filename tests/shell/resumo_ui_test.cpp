@@ -365,3 +365,31 @@ TEST_F(Resumo, PreviewOpensFromTheToolBarOfTheModelWindow) {
 }
 
 } // namespace
+
+namespace {
+
+// The pane is a second view of the document: closing the model window, by its command or
+// by its frame, must still close and delete the document.
+TEST_F(Resumo, ClosingTheModelWindowStillClosesItsDocument) {
+    for (bool bComando : {true, false}) {
+        if (!bComando) {
+            programa->Gerente()->CreateDocument(
+                wxString((pasta / "arvores.qlt").c_str(), *wxConvFileName), wxDOC_SILENT);
+            ProcessaPendentes();
+            janela = JanelaModelo();
+            ASSERT_NE(janela, nullptr);
+        }
+        ASSERT_EQ(programa->Gerente()->GetDocuments().GetCount(), 1u);
+        EXPECT_EQ(janela->Documento()->GetViews().GetCount(), 2u);
+        if (bComando)
+            wxQueueEvent(janela, new wxCommandEvent(wxEVT_MENU, cmd::FECHAR));
+        else
+            janela->Close();
+        ASSERT_TRUE(Espera([&] { return programa->Gerente()->GetDocuments().GetCount() == 0; },
+                           5000))
+            << bComando;
+        ProcessaPendentes();
+    }
+}
+
+} // namespace
