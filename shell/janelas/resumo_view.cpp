@@ -41,8 +41,11 @@ public:
     bool OnEvent(wxPropertyGrid* grade, wxPGProperty* item, wxWindow* controle,
                  wxEvent& e) const override {
         if (e.GetEventType() == wxEVT_BUTTON) {
-            if (auto* vista = static_cast<CPropertyGridView*>(grade->GetClientData()))
-                grade->CallAfter([vista] { vista->AbreAnaliseVariancia(); });
+            // The pane's view is looked up again when the call runs: it may be gone.
+            grade->CallAfter([grade] {
+                if (auto* vista = static_cast<CPropertyGridView*>(grade->GetClientData()))
+                    vista->AbreAnaliseVariancia();
+            });
             return false;
         }
         return wxPGTextCtrlAndButtonEditor::OnEvent(grade, item, controle, e);

@@ -131,8 +131,26 @@ TEST_F(Resumo, CalculatedTreesShowTheFiguresOfR) {
     EXPECT_TRUE(vista->Item(DESVIO_PADRAO)->HasFlag(wxPG_PROP_READONLY));
     EXPECT_FALSE(vista->Item(CORRELACAO)->HasFlag(wxPG_PROP_READONLY));
 
-    // Page 2's t and significance (confidence capped at 99.99 %).
+    // Every row shows the text of its figure, the Durbin-Watson parent its own.
     const CabecalhoModelo& cab = *doc->Cabecalho();
+    const ResumoModelo r = MontaResumo(cab, QLT_BIN_DIR);
+    for (int i = 0; i < NUMERO_ITENS_RESUMO; ++i)
+        if (!Categoria(i))
+            EXPECT_EQ(Valor(i).utf8_string(), r.valores[static_cast<std::size_t>(i)]) << i;
+    // The library leaves Durbin-Watson out (-1): empty. With a statistic, the parent row
+    // shows the verdict in its colour, the children d and the ordering variable.
+    EXPECT_EQ(Valor(DURBIN_WATSON), "");
+    doc->Cabecalho()->dDurbinWatson[2][0] = 1.9;
+    doc->Cabecalho()->nVariavelOrdenacaoDW = 1;
+    doc->Atualiza(DICA_RECALCULO);
+    const ResumoModelo dw = MontaResumo(cab, QLT_BIN_DIR);
+    ASSERT_FALSE(dw.valores[DURBIN_WATSON].empty());
+    EXPECT_EQ(Valor(DURBIN_WATSON).utf8_string(), dw.valores[DURBIN_WATSON]);
+    EXPECT_EQ(vista->Item(DURBIN_WATSON)->GetCell(1).GetFgCol(), wxColour(0, 0, 255));
+    EXPECT_EQ(Aparado(Valor(D_CALCULADO)), "1,90");
+    EXPECT_EQ(Valor(DW_ORDENACAO), "Height");
+
+    // Page 2's t and significance (confidence capped at 99.99 %).
     const auto paginas = PaginasResumo(cab, MontaResumo(cab, QLT_BIN_DIR), 60, 1700);
     ASSERT_EQ(paginas.size(), 2u);
     std::map<int, std::vector<std::string>> linhas;
