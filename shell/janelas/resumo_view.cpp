@@ -16,13 +16,14 @@
 
 namespace {
 
-wxString U(const std::string& s) { return wxString::FromUTF8(s.data(), s.size()); }
+wxString U(const std::string& s) {
+    return wxString::FromUTF8(s.data(), s.size());
+}
 
 const wxColour FUNDO(250, 250, 219);
 
 wxColour Cor(std::uint32_t rgb) {
-    if (rgb == COR_PADRAO)
-        return wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
+    if (rgb == COR_PADRAO) return wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
     return wxColour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
@@ -32,10 +33,8 @@ public:
     wxString GetName() const override { return "BotaoResumo"; }
     wxPGWindowList CreateControls(wxPropertyGrid* grade, wxPGProperty* item, const wxPoint& pos,
                                   const wxSize& tamanho) const override {
-        wxPGWindowList w =
-            wxPGTextCtrlAndButtonEditor::CreateControls(grade, item, pos, tamanho);
-        if (auto* t = dynamic_cast<wxTextCtrl*>(w.m_primary))
-            t->SetEditable(false);
+        wxPGWindowList w = wxPGTextCtrlAndButtonEditor::CreateControls(grade, item, pos, tamanho);
+        if (auto* t = dynamic_cast<wxTextCtrl*>(w.m_primary)) t->SetEditable(false);
         return w;
     }
     bool OnEvent(wxPropertyGrid* grade, wxPGProperty* item, wxWindow* controle,
@@ -62,8 +61,7 @@ wxPGEditor* EditorBotao() {
 } // namespace
 
 CPropertyGridView::~CPropertyGridView() {
-    if (m_pGrade)
-        m_pGrade->SetClientData(nullptr);
+    if (m_pGrade) m_pGrade->SetClientData(nullptr);
 }
 
 wxPropertyGrid* CPropertyGridView::Cria(wxWindow* pai, CQueltoDoc* doc, CChildFrame* janela) {
@@ -93,16 +91,13 @@ wxPropertyGrid* CPropertyGridView::Cria(wxWindow* pai, CQueltoDoc* doc, CChildFr
             p = new wxStringProperty(legenda, nome);
         m_itens[static_cast<std::size_t>(i)] =
             def.pai < 0 ? m_pGrade->Append(p) : m_pGrade->AppendIn(Item(def.pai), p);
-        if (def.pai >= 0 && !ItemAtivo(i))
-            p->ChangeFlag(wxPG_PROP_READONLY, true);
+        if (def.pai >= 0 && !ItemAtivo(i)) p->ChangeFlag(wxPG_PROP_READONLY, true);
     }
     for (int i = 0; i < NUMERO_ITENS_RESUMO; ++i)
-        if (ITENS_RESUMO[static_cast<std::size_t>(i)].bRecolhido)
-            m_pGrade->Collapse(Item(i));
+        if (ITENS_RESUMO[static_cast<std::size_t>(i)].bRecolhido) m_pGrade->Collapse(Item(i));
     m_pGrade->Bind(wxEVT_PG_CHANGING, &CPropertyGridView::AoMudando, this);
     m_pGrade->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) {
-        if (e.GetWindow() == m_pGrade)
-            m_pGrade = nullptr;
+        if (e.GetWindow() == m_pGrade) m_pGrade = nullptr;
         e.Skip();
     });
     SetDocument(doc);
@@ -112,18 +107,15 @@ wxPropertyGrid* CPropertyGridView::Cria(wxWindow* pai, CQueltoDoc* doc, CChildFr
 }
 
 void CPropertyGridView::OnUpdate(wxView*, wxObject*) {
-    if (!m_bBloqueado)
-        Atualiza();
+    if (!m_bBloqueado) Atualiza();
 }
 
 void CPropertyGridView::Atualiza() {
     CabecalhoModelo* cab = m_pDocumento ? m_pDocumento->Cabecalho() : nullptr;
-    if (!m_pGrade || !cab)
-        return;
+    if (!m_pGrade || !cab) return;
     const ResumoModelo r = MontaResumo(*cab, DiretorioPrograma());
     for (int i = 0; i < NUMERO_ITENS_RESUMO; ++i) {
-        if (Categoria(i) || i == CORRELACAO)
-            continue;
+        if (Categoria(i) || i == CORRELACAO) continue;
         wxPGProperty* p = Item(i);
         p->SetValue(U(r.valores[static_cast<std::size_t>(i)]));
         p->GetCell(1).SetFgCol(Cor(r.cores[static_cast<std::size_t>(i)]));
@@ -150,8 +142,7 @@ void CPropertyGridView::Atualiza() {
 }
 
 void CPropertyGridView::AoMudando(wxPropertyGridEvent& e) {
-    if (e.GetProperty() != Item(CORRELACAO))
-        return;
+    if (e.GetProperty() != Item(CORRELACAO)) return;
     const int nova = static_cast<int>(e.GetValue().GetLong());
     // No question inside the grid's own event: the pick is refused here and carried out
     // after it, the shown value following the outcome.
@@ -161,24 +152,23 @@ void CPropertyGridView::AoMudando(wxPropertyGridEvent& e) {
 }
 
 void CPropertyGridView::Escolhe(int nova) {
-    if (!m_pJanela || !m_pDocumento)
-        return;
-    if (EscolheEquacaoResumo(*m_pJanela, m_pJanela->Comandos(), nova) != ResultadoEscolha::Escolhida)
+    if (!m_pJanela || !m_pDocumento) return;
+    if (EscolheEquacaoResumo(*m_pJanela, m_pJanela->Comandos(), nova) !=
+        ResultadoEscolha::Escolhida)
         Atualiza();
 }
 
 void CPropertyGridView::AbreAnaliseVariancia() {
-    if (const auto& f = DialogoAnaliseVariancia(); f && m_pDocumento)
-        f(*m_pDocumento, nullptr);
+    if (const auto& f = DialogoAnaliseVariancia(); f && m_pDocumento) f(*m_pDocumento, nullptr);
 }
 
 void CPropertyGridView::Imprime(bool bVisualizar) {
-    if (!m_pDocumento || !m_pDocumento->Cabecalho())
-        return;
+    if (!m_pDocumento || !m_pDocumento->Cabecalho()) return;
     const wxString titulo = m_pDocumento->GetUserReadableName();
     CQueltoDoc* doc = m_pDocumento;
-    ImprimeOuVisualiza(m_pGrade, titulo, [doc, &titulo] { return new CImpressaoResumo(*doc, titulo); },
-                       bVisualizar);
+    ImprimeOuVisualiza(
+        m_pGrade, titulo, [doc, &titulo] { return new CImpressaoResumo(*doc, titulo); },
+        bVisualizar);
 }
 
 // ---------------------------------------------------------------- printing
@@ -191,11 +181,20 @@ wxFont FonteResumoPagina(FonteResumo f, const DispositivoPagina& d, const wxDC& 
     double pontos = 8.5;
     bool bNegrito = false;
     switch (f) {
-    case FonteResumo::Normal: break;
-    case FonteResumo::Negrito: bNegrito = true; break;
-    case FonteResumo::Medida: pontos = 10; break;
-    case FonteResumo::Secao: pontos = 10, bNegrito = true; break;
-    case FonteResumo::Titulo: pontos = 16; break;
+    case FonteResumo::Normal:
+        break;
+    case FonteResumo::Negrito:
+        bNegrito = true;
+        break;
+    case FonteResumo::Medida:
+        pontos = 10;
+        break;
+    case FonteResumo::Secao:
+        pontos = 10, bNegrito = true;
+        break;
+    case FonteResumo::Titulo:
+        pontos = 16;
+        break;
     }
     const int ppi = dc.GetPPI().y > 0 ? dc.GetPPI().y : 72;
     // "Tahoma", or what fontconfig puts in its place.
@@ -217,24 +216,22 @@ int CImpressaoResumo::Prepara(wxDC& dc, const DispositivoPagina& d) {
     const wxFont anterior = dc.GetFont();
     dc.SetFont(FonteResumoPagina(FonteResumo::Medida, d, dc));
     const wxFontMetrics m = dc.GetFontMetrics();
-    if (anterior.IsOk())
-        dc.SetFont(anterior);
+    if (anterior.IsOk()) dc.SetFont(anterior);
     const int dpiX = std::max(d.dpiX, 1), dpiY = std::max(d.dpiY, 1);
-    m_nEntrelinha = std::max(1, static_cast<int>(1.1 * (m.height + m.externalLeading) * 254.0 / dpiY));
+    m_nEntrelinha =
+        std::max(1, static_cast<int>(1.1 * (m.height + m.externalLeading) * 254.0 / dpiY));
     const Retangulo a = CalculaAreaImpressao(*cab, d, false);
     const int altura = MultiplicaDivide(a.inferior - a.superior, 254, dpiY);
     const int largura = MultiplicaDivide(a.direita - a.esquerda, 254, dpiX);
-    m_paginas = PaginasResumo(*cab, MontaResumo(*cab, DiretorioPrograma()),
-                              altura / m_nEntrelinha, largura);
+    m_paginas = PaginasResumo(*cab, MontaResumo(*cab, DiretorioPrograma()), altura / m_nEntrelinha,
+                              largura);
     return Paginas();
 }
 
 void CImpressaoResumo::DesenhaPagina(wxDC& dc, const DispositivoPagina& d, int pagina) {
     const CabecalhoModelo* cab = m_doc.Cabecalho();
-    if (!cab || pagina < 1 || pagina > Paginas())
-        return;
-    if (cab->bCabecalho)
-        ImprimeCabecalho(*cab, dc, d);
+    if (!cab || pagina < 1 || pagina > Paginas()) return;
+    if (cab->bCabecalho) ImprimeCabecalho(*cab, dc, d);
     const int dpiX = std::max(d.dpiX, 1), dpiY = std::max(d.dpiY, 1);
     const Retangulo a = CalculaAreaImpressao(*cab, d, false);
     const wxFont fonteAnterior = dc.GetFont();
@@ -275,8 +272,7 @@ void CImpressaoResumo::DesenhaPagina(wxDC& dc, const DispositivoPagina& d, int p
 
 void CImpressaoResumo::OnPreparePrinting() {
     wxDC* dc = GetDC();
-    if (!dc)
-        return;
+    if (!dc) return;
     AjustaEscalaBase(*this);
     Prepara(*dc, DispositivoDe(*this));
 }
@@ -289,11 +285,9 @@ void CImpressaoResumo::GetPageInfo(int* minimo, int* maximo, int* de, int* ate) 
 bool CImpressaoResumo::OnPrintPage(int pagina) {
     wxDC* dc = GetDC();
     const CabecalhoModelo* cab = m_doc.Cabecalho();
-    if (!dc || !cab)
-        return false;
+    if (!dc || !cab) return false;
     AjustaEscalaBase(*this);
-    if (IsPreview())
-        DesenhaMargens(*cab, *dc, m_dispositivo);
+    if (IsPreview()) DesenhaMargens(*cab, *dc, m_dispositivo);
     DesenhaPagina(*dc, m_dispositivo, pagina);
     return true;
 }

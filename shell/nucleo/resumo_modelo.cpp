@@ -55,8 +55,7 @@ double R2Ajustado(double r, int n, int k) {
 void DurbinWatson(const CabecalhoModelo& cab, int j, const std::filesystem::path& pasta,
                   ResumoModelo& r) {
     const double d = EstatisticaDurbinWatson(cab, j);
-    if (d == -1.0)
-        return;
+    if (d == -1.0) return;
     std::string veredito, nivel;
     const int codigo = TestaDurbinWatson(cab, veredito, nivel, pasta);
     r.valores[DURBIN_WATSON] = SemBrancosFinais(SemBrancosFinais(veredito) + " " + nivel);
@@ -73,10 +72,14 @@ void DurbinWatson(const CabecalhoModelo& cab, int j, const std::filesystem::path
 
 std::string MetodoCalculo(int nCalculado) {
     switch (nCalculado) {
-    case 1: return "Geral         ";
-    case 2: return "Simplificado";
-    case 3: return "Dirigido    ";
-    default: return {};
+    case 1:
+        return "Geral         ";
+    case 2:
+        return "Simplificado";
+    case 3:
+        return "Dirigido    ";
+    default:
+        return {};
     }
 }
 
@@ -108,9 +111,8 @@ ResumoModelo MontaResumo(const CabecalhoModelo& cab, const std::filesystem::path
         r.valores[RESIDUOS_1] = FormataC("%3.2d%%", cab.nResiduos1[j]);
         r.valores[RESIDUOS_164] = FormataC("%3.2d%%", cab.nResiduos164[j]);
         r.valores[RESIDUOS_196] = FormataC("%3.2d%%", cab.nResiduos196[j]);
-        r.valores[OUTLIERS] =
-            FormataC("%-4.1d ", cab.nOutliers[j]) +
-            FormataValor("(%5.2f%%)", n > 0 ? cab.nOutliers[j] * 100.0 / n : 0.0);
+        r.valores[OUTLIERS] = FormataC("%-4.1d ", cab.nOutliers[j]) +
+                              FormataValor("(%5.2f%%)", n > 0 ? cab.nOutliers[j] * 100.0 / n : 0.0);
         r.valores[OPCOES_CALCULO] = MetodoCalculo(cab.nCalculado);
     }
     if (cab.bRedeTreinada) {
@@ -132,8 +134,7 @@ ResultadoEscolha EscolheEquacaoResumo(InterfaceJanelaModelo& janela, ComandosJan
         janela.Mensagem(*msg);
         return ResultadoEscolha::Bloqueada;
     }
-    if (!comandos.PortaoGravacao())
-        return ResultadoEscolha::Recusada;
+    if (!comandos.PortaoGravacao()) return ResultadoEscolha::Recusada;
     const int anterior = cab->nEquacaoEscolhida;
     cab->nEquacaoEscolhida = nova;
     if (!janela.Salva()) {
@@ -167,8 +168,8 @@ ElementoImpresso Regua(int linha, int espessura) {
 
 PaginaImpressa PaginaFiguras(const CabecalhoModelo& cab, const ResumoModelo& r, int largura) {
     PaginaImpressa p;
-    p.push_back(Texto(4, "Resultados Estatísticos", FonteResumo::Titulo, largura / 2,
-                      Alinhamento::Centro));
+    p.push_back(
+        Texto(4, "Resultados Estatísticos", FonteResumo::Titulo, largura / 2, Alinhamento::Centro));
     p.push_back(Texto(7, "Modelo", FonteResumo::Secao));
     p.push_back(Texto(8, LeTextoFixo(cab.szReferencia)));
     auto item = [&](int linha, int i) {
@@ -199,8 +200,7 @@ PaginaImpressa CabecaRegressores(bool bTabela, int largura) {
     PaginaImpressa p;
     p.push_back(Texto(4, "Significância dos Regressores", FonteResumo::Titulo, largura / 2,
                       Alinhamento::Centro));
-    if (!bTabela)
-        return p;
+    if (!bTabela) return p;
     p.push_back(Regua(7, 4));
     p.push_back(Texto(7, "Variáveis", FonteResumo::Negrito));
     p.push_back(Texto(7, "Equação", FonteResumo::Negrito, COLUNA_EQUACAO, Alinhamento::Direita));
@@ -229,20 +229,19 @@ std::vector<PaginaImpressa> PaginasResumo(const CabecalhoModelo& cab, const Resu
     // Each row of the table: its three or four texts.
     std::vector<PaginaImpressa> linhas;
     for (int v = 0; v < K - 1; ++v) {
-        if (!cab.bHabilitada[v])
-            continue;
-        linhas.push_back({Texto(0, NomeVariavel(cab, v)),
-                          Texto(0, transformacao(v), FonteResumo::Normal, COLUNA_EQUACAO,
-                                Alinhamento::Direita),
-                          Texto(0, FormataValor("%8.2f", cab.dT[v][j]), FonteResumo::Normal,
-                                COLUNA_T, Alinhamento::Direita),
-                          Texto(0, FormataValor("%5.2f", 100.0 - cab.dSignificancia[v][j]),
-                                FonteResumo::Normal, COLUNA_SIGNIFICANCIA, Alinhamento::Direita)});
+        if (!cab.bHabilitada[v]) continue;
+        linhas.push_back(
+            {Texto(0, NomeVariavel(cab, v)),
+             Texto(0, transformacao(v), FonteResumo::Normal, COLUNA_EQUACAO, Alinhamento::Direita),
+             Texto(0, FormataValor("%8.2f", cab.dT[v][j]), FonteResumo::Normal, COLUNA_T,
+                   Alinhamento::Direita),
+             Texto(0, FormataValor("%5.2f", 100.0 - cab.dSignificancia[v][j]), FonteResumo::Normal,
+                   COLUNA_SIGNIFICANCIA, Alinhamento::Direita)});
     }
     if (K > 0)
-        linhas.push_back({Texto(0, NomeVariavel(cab, K - 1)),
-                          Texto(0, transformacao(K - 1), FonteResumo::Normal, COLUNA_EQUACAO,
-                                Alinhamento::Direita)});
+        linhas.push_back(
+            {Texto(0, NomeVariavel(cab, K - 1)), Texto(0, transformacao(K - 1), FonteResumo::Normal,
+                                                       COLUNA_EQUACAO, Alinhamento::Direita)});
 
     // Rows that fit under the headings; the last page also needs the closing rule's line.
     const int capacidade = std::max(2, nLinhas - PRIMEIRA_LINHA_TABELA);
@@ -261,8 +260,7 @@ std::vector<PaginaImpressa> PaginasResumo(const CabecalhoModelo& cab, const Resu
                 p.push_back(std::move(e));
             }
         proxima += nesta;
-        if (bUltima)
-            p.push_back(Regua(linha, 1));
+        if (bUltima) p.push_back(Regua(linha, 1));
         paginas.push_back(std::move(p));
     } while (proxima < total);
     return paginas;

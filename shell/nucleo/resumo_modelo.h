@@ -15,26 +15,52 @@ class ComandosJanela;
 
 // The rows of the pane in order: six categories and their items.
 enum ItemResumo : int {
-    CAT_DADOS, TOTAL_DADOS, TOTAL_VARIAVEIS, GRAUS_LIBERDADE,
-    CAT_REDES, ERRO_QUADRATICO, ERRO_VALIDACAO, INTERACOES, TOLERANCIA, TAXA_APRENDIZAGEM,
-    CAT_COEFICIENTES, CORRELACAO, DETERMINACAO, R2_AJUSTADO,
-    CAT_TESTES, F_CALCULADO, SIGNIFICANCIA_MODELO, DURBIN_WATSON, D_CALCULADO, DW_ORDENACAO,
-    CAT_NORMALIDADE, RESIDUOS_1, RESIDUOS_164, RESIDUOS_196,
-    CAT_DIVERSOS, DESVIO_PADRAO, OUTLIERS, OPCOES_CALCULO,
+    CAT_DADOS,
+    TOTAL_DADOS,
+    TOTAL_VARIAVEIS,
+    GRAUS_LIBERDADE,
+    CAT_REDES,
+    ERRO_QUADRATICO,
+    ERRO_VALIDACAO,
+    INTERACOES,
+    TOLERANCIA,
+    TAXA_APRENDIZAGEM,
+    CAT_COEFICIENTES,
+    CORRELACAO,
+    DETERMINACAO,
+    R2_AJUSTADO,
+    CAT_TESTES,
+    F_CALCULADO,
+    SIGNIFICANCIA_MODELO,
+    DURBIN_WATSON,
+    D_CALCULADO,
+    DW_ORDENACAO,
+    CAT_NORMALIDADE,
+    RESIDUOS_1,
+    RESIDUOS_164,
+    RESIDUOS_196,
+    CAT_DIVERSOS,
+    DESVIO_PADRAO,
+    OUTLIERS,
+    OPCOES_CALCULO,
     NUMERO_ITENS_RESUMO
 };
 
 struct DefinicaoItemResumo {
     const char* legenda;
-    int pai;          // the row it hangs from; -1 for a category
-    bool bRecolhido;  // starts collapsed
+    int pai;         // the row it hangs from; -1 for a category
+    bool bRecolhido; // starts collapsed
 };
 extern const std::array<DefinicaoItemResumo, NUMERO_ITENS_RESUMO> ITENS_RESUMO;
 
-inline bool Categoria(int item) { return ITENS_RESUMO[static_cast<std::size_t>(item)].pai < 0; }
+inline bool Categoria(int item) {
+    return ITENS_RESUMO[static_cast<std::size_t>(item)].pai < 0;
+}
 // Results are shown, not typed: only the list of "Correlação" and the button of
 // "F Calculado" answer the user.
-inline bool ItemAtivo(int item) { return item == CORRELACAO || item == F_CALCULADO; }
+inline bool ItemAtivo(int item) {
+    return item == CORRELACAO || item == F_CALCULADO;
+}
 
 // Colours of value texts, 0xRRGGBB; COR_PADRAO is the grid's own text colour.
 inline constexpr std::uint32_t COR_PADRAO = 0xFFFFFFFFu;
@@ -68,7 +94,7 @@ enum class Alinhamento { Esquerda, Direita, Centro };
 struct ElementoImpresso {
     int linha = 0;
     int x = 0;
-    std::string texto;           // empty for a rule
+    std::string texto; // empty for a rule
     FonteResumo fonte = FonteResumo::Normal;
     Alinhamento alinhamento = Alinhamento::Esquerda;
     int xFim = 0, espessura = 0; // a rule from x to xFim, espessura thick

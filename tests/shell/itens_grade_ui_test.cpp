@@ -15,7 +15,8 @@ namespace {
 
 struct Itens : ::testing::Test {
     wxFrame* janela = new wxFrame(nullptr, wxID_ANY, "itens", wxDefaultPosition, wxSize(500, 300));
-    wxPropertyGrid* grade = new wxPropertyGrid(janela, wxID_ANY, wxDefaultPosition, wxSize(500, 300));
+    wxPropertyGrid* grade =
+        new wxPropertyGrid(janela, wxID_ANY, wxDefaultPosition, wxSize(500, 300));
     std::vector<wxString> mudancas;
     Itens() {
         grade->Bind(wxEVT_PG_CHANGED,

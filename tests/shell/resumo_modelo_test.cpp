@@ -99,9 +99,9 @@ TEST_F(Resumo, CalculatedModelShowsEveryFigureInItsFormat) {
     };
     for (const auto& [item, texto] : esperados)
         EXPECT_EQ(r.valores[item], texto) << ITENS_RESUMO[item].legenda;
-    EXPECT_EQ(r.correlacoes, (std::vector<std::string>{"1 - 0,8100000 / 0,8000000",
-                                                       "2 - 0,9000000 / 0,8500000",
-                                                       "3 - 0,5000000 / 0,4000000"}));
+    EXPECT_EQ(r.correlacoes,
+              (std::vector<std::string>{"1 - 0,8100000 / 0,8000000", "2 - 0,9000000 / 0,8500000",
+                                        "3 - 0,5000000 / 0,4000000"}));
     EXPECT_EQ(r.nEscolhida, 1);
     EXPECT_EQ(r.cores[CORRELACAO], COR_AZUL);
     EXPECT_EQ(r.cores[F_CALCULADO], COR_PADRAO);
@@ -218,8 +218,7 @@ TEST_F(Escolha, AcceptedPickSavesAndTellsTheViews) {
 
 const ElementoImpresso* Acha(const PaginaImpressa& p, const std::string& inicio) {
     for (const ElementoImpresso& e : p)
-        if (!e.texto.empty() && e.texto.rfind(inicio, 0) == 0)
-            return &e;
+        if (!e.texto.empty() && e.texto.rfind(inicio, 0) == 0) return &e;
     return nullptr;
 }
 
@@ -307,15 +306,15 @@ TEST_F(Resumo, RegressorsSpillOntoFurtherPagesWithTheRuleOnTheLast) {
         int nLinhas;
         std::vector<int> linhasPorPagina; // rows of the table on each page after the first
     } casos[] = {
-        {50, {40}},         // 9 + 40 rows + the rule on line 49: fits exactly
-        {49, {39, 1}},      // the rule would not fit: one row moves on
+        {50, {40}},    // 9 + 40 rows + the rule on line 49: fits exactly
+        {49, {39, 1}}, // the rule would not fit: one row moves on
         {30, {21, 19}},
-        {5, {2, 1, 1}},     // an area too small for the table still moves on (4 rows)
+        {5, {2, 1, 1}}, // an area too small for the table still moves on (4 rows)
     };
     for (const Caso& c : casos) {
-        if (c.nLinhas == 5)
-            cab->nVariaveis = 4;
-        const auto paginas = PaginasResumo(*cab, MontaResumo(*cab, PASTA_PROGRAMA), c.nLinhas, 1700);
+        if (c.nLinhas == 5) cab->nVariaveis = 4;
+        const auto paginas =
+            PaginasResumo(*cab, MontaResumo(*cab, PASTA_PROGRAMA), c.nLinhas, 1700);
         ASSERT_EQ(paginas.size(), c.linhasPorPagina.size() + 1) << c.nLinhas;
         for (std::size_t i = 1; i < paginas.size(); ++i) {
             int maior = 0, nomes = 0, regua = -1;

@@ -29,11 +29,11 @@
 namespace {
 
 // R 4.2: m <- lm(Volume ~ Girth + Height, trees); s <- summary(m)
-constexpr double R_MULTIPLO = 0.973627258134;       // sqrt(s$r.squared)
-constexpr double R2 = 0.947950037782;               // s$r.squared
-constexpr double R2_AJUSTADO_R = 0.944232183338;    // s$adj.r.squared
-constexpr double F_R = 254.972337411;               // s$fstatistic
-constexpr double SIGMA = 3.88183203813;             // s$sigma
+constexpr double R_MULTIPLO = 0.973627258134;    // sqrt(s$r.squared)
+constexpr double R2 = 0.947950037782;            // s$r.squared
+constexpr double R2_AJUSTADO_R = 0.944232183338; // s$adj.r.squared
+constexpr double F_R = 254.972337411;            // s$fstatistic
+constexpr double SIGMA = 3.88183203813;          // s$sigma
 // 100 * mean(abs(resid(m) / s$sigma) <= 1, 1.64, 1.96)
 constexpr double NORMAL_1 = 64.5161290323, NORMAL_164 = 93.5483870968, NORMAL_196 = 96.7741935484;
 // t values and pmax(0.01, 100 * 2 * pt(-abs(t), 28)) of Girth and Height
@@ -117,8 +117,8 @@ TEST_F(Resumo, CalculatedTreesShowTheFiguresOfR) {
     EXPECT_NEAR(Primeiro(Valor(CORRELACAO)), R_MULTIPLO, 1e-6);
     EXPECT_NEAR(Primeiro(Valor(DETERMINACAO)), R2, 1e-6);
     EXPECT_NEAR(Primeiro(Valor(R2_AJUSTADO)), R2_AJUSTADO_R, 1e-6);
-    EXPECT_NEAR(Numero(Aparado(Valor(F_CALCULADO))), F_R, 0.5);            // "%-9.4G": 255
-    EXPECT_NEAR(Numero(Aparado(Valor(DESVIO_PADRAO))), SIGMA, 5e-4);      // "%-9.5G": 3,8818
+    EXPECT_NEAR(Numero(Aparado(Valor(F_CALCULADO))), F_R, 0.5);      // "%-9.4G": 255
+    EXPECT_NEAR(Numero(Aparado(Valor(DESVIO_PADRAO))), SIGMA, 5e-4); // "%-9.5G": 3,8818
     EXPECT_EQ(Aparado(Valor(GRAUS_LIBERDADE)), "28");
     // The library keeps whole percentages.
     EXPECT_NEAR(Numero(Aparado(Valor(RESIDUOS_1))), NORMAL_1, 1.0);
@@ -155,8 +155,7 @@ TEST_F(Resumo, CalculatedTreesShowTheFiguresOfR) {
     ASSERT_EQ(paginas.size(), 2u);
     std::map<int, std::vector<std::string>> linhas;
     for (const ElementoImpresso& e : paginas[1])
-        if (!e.texto.empty() && e.linha >= 9)
-            linhas[e.linha].push_back(e.texto);
+        if (!e.texto.empty() && e.linha >= 9) linhas[e.linha].push_back(e.texto);
     ASSERT_EQ(linhas[9].size(), 4u);
     EXPECT_EQ(linhas[9][0], "Girth");
     EXPECT_NEAR(Numero(Aparado(linhas[9][2])), T_GIRTH, 0.01);
@@ -245,15 +244,15 @@ std::vector<Palavra> Palavras(const std::string& pdf) {
     std::vector<Palavra> r;
     const std::string cmd = "pdftotext -bbox '" + pdf + "' -";
     FILE* f = popen(cmd.c_str(), "r");
-    if (!f)
-        return r;
+    if (!f) return r;
     std::string texto;
     std::array<char, 4096> buf{};
     while (fgets(buf.data(), buf.size(), f))
         texto += buf.data();
     pclose(f);
-    const std::regex pagina("<page "), palavra(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    const std::regex pagina("<page "),
+        palavra(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
     int p = 0;
     std::istringstream linhas(texto);
     std::string l;
@@ -262,15 +261,15 @@ std::vector<Palavra> Palavras(const std::string& pdf) {
         if (std::regex_search(l, pagina))
             ++p;
         else if (std::regex_search(l, m, palavra))
-            r.push_back({p, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
+            r.push_back(
+                {p, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
     }
     return r;
 }
 
 const Palavra* Acha(const std::vector<Palavra>& ps, int pagina, const std::string& texto) {
     for (const Palavra& p : ps)
-        if (p.pagina == pagina && p.texto == texto)
-            return &p;
+        if (p.pagina == pagina && p.texto == texto) return &p;
     return nullptr;
 }
 
@@ -279,8 +278,8 @@ const Palavra* Acha(const std::vector<Palavra>& ps, int pagina, const std::strin
 int ImprimePdf(CImpressaoResumo& impressao, const std::string& arquivo, int& entrelinha) {
     const double pt = 72.0 / 600;
     const DispositivoPagina d = DispositivoA4(600);
-    cairo_surface_t* sup = cairo_pdf_surface_create(arquivo.c_str(), d.larguraFisica * pt,
-                                                    d.alturaFisica * pt);
+    cairo_surface_t* sup =
+        cairo_pdf_surface_create(arquivo.c_str(), d.larguraFisica * pt, d.alturaFisica * pt);
     cairo_t* cr = cairo_create(sup);
     int paginas = 0;
     {
@@ -335,8 +334,7 @@ TEST_F(Resumo, BothPagesPrintWithTheirLinesWhereTheyBelong) {
     // "Significância" of the headings ends 125 mm right of the area's left edge.
     const Palavra* cabecalho = nullptr;
     for (const Palavra& p : ps)
-        if (p.pagina == 2 && p.texto == "Significância" && p.y0 > topo + 6 * linha)
-            cabecalho = &p;
+        if (p.pagina == 2 && p.texto == "Significância" && p.y0 > topo + 6 * linha) cabecalho = &p;
     ASSERT_NE(cabecalho, nullptr);
     EXPECT_NEAR(cabecalho->x1, esquerda + 125 * mm, 1.5);
     EXPECT_NEAR(Acha(ps, 2, "Equação")->x1, esquerda + 54 * mm, 1.5);
@@ -361,8 +359,7 @@ TEST_F(Resumo, FortyVariablesWithWideMarginsSpillOntoAThirdPage) {
     EXPECT_EQ(Acha(ps, 3, "V01"), nullptr);
     // Nothing of the table below the bottom margin (4 cm above the sheet's foot).
     for (const Palavra& p : ps)
-        if (p.texto.size() == 3 && p.texto[0] == 'V')
-            EXPECT_LT(p.y1, 841.9 - 113.4) << p.texto;
+        if (p.texto.size() == 3 && p.texto[0] == 'V') EXPECT_LT(p.y1, 841.9 - 113.4) << p.texto;
     // The footer with its page count: "3" pages.
     EXPECT_NE(Acha(ps, 3, "3"), nullptr);
 }
@@ -403,8 +400,8 @@ TEST_F(Resumo, ClosingTheModelWindowStillClosesItsDocument) {
             wxQueueEvent(janela, new wxCommandEvent(wxEVT_MENU, cmd::FECHAR));
         else
             janela->Close();
-        ASSERT_TRUE(Espera([&] { return programa->Gerente()->GetDocuments().GetCount() == 0; },
-                           5000))
+        ASSERT_TRUE(
+            Espera([&] { return programa->Gerente()->GetDocuments().GetCount() == 0; }, 5000))
             << bComando;
         ProcessaPendentes();
     }
