@@ -1,7 +1,6 @@
 #include "model/ambiente.h"
 
 #include <cstring>
-#include <dlfcn.h>
 #include <langinfo.h>
 #include <locale.h>
 
@@ -36,9 +35,8 @@ SeparadoresNumero SeparadoresDoSistema() {
     return s;
 }
 
-std::filesystem::path PastaDoModulo(const void* endereco) {
-    Dl_info info{};
-    if (::dladdr(endereco, &info) == 0 || !info.dli_fname)
-        return {};
-    return std::filesystem::path(info.dli_fname).parent_path();
+std::filesystem::path PastaDoExecutavel() {
+    std::error_code erro;
+    const auto executavel = std::filesystem::read_symlink("/proc/self/exe", erro);
+    return erro ? std::filesystem::path() : executavel.parent_path();
 }

@@ -6,9 +6,9 @@
 #include <filesystem>
 
 void DefineDiretorioPrograma(const std::filesystem::path& pasta);
-// The folder of the executable or shared library that holds the given address (a
-// companion library finds its own folder so); empty when unknown.
-std::filesystem::path PastaDoModulo(const void* endereco);
+// The folder of the running process's executable, the program folder also for a companion
+// library loaded from elsewhere; empty when unknown.
+std::filesystem::path PastaDoExecutavel();
 const std::filesystem::path& DiretorioPrograma();
 
 struct SeparadoresNumero {

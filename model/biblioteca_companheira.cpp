@@ -54,7 +54,8 @@ std::filesystem::path BibliotecaCompanheira::Caminho(BibliotecaQlt biblioteca) c
 }
 
 ResultadoChamada BibliotecaCompanheira::Chama(BibliotecaQlt biblioteca, int ordinal,
-                                              const std::filesystem::path& modelo) const {
+                                              const std::filesystem::path& modelo,
+                                              const AntesDeLiberar& antesDeLiberar) const {
     ResultadoChamada r;
     ::dlerror();
     Modulo modulo(Caminho(biblioteca));
@@ -76,6 +77,8 @@ ResultadoChamada BibliotecaCompanheira::Chama(BibliotecaQlt biblioteca, int ordi
         r.bResultado = reinterpret_cast<EntradaCalcular>(simbolo)(caminho);
     else
         r.bResultado = reinterpret_cast<EntradaDados>(simbolo)(caminho) != 0;
+    if (antesDeLiberar)
+        antesDeLiberar(simbolo);
     return r;
 }
 

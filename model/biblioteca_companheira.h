@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 enum class BibliotecaQlt { Calcular, Dados };
@@ -41,10 +42,15 @@ public:
     static const char* NomeEntrada(BibliotecaQlt biblioteca, int ordinal);
     std::filesystem::path Caminho(BibliotecaQlt biblioteca) const;
 
+    // Runs after the entry returned and before the library is freed, with an address
+    // inside the library: the windowing layer deletes there whatever it still holds of it.
+    using AntesDeLiberar = std::function<void(const void* enderecoNaBiblioteca)>;
+
     // Loads, calls and frees. The calculation library's entries return a one-byte
     // boolean, the data library's a full-width one.
     ResultadoChamada Chama(BibliotecaQlt biblioteca, int ordinal,
-                           const std::filesystem::path& modelo) const;
+                           const std::filesystem::path& modelo,
+                           const AntesDeLiberar& antesDeLiberar = {}) const;
 
     // The messages of the model commands: string 269 with the real file name, and the
     // missing-entry text of each library.

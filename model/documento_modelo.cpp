@@ -182,7 +182,8 @@ bool DocumentoModelo::Abre(const std::filesystem::path& caminho) {
 
 bool DocumentoModelo::RecalculaDirigido(const std::filesystem::path& caminho) {
     const BibliotecaCompanheira biblioteca(m_ambiente.pastaPrograma);
-    const ResultadoChamada r = biblioteca.Chama(BibliotecaQlt::Calcular, ORDINAL_DIRIGIDO, caminho);
+    const ResultadoChamada r = biblioteca.Chama(BibliotecaQlt::Calcular, ORDINAL_DIRIGIDO, caminho,
+                                                m_ambiente.antesDeLiberar);
     switch (r.situacao) {
     case SituacaoChamada::BibliotecaAusente:
         m_interacao.Mensagem(BibliotecaCompanheira::MensagemBibliotecaAusenteAbertura());

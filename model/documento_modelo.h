@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/arquivo_modelo.h"
+#include "model/biblioteca_companheira.h"
 #include "model/definicoes_variaveis.h"
 #include "model/notificador.h"
 #include "model/senha.h"
@@ -49,6 +50,8 @@ struct AmbienteDocumento {
     std::filesystem::path pastaPrograma; // the companion libraries and shipped data files
     std::filesystem::path pastaUsuario;  // the user's copy of "variaveis.cfg"
     MargensPagina margens;
+    // What the windowing layer deletes of a companion library before it is freed.
+    BibliotecaCompanheira::AntesDeLiberar antesDeLiberar;
 };
 
 class DocumentoModelo {

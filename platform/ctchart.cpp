@@ -96,9 +96,10 @@ void CTChart::OnTamanho(wxSizeEvent& e) {
 
 void CTChart::DesenhaEm(wxDC& dc, const wxRect& area) const { DesenhaGrafico(dc, area, m_modelo); }
 
-void CTChart::Imprime(wxDC& dc, const wxRect& area, const EstiloGrafico& estilo) {
+void CTChart::Imprime(wxDC& dc, const wxRect& area, const EstiloGrafico& estilo,
+                      double pixelsPorPonto) {
     m_modelo.painel.gradienteVisivel = GradienteNaImpressao(estilo);
-    DesenhaGrafico(dc, area, m_modelo);
+    DesenhaGrafico(dc, area, m_modelo, pixelsPorPonto);
     m_modelo.painel.gradienteVisivel = estilo.bGradiente != 0;
 }
 

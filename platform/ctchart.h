@@ -63,7 +63,9 @@ public:
     // Output: into a rectangle of a preview or printer context; the style's grey-tone rule
     // switches the gradient for the drawing and restores it after.
     void DesenhaEm(wxDC& dc, const wxRect& area) const;
-    void Imprime(wxDC& dc, const wxRect& area, const EstiloGrafico& estilo);
+    // pixelsPorPonto: the page's units per typographic point (0: the device's own).
+    void Imprime(wxDC& dc, const wxRect& area, const EstiloGrafico& estilo,
+                 double pixelsPorPonto = 0);
     wxBitmap Imagem(const wxSize& tamanho) const;
     std::string ImagemSVG(const wxSize& tamanho) const;
     // Copies the picture: a bitmap, plus SVG for programs that take it.

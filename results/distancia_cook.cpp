@@ -114,7 +114,7 @@ std::array<DadosGrafico, 2> PreencheGraficosCook(const ResultadoCook& r) {
     g[0].titulo = "Resíduo Padronizado x Valor Estimado";
     g[1].titulo = "Distância de Cook";
     const std::size_t n = r.bCalculado ? r.distancia.size() : 0;
-    SerieGrafico pontos0, pontos1;
+    SerieDados pontos0, pontos1;
     double lo = std::numeric_limits<double>::infinity(), hi = -lo, zMax = 2.0;
     double dMax = 1.0, dMin = 0.0;
     for (std::size_t k = 0; k < n; ++k) {
@@ -146,7 +146,7 @@ std::array<DadosGrafico, 2> PreencheGraficosCook(const ResultadoCook& r) {
         g[0].series.resize(3);
     }
     g[0].series.push_back(std::move(pontos0));
-    SerieGrafico linha;
+    SerieDados linha;
     if (n > 0) {
         const double fim = r.nDados + 1.0;
         g[1].eixoX = Faixa(0.0, fim);

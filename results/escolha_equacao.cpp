@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <memory>
 
 namespace {
@@ -114,8 +115,12 @@ std::vector<std::array<std::string, 7>> ValoresAvaliandos(const CabecalhoModelo&
             const int cod = cab.nTransformacao[dep][e];
             const double pe = cab.dExpoente[dep][e];
             const double valor = InverteTransformacao(y, cod, pe);
-            const double maximo = InverteTransformacao(y + std::sqrt(h) * s * t, cod, pe);
-            const double minimo = InverteTransformacao(y - std::sqrt(h) * s * t, cod, pe);
+            double maximo = InverteTransformacao(y + std::sqrt(h) * s * t, cod, pe);
+            double minimo = InverteTransformacao(y - std::sqrt(h) * s * t, cod, pe);
+            // A decreasing transformation of the price (1/x, a negative power) turns the
+            // upper bound of the regression scale into the lower price.
+            if (maximo < minimo)
+                std::swap(maximo, minimo);
             const double pMax = std::fabs(maximo - valor) / valor * 100;
             const double pMin = std::fabs(minimo - valor) / valor * 100;
             linhas.push_back({FormataC("%i", i), FormataNumero(valor, 2), FormataNumero(maximo, 2),

@@ -17,7 +17,7 @@ FaixaEixo FaixaComMargem(double minimo, double maximo) {
 
 void AdicionaLinhasReferencia(DadosGrafico& g, double lo, double hi) {
     for (double v : {-2.0, 0.0, 2.0}) {
-        SerieGrafico s;
+        SerieDados s;
         s.pontos.push_back({lo, v, {}, CorPonto::EstiloLinha});
         s.pontos.push_back({hi, v, {}, CorPonto::EstiloLinha});
         g.series.push_back(std::move(s));

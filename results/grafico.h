@@ -17,15 +17,15 @@ enum class CorPonto {
     Preto,       // RGB 0, 0, 0
 };
 
-struct PontoGrafico {
+struct PontoDados {
     double x = 0.0;
     double y = 0.0;
     std::string rotulo;
     CorPonto cor = CorPonto::Serie;
 };
 
-struct SerieGrafico {
-    std::vector<PontoGrafico> pontos;
+struct SerieDados {
+    std::vector<PontoDados> pontos;
 };
 
 // An axis range; definida is false when the window leaves the axis as it was.
@@ -37,7 +37,7 @@ struct FaixaEixo {
 
 struct DadosGrafico {
     std::string titulo;
-    std::vector<SerieGrafico> series;
+    std::vector<SerieDados> series;
     FaixaEixo eixoX;
     FaixaEixo eixoY;
     std::string tituloEixoX;

@@ -89,6 +89,18 @@ double ProximoExpoente(double p, double passo) {
 
 } // namespace
 
+int NumeroPassos(const std::string& incremento, const std::string& passo) {
+    double I = 0.0, P = 0.0;
+    LeNumero(incremento, I);
+    LeNumero(passo, P);
+    if (P == 0.0)
+        P = 1.0;
+    const double razao = std::trunc(I / P);
+    if (!std::isfinite(razao) || razao < 1)
+        return 0;
+    return static_cast<int>(std::min(razao, 1e6));
+}
+
 ResultadoLinearizacao BuscaPotencias(CabecalhoModelo& copia, ListaDados& dados, int variavel,
                                      const std::string& incremento, const std::string& passo,
                                      Notificador& notificador,
@@ -124,10 +136,9 @@ ResultadoLinearizacao BuscaPotencias(CabecalhoModelo& copia, ListaDados& dados, 
     }
     if (P == 0.0)
         P = 1.0;
-    const double razao = I / P;
-    if (!std::isfinite(razao) || !std::isfinite(p0) || std::trunc(razao) < 1)
+    const int N = NumeroPassos(incremento, passo);
+    if (N < 1 || !std::isfinite(p0))
         return res;
-    const int N = static_cast<int>(std::min(std::trunc(razao), 1e6));
     res.nPassos = N;
 
     DadosBusca d = MontaDados(copia, dados, idx, v, e);

@@ -25,6 +25,10 @@ struct ResultadoLinearizacao {
     std::vector<PassoLinearizacao> passos; // every exponent tried, in order
 };
 
+// The number of steps N = trunc(I / P) of the texts of "Incremento" and "Passo" (a P of
+// exactly 0 counts as 1); 0 when no step is taken.
+int NumeroPassos(const std::string& incremento, const std::string& passo);
+
 // copia: the working copy of the header (its nEquacaoEscolhida is the equation e);
 // dados: the document's records, whose residuals of e are rewritten when an exponent is
 // kept; variavel: the checked row, a position among the enabled variables, or -1;

@@ -97,7 +97,7 @@ DadosGrafico PreencheGraficoResiduos(const ResultadoResiduos& r, bool bEscalaReg
     const auto& x = bEscalaRegressao ? r.estimadoTransf : r.estimado;
     const auto& res = bEscalaRegressao ? r.residuoTransf : r.residuo;
     const double s = bEscalaRegressao ? r.desvioPadrao : r.desvioPadraoEstimativa;
-    SerieGrafico pontos;
+    SerieDados pontos;
     double lo = std::numeric_limits<double>::infinity(), hi = -lo, z = 2.0;
     for (int i = 0; i < r.nIncluidos; ++i) {
         const double ordenada = res[i] / s;

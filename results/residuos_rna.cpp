@@ -22,7 +22,7 @@ DadosGrafico Grafico(const std::vector<std::array<std::string, 6>>& linhas, int 
                      const char* titulo) {
     DadosGrafico g;
     g.titulo = titulo;
-    SerieGrafico pontos;
+    SerieDados pontos;
     double lo = std::numeric_limits<double>::infinity(), hi = -lo, z = 2.0;
     for (const auto& l : linhas) {
         const double x = Numero(l[colunaX]), y = Numero(l[5]);

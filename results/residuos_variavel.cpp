@@ -54,7 +54,7 @@ DadosGrafico Grafico(std::string titulo, const std::vector<double>& x, const std
                      const std::vector<int>& rotulos, FaixaEixo (*eixoX)(double, double)) {
     DadosGrafico g;
     g.titulo = std::move(titulo);
-    SerieGrafico pontos;
+    SerieDados pontos;
     double lo = std::numeric_limits<double>::infinity(), hi = -lo, m = 2.0;
     for (std::size_t i = 0; i < x.size(); ++i) {
         if (std::isfinite(x[i])) {

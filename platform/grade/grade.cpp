@@ -4,6 +4,7 @@
 #include "tools/tabela_texto.h"
 
 #include <wx/clipbrd.h>
+#include <wx/dcclient.h>
 #include <wx/dataobj.h>
 #include <wx/msgdlg.h>
 #include <wx/pen.h>
@@ -45,6 +46,28 @@ private:
     Notificador& m_n;
 };
 
+// Draws a cell's text as CGrade::TextoNaLargura says: never a cut number, and wrapped
+// headings when the grid asks for them.
+class CRenderizadorGrade : public wxGridCellStringRenderer {
+public:
+    void Draw(wxGrid& grade, wxGridCellAttr& atributo, wxDC& dc, const wxRect& celula, int linha,
+              int coluna, bool bSelecionada) override {
+        wxGridCellRenderer::Draw(grade, atributo, dc, celula, linha, coluna, bSelecionada);
+        SetTextColoursAndFont(grade, atributo, dc, bSelecionada);
+        int h = wxALIGN_LEFT, v = wxALIGN_CENTRE;
+        atributo.GetAlignment(&h, &v);
+        const std::string texto = static_cast<CGrade&>(grade).TextoNaLargura(
+            dc, linha, coluna, celula.width - 2 * kMargemTexto);
+        wxRect r = celula;
+        r.Inflate(-1);
+        grade.DrawTextRectangle(dc, wxString::FromUTF8(texto.data(), texto.size()), r, h, v);
+    }
+    wxGridCellRenderer* Clone() const override { return new CRenderizadorGrade; }
+
+    // wxGrid leaves a pixel inside the cell on each side and a text margin of one more.
+    static constexpr int kMargemTexto = 2;
+};
+
 } // namespace
 
 CGrade::CGrade(wxWindow* pai, wxWindowID id, const wxPoint& pos, const wxSize& tamanho, long estilo)
@@ -58,6 +81,17 @@ CGrade::CGrade(wxWindow* pai, wxWindowID id, const wxPoint& pos, const wxSize& t
     SetCellHighlightColour(wxColour(0x2F, 0x6F, 0xDE));
     SetSelectionBackground(wxColour(0xCF, 0xE0, 0xFA));
     SetSelectionForeground(*wxBLACK);
+    SetDefaultRenderer(new CRenderizadorGrade);
+    // Column borders can be dragged (in the headings as in the cells); rows keep their height.
+    EnableDragGridSize(true);
+    DisableDragRowSize();
+    Bind(wxEVT_GRID_COL_SIZE, &CGrade::AoRedimensionar, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        e.Skip();
+        if (m_pTabela && GetNumberRows() > LinhasFixas() && GetNumberCols() > ColunasFixas() &&
+            (GetNumberFrozenRows() != LinhasFixas() || GetNumberFrozenCols() != ColunasFixas()))
+            CallAfter([this] { CongelaFixas(); });
+    });
     Bind(wxEVT_GRID_CELL_LEFT_CLICK, &CGrade::AoClicar, this);
     Bind(wxEVT_GRID_EDITOR_SHOWN, &CGrade::AoMostrarEditor, this);
     Bind(wxEVT_GRID_CELL_CHANGING, &CGrade::AoAlterando, this);
@@ -77,8 +111,14 @@ void CGrade::DefineTabela(CTabelaGrade* tabela, int linhasFixas, int colunasFixa
     m_pTabela = tabela;
     SetTable(tabela, true, wxGridSelectCells);
     m_nColunaClassificada = -1;
-    if (GetNumberRows() > linhasFixas && GetNumberCols() > colunasFixas)
-        FreezeTo(linhasFixas, colunasFixas);
+    CongelaFixas();
+}
+
+void CGrade::CongelaFixas() {
+    if (!m_pTabela) return;
+    FreezeTo(0, 0);
+    if (GetNumberRows() > LinhasFixas() && GetNumberCols() > ColunasFixas())
+        FreezeTo(LinhasFixas(), ColunasFixas());
 }
 
 void CGrade::SincronizaTamanho() {
@@ -165,6 +205,11 @@ void CGrade::AoClicarFixa(int linha, int coluna) {
 
 void CGrade::AoClicar(wxGridEvent& e) {
     const int linha = e.GetRow(), coluna = e.GetCol();
+    // A press on a column's border starts wx's resizing of that column, not a sort.
+    if (m_cursorMode == WXGRID_CURSOR_RESIZE_COL) {
+        e.Skip();
+        return;
+    }
     if (linha < LinhasFixas()) {
         AoClicarFixa(linha, coluna);
         return;
@@ -256,6 +301,47 @@ bool CGrade::Copia() {
     if (!trava) return false;
     return wxTheClipboard->SetData(
         new wxTextDataObject(wxString::FromUTF8(texto.data(), texto.size())));
+}
+
+std::string CGrade::TextoNaLargura(wxDC& dc, int linha, int coluna, int largura) const {
+    const std::string texto = TextoCelula(linha, coluna);
+    const MedidaTexto medida = [&dc](const std::string& s) {
+        return dc.GetTextExtent(wxString::FromUTF8(s.data(), s.size())).x;
+    };
+    if (!m_bCabecalhoQuebrado || linha >= LinhasFixas()) return TextoVisivel(texto, largura, medida);
+    std::string linhas;
+    for (const std::string& l : QuebraTexto(texto, largura, medida))
+        linhas += (linhas.empty() ? "" : "\n") + l;
+    return linhas;
+}
+
+std::string CGrade::TextoMostrado(int linha, int coluna) {
+    wxClientDC dc(GetGridWindow());
+    dc.SetFont(GetCellFont(linha, coluna));
+    return TextoNaLargura(dc, linha, coluna,
+                          CellToRect(linha, coluna).width - 2 * CRenderizadorGrade::kMargemTexto);
+}
+
+void CGrade::AjustaAlturaCabecalho() {
+    if (!m_bCabecalhoQuebrado || !m_pTabela) return;
+    wxClientDC dc(GetGridWindow());
+    for (int r = 0; r < LinhasFixas(); ++r) {
+        int altura = GetDefaultRowSize();
+        for (int c = 0; c < GetNumberCols(); ++c) {
+            if (GetColSize(c) == 0) continue;
+            dc.SetFont(GetCellFont(r, c));
+            const std::string texto = TextoMostrado(r, c);
+            const int nLinhas = 1 + static_cast<int>(std::count(texto.begin(), texto.end(), '\n'));
+            altura = std::max(altura, nLinhas * dc.GetCharHeight() + 8);
+        }
+        if (altura != GetRowSize(r)) SetRowSize(r, altura);
+    }
+}
+
+void CGrade::AoRedimensionar(wxGridSizeEvent& e) {
+    AjustaAlturaCabecalho();
+    if (m_pOuvinte) m_pOuvinte->AoRedimensionarColuna(e.GetRowOrCol());
+    e.Skip();
 }
 
 void CGrade::DefineLinhasGrade(LinhasGrade linhas) {

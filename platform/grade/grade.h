@@ -30,6 +30,8 @@ public:
     virtual void AoMudarCelulaAtual(int linha, int coluna) {}
     // The rows were sorted by a click on a heading.
     virtual void AoClassificarCabecalho(int coluna, bool bCrescente) {}
+    // The user dragged a column's border to a new width.
+    virtual void AoRedimensionarColuna(int coluna) {}
 };
 
 enum class LinhasGrade { Nenhuma, Horizontais, Verticais, Ambas };
@@ -53,6 +55,9 @@ public:
     int ColunasFixas() const { return m_pTabela ? m_pTabela->ColunasFixas() : 0; }
     // After the table changed its number of rows or columns by itself.
     void SincronizaTamanho();
+    // Freezes the fixed rows and columns in place (again, after their sizes changed). wx
+    // refuses while the window is too small for them; the grid tries again as it grows.
+    void CongelaFixas();
 
     void DefineOuvinte(OuvinteGrade* ouvinte) { m_pOuvinte = ouvinte; }
     void DefineNotificador(Notificador* n) { m_pNotificador = n; }
@@ -89,6 +94,17 @@ public:
     std::string TextoSelecao() const;
     bool Copia();
 
+    // What a cell shows in largura pixels of a device whose font is the cell's: a number
+    // too wide becomes '#' marks; with wrapped headings, a heading's lines joined by "\n".
+    std::string TextoNaLargura(wxDC& dc, int linha, int coluna, int largura) const;
+    // What the screen shows of a cell at its column's present width.
+    std::string TextoMostrado(int linha, int coluna);
+    // Headings wrap into as many lines as their column's width needs; the heading rows
+    // grow to the tallest (again whenever a column is resized).
+    void DefineCabecalhoQuebrado(bool b) { m_bCabecalhoQuebrado = b; }
+    bool CabecalhoQuebrado() const { return m_bCabecalhoQuebrado; }
+    void AjustaAlturaCabecalho();
+
     void DefineLinhasGrade(LinhasGrade linhas);
     LinhasGrade Linhas() const { return m_linhas; }
 
@@ -120,6 +136,7 @@ private:
     void AoAlterada(wxGridEvent& e);
     void AoSelecionar(wxGridEvent& e);
     void AoTecla(wxKeyEvent& e);
+    void AoRedimensionar(wxGridSizeEvent& e);
 
     CTabelaGrade* m_pTabela = nullptr;
     OuvinteGrade* m_pOuvinte = nullptr;
@@ -133,4 +150,5 @@ private:
     LinhasGrade m_linhas = LinhasGrade::Ambas;
     MargensImpressaoGrade m_margens;
     bool m_bWysiwyg = false;
+    bool m_bCabecalhoQuebrado = false;
 };

@@ -1,10 +1,12 @@
 // The program's entry point: Portuguese for GTK's own texts is asked before GTK starts.
 #include "platform/idioma.h"
+#include "results/ui/registro_resultados.h"
 #include "shell/app/quelto_app.h"
 
 wxIMPLEMENT_APP_NO_MAIN(CQueltoApp);
 
 int main(int argc, char** argv) {
     PreparaIdiomaAmbiente();
+    RegistraJanelasResultados();
     return wxEntry(argc, argv);
 }

@@ -7,6 +7,7 @@
 #include "platform/grafico/estilos_grafico.h"
 #include "platform/idioma.h"
 #include "platform/perfil.h"
+#include "shell/app/objetos_biblioteca.h"
 #include "shell/controles/notificador_wx.h"
 #include "shell/data/dados_frame.h"
 #include "shell/data/janela_dados.h"
@@ -16,6 +17,9 @@
 #include "shell/dialogos/dica_do_dia_dlg.h"
 #include "shell/dialogos/sobre_dlg.h"
 #include "shell/dialogos/tela_abertura.h"
+#include "shell/impressao/configurar_pagina.h"
+#include "shell/impressao/nucleo/area_impressao.h"
+#include "shell/impressao/servicos_impressao.h"
 #include "shell/janelas/main_frame.h"
 #include "shell/janelas/perfil_wx.h"
 #include "shell/janelas/quelto_view.h"
@@ -26,11 +30,24 @@
 #include <wx/docview.h>
 #include <wx/fileconf.h>
 #include <wx/msgdlg.h>
+#include <wx/printdlg.h>
 #include <wx/stdpaths.h>
 
 
 namespace {
 Programa* g_pAtual = nullptr;
+
+// The recent-file list of the "Arquivo" menu holds five models.
+class GerenteDocumentos : public wxDocManager {
+public:
+    GerenteDocumentos() : wxDocManager(0, false) { Initialize(); }
+    wxFileHistory* OnCreateFileHistory() override { return new wxFileHistory(5); }
+};
+
+MargensPagina MargensDe(const RetanguloPerfil& r) {
+    return {.nEsquerda = r.esquerda, .nDireita = r.direita, .nSuperior = r.topo,
+            .nInferior = r.base};
+}
 
 std::unique_ptr<wxFileConfig> PerfilHistorico() {
     return std::make_unique<wxFileConfig>("Quelto", "Orvel", ArquivoPerfil(), wxEmptyString,
@@ -101,9 +118,9 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
 
     ServicosDocumento servicos = CQueltoDoc::Servicos();
     servicos.ambiente.pastaPrograma = DiretorioPrograma();
+    servicos.ambiente.antesDeLiberar = EliminaObjetosDaBiblioteca;
     servicos.ambiente.pastaUsuario = CQueltoDoc::Caminho(wxStandardPaths::Get().GetUserDataDir());
-    servicos.ambiente.margens = {m_opcoes.rectMargens.esquerda, m_opcoes.rectMargens.topo,
-                                 m_opcoes.rectMargens.direita, m_opcoes.rectMargens.base};
+    servicos.ambiente.margens = MargensDe(m_opcoes.rectMargens);
     if (!servicos.assistente)
         servicos.assistente = [](CabecalhoModelo& cab, const ListaDefinicoes& b, SenhaSessao& s) {
             return ExecutaAssistenteNovoModelo(wxTheApp->GetTopWindow(), cab, b, s);
@@ -117,7 +134,16 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
             AbreJanelaDados(&doc, dynamic_cast<wxMDIParentFrame*>(principal)));
     });
 
-    m_pGerente = std::make_unique<wxDocManager>();
+    // Page setup: margins confirmed there become the defaults of new and converted models
+    // (and the profile's at exit); the margins are typed in the profile's unit.
+    CConfigurarPagina::DefineUnidade(m_opcoes.nUnidade == 1 ? FATOR_CENTIMETROS : FATOR_POLEGADAS);
+    CConfigurarPagina::AoDefinirMargens() = [this](const MargensPagina& m) {
+        m_opcoes.rectMargens = {.esquerda = m.nEsquerda, .topo = m.nSuperior,
+                                .direita = m.nDireita, .base = m.nInferior};
+        CQueltoDoc::Servicos().ambiente.margens = m;
+    };
+
+    m_pGerente = std::make_unique<GerenteDocumentos>();
     m_pModeloTemplate = new wxDocTemplate(
         m_pGerente.get(), wxString::FromUTF8("Modelos do Quelto e do Tramvo"), "*.qlt;*.tzw",
         wxString(), "qlt", "Modelo Quelto", "Vista Modelo", CLASSINFO(CQueltoDoc),
@@ -152,7 +178,10 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
     // Without a model window the calculator command still reaches the main window.
     m_pPrincipal->Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_pCalculadora->Alterna(); },
                        cmd::CALCULADORA);
-    m_pPrincipal->Maximize(m_opcoes.bMaximizada != 0 || r.Vazio());
+    m_pPrincipal->Bind(wxEVT_MENU, [this](wxCommandEvent&) { ConfiguraImpressora(); },
+                       cmd::CONFIGURAR_IMPRESSORA);
+    // The stored rectangle is the restored size; the window always starts maximized.
+    m_pPrincipal->Maximize(true);
     m_pPrincipal->Show();
 
     if (pasta) {
@@ -184,6 +213,15 @@ void Programa::Saudacao() {
     bemVindo.ShowModal();
 }
 
+void Programa::ConfiguraImpressora() {
+    // wx 3.2 has no setup mode of the print dialog: the page setup dialog is the one
+    // where the printer (with its paper and orientation) is chosen without printing.
+    wxPageSetupDialogData dados(ImpressoraPrograma());
+    wxPageSetupDialog dlg(m_pPrincipal, &dados);
+    if (dlg.ShowModal() == wxID_OK)
+        ImpressoraPrograma() = dlg.GetPageSetupDialogData().GetPrintData();
+}
+
 void Programa::AtendeInstancias() {
     if (!m_pServidor || !m_pPrincipal)
         return;
@@ -199,6 +237,7 @@ void Programa::AtendeInstancias() {
 
 void Programa::Encerra() {
     m_relogio.Stop();
+    CConfigurarPagina::AoDefinirMargens() = nullptr;
     m_pServidor.reset();
     if (m_opcoes.bLidas)
         GravaOpcoes(PerfilPrograma(), m_opcoes, TabelaEstilosGraficos());

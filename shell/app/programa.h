@@ -49,6 +49,8 @@ public:
     const CLinhaComando& LinhaComando() const { return m_linha; }
     // Answers the requests of other instances waiting now (the timer does it too).
     void AtendeInstancias();
+    // Printer setup: the printer chosen becomes the one printing starts from.
+    void ConfiguraImpressora();
 
     static Programa* Atual();
 

@@ -53,9 +53,20 @@ CDadosBar::CDadosBar(wxWindow* pai) : wxPanel(pai, wxID_ANY) {
     s->Add(fechar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     SetSizer(s);
     m_pTexto->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
-        m_pTexto->CallAfter([t = m_pTexto] { t->SelectAll(); });
+        if (m_bDigitando)
+            m_bDigitando = false; // the typed character stays where the user goes on typing
+        else
+            m_pTexto->CallAfter([t = m_pTexto] { t->SelectAll(); });
         e.Skip();
     });
+}
+
+void CDadosBar::Digita(const wxString& caractere) {
+    m_bDigitando = !m_pTexto->HasFocus();
+    m_pTexto->SetFocus();
+    m_pTexto->SelectAll();
+    m_pTexto->WriteText(caractere);
+    m_pTexto->SetInsertionPointEnd();
 }
 
 void CDadosBar::MostraDirecao(bool bParaDireita) {

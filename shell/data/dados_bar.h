@@ -29,6 +29,9 @@ public:
     wxCheckBox* Validacao() const { return m_pValidacao; }
     CBotaoPlano* Enter() const { return m_pEnter; }
     void MostraDirecao(bool bParaDireita);
+    // A character typed in the grid: the edit box takes the focus and the character
+    // replaces its text.
+    void Digita(const wxString& caractere);
 
 private:
     wxStaticText* m_pRotulo;
@@ -36,4 +39,5 @@ private:
     wxTextCtrl* m_pTexto;
     wxCheckBox* m_pHabilitado;
     wxCheckBox* m_pValidacao;
+    bool m_bDigitando = false;
 };

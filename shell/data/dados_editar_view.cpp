@@ -16,6 +16,7 @@
 #include "shell/impressao/servicos_impressao.h"
 #include "shell/nucleo/janela_modelo.h"
 
+#include <wx/arrstr.h>
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/dcscreen.h>
@@ -39,6 +40,11 @@ std::function<int(wxDialog&)>& CDadosEditarView::ExecutaDialogo() {
     return f;
 }
 
+std::function<bool(wxPrintout&)>& CDadosEditarView::ExecutaImpressao() {
+    static std::function<bool(wxPrintout&)> f;
+    return f;
+}
+
 CDadosEditarView::CDadosEditarView(wxWindow* pai, CQueltoDoc* doc, CDadosBar* barra,
                                    TipoGradeRegistros tipo)
     : wxPanel(pai, tipo == TipoGradeRegistros::Dados ? 1129 : 1130), m_pDocumento(doc),
@@ -52,6 +58,7 @@ CDadosEditarView::CDadosEditarView(wxWindow* pai, CQueltoDoc* doc, CDadosBar* ba
     m_pGrade->DefineNotificador(&m_notificador);
     m_pGrade->DefineClassificacaoCabecalho(true);
     m_pGrade->DefineImpressaoWysiwyg(true);
+    m_pGrade->DefineCabecalhoQuebrado(true);
     m_pGrade->DefineComparacaoColuna([this](int c) {
         return c < PRIMEIRA_COLUNA_VALOR ? FuncaoComparacao(ComparaTexto)
                                          : FuncaoComparacao(ComparaNumerico);
@@ -60,6 +67,7 @@ CDadosEditarView::CDadosEditarView(wxWindow* pai, CQueltoDoc* doc, CDadosBar* ba
     s->Add(m_pGrade, 1, wxEXPAND | wxALL, 2);
     SetSizer(s);
     m_pGrade->Bind(wxEVT_KEY_DOWN, &CDadosEditarView::AoTecla, this);
+    m_pGrade->Bind(wxEVT_CHAR, &CDadosEditarView::AoCaractere, this);
     m_pGrade->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &CDadosEditarView::AoMenu, this);
 }
 
@@ -102,14 +110,20 @@ bool CDadosEditarView::Abre(bool bAvisa) {
 void CDadosEditarView::AjustaLarguras() {
     for (int c = 0; c < m_pRegistros->Colunas(); ++c)
         m_pGrade->SetColSize(c, m_pRegistros->LarguraColuna(c) * m_nDpi / kTwips);
-    // The number column fits its bold heading.
+    // Every column is at least as wide as the longest word of its bold heading, so a
+    // heading wraps between words, never inside one.
     wxClientDC dc(m_pGrade);
     dc.SetFont(m_pGrade->GetDefaultCellFont().Bold());
-    m_pGrade->SetColSize(COLUNA_NUMERO, std::max(m_pGrade->GetColSize(COLUNA_NUMERO),
-                                                 dc.GetTextExtent("Dado").x + 14));
+    for (int c = COLUNA_NUMERO; c < m_pRegistros->Colunas(); ++c) {
+        const std::string titulo = m_pRegistros->Texto(0, c);
+        int largura = m_pGrade->GetColSize(c);
+        for (const wxString& palavra : wxSplit(wxString::FromUTF8(titulo.data(), titulo.size()), ' '))
+            largura = std::max(largura, dc.GetTextExtent(palavra).x + 14);
+        m_pGrade->SetColSize(c, largura);
+    }
     // The frozen columns take their new widths.
-    m_pGrade->FreezeTo(0, 0);
-    m_pGrade->FreezeTo(1, 2);
+    m_pGrade->CongelaFixas();
+    m_pGrade->AjustaAlturaCabecalho();
 }
 
 void CDadosEditarView::VaiPara(int linha, int coluna) {
@@ -139,8 +153,11 @@ bool CDadosEditarView::GravaGrade() {
 void CDadosEditarView::AoAtualizar(int nDica) {
     if (nDica == DICA_GRAVACAO && m_pRegistros->Modificado() && !GravaGrade())
         m_pDocumento->Modelo().RecusaGravacao();
-    if (m_pBarra && IsShown())
-        m_pBarra->Texto()->Enable(!m_pRegistros->Bloqueado() && !m_pRegistros->SomenteLeitura());
+    if (m_pBarra && IsShown()) {
+        const bool bAberto = !m_pRegistros->Bloqueado() && !m_pRegistros->SomenteLeitura();
+        m_pBarra->Texto()->Enable(bAberto);
+        if (m_pRegistros->Tipo() == TipoGradeRegistros::Dados) m_pBarra->Habilitado()->Enable(bAberto);
+    }
 }
 
 bool CDadosEditarView::PerguntaFechamento(bool bRecalcula) {
@@ -173,9 +190,10 @@ void CDadosEditarView::AtualizaBarra(int linha, int coluna) {
     m_nColunaAtual = std::max(coluna, PRIMEIRA_COLUNA_TEXTO);
     if (!m_pBarra || linha < 1) return;
     const std::string texto = m_pRegistros->Texto(linha, m_nColunaAtual);
-    m_pBarra->Texto()->ChangeValue(wxString::FromUTF8(texto.data(), texto.size()));
+    const wxString valor = wxString::FromUTF8(texto.data(), texto.size());
     m_pBarra->Texto()->SetMaxLength(
-        static_cast<unsigned long>(m_pRegistros->LimiteColuna(m_nColunaAtual)));
+        CGridCellLimText::LimiteCaixa(m_pRegistros->LimiteColuna(m_nColunaAtual), valor));
+    m_pBarra->Texto()->ChangeValue(valor);
     const std::string rotulo = m_pRegistros->Rotulo(linha, m_nColunaAtual);
     m_pBarra->Rotulo()->SetLabel(wxString::FromUTF8(rotulo.data(), rotulo.size()));
     if (m_pRegistros->Tipo() == TipoGradeRegistros::Dados && linha <= m_pRegistros->Linhas()) {
@@ -222,7 +240,8 @@ void CDadosEditarView::AlternaEnter() {
 void CDadosEditarView::Ativa(bool bAtiva) {
     if (!m_pBarra || !bAtiva) return;
     const bool bDados = m_pRegistros->Tipo() == TipoGradeRegistros::Dados;
-    m_pBarra->Habilitado()->Enable(bDados);
+    m_pBarra->Habilitado()->Enable(bDados && !m_pRegistros->Bloqueado() &&
+                                   !m_pRegistros->SomenteLeitura());
     m_pBarra->Validacao()->Enable(bDados);
     m_pBarra->MostraDirecao(m_bEnterParaDireita);
     m_pBarra->Texto()->Enable(!m_pRegistros->Bloqueado() && !m_pRegistros->SomenteLeitura());
@@ -307,6 +326,7 @@ void CDadosEditarView::Classifica() {
     m_pGrade->ClassificaColuna(chave, ordem == 0);
     m_pRegistros->GravaClassificacao(chave, ordem == 0);
     MarcaDocumento();
+    AtualizaBarra(m_pGrade->GetGridCursorRow(), m_pGrade->GetGridCursorCol());
 }
 
 void CDadosEditarView::AplicaCor(uint32_t cor, bool bFundo) {
@@ -330,6 +350,11 @@ bool CDadosEditarView::Salva() {
 
 void CDadosEditarView::Imprime(bool bVisualizar) {
     const wxString titulo = m_pDocumento->GetUserReadableName();
+    if (!bVisualizar && ExecutaImpressao()) {
+        CImpressaoGradeModelo impressao(*m_pGrade, titulo);
+        ExecutaImpressao()(impressao);
+        return;
+    }
     ImprimeOuVisualiza(this, titulo, [&] { return new CImpressaoGradeModelo(*m_pGrade, titulo); },
                        bVisualizar);
 }
@@ -357,6 +382,15 @@ void CDadosEditarView::AoMudarCelulaAtual(int linha, int coluna) {
 void CDadosEditarView::AoClassificarCabecalho(int, bool) {
     m_pRegistros->DefineModificado(true);
     m_pGrade->ForceRefresh();
+    // Other rows now stand under the cursor: the bar shows the one there now, or leaving
+    // it would write the old row's text into this one.
+    AtualizaBarra(m_pGrade->GetGridCursorRow(), m_pGrade->GetGridCursorCol());
+}
+
+void CDadosEditarView::AoRedimensionarColuna(int) {
+    // A width is part of the model: saving stores it.
+    m_pRegistros->DefineModificado(true);
+    MarcaDocumento();
 }
 
 void CDadosEditarView::AoTecla(wxKeyEvent& e) {
@@ -381,22 +415,64 @@ void CDadosEditarView::AoTecla(wxKeyEvent& e) {
     e.Skip();
 }
 
-void CDadosEditarView::AoMenu(wxGridEvent& e) {
-    if (e.GetRow() >= 1 && e.GetCol() >= PRIMEIRA_COLUNA_TEXTO) VaiPara(e.GetRow(), e.GetCol());
-    wxMenu menu;
+void CDadosEditarView::AoCaractere(wxKeyEvent& e) {
+    const wxChar c = e.GetUnicodeKey();
+    const int linha = m_pGrade->GetGridCursorRow(), coluna = m_pGrade->GetGridCursorCol();
+    if (!m_pBarra || c < ' ' || c == WXK_DELETE || e.ControlDown() || e.AltDown() ||
+        m_pGrade->IsCellEditControlEnabled() || !m_pBarra->Texto()->IsEnabled() ||
+        !m_pRegistros->Editavel(linha, coluna)) {
+        e.Skip();
+        return;
+    }
+    // Typing goes to the bar's edit box; the cell takes the text when the box lets go.
+    AtualizaBarra(linha, coluna);
+    m_pBarra->Digita(wxString(c));
+}
+
+bool CDadosEditarView::EstiloDisponivel() const {
+    const wxWindow* foco = wxWindow::FindFocus();
+    const bool bGradeFocada = foco && (foco == m_pGrade || foco->GetParent() == m_pGrade);
+    return bGradeFocada && !m_pRegistros->Bloqueado() && !m_pRegistros->SomenteLeitura() &&
+           m_nLinhaAtual >= 1 && m_nLinhaAtual <= m_pRegistros->Linhas();
+}
+
+bool CDadosEditarView::EstiloMarcado(EstiloCelula estilo) const {
+    if (m_nLinhaAtual < 1 || m_nLinhaAtual > m_pRegistros->Linhas()) return false;
+    const FormatoCelula f = m_pRegistros->Formato(m_nLinhaAtual, m_nColunaAtual);
+    switch (estilo) {
+    case EstiloCelula::Negrito:
+        return f.bNegrito != 0;
+    case EstiloCelula::Italico:
+        return f.bItalico != 0;
+    case EstiloCelula::Sublinhado:
+        return f.bSublinhado != 0;
+    }
+    return false;
+}
+
+void CDadosEditarView::MontaMenuContexto(wxMenu& menu) {
     menu.Append(wxID_COPY, "Copiar");
     menu.Append(wxID_PASTE, "Colar");
+    menu.Enable(wxID_PASTE, CGridModelo::AreaTransferenciaTemTexto());
     menu.AppendSeparator();
     menu.Append(ID_ADICIONAR, "Adicionar");
     menu.Append(ID_EXCLUIR, "Excluir ...");
     menu.Append(wxID_SAVE, "Salvar");
-    const bool bDados = m_pRegistros->Tipo() == TipoGradeRegistros::Dados;
-    bool bHabilitada = true;
-    if (bDados && m_nLinhaAtual >= 1) {
-        bHabilitada = m_pRegistros->Linha(m_nLinhaAtual - 1).marca == MarcaLinha::Habilitada;
+    if (m_pRegistros->Tipo() == TipoGradeRegistros::Dados && m_nLinhaAtual >= 1) {
+        const bool bHabilitada =
+            m_pRegistros->Linha(m_nLinhaAtual - 1).marca == MarcaLinha::Habilitada;
         menu.AppendSeparator();
         menu.Append(ID_ALTERNA_HABILITACAO, bHabilitada ? "Desabilitar" : "Habilitar");
     }
+}
+
+void CDadosEditarView::AoMenu(wxGridEvent& e) {
+    if (e.GetRow() >= 1 && e.GetCol() >= PRIMEIRA_COLUNA_TEXTO) VaiPara(e.GetRow(), e.GetCol());
+    wxMenu menu;
+    MontaMenuContexto(menu);
+    const bool bHabilitada =
+        m_nLinhaAtual < 1 || m_nLinhaAtual > m_pRegistros->Linhas() ||
+        m_pRegistros->Linha(m_nLinhaAtual - 1).marca == MarcaLinha::Habilitada;
     const int escolha = GetPopupMenuSelectionFromUser(menu);
     switch (escolha) {
     case wxID_COPY:

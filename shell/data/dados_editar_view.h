@@ -18,6 +18,8 @@ class CGridModelo;
 class CQueltoDoc;
 class CTabelaDados;
 class wxDialog;
+class wxMenu;
+class wxPrintout;
 
 inline constexpr char MSG_SALVAR_MODELO[] = "Deseja salvar as alterações do modelo %1 ?";
 
@@ -64,9 +66,17 @@ public:
     void AlternaEstilo(EstiloCelula estilo);
     bool Salva();
     void Imprime(bool bVisualizar);
+    // The pop-up menu of the grid ("Colar" greyed without text on the clipboard).
+    void MontaMenuContexto(wxMenu& menu);
+    // Bold, italic and underline: usable while the model is open for edits, the grid has
+    // the focus and a cell is current; checked as the current cell is.
+    bool EstiloDisponivel() const;
+    bool EstiloMarcado(EstiloCelula estilo) const;
 
     // Runs a dialog of this window; tests put scripted answers in its place.
     static std::function<int(wxDialog&)>& ExecutaDialogo();
+    // Prints a job in place of the system's print dialog and printer (tests).
+    static std::function<bool(wxPrintout&)>& ExecutaImpressao();
 
     // OuvinteGrade
     bool AoIniciarEdicao(int linha, int coluna) override;
@@ -74,6 +84,7 @@ public:
     void AoAlterarCelula(int linha, int coluna) override;
     void AoMudarCelulaAtual(int linha, int coluna) override;
     void AoClassificarCabecalho(int coluna, bool bCrescente) override;
+    void AoRedimensionarColuna(int coluna) override;
 
 private:
     int Executa(wxDialog& dlg);
@@ -81,6 +92,7 @@ private:
     void AjustaLarguras();
     void VaiPara(int linha, int coluna);
     void AoTecla(wxKeyEvent& e);
+    void AoCaractere(wxKeyEvent& e);
     void AoMenu(wxGridEvent& e);
     std::vector<int> LinhasSelecionadas() const;
 

@@ -138,6 +138,16 @@ CDadosFrame::~CDadosFrame() {
         m_pDocumento->m_pJanelaDados = nullptr;
 }
 
+bool CDadosFrame::TryBefore(wxEvent& e) {
+    // Printing and saving are this window's own: the document manager, which sees
+    // commands first, would print its current view's drawing (a blank page) and save
+    // without the cell being edited.
+    if (e.GetEventType() == wxEVT_MENU &&
+        (e.GetId() == wxID_PRINT || e.GetId() == wxID_PREVIEW || e.GetId() == wxID_SAVE))
+        return wxMDIChildFrame::TryBefore(e);
+    return wxDocMDIChildFrame::TryBefore(e);
+}
+
 void CDadosFrame::MontaMenu() {
     auto* arquivo = new wxMenu;
     arquivo->Append(wxID_SAVE, "&Salvar\tCtrl+S");
@@ -169,9 +179,9 @@ void CDadosFrame::MontaMenu() {
                    0, cmd::PROJETAR, cmd::RESULTADOS})
         ItemModelo(ferramentas, id);
     auto* formatar = new wxMenu;
-    formatar->Append(ID_NEGRITO, "&Negrito\tCtrl+B");
-    formatar->Append(ID_ITALICO, wxString::FromUTF8("&Itálico\tCtrl+I"));
-    formatar->Append(ID_SUBLINHADO, "&Sublinhado\tCtrl+U");
+    formatar->AppendCheckItem(ID_NEGRITO, "&Negrito\tCtrl+B");
+    formatar->AppendCheckItem(ID_ITALICO, wxString::FromUTF8("&Itálico\tCtrl+I"));
+    formatar->AppendCheckItem(ID_SUBLINHADO, "&Sublinhado\tCtrl+U");
     formatar->AppendSeparator();
     formatar->Append(ID_COR, "&Cor");
     formatar->Append(ID_COR_FUNDO, "Cor de &fundo");
@@ -308,6 +318,19 @@ void CDadosFrame::AoAtualizarMenu(wxUpdateUIEvent& e) {
     case ID_COR:
     case ID_COR_FUNDO:
         e.Enable(false); // the colours come from the report editor's format bar
+        break;
+    case ID_NEGRITO:
+    case ID_ITALICO:
+    case ID_SUBLINHADO: {
+        const EstiloCelula estilo = e.GetId() == ID_NEGRITO   ? EstiloCelula::Negrito
+                                    : e.GetId() == ID_ITALICO ? EstiloCelula::Italico
+                                                              : EstiloCelula::Sublinhado;
+        e.Enable(Ativa()->EstiloDisponivel());
+        e.Check(Ativa()->EstiloMarcado(estilo));
+        break;
+    }
+    case wxID_PASTE:
+        e.Enable(CGridModelo::AreaTransferenciaTemTexto());
         break;
     default: {
         // Passed-on commands follow the model window's rules; any other model command

@@ -43,6 +43,9 @@ public:
     bool SemPergunta() const { return m_bSemPergunta; }
     void AoAtualizar(int nDica);
 
+protected:
+    bool TryBefore(wxEvent& e) override;
+
 private:
     void MontaMenu();
     void AoMudarAba();

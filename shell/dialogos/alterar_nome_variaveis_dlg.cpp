@@ -56,6 +56,13 @@ void CAlterarNomeVariaveis::OnAplicar(wxCommandEvent&) {
     const int s = m_pLista->GetSelection();
     if (s == wxNOT_FOUND) return;
     const wxString nome = m_pNome->GetValue();
+    if (nome.Strip(wxString::both).empty()) {
+        // A variable without a name cannot be told apart in any list of the model.
+        m_notificador.Mensagem(NOME_VAZIO);
+        m_pNome->ChangeValue(m_pLista->GetString(s));
+        m_pNome->SetFocus();
+        return;
+    }
     if (!NomeVariavelValido(TextoUtf8(nome))) {
         m_notificador.Mensagem(NOME_INVALIDO);
         return;

@@ -25,6 +25,7 @@ public:
     static constexpr int ID_APLICAR = 1019;
     static constexpr const char* NOME_INVALIDO =
         "O nome contém caracteres que não podem ser gravados no modelo.";
+    static constexpr const char* NOME_VAZIO = "O nome da variável não pode ficar em branco.";
 
 private:
     void OnSelecao(wxCommandEvent& evento);

@@ -166,6 +166,16 @@ wxBitmap IconeFigura(Figura figura, int tamanho) {
         Traco(gc, *wxWHITE, 3, {{11, 11}, {21, 21}});
         Traco(gc, *wxWHITE, 3, {{21, 11}, {11, 21}});
         break;
+    case Figura::Cancelar: // a no-entry sign: leave without changing anything
+        Circulo(gc, 16, 16, 12, wxColour(120, 128, 140));
+        Traco(gc, *wxWHITE, 3.2, {{9.5, 16}, {22.5, 16}});
+        break;
+    case Figura::Linearizar: { // points on a bending curve and the straight line it becomes
+        Traco(gc, wxColour(96, 110, 130), 1.6, {{4, 4}, {4, 28}, {28, 28}});
+        Traco(gc, wxColour(230, 120, 30), 2.2, {{6, 26}, {14, 24}, {20, 19}, {24, 12}, {27, 5}});
+        Traco(gc, azul, 2.4, {{6, 25}, {27, 8}});
+        break;
+    }
     case Figura::ProximaDica:
         Circulo(gc, 16, 16, 12, azul);
         Traco(gc, *wxWHITE, 3, {{10, 16}, {21, 16}});

@@ -6,7 +6,9 @@
 #include <wx/bitmap.h>
 
 enum class Figura {
+    Cancelar = 157, // "Cancelar"/"Fechar" of the result dialogs
     Ajuda = 161,
+    Linearizar = 166,
     NovoModelo = 168,
     Fechar = 170,
     AbrirModelo = 171,

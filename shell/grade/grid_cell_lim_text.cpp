@@ -12,10 +12,17 @@ void CGridCellLimText::DefineLimite(int nLimite) {
     m_nLimite = LimiteValido(nLimite);
 }
 
+unsigned long CGridCellLimText::LimiteCaixa(int nLimite, const wxString& texto) {
+    return std::max(static_cast<unsigned long>(LimiteValido(nLimite)),
+                    static_cast<unsigned long>(texto.length()));
+}
+
 void CGridCellLimText::BeginEdit(int row, int col, wxGrid* grid) {
-    wxGridCellTextEditor::BeginEdit(row, col, grid);
     m_nLimite = LimiteValido(m_nLimite);
-    Text()->SetMaxLength(static_cast<unsigned long>(m_nLimite));
+    // The limit is set before the box takes the text: a box limited below the text's
+    // length refuses the whole text and would come back empty.
+    Text()->SetMaxLength(LimiteCaixa(m_nLimite, grid->GetCellValue(row, col)));
+    wxGridCellTextEditor::BeginEdit(row, col, grid);
 }
 
 wxGridCellEditor* CGridCellLimText::Clone() const {

@@ -65,6 +65,11 @@ bool CGridModelo::ColaTexto(int linha, int coluna, const std::string& texto, boo
     return true;
 }
 
+bool CGridModelo::AreaTransferenciaTemTexto() {
+    wxClipboardLocker trava;
+    return !!trava && wxTheClipboard->IsSupported(wxDF_UNICODETEXT);
+}
+
 bool CGridModelo::ColaAreaTransferencia() {
     wxString texto;
     {
@@ -167,7 +172,7 @@ void CGridModelo::ImprimeCelula(wxDC& dc, int linha, int coluna, const wxRect& r
         alinhamento |= wxALIGN_RIGHT;
     else if (f.alinhamento == AlinhamentoGrade::Centro)
         alinhamento |= wxALIGN_CENTER_HORIZONTAL;
-    const std::string texto = TextoCelula(linha, coluna);
+    const std::string texto = TextoNaLargura(dc, linha, coluna, r.width - 4);
     dc.SetClippingRegion(r);
     dc.DrawLabel(wxString::FromUTF8(texto.data(), texto.size()), r.Deflate(2, 0), alinhamento);
     dc.DestroyClippingRegion();

@@ -30,6 +30,8 @@ public:
     // valid or editable.
     bool ColaTexto(int linha, int coluna, const std::string& texto, bool bSeleciona);
     bool ColaAreaTransferencia() override;
+    // The clipboard holds plain text (what a paste needs).
+    static bool AreaTransferenciaTemTexto();
 
     // Printing: lays the pages out for a device (the model's margins become the kit's
     // print margins) and answers the number of pages; then prints one page (1-based) on a

@@ -2,6 +2,7 @@
 
 #include "model/cp1252.h"
 #include "model/ui/quelto_doc.h"
+#include "shell/dialogos/escape_cancela.h"
 #include "shell/impressao/margens_dlg.h"
 #include "shell/impressao/nucleo/area_impressao.h"
 
@@ -95,7 +96,7 @@ CConfigurarPagina::CConfigurarPagina(CQueltoDoc* doc, wxWindow* pai)
             w->Disable();
     m_pLinha1->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { m_bAlterado = true; });
     m_pLinha2->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { m_bAlterado = true; });
-    SetEscapeId(wxID_CANCEL);
+    EscapeCancela(this);
 }
 
 void CConfigurarPagina::AoMarcar(wxCommandEvent& e) {

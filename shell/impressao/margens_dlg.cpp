@@ -18,6 +18,10 @@ constexpr int kIds[4] = {1067, 1066, 1063, 1060}; // top, right, left, bottom
 constexpr const char* kRotulos[4] = {"&Superior:", "&Direita:", "&Esquerda:", "&Inferior:"};
 constexpr int kLimite = 31680;
 
+const char* Abreviatura(int fator) {
+    return fator == FATOR_CENTIMETROS ? "cm" : "pol";
+}
+
 void Avisa(wxWindow* pai, const std::string& texto) {
     if (Notificador* n = CQueltoDoc::Servicos().notificador) {
         n->Mensagem(texto, IconeMensagem::Exclamacao);
@@ -32,7 +36,7 @@ CMarginsDlg::CMarginsDlg(wxWindow* pai, int fator, int larguraPapel, int alturaP
     : wxDialog(pai, wxID_ANY, wxString::FromUTF8("Configurar Página")), m_nFator(fator),
       m_nLargura(larguraPapel), m_nAltura(alturaPapel) {
     auto* grade = new wxFlexGridSizer(3, wxSize(8, 8));
-    const wxString unidade = fator == FATOR_CENTIMETROS ? "cm" : "pol";
+    const wxString unidade = Abreviatura(fator);
     for (int i = 0; i < 4; ++i) {
         grade->Add(new wxStaticText(this, wxID_ANY, wxString::FromUTF8(kRotulos[i])), 0,
                    wxALIGN_CENTER_VERTICAL);
@@ -66,7 +70,14 @@ bool CMarginsDlg::TransferDataFromWindow() {
     int unidades[4];
     for (int i = 0; i < 4; ++i) {
         double v = 0;
-        LeNumero(Campo(kIds[i])->GetValue().utf8_string(), v);
+        if (!LeMedidaDialogo(Campo(kIds[i])->GetValue().utf8_string(), Separadores().decimal,
+                             Abreviatura(m_nFator), v) ||
+            std::abs(v) > 1e6) {
+            Avisa(this, Texto(290));
+            Campo(kIds[i])->SetFocus();
+            Campo(kIds[i])->SelectAll();
+            return false;
+        }
         unidades[i] = static_cast<int>(std::lround(v * 1000.0));
     }
     const Retangulo t =

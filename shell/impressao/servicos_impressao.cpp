@@ -4,11 +4,22 @@
 
 #include <wx/datetime.h>
 #include <wx/dc.h>
+#include <wx/docview.h>
 #include <wx/font.h>
 #include <wx/pen.h>
+#include <wx/cmndata.h>
 #include <wx/print.h>
 
 #include <memory>
+
+wxPrintData& ImpressoraPrograma() {
+    // The document manager's print data, which its own print and preview commands use;
+    // without one (a window shown on its own), data kept to the end of the process.
+    if (wxDocManager* gerente = wxDocManager::GetDocumentManager())
+        return gerente->GetPageSetupDialogData().GetPrintData();
+    static auto* dados = new wxPrintData;
+    return *dados;
+}
 
 namespace {
 
@@ -64,6 +75,8 @@ void AjustaEscalaBase(wxPrintout& impressao) {
     impressao.GetPageSizePixels(&w, &h);
     if (!dc || w <= 0 || h <= 0) return;
     const wxSize tamanho = dc->GetSize();
+    // A context that knows no size of its own (a PDF surface) keeps the caller's scale.
+    if (tamanho.x <= 0 || tamanho.y <= 0) return;
     dc->SetUserScale(static_cast<double>(tamanho.x) / w, static_cast<double>(tamanho.y) / h);
     dc->SetLogicalOrigin(0, 0);
     dc->SetDeviceOrigin(0, 0);
@@ -125,7 +138,7 @@ void ImprimeRodape(const CabecalhoModelo& cab, wxDC& dc, const DispositivoPagina
 void ImprimeOuVisualiza(wxWindow* janela, const wxString& titulo,
                         const std::function<wxPrintout*()>& fabrica, bool bVisualizar) {
     if (bVisualizar) {
-        auto* previa = new wxPrintPreview(fabrica(), fabrica());
+        auto* previa = new wxPrintPreview(fabrica(), fabrica(), &ImpressoraPrograma());
         if (!previa->IsOk()) {
             delete previa;
             return;
@@ -137,7 +150,10 @@ void ImprimeOuVisualiza(wxWindow* janela, const wxString& titulo,
         quadro->Show();
         return;
     }
-    wxPrinter impressora;
+    // The printer and settings chosen last are offered again, and kept when printed.
+    wxPrintDialogData dados(ImpressoraPrograma());
+    wxPrinter impressora(&dados);
     std::unique_ptr<wxPrintout> impressao(fabrica());
-    impressora.Print(janela, impressao.get(), true);
+    if (impressora.Print(janela, impressao.get(), true))
+        ImpressoraPrograma() = impressora.GetPrintDialogData().GetPrintData();
 }

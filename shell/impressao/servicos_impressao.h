@@ -9,9 +9,14 @@
 #include <functional>
 
 class wxDC;
+class wxPrintData;
 class wxPrintout;
 class wxString;
 class wxWindow;
+
+// The program's printer: the print data every print job and preview starts from, chosen
+// with the printer setup.
+wxPrintData& ImpressoraPrograma();
 
 // The page device of a print job or preview: the printer's resolution, the sheet and the
 // unprintable offsets.
@@ -27,7 +32,8 @@ void ImprimeRodape(const CabecalhoModelo& cab, wxDC& dc, const DispositivoPagina
 // Line height of a font of that size on the device: character height plus leading.
 int AlturaLinhaImpressao(wxDC& dc, const DispositivoPagina& d, int pontos, bool bNegrito);
 
-// Prints what the printout made by fabrica draws (with the print dialog), or shows its
-// preview ("Visualizar impressão - " and the title) beside the window's frame.
+// Prints what the printout made by fabrica draws (with the print dialog and the program's
+// print data), or shows its preview ("Visualizar impressão - " and the title) beside the
+// window's frame.
 void ImprimeOuVisualiza(wxWindow* janela, const wxString& titulo,
                         const std::function<wxPrintout*()>& fabrica, bool bVisualizar);

@@ -6,6 +6,7 @@
 #include "model/ui/quelto_doc.h"
 #include "model/ui/tipologias_dlg.h"
 #include "platform/color_grafico.h"
+#include "shell/app/objetos_biblioteca.h"
 #include "shell/controles/notificador_wx.h"
 #include "shell/data/janela_dados.h"
 #include "shell/dialogos/alterar_nome_variaveis_dlg.h"
@@ -66,8 +67,7 @@ CChildFrame::CChildFrame(wxDocument* doc, CQueltoView* view)
       m_pVista(view) {
     wxMenu* arquivo = nullptr;
     SetMenuBar(CriaMenu(true, &arquivo));
-    if (auto* gerente = doc->GetDocumentManager())
-        gerente->FileHistoryUseMenu(arquivo), gerente->FileHistoryAddFilesToMenu(arquivo);
+    m_historico.Usa(doc->GetDocumentManager(), arquivo);
 
     m_pBarraCampos = new wxMiniFrame(this, wxID_ANY, wxString::FromUTF8("Campos do Cabeçalho"),
                                      wxPoint(100, wxSystemSettings::GetMetric(wxSYS_SCREEN_Y) / 3),
@@ -219,7 +219,7 @@ bool CChildFrame::FechaJanelasResultado() {
 
 ResultadoChamada CChildFrame::ChamaBiblioteca(BibliotecaQlt biblioteca, int ordinal) {
     BibliotecaCompanheira b(DiretorioPrograma());
-    return b.Chama(biblioteca, ordinal, Caminho());
+    return b.Chama(biblioteca, ordinal, Caminho(), EliminaObjetosDaBiblioteca);
 }
 
 bool CChildFrame::ComandoDisponivel(int id) {

@@ -4,6 +4,7 @@
 // the document's slots.
 #pragma once
 
+#include "shell/janelas/menus.h"
 #include "shell/nucleo/comandos_janela.h"
 
 #include <wx/docmdi.h>
@@ -79,6 +80,7 @@ private:
 
     CQueltoView* m_pVista;
     ComandosJanela m_comandos{*this};
+    HistoricoNoMenu m_historico;
     wxSplitterWindow* m_pDivisor = nullptr;
     wxWindow* m_pResumo = nullptr;
     CPropertyGridView* m_pVistaResumo = nullptr;

@@ -19,8 +19,9 @@ using FabricaJanela = std::function<wxWindow*(CQueltoDoc& doc, wxWindow* princip
 void RegistraJanelaResultado(SlotJanela slot, FabricaJanela fabrica);
 const FabricaJanela* JanelaResultado(SlotJanela slot);
 
-// Dialog 219, the choice of the equation: true on OK (the chosen index is then in the
-// header). Empty while the results subsystem has not provided it.
+// Command 32853, the choice of the equation, as the model window and the result views run
+// it: refuses a locked model, runs dialog 219, and when the choice changed saves the model
+// and sends update hint 3; true then. Empty while the results subsystem has not provided it.
 std::function<bool(CQueltoDoc& doc, wxWindow* pai)>& DialogoEscolhaEquacao();
 // Dialog 199, the analysis of variance, shown modally. Empty while the results subsystem
 // has not provided it (the summary pane then has no button on "F Calculado").

@@ -79,8 +79,7 @@ CMainFrame::CMainFrame(wxDocManager* gerente, OpcoesPrograma& opcoes)
     SetName("Quelto");
     wxMenu* arquivo = nullptr;
     SetMenuBar(CriaMenu(false, &arquivo));
-    gerente->FileHistoryUseMenu(arquivo);
-    gerente->FileHistoryAddFilesToMenu(arquivo);
+    m_historico.Usa(gerente, arquivo);
     MontaBarra();
     CreateStatusBar(3);
     const int larguras[3] = {-1, 50, 50};
@@ -119,7 +118,7 @@ CMainFrame::CMainFrame(wxDocManager* gerente, OpcoesPrograma& opcoes)
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Check(GetStatusBar()->IsShown()); }, cmd::BARRA_STATUS);
     // Help has no file on this platform; printing belongs to the windows that print (a
     // model window's summary pane, the report editor), which enable it first.
-    for (int id : {cmd::AJUDA_TOPICOS, cmd::AJUDA_CONTEXTO, cmd::CONFIGURAR_IMPRESSORA,
+    for (int id : {cmd::AJUDA_TOPICOS, cmd::AJUDA_CONTEXTO,
                    cmd::IMPRIMIR, cmd::VISUALIZAR_IMPRESSAO})
         Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, id);
     Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) {

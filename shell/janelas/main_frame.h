@@ -4,6 +4,7 @@
 // the database-import program.
 #pragma once
 
+#include "shell/janelas/menus.h"
 #include "shell/nucleo/opcoes_programa.h"
 
 #include <wx/docmdi.h>
@@ -41,4 +42,5 @@ private:
     OpcoesPrograma& m_opcoes;
     // Visible groups: Padrão, Edição, Estatística, Exibição.
     std::array<bool, 4> m_barras{true, true, true, true};
+    HistoricoNoMenu m_historico;
 };

@@ -3,6 +3,7 @@
 #include "shell/controles/ids_comando.h"
 #include "shell/nucleo/comandos_modelo.h"
 
+#include <wx/docview.h>
 #include <wx/menu.h>
 #include <wx/string.h>
 
@@ -60,6 +61,9 @@ wxMenuBar* CriaMenu(bool bModelo, wxMenu** saidaArquivo) {
     }
     arquivo->AppendSeparator();
     Item(arquivo, cmd::IMPORTAR_BANCO, bModelo ? "&Importar Banco de Dados" : "I&mportar Banco de Dados ...\tCtrl+B");
+    arquivo->AppendSeparator();
+    Item(arquivo, cmd::CONFIGURAR_IMPRESSORA, "Configurar Impre&ssora ...",
+         "Alterar a impressora e as opções de impressão");
     arquivo->AppendSeparator();
     Item(arquivo, cmd::SAIR, "Sai&r");
     barra->Append(arquivo, U("&Arquivo"));
@@ -126,4 +130,19 @@ wxMenuBar* CriaMenu(bool bModelo, wxMenu** saidaArquivo) {
     barra->Append(MenuExibir(bModelo), U("E&xibir"));
     barra->Append(MenuAjuda(), U("A&juda"));
     return barra;
+}
+
+void HistoricoNoMenu::Usa(wxDocManager* gerente, wxMenu* arquivo) {
+    if (!gerente || !arquivo)
+        return;
+    m_gerente = gerente;
+    m_menu = arquivo;
+    gerente->FileHistoryUseMenu(arquivo);
+    gerente->FileHistoryAddFilesToMenu(arquivo);
+}
+
+HistoricoNoMenu::~HistoricoNoMenu() {
+    // Only while the manager lives (it clears the current one when it is deleted).
+    if (m_menu && m_gerente == wxDocManager::GetDocumentManager() && m_gerente->GetFileHistory())
+        m_gerente->FileHistoryRemoveMenu(m_menu);
 }

@@ -201,14 +201,12 @@ void ComandosJanela::Calcula() {
 }
 
 void ComandosJanela::EscolheEquacao() {
-    if (!PortaoGravacao())
+    // A locked model refuses every change: no save question before the refusal.
+    if (!Protecao() || !PortaoGravacao())
         return;
     if (!m_janela.FechaJanelasResultado())
         return;
-    if (!m_janela.EscolheEquacao())
-        return;
-    m_janela.Salva();
-    m_janela.Atualiza(3);
+    m_janela.EscolheEquacao(); // saves and sends hint 3 itself when the choice changed
 }
 
 void ComandosJanela::BibliotecaDados(int id) {

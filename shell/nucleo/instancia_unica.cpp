@@ -1,5 +1,6 @@
 #include "shell/nucleo/instancia_unica.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -66,18 +67,73 @@ bool LeTudo(int fd, void* buffer, std::size_t n, std::chrono::steady_clock::time
     return true;
 }
 
-bool EscreveTudo(int fd, const void* buffer, std::size_t n) {
+bool EscreveTudo(int fd, const void* buffer, std::size_t n,
+                 std::chrono::steady_clock::time_point limite) {
     const auto* p = static_cast<const char*>(buffer);
     while (n > 0) {
-        const ssize_t r = ::send(fd, p, n, MSG_NOSIGNAL);
+        const ssize_t r = ::send(fd, p, n, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (r < 0 && errno == EINTR)
             continue;
+        if (r < 0 && errno == EAGAIN) {
+            if (!Espera(fd, POLLOUT, limite))
+                return false;
+            continue;
+        }
         if (r <= 0)
             return false;
         p += r;
         n -= static_cast<std::size_t>(r);
     }
     return true;
+}
+
+// Connects without waiting beyond the deadline: a listener whose queue is full (an
+// instance that does not accept, busy or stopped) refuses at once, so the connection is
+// tried again until the deadline. False with errno of the last attempt.
+bool Conecta(int fd, const sockaddr_un& end, std::chrono::steady_clock::time_point limite) {
+    for (;;) {
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&end), sizeof end) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (errno == EINPROGRESS) {
+            int erro = 0;
+            socklen_t tamanho = sizeof erro;
+            if (!Espera(fd, POLLOUT, limite))
+                return false;
+            return ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &erro, &tamanho) == 0 && erro == 0;
+        }
+        if (errno != EAGAIN || std::chrono::steady_clock::now() >= limite)
+            return false;
+        ::usleep(10000);
+    }
+}
+
+// Reads what has arrived of a request (a 32-bit length and the path) without waiting.
+// Invalido: the peer closed or failed first, or announced a length out of range.
+enum class EstadoPedido { Incompleto, Completo, Invalido };
+EstadoPedido LeDisponivel(int fd, std::string& dados) {
+    for (;;) {
+        std::uint32_t tamanho = 0;
+        std::size_t falta = sizeof tamanho;
+        if (dados.size() >= sizeof tamanho) {
+            std::memcpy(&tamanho, dados.data(), sizeof tamanho);
+            if (tamanho == 0 || tamanho > TAMANHO_MAXIMO)
+                return EstadoPedido::Invalido;
+            falta = sizeof tamanho + tamanho - dados.size();
+            if (falta == 0)
+                return EstadoPedido::Completo;
+        }
+        char buffer[512];
+        const ssize_t r = ::recv(fd, buffer, std::min(falta, sizeof buffer), MSG_DONTWAIT);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0 && errno == EAGAIN)
+            return EstadoPedido::Incompleto;
+        if (r <= 0)
+            return EstadoPedido::Invalido;
+        dados.append(buffer, static_cast<std::size_t>(r));
+    }
 }
 
 bool MesmoUsuario(int fd) {
@@ -109,6 +165,8 @@ std::optional<std::filesystem::path> PastaInstancias() {
 }
 
 ServidorInstancia::~ServidorInstancia() {
+    for (const Pendente& p : m_pendentes)
+        ::close(p.fd);
     if (m_fd >= 0) {
         ::close(m_fd);
         ::unlink(m_arquivo.c_str());
@@ -138,25 +196,31 @@ bool ServidorInstancia::Inicia() {
 int ServidorInstancia::Atende(const std::function<bool(const std::string&)>& pergunta) {
     if (m_fd < 0)
         return 0;
-    int n = 0;
+    const auto agora = std::chrono::steady_clock::now();
     for (;;) {
         const int c = ::accept4(m_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (c < 0)
             break;
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
-        std::uint32_t tamanho = 0;
-        std::string caminho;
-        char resposta = '0';
-        if (MesmoUsuario(c) && LeTudo(c, &tamanho, sizeof tamanho, limite) && tamanho > 0 &&
-            tamanho <= TAMANHO_MAXIMO) {
-            caminho.resize(tamanho);
-            if (LeTudo(c, caminho.data(), tamanho, limite)) {
-                resposta = pergunta(caminho) ? '1' : '0';
-                ++n;
-            }
+        if (!MesmoUsuario(c) || m_pendentes.size() >= MAXIMO_PENDENTES)
+            ::close(c);
+        else
+            m_pendentes.push_back({c, agora + std::chrono::milliseconds(msLimite), {}});
+    }
+    int n = 0;
+    for (auto it = m_pendentes.begin(); it != m_pendentes.end();) {
+        const EstadoPedido estado = LeDisponivel(it->fd, it->dados);
+        if (estado == EstadoPedido::Incompleto && agora < it->limite) {
+            ++it;
+            continue;
         }
-        EscreveTudo(c, &resposta, 1);
-        ::close(c);
+        char resposta = '0';
+        if (estado == EstadoPedido::Completo) {
+            resposta = pergunta(it->dados.substr(sizeof(std::uint32_t))) ? '1' : '0';
+            ++n;
+        }
+        EscreveTudo(it->fd, &resposta, 1, agora);
+        ::close(it->fd);
+        it = m_pendentes.erase(it);
     }
     return n;
 }
@@ -175,20 +239,20 @@ bool EntregaOutraInstancia(const std::filesystem::path& pasta, const std::filesy
         sockaddr_un end;
         if (!Endereco(entrada.path(), end))
             continue;
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         if (fd < 0)
             continue;
-        if (::connect(fd, reinterpret_cast<sockaddr*>(&end), sizeof end) != 0) {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(msEspera);
+        if (!Conecta(fd, end, limite)) {
             if (errno == ECONNREFUSED)
                 ::unlink(entrada.path().c_str());
             ::close(fd);
             continue;
         }
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(msEspera);
         const auto tamanho = static_cast<std::uint32_t>(caminho.size());
         char resposta = '0';
-        const bool ok = MesmoUsuario(fd) && EscreveTudo(fd, &tamanho, sizeof tamanho) &&
-                        EscreveTudo(fd, caminho.data(), caminho.size()) &&
+        const bool ok = MesmoUsuario(fd) && EscreveTudo(fd, &tamanho, sizeof tamanho, limite) &&
+                        EscreveTudo(fd, caminho.data(), caminho.size(), limite) &&
                         LeTudo(fd, &resposta, 1, limite);
         ::close(fd);
         if (ok && resposta == '1')

@@ -52,7 +52,7 @@ public:
 
     // Dialogs and tools; Disponivel tells which of them the program has.
     virtual bool ComandoDisponivel(int id) = 0;
-    virtual bool EscolheEquacao() = 0;        // 219: true on OK
+    virtual bool EscolheEquacao() = 0;        // 219: saved, hint 3 and true when changed
     virtual bool TermoDependente() = 0;       // 223: true on OK
     virtual void ReconsiderarVariaveis() = 0; // 232
     virtual void AlterarNomes() = 0;          // 179

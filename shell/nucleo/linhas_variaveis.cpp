@@ -12,7 +12,7 @@ const char* const COLUNAS_VISTA[NUMERO_COLUNAS_VISTA] = {
     "Habilitar", "Icone", "Teste", "Variáveis", "Equação", "Relação", "t Calculado", "Significância"};
 const int LARGURAS_VISTA[NUMERO_COLUNAS_VISTA] = {70, 44, 0, 170, 90, 80, 90, 100};
 
-std::string TransformacaoVista(int codigo, double expoente) {
+std::string TextoTransformacaoVista(int codigo, double expoente) {
     return codigo < 0 || codigo > 7 ? "x" : TextoTransformacao(codigo, expoente);
 }
 
@@ -36,7 +36,7 @@ LinhaVariavel MontaLinha(const CabecalhoModelo& cab, int v) {
                        ? IMG_CONCORDA
                        : IMG_DISCORDA;
     if (cab.nCalculado != 0 && l.bHabilitada) {
-        l.equacao = TransformacaoVista(cab.nTransformacao[v][e], cab.dExpoente[v][e]);
+        l.equacao = TextoTransformacaoVista(cab.nTransformacao[v][e], cab.dExpoente[v][e]);
         if (v != k - 1) {
             l.relacao = FormataNumero(efeito, 2);
             l.t = FormataNumero(cab.dT[v][e], 2);

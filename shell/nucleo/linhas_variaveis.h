@@ -33,7 +33,7 @@ struct LinhaVariavel {
 
 // The transformation's text of the list: TextoTransformacao's for codes 0..7, "x" for
 // any other code.
-std::string TransformacaoVista(int codigo, double expoente);
+std::string TextoTransformacaoVista(int codigo, double expoente);
 LinhaVariavel MontaLinha(const CabecalhoModelo& cab, int v);
 
 // The column layout as the profile keeps it ("w0,w1,...,w7") and back; false when the

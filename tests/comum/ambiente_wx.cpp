@@ -45,6 +45,9 @@ public:
                 wxEntryCleanup();
                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
             }
+            // GTK's failure is logged; to stderr, for the default target would show it in a
+            // message box at the clean-up, without a display, and abort the program.
+            delete wxLog::SetActiveTarget(new wxLogStderr);
             wxApp::SetInstance(new wxApp);
             static char nome[] = "quelto_testes";
             static char* argv[] = {nome, nullptr};

@@ -65,3 +65,37 @@ TEST(PaginacaoGrade, EveryPageTakesAtLeastOneRow) {
 }
 
 } // namespace
+
+// Six pixels per character (UTF-8 code point).
+int SeisPorLetra(const std::string& s) {
+    int n = 0;
+    for (const char c : s)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return 6 * n;
+}
+
+TEST(TextoGrade, ANumberTooWideShowsMarksNeverACutNumber) {
+    struct Caso {
+        const char* texto;
+        int largura;
+        const char* visto;
+    };
+    for (const Caso& c : std::vector<Caso>{{"1.250.000,00", 72, "1.250.000,00"},
+                                           {"1.250.000,00", 71, "###########"},
+                                           {"-123456789012,000000000", 60, "##########"},
+                                           {"  12,5%", 20, "###"},
+                                           {"7", 2, "#"},
+                                           {"Rua das Acácias, 100", 30, "Rua das Acácias, 100"},
+                                           {"Erro", 6, "Erro"},
+                                           {"", 0, ""}})
+        EXPECT_EQ(TextoVisivel(c.texto, c.largura, SeisPorLetra), c.visto) << c.texto;
+}
+
+TEST(TextoGrade, HeadingsWrapAtBlanksAndSplitAWordWiderThanTheLine) {
+    using L = std::vector<std::string>;
+    EXPECT_EQ(QuebraTexto("Valor unitário", 60, SeisPorLetra), (L{"Valor", "unitário"}));
+    EXPECT_EQ(QuebraTexto("Área privativa", 84, SeisPorLetra), (L{"Área privativa"}));
+    EXPECT_EQ(QuebraTexto("Área privativa", 30, SeisPorLetra), (L{"Área", "priva", "tiva"}));
+    EXPECT_EQ(QuebraTexto("* Área  total", 48, SeisPorLetra), (L{"* Área", "total"}));
+    EXPECT_EQ(QuebraTexto("", 30, SeisPorLetra), (L{""}));
+}

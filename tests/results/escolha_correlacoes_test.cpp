@@ -127,6 +127,15 @@ TEST_F(Escolha, AppraisalValuesWithTheirEightyPercentInterval) {
     m.cab->nTransformacao[1][0] = TRANSF_LN; // the mode of the log-normal estimate
     const auto ln = ValoresAvaliandos(*m.cab, m.dados, aval, 0, 1.0);
     EXPECT_EQ(ln[0][1], FormataNumero(std::exp(21.744992700729959 - 15.379586748819907 * 15.379586748819907), 2));
+
+    // 1/x of the price: back(ŷ + …) is the lower price, so it is shown as the minimum.
+    m.cab->nTransformacao[1][0] = TRANSF_INVERSO;
+    m.cab->dDesvioPadrao[0] = 1.0;
+    const auto inv = ValoresAvaliandos(*m.cab, m.dados, aval, 0, 20.0);
+    ASSERT_EQ(inv.size(), 2u);
+    EXPECT_EQ(inv[0][1], FormataNumero(1 / 21.744992700729959, 2));
+    EXPECT_EQ(inv[0][2], "0,05"); // 1 / (ŷ − √h·s·t)
+    EXPECT_EQ(inv[0][3], "0,03"); // 1 / (ŷ + √h·s·t)
 }
 
 } // namespace

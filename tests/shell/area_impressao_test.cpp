@@ -57,4 +57,26 @@ TEST(AreaImpressao, MarginsThatLeaveNoPrintableAreaAreRefused) {
     EXPECT_TRUE(MargensValidas({0, 0, 0, 0}, largura, altura));
 }
 
+// What a margin box accepts: a number with the decimal comma, blanks and the unit's
+// abbreviation around it; anything else would have become 0 silently.
+TEST(AreaImpressao, TypedMarginIsANumberOrNothing) {
+    const struct {
+        const char* texto;
+        bool bAceito;
+        double valor;
+    } casos[] = {
+        {"2,54", true, 2.54},  {" 2,54 cm ", true, 2.54}, {"1,5CM", true, 1.5},
+        {"-1", true, -1},      {",5", true, 0.5},         {"abc", false, 0},
+        {"", false, 0},        {"  ", false, 0},          {"cm", false, 0},
+        {"1,2,3", false, 0},   {"2 5", false, 0},         {"2,5 pol", false, 0},
+        {"2.5", false, 0},     {"1-", false, 0},
+    };
+    for (const auto& c : casos) {
+        double v = -99;
+        EXPECT_EQ(LeMedidaDialogo(c.texto, ',', "cm", v), c.bAceito) << c.texto;
+        if (c.bAceito)
+            EXPECT_DOUBLE_EQ(v, c.valor) << c.texto;
+    }
+}
+
 } // namespace

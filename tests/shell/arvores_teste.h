@@ -1,6 +1,6 @@
 // The trees data (R's datasets::trees) as a model file, Volume dependent, and the answers
-// to the calculation library's options dialog: the directed method with every variable as
-// x, as the road tests calculate it.
+// to the calculation library's options dialog (by default the directed method with every
+// variable as x), as the road tests calculate it.
 #pragma once
 
 #include "model/arquivo_modelo.h"
@@ -43,17 +43,19 @@ inline void GravaArvores(const std::filesystem::path& arquivo) {
     ASSERT_EQ(GravaModelo(arquivo, *cab, &dados, &avaliandos), 1);
 }
 
-// Answers the library's options dialog (the directed method with every variable as x)
-// and its variable analysis while it runs.
+// Answers the library's options dialog (by default the directed method with every variable
+// as x; else "Calcular" on the model's stored options) and its variable analysis.
 class RespostaOpcoes {
 public:
     bool respondeu = false;
-    RespostaOpcoes() {
-        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+    explicit RespostaOpcoes(bool bDirigido = true) {
+        m_timer.Bind(wxEVT_TIMER, [this, bDirigido](wxTimerEvent&) {
             if (wxDialog* d = DialogoModal(wxString::FromUTF8("Opções de cálculo")); d && !respondeu) {
                 respondeu = true;
-                Envia(d, 1032, wxEVT_RADIOBUTTON); // Dirigido
-                Envia(d, 1002, wxEVT_BUTTON);      // every variable x
+                if (bDirigido) {
+                    Envia(d, 1032, wxEVT_RADIOBUTTON); // Dirigido
+                    Envia(d, 1002, wxEVT_BUTTON);      // every variable x
+                }
                 d->CallAfter([d] { Envia(d, wxID_OK, wxEVT_BUTTON); });
             } else if (wxDialog* a = DialogoModal(wxString::FromUTF8("Analisar variáveis"))) {
                 Envia(a, wxID_OK, wxEVT_BUTTON);
@@ -65,4 +67,3 @@ public:
 private:
     wxTimer m_timer;
 };
-

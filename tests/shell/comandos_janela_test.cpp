@@ -24,10 +24,12 @@ void Bloqueia(CabecalhoModelo& cab) {
 TEST(GuardasComandos, LockedModelShowsOnlyTheProtectionMessageEvenWhenModified) {
     for (int id : {cmd::CALCULAR, cmd::OPERAR_DADOS, cmd::EXCLUIR_VARIAVEL, cmd::INCLUIR_VARIAVEL,
                    cmd::OPERAR_VARIAVEL, cmd::RECONSIDERAR_DADOS, cmd::TERMO_DEPENDENTE,
-                   cmd::HABILITAR_VARIAVEIS, cmd::PROPRIEDADES, cmd::ALTERAR_NOME}) {
+                   cmd::HABILITAR_VARIAVEIS, cmd::PROPRIEDADES, cmd::ALTERAR_NOME, cmd::MODELOS}) {
         JanelaFalsa j;
         Bloqueia(j.Cab());
         j.Cab().nDadosHabilitados = 9; // so that 32835 is enabled
+        j.Cab().nCalculado = 1;        // and 32853
+        j.Cab().nEquacoes = 2;
         j.bModificado = true;
         ComandosJanela c(j);
         ASSERT_TRUE(c.Executa(id)) << id;
@@ -142,8 +144,8 @@ TEST(Calcular, PostedEquationChoiceIsDroppedWhenOnlyOneEquationWasKept) {
     EXPECT_TRUE(j.passos.empty());
     j.Cab().nEquacoes = 2;
     EXPECT_TRUE(c.Executa(cmd::MODELOS));
-    EXPECT_EQ(j.passos, (Passos{"fecha", "219", "salva"}));
-    EXPECT_EQ(j.dicas, std::vector<int>{3});
+    EXPECT_EQ(j.passos, (Passos{"fecha", "219"})); // the dialog's opener saves when it changed
+    EXPECT_TRUE(j.dicas.empty());
 }
 
 TEST(Habilitacao, RulesOfTheTable) {

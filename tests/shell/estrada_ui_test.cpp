@@ -4,6 +4,7 @@
 // started on the open model.
 #include "model/cp1252.h"
 #include "model/numeros.h"
+#include "model/ui/assistente_modelo.h"
 #include "model/ui/quelto_doc.h"
 #include "platform/perfil.h"
 #include "resources/textos.h"
@@ -12,7 +13,10 @@
 #include "shell/data/dados_editar_view.h"
 #include "shell/data/dados_frame.h"
 #include "shell/grade/grid_modelo.h"
+#include "shell/impressao/configurar_pagina.h"
+#include "shell/impressao/margens_dlg.h"
 #include "shell/janelas/quelto_view.h"
+#include "shell/nucleo/opcoes_programa.h"
 #include "tests/shell/arvores_teste.h"
 #include "tests/shell/programa_teste.h"
 
@@ -20,6 +24,8 @@
 
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
+#include <wx/docview.h>
+#include <wx/filehistory.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/process.h>
@@ -35,6 +41,9 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <sys/un.h>
+#include <sys/socket.h>
+#include <wx/fileconf.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -61,17 +70,6 @@ bool EscolheMenu(wxFrame* janela, int id) {
     return true;
 }
 
-// Clicks a button of the main window's tool bar: its buttons are brought up to date first,
-// as at idle time, and only an enabled button sends its command.
-bool ClicaFerramenta(wxFrame* principal, int id) {
-    wxToolBar* barra = principal->GetToolBar();
-    barra->UpdateWindowUI();
-    if (!barra->GetToolEnabled(IdWx(id)))
-        return false;
-    barra->OnLeftClick(IdWx(id), false);
-    return true;
-}
-
 // Types a value into the data window's entry bar (for its current cell); Enter stores it.
 void DigitaNaBarra(CDadosFrame* dados, const char* texto, bool bEnter) {
     wxTextCtrl* t = dados->Barra()->Texto();
@@ -81,11 +79,6 @@ void DigitaNaBarra(CDadosFrame* dados, const char* texto, bool bEnter) {
         e.SetEventObject(t);
         t->ProcessWindowEvent(e);
     }
-}
-
-std::string Conteudo(const std::filesystem::path& arquivo) {
-    std::ifstream f(arquivo, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
 // The file's calculated flag and the first tree's Girth.
@@ -99,10 +92,40 @@ std::pair<bool, double> CalculadoEGirth(const std::filesystem::path& arquivo) {
     return {cab->nCalculado != 0, lidos[0]->dValores[0]};
 }
 
+// Starts build/bin/Quelto on a model as a user does, with the test's folder as HOME.
+std::pair<long, wxProcess*> LancaQuelto(const PastaTemporaria& pasta,
+                                        const std::filesystem::path& arquivo) {
+    const wxString programa((std::filesystem::path(QLT_BIN_DIR) / "Quelto").c_str(), *wxConvFileName);
+    const wxString caminho(arquivo.c_str(), *wxConvFileName);
+    const wchar_t* args[] = {programa.wc_str(), caminho.wc_str(), L"-nosplash", nullptr};
+    wxExecuteEnv env;
+    wxGetEnvMap(&env.env);
+    env.env["HOME"] = wxString(pasta.Caminho().c_str(), *wxConvFileName);
+    auto* processo = new wxProcess;
+    processo->Redirect();
+    const long pid = wxExecute(args, wxEXEC_ASYNC, processo, &env);
+    return std::make_pair(pid, processo);
+}
+
+
 struct ProgramaTeste : ProgramaBase {
     void SetUp() override {
         GravaArvores(pasta / "arvores.qlt");
-        Inicia(pasta / "arvores.qlt");
+        Inicia(pasta / "arvores.qlt", PastaPrograma());
+    }
+    virtual std::filesystem::path PastaPrograma() const { return QLT_BIN_DIR; }
+    std::filesystem::path CopiaExemplo() {
+        const auto exemplo = pasta / "apartamentos.qlt";
+        std::filesystem::copy_file(QLT_FIXTURES_DIR "/../../examples/apartamentos.qlt", exemplo);
+        return exemplo;
+    }
+    // Opens a model file as the program does and returns its model window.
+    CChildFrame* AbreModelo(const std::filesystem::path& arquivo) {
+        if (!programa->Gerente()->CreateDocument(wxString(arquivo.c_str(), *wxConvFileName),
+                                                 wxDOC_SILENT))
+            return nullptr;
+        ProcessaPendentes();
+        return JanelaModelo();
     }
     // "Editar ..." in the model window's menu; the first tree's Girth made current.
     CDadosFrame* AbreDados(CChildFrame* janela) {
@@ -247,13 +270,7 @@ TEST_F(ProgramaTeste, PageSetupWritesTheHeaderFieldsAndLeavesTheModelModified) {
 }
 
 TEST_F(ProgramaTeste, TheExampleModelOpensCalculatedWithTransformationsAndTValues) {
-    const auto exemplo = pasta / "apartamentos.qlt";
-    std::filesystem::copy_file(QLT_FIXTURES_DIR "/../../examples/apartamentos.qlt", exemplo);
-    ASSERT_NE(programa->Gerente()->CreateDocument(
-                  wxString(exemplo.c_str(), *wxConvFileName), wxDOC_SILENT),
-              nullptr);
-    ProcessaPendentes();
-    CChildFrame* janela = JanelaModelo();
+    CChildFrame* janela = AbreModelo(CopiaExemplo());
     ASSERT_NE(janela, nullptr);
     const CabecalhoModelo& cab = *janela->Documento()->Cabecalho();
     ASSERT_NE(cab.nCalculado, 0);
@@ -269,6 +286,77 @@ TEST_F(ProgramaTeste, TheExampleModelOpensCalculatedWithTransformationsAndTValue
     }
     EXPECT_GE(comT, 1);
     EXPECT_EQ(lista->GetItemText(cab.nDependente, 6), "");
+}
+
+// The search shows the library's progress window. It must be gone before the library is
+// unloaded: deleted later, at idle time, it ran into unmapped code seconds after every
+// calculation and took the other models' unsaved edits with the program.
+TEST_F(ProgramaTeste, CalculatingTheExampleBySearchLeavesNothingOfTheLibraryBehind) {
+    CQueltoDoc* outro = JanelaModelo()->Documento();
+    outro->Cabecalho()->bCabecalho = 1;
+    outro->Modify(true);
+    const auto exemplo = CopiaExemplo();
+    auto cab = std::make_unique<CabecalhoModelo>();
+    ASSERT_EQ(LeCabecalhoModelo(exemplo, cab.get()), 1);
+    ASSERT_EQ(cab->opcoes.nMetodo, METODO_GERAL);
+    {
+        ListaDados dados;
+        ListaAvaliandos avaliandos;
+        ASSERT_EQ(LeRegistrosModelo(exemplo, *cab, dados, avaliandos), 1);
+        cab->nCalculado = 0; // so that the file shows the new calculation
+        cab->nEquacoes = 0;
+        ASSERT_EQ(GravaModelo(exemplo, *cab, &dados, &avaliandos), 1);
+    }
+    CChildFrame* janela = AbreModelo(exemplo);
+    ASSERT_NE(janela, nullptr);
+    CQueltoDoc* doc = janela->Documento();
+    ASSERT_NE(doc, outro);
+    const std::size_t janelasAntes = wxTopLevelWindows.size();
+    int escolhas = 0;
+    DialogoEscolhaEquacao() = [&](CQueltoDoc&, wxWindow*) {
+        ++escolhas;
+        return false;
+    };
+    RespostaOpcoes resposta(false);
+    wxQueueEvent(janela, new wxCommandEvent(wxEVT_MENU, cmd::CALCULAR));
+    ASSERT_TRUE(Espera([&] { return escolhas > 0; }, 60000));
+    EXPECT_TRUE(resposta.respondeu);
+    wxStopWatch relogio;
+    while (relogio.Time() < 5000) { // idle time, as the program's loop gives it
+        ProcessaEventosPendentes();
+        wxMilliSleep(20);
+    }
+    EXPECT_EQ(wxTopLevelWindows.size(), janelasAntes);
+    EXPECT_EQ(doc->Cabecalho()->nCalculado, METODO_GERAL);
+    EXPECT_GE(doc->Cabecalho()->nEquacoes, 1);
+    ASSERT_EQ(LeCabecalhoModelo(exemplo, cab.get()), 1);
+    EXPECT_EQ(cab->nCalculado, METODO_GERAL);
+    EXPECT_EQ(cab->nEquacoes, doc->Cabecalho()->nEquacoes);
+    EXPECT_TRUE(outro->IsModified());
+    EXPECT_TRUE(avisos.mensagens.empty());
+}
+
+namespace {
+struct ProgramaComBibliotecaDesleixada : ProgramaTeste {
+    std::filesystem::path PastaPrograma() const override { return QLT_FALSA_JANELAS_DIR; }
+};
+} // namespace
+
+// Whatever a library leaves of its windows (a dialog closed with Destroy(), a frame with a
+// running timer) the program deletes before it unloads the library.
+TEST_F(ProgramaComBibliotecaDesleixada, WindowsTheLibraryLeftAreGoneBeforeItIsUnloaded) {
+    CChildFrame* janela = JanelaModelo();
+    ASSERT_NE(janela, nullptr);
+    const std::size_t janelasAntes = wxTopLevelWindows.size();
+    wxQueueEvent(janela, new wxCommandEvent(wxEVT_MENU, cmd::CALCULAR));
+    ASSERT_TRUE(Espera([&] { return std::filesystem::exists(pasta / "arvores.qlt.chamada"); }));
+    wxStopWatch relogio;
+    while (relogio.Time() < 2000) {
+        ProcessaEventosPendentes();
+        wxMilliSleep(20);
+    }
+    EXPECT_EQ(wxTopLevelWindows.size(), janelasAntes);
+    EXPECT_TRUE(avisos.mensagens.empty());
 }
 
 TEST_F(ProgramaTeste, EquationChoiceRunsWhenTwoEquationsWereKept) {
@@ -313,18 +401,7 @@ TEST_F(ProgramaTeste, UncheckingAVariableMarksTheModelNotCalculatedAndALockedMod
 
 TEST_F(ProgramaTeste, SecondInstanceOnTheActiveModelExitsAndOnAnotherOpenModelStarts) {
     std::filesystem::copy_file(pasta / "arvores.qlt", pasta / "outro.qlt");
-    auto executa = [&](const std::filesystem::path& arquivo) {
-        const wxString programa((std::filesystem::path(QLT_BIN_DIR) / "Quelto").c_str(), *wxConvFileName);
-        const wxString caminho(arquivo.c_str(), *wxConvFileName);
-        const wchar_t* args[] = {programa.wc_str(), caminho.wc_str(), L"-nosplash", nullptr};
-        wxExecuteEnv env;
-        wxGetEnvMap(&env.env);
-        env.env["HOME"] = wxString(pasta.Caminho().c_str(), *wxConvFileName);
-        auto* processo = new wxProcess;
-        processo->Redirect();
-        const long pid = wxExecute(args, wxEXEC_ASYNC, processo, &env);
-        return std::make_pair(pid, processo);
-    };
+    auto executa = [&](const std::filesystem::path& arquivo) { return LancaQuelto(pasta, arquivo); };
     // The active model: the new instance hands it over and ends.
     auto [pid1, p1] = executa(pasta / "arvores.qlt");
     ASSERT_GT(pid1, 0);
@@ -569,4 +646,280 @@ TEST_F(ProgramaTeste, RenamingVariablesAsksAboutTheDataWindowsUnsavedEditsFirst)
     EXPECT_EQ(avisos.perguntas.size(), 2u);
     EXPECT_EQ(doc->m_pJanelaDados, nullptr);
     EXPECT_EQ(CalculadoEGirth(pasta / "arvores.qlt"), std::make_pair(false, 9.0));
+}
+
+namespace {
+
+// What makes a model window go away before the next open.
+enum class SaidaJanela { Fechar, ArquivoRecusado, AssistenteCancelado };
+
+struct JanelaQueSai : ProgramaTeste, ::testing::WithParamInterface<SaidaJanela> {
+    // Opens the recent file of that path through its File menu entry, as a user does.
+    void AbreRecente(const std::filesystem::path& arquivo) {
+        const wxString nome(arquivo.c_str(), *wxConvFileName);
+        wxFileHistory* historico = programa->Gerente()->GetFileHistory();
+        for (size_t i = 0; i < historico->GetCount(); ++i)
+            if (historico->GetHistoryFile(i) == nome) {
+                wxQueueEvent(programa->Principal(),
+                             new wxCommandEvent(wxEVT_MENU, wxID_FILE1 + static_cast<int>(i)));
+                ProcessaPendentes();
+                return;
+            }
+        ADD_FAILURE() << arquivo << " is not among the recent files";
+    }
+    bool Aberto(const std::filesystem::path& arquivo) {
+        const wxString nome(arquivo.c_str(), *wxConvFileName);
+        for (wxDocument* d : programa->Gerente()->GetDocumentsVector())
+            if (d->GetFilename() == nome)
+                return true;
+        return false;
+    }
+};
+
+} // namespace
+
+// The recent-file list writes into the File menu of every frame that shows it. A model
+// window that went away must take its menu out of the list first, or the next open (by
+// "Abrir" or a recent file) writes into a deleted menu.
+TEST_P(JanelaQueSai, OpeningAModelAfterAModelWindowWentAwayOpensIt) {
+    const auto outro = pasta / "outro.qlt";
+    const auto ruim = pasta / "ruim.qlt";
+    std::filesystem::copy_file(pasta / "arvores.qlt", outro);
+    std::ofstream(ruim) << "isto não é um modelo";
+    for (const auto& a : {outro, ruim})
+        programa->Gerente()->AddFileToHistory(wxString(a.c_str(), *wxConvFileName));
+    wxDocManager* gerente = programa->Gerente();
+
+    switch (GetParam()) {
+    case SaidaJanela::Fechar:
+        wxQueueEvent(programa->Principal(), new wxCommandEvent(wxEVT_MENU, cmd::FECHAR));
+        ProcessaPendentes();
+        EXPECT_FALSE(Aberto(pasta / "arvores.qlt"));
+        break;
+    case SaidaJanela::ArquivoRecusado:
+        AbreRecente(ruim);
+        EXPECT_FALSE(Aberto(ruim));
+        EXPECT_FALSE(avisos.mensagens.empty());
+        break;
+    case SaidaJanela::AssistenteCancelado: {
+        wxTimer cancela;
+        cancela.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal()) {
+                    cancela.Stop();
+                    d->EndModal(wxID_CANCEL);
+                    return;
+                }
+        });
+        cancela.Start(50);
+        const size_t antes = gerente->GetDocumentsVector().size();
+        wxQueueEvent(programa->Principal(), new wxCommandEvent(wxEVT_MENU, cmd::NOVO));
+        ASSERT_TRUE(Espera([&] { return !cancela.IsRunning(); }, 10000));
+        ProcessaPendentes();
+        EXPECT_EQ(gerente->GetDocumentsVector().size(), antes);
+        break;
+    }
+    }
+    ProcessaPendentes();
+    AbreRecente(outro);
+    EXPECT_TRUE(Aberto(outro));
+    ASSERT_NE(JanelaModelo(), nullptr);
+    EXPECT_EQ(JanelaModelo()->Documento()->GetFilename(), wxString(outro.c_str(), *wxConvFileName));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saidas, JanelaQueSai,
+                         ::testing::Values(SaidaJanela::Fechar, SaidaJanela::ArquivoRecusado,
+                                           SaidaJanela::AssistenteCancelado));
+
+// This instance busy (the test runs no event loop, as in a long calculation) with its
+// queue of hand-over requests full: a new launch on the same model must not wait for it
+// but start on its own.
+TEST_F(ProgramaTeste, SecondLaunchWhileThisInstanceIsBusyStartsOnItsOwn) {
+    const auto instancias = pasta / "run" / "quelto";
+    const auto meu = instancias / (std::to_string(::getpid()) + ".sock");
+    ASSERT_TRUE(std::filesystem::exists(meu));
+    std::vector<int> fila;
+    for (int i = 0; i < 64; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_un end{};
+        end.sun_family = AF_UNIX;
+        std::strcpy(end.sun_path, meu.c_str());
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&end), sizeof end) != 0) {
+            ::close(fd);
+            break;
+        }
+        fila.push_back(fd);
+    }
+    ASSERT_LT(fila.size(), 64u);
+
+    auto [pid, processo] = LancaQuelto(pasta, pasta / "arvores.qlt");
+    ASSERT_GT(pid, 0);
+    const auto dele = instancias / (std::to_string(pid) + ".sock");
+    wxStopWatch relogio;
+    while (!std::filesystem::exists(dele) && relogio.Time() < 15000)
+        wxMilliSleep(20); // no events: this instance stays deaf
+    EXPECT_TRUE(std::filesystem::exists(dele)) << "the new launch still waits on this instance";
+    for (int fd : fila)
+        ::close(fd);
+    wxProcess::Kill(static_cast<int>(pid), wxSIGKILL);
+    Espera([&] { return !wxProcess::Exists(static_cast<int>(pid)); }, 5000);
+}
+
+TEST_F(ProgramaTeste, RecentFileListKeepsTheFiveLastModels) {
+    for (int i = 1; i <= 6; ++i) {
+        const auto copia = pasta / ("m" + std::to_string(i) + ".qlt");
+        std::filesystem::copy_file(pasta / "arvores.qlt", copia);
+        ASSERT_NE(programa->Gerente()->CreateDocument(wxString(copia.c_str(), *wxConvFileName),
+                                                      wxDOC_SILENT),
+                  nullptr);
+        ProcessaPendentes();
+    }
+    const wxFileHistory* historico = programa->Gerente()->GetFileHistory();
+    ASSERT_EQ(historico->GetCount(), 5u);
+    EXPECT_TRUE(historico->GetHistoryFile(0).EndsWith("m6.qlt"));
+    EXPECT_TRUE(historico->GetHistoryFile(4).EndsWith("m2.qlt"));
+    programa->Encerra();
+    wxFileConfig perfil("Quelto", "Orvel", ArquivoPerfil(), wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+    perfil.SetPath("/Recent File List");
+    EXPECT_TRUE(perfil.HasEntry("file5"));
+    EXPECT_FALSE(perfil.HasEntry("file6"));
+}
+
+// A profile left by earlier sessions: a restored window that was not maximized, inches,
+// and default margins that differ on every side (left 1000, top 1100, right 1200,
+// bottom 1300 twips). "Novo" notes the margins the new model was given, then shows the
+// real wizard, which the user cancels.
+struct ProgramaPerfilGravado : ProgramaTeste {
+    std::vector<MargensPagina> margensNovos;
+    wxTimer cancelaAssistente;
+
+    void PreparaPerfil() override {
+        GravaPerfilInteiro("Options", "Units", 0);
+        GravaPerfilInteiro("Options", "Maximized", 0);
+        for (const auto& [nome, r] : {std::pair{"FrameRect", RetanguloPerfil{100, 100, 900, 700}},
+                                      std::pair{"PageMargin", RetanguloPerfil{1000, 1100, 1200, 1300}}}) {
+            const auto bytes = BytesRetangulo(r);
+            GravaPerfilBinario("Options", nome, bytes.data(), bytes.size());
+        }
+        CQueltoDoc::Servicos().assistente = [this](CabecalhoModelo& cab,
+                                                   const ListaDefinicoes& biblioteca,
+                                                   SenhaSessao& senha) {
+            margensNovos.push_back({.nEsquerda = cab.nMargemEsquerda,
+                                    .nDireita = cab.nMargemDireita,
+                                    .nSuperior = cab.nMargemSuperior,
+                                    .nInferior = cab.nMargemInferior});
+            return ExecutaAssistenteNovoModelo(wxTheApp->GetTopWindow(), cab, biblioteca, senha);
+        };
+        cancelaAssistente.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+            if (wxDialog* d = DialogoModal("Novo Modelo"))
+                d->EndModal(wxID_CANCEL);
+        });
+        cancelaAssistente.Start(50);
+    }
+
+    // "Novo" from the menu; the margins the wizard saw.
+    MargensPagina NovoModelo() {
+        const std::size_t antes = margensNovos.size();
+        wxQueueEvent(programa->Principal(), new wxCommandEvent(wxEVT_MENU, cmd::NOVO));
+        EXPECT_TRUE(Espera([&] { return margensNovos.size() > antes; }, 5000));
+        ProcessaPendentes();
+        return margensNovos.empty() ? MargensPagina{} : margensNovos.back();
+    }
+};
+
+bool operator==(const MargensPagina& a, const MargensPagina& b) {
+    return a.nEsquerda == b.nEsquerda && a.nDireita == b.nDireita && a.nSuperior == b.nSuperior &&
+           a.nInferior == b.nInferior;
+}
+
+TEST_F(ProgramaPerfilGravado, MainWindowStartsMaximized) {
+    EXPECT_TRUE(programa->Principal()->IsMaximized());
+}
+
+TEST_F(ProgramaPerfilGravado, NewModelTakesTheProfilesMarginsSideBySide) {
+    EXPECT_EQ(NovoModelo(), (MargensPagina{.nEsquerda = 1000, .nDireita = 1200, .nSuperior = 1100,
+                                           .nInferior = 1300}));
+}
+
+// Page setup through the model's menu: the margins show in inches (the profile's unit), a
+// margin typed as "abc" is refused and the dialog stays, "1" inch is taken; the margins
+// become the program's defaults for the next new model and the profile at exit.
+// Arvores' margins: left 1700, right 1440, top 1700, bottom 1440 twips. 1700 twips are
+// 1180.6 thousandths of an inch, shown to the ten as 1,18 and taken back as
+// 1180 x 1440 / 1000 = 1699 twips; 1440 twips are one inch both ways.
+TEST_F(ProgramaPerfilGravado, PageSetupMarginsInTheProfilesUnitBecomeTheDefaults) {
+    CChildFrame* janela = JanelaModelo();
+    ASSERT_NE(janela, nullptr);
+    int passo = 0;
+    std::string mostrado;
+    bool bPolegadas = false;
+    std::size_t avisosAbc = 0;
+    bool bFicouAberto = false;
+    bool bEscapeIgnorado = false;
+    wxTimer roteiro;
+    roteiro.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxDialog* dlg = nullptr;
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal())
+                dlg = d; // the innermost modal dialog is the last one made
+        if (auto* m = dynamic_cast<CMarginsDlg*>(dlg)) {
+            if (passo == 1) {
+                passo = 2;
+                mostrado = m->Campo(1063)->GetValue().utf8_string();
+                for (wxWindow* f : m->GetChildren())
+                    if (auto* t = dynamic_cast<wxStaticText*>(f); t && t->GetLabel() == "pol")
+                        bPolegadas = true;
+                m->Campo(1063)->ChangeValue("abc");
+                m->CallAfter([m] { Envia(m, wxID_OK, wxEVT_BUTTON); });
+            } else if (passo == 2) {
+                passo = 3;
+                avisosAbc = avisos.mensagens.size();
+                bFicouAberto = true;
+                m->Campo(1063)->ChangeValue("1");
+                m->CallAfter([m] { Envia(m, wxID_OK, wxEVT_BUTTON); });
+            }
+        } else if (auto* c = dynamic_cast<CConfigurarPagina*>(dlg)) {
+            if (passo == 0) {
+                passo = 1;
+                c->CallAfter([c] { Envia(c, 1881, wxEVT_BUTTON); }); // "&Margens"
+            } else if (passo == 2) { // the margins dialog took "abc" and closed
+                passo = 4;
+                c->EndModal(wxID_CANCEL);
+            } else if (passo == 3) {
+                passo = 4;
+                PressionaTecla(c, WXK_ESCAPE); // the dialog has no Cancel button
+            } else if (passo == 4) {
+                bEscapeIgnorado = true;
+                c->EndModal(wxID_CANCEL);
+            }
+        }
+    });
+    roteiro.Start(50);
+    wxQueueEvent(janela, new wxCommandEvent(wxEVT_MENU, cmd::CONFIGURAR_PAGINA));
+    ASSERT_TRUE(Espera([&] { return passo == 4; }, 10000)) << passo;
+    roteiro.Stop();
+    EXPECT_FALSE(bEscapeIgnorado);
+    ProcessaPendentes();
+    EXPECT_TRUE(bPolegadas);
+    EXPECT_EQ(mostrado, "1,18");
+    EXPECT_TRUE(bFicouAberto);
+    EXPECT_EQ(avisosAbc, 1u);
+    ASSERT_FALSE(avisos.mensagens.empty());
+    EXPECT_EQ(avisos.mensagens[0], Texto(290));
+
+    const CabecalhoModelo& cab = *janela->Documento()->Cabecalho();
+    EXPECT_EQ(cab.nMargemEsquerda, 1440);
+    EXPECT_EQ(cab.nMargemSuperior, 1699);
+    const MargensPagina esperadas{.nEsquerda = 1440, .nDireita = 1440, .nSuperior = 1699,
+                                  .nInferior = 1440};
+    avisos.respostas = {RespostaPergunta::Nao}; // the changed model is closed unsaved
+    ASSERT_TRUE(programa->Gerente()->CloseDocuments(false));
+    ProcessaPendentes();
+    EXPECT_EQ(NovoModelo(), esperadas);
+    programa->Encerra();
+    std::vector<std::uint8_t> bytes;
+    RetanguloPerfil gravado;
+    ASSERT_TRUE(LePerfilBinario("Options", "PageMargin", bytes));
+    ASSERT_TRUE(RetanguloDeBytes(bytes, gravado));
+    EXPECT_EQ(gravado, (RetanguloPerfil{1440, 1699, 1440, 1440}));
 }

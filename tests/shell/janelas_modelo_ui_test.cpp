@@ -120,14 +120,24 @@ TEST_F(ModeloAberto, RenameEndedWithEscapeWritesNothing) {
     EXPECT_FALSE(doc->bModificado);
 }
 
-TEST_F(ModeloAberto, RenameRefusesANameOutsideTheModelsCharacterSet) {
-    NotificadorTeste notificador;
-    CAlterarNomeVariaveis dlg(nullptr, *doc, notificador);
-    dlg.Edicao()->ChangeValue(wxString::FromUTF8("Ω"));
-    Clica(dlg.BotaoAplicar());
-    EXPECT_EQ(notificador.mensagens.size(), 1u);
-    EXPECT_EQ(dlg.Lista()->GetString(0), "X1");
-    EXPECT_FALSE(dlg.Alterado());
+// A name the model cannot hold, or no name at all, is refused with a message; the entry
+// keeps its name.
+TEST_F(ModeloAberto, RenameRefusesAnEmptyNameOrOneOutsideTheModelsCharacterSet) {
+    const struct {
+        const char* nome;
+        const char* mensagem;
+    } casos[] = {{"Ω", CAlterarNomeVariaveis::NOME_INVALIDO},
+                 {"", CAlterarNomeVariaveis::NOME_VAZIO},
+                 {"   ", CAlterarNomeVariaveis::NOME_VAZIO}};
+    for (const auto& c : casos) {
+        NotificadorTeste notificador;
+        CAlterarNomeVariaveis dlg(nullptr, *doc, notificador);
+        dlg.Edicao()->ChangeValue(wxString::FromUTF8(c.nome));
+        Clica(dlg.BotaoAplicar());
+        EXPECT_EQ(notificador.mensagens, std::vector<std::string>{c.mensagem}) << c.nome;
+        EXPECT_EQ(dlg.Lista()->GetString(0), "X1");
+        EXPECT_FALSE(dlg.Alterado());
+    }
 }
 
 TEST_F(ModeloAberto, ReconsiderMarkAndClearThenEscapeStillCountsAsAChange) {

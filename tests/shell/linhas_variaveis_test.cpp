@@ -57,9 +57,9 @@ TEST(LinhasVariaveis, CalculatedModelFillsByStateAndChosenEquation) {
 TEST(LinhasVariaveis, TransformationTexts) {
     const char* esperados[] = {"x", "1/x", "ln(x)", "x²", "x½", "1/x²", "1/x½"};
     for (int c = 1; c <= 7; ++c)
-        EXPECT_EQ(TransformacaoVista(c, 0), esperados[c - 1]);
-    EXPECT_EQ(TransformacaoVista(42, 0), "x");
-    EXPECT_EQ(TransformacaoVista(-1, 0.5), "x");
+        EXPECT_EQ(TextoTransformacaoVista(c, 0), esperados[c - 1]);
+    EXPECT_EQ(TextoTransformacaoVista(42, 0), "x");
+    EXPECT_EQ(TextoTransformacaoVista(-1, 0.5), "x");
 }
 
 TEST(LinhasVariaveis, ColumnLayoutRoundTripsAndRejectsDamagedText) {

@@ -246,7 +246,9 @@ TEST_F(ProgramaTeste, NewModelsNameIsPortugueseAndEveryCaptionFollowsTheSavedFil
     EXPECT_EQ(wxStripMenuCodes(fechar->GetLabel()), "Fechar");
     EXPECT_EQ(previa->FindWindow(wxID_PREVIEW_NEXT)->GetToolTipText(), U("Próxima página"));
     ASSERT_NE(previa->GetStatusBar(), nullptr);
-    EXPECT_EQ(previa->GetStatusBar()->GetStatusText(), U("Página 1 de 1"));
+    // (The grid's columns take more than one page across.)
+    EXPECT_TRUE(previa->GetStatusBar()->GetStatusText().StartsWith(U("Página 1 de ")))
+        << previa->GetStatusBar()->GetStatusText();
     EXPECT_TRUE(avisos.mensagens.empty());
 }
 

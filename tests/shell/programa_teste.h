@@ -5,6 +5,7 @@
 
 #include "model/ui/quelto_doc.h"
 #include "platform/perfil.h"
+#include "shell/controles/ids_comando.h"
 #include "shell/app/programa.h"
 #include "shell/janelas/child_frame.h"
 #include "shell/janelas/janelas_resultado.h"
@@ -20,12 +21,16 @@
 #include <wx/prntbase.h>
 #include <wx/radiobut.h>
 #include <wx/stopwatch.h>
+#include <wx/toolbar.h>
 #include <wx/utils.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
+#include <string>
 
 // The modal dialog with this title, when one is showing.
 inline wxDialog* DialogoModal(const wxString& titulo) {
@@ -65,6 +70,22 @@ inline bool Espera(const std::function<bool()>& condicao, int ms = 20000) {
     return condicao();
 }
 
+// Clicks a button of the main window's tool bar: its buttons are brought up to date first,
+// as at idle time, and only an enabled button sends its command.
+inline bool ClicaFerramenta(wxFrame* principal, int id) {
+    wxToolBar* barra = principal->GetToolBar();
+    barra->UpdateWindowUI();
+    if (!barra->GetToolEnabled(IdWx(id)))
+        return false;
+    barra->OnLeftClick(IdWx(id), false);
+    return true;
+}
+
+inline std::string Conteudo(const std::filesystem::path& arquivo) {
+    std::ifstream f(arquivo, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
 // Documents closed, profile written, main window destroyed and its deletion run.
 inline void EncerraPrograma(std::unique_ptr<Programa>& programa) {
     if (programa && programa->Gerente())
@@ -83,8 +104,13 @@ struct ProgramaBase : ::testing::Test {
     std::unique_ptr<Programa> programa;
     NotificadorRoteiro avisos;
 
-    // Starts the program with the model open, as "Quelto model" does.
-    void Inicia(const std::filesystem::path& modelo) {
+    // What earlier sessions left in the profile, before the program starts.
+    virtual void PreparaPerfil() {}
+
+    // Starts the program with the model open, as "Quelto model" does; the program folder
+    // (its companion libraries and tables) is the build's unless given.
+    void Inicia(const std::filesystem::path& modelo,
+                const std::filesystem::path& pastaPrograma = QLT_BIN_DIR) {
         DefineArquivoPerfil(wxString((pasta / "perfil.ini").c_str(), *wxConvFileName));
         std::filesystem::create_directory(pasta / "run", pasta.Caminho());
         std::filesystem::permissions(pasta / "run", std::filesystem::perms::owner_all);
@@ -92,11 +118,12 @@ struct ProgramaBase : ::testing::Test {
         ServicosDocumento s;
         s.notificador = &avisos;
         CQueltoDoc::DefineServicos(std::move(s));
+        PreparaPerfil();
         programa = std::make_unique<Programa>();
         CLinhaComando linha;
         linha.m_bAbertura = false;
         linha.m_strArquivo = wxString(modelo.c_str(), *wxConvFileName);
-        ASSERT_TRUE(programa->Inicia(linha, false, QLT_BIN_DIR));
+        ASSERT_TRUE(programa->Inicia(linha, false, pastaPrograma));
     }
     void TearDown() override {
         EncerraPrograma(programa);

@@ -9,15 +9,12 @@
 
 namespace {
 
-// The folder of this library is the program folder (and holds "sndc.dat").
-const int g_marcaBiblioteca = 0;
-std::filesystem::path PastaBiblioteca() { return PastaDoModulo(&g_marcaBiblioteca); }
-
 template <typename F> unsigned char Executa(const char* arquivo, F&& f) {
     if (!arquivo) return 0;
     try {
         InterfaceCalculoWx ui;
-        return f(std::filesystem::path(arquivo), ui, PastaBiblioteca()) ? 1 : 0;
+        // "sndc.dat" lies in the folder of the program that loaded this library.
+        return f(std::filesystem::path(arquivo), ui, PastaDoExecutavel()) ? 1 : 0;
     } catch (...) {
         // Nothing may escape into the program (memory exhaustion, a window that fails).
         return 0;

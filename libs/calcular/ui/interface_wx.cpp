@@ -51,8 +51,10 @@ void InterfaceCalculoWx::ProgressoPosicao(int nPosicao) {
 }
 
 void InterfaceCalculoWx::FechaProgresso() {
+    // Deleted now, not with Destroy(): a top-level window's deferred deletion would run
+    // at idle time, after the program has unloaded this library.
     if (m_progresso) {
-        m_progresso->Destroy();
+        delete m_progresso;
         m_progresso = nullptr;
     }
 }

@@ -14,15 +14,13 @@
 
 namespace {
 
-// Where this library lies, beside the shipped common-variable library.
-const int g_marcaBiblioteca = 0;
-
 template <typename Dialogo, typename... Extra>
 int32_t ExecutaDialogo(const char* caminho, Extra&&... extra) {
     if (!caminho || !wxTheApp)
         return 0;
     try {
-        DefineDiretorioPrograma(PastaDoModulo(&g_marcaBiblioteca));
+        // The common-variable library lies in the folder of the program that loaded this one.
+        DefineDiretorioPrograma(PastaDoExecutavel());
         DefineSeparadores(SeparadoresDoSistema());
         wxWindow* pai = wxTheApp->GetTopWindow();
         NotificadorWx notificador(pai);

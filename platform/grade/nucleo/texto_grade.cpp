@@ -89,3 +89,61 @@ std::string MontaCopia(const std::vector<std::vector<std::string>>& linhas) {
     }
     return s;
 }
+
+bool EhTextoNumero(std::string_view texto) {
+    bool bDigito = false;
+    for (const char c : texto) {
+        if (c >= '0' && c <= '9')
+            bDigito = true;
+        else if (std::string_view(" +-.,%[]").find(c) == std::string_view::npos)
+            return false;
+    }
+    return bDigito;
+}
+
+std::string TextoVisivel(const std::string& texto, int largura, const MedidaTexto& medida) {
+    if (!EhTextoNumero(texto) || medida(texto) <= largura) return texto;
+    const int marca = std::max(medida("#"), 1);
+    return std::string(static_cast<std::size_t>(std::max(largura / marca, 1)), '#');
+}
+
+std::vector<std::string> QuebraTexto(const std::string& texto, int largura,
+                                     const MedidaTexto& medida) {
+    std::vector<std::string> palavras;
+    for (std::size_t i = 0; i < texto.size();) {
+        const std::size_t fim = std::min(texto.find(' ', i), texto.size());
+        if (fim > i) palavras.push_back(texto.substr(i, fim - i));
+        i = fim + 1;
+    }
+    std::vector<std::string> linhas;
+    std::string atual;
+    const auto fecha = [&] {
+        if (!atual.empty()) linhas.push_back(std::move(atual));
+        atual.clear();
+    };
+    for (const std::string& p : palavras) {
+        const std::string junto = atual.empty() ? p : atual + ' ' + p;
+        if (medida(junto) <= largura) {
+            atual = junto;
+            continue;
+        }
+        fecha();
+        if (medida(p) <= largura) {
+            atual = p;
+            continue;
+        }
+        // A word wider than the line: as many whole characters (UTF-8) as fit per line.
+        for (std::size_t i = 0; i < p.size();) {
+            std::size_t j = i + 1;
+            while (j < p.size() && (static_cast<unsigned char>(p[j]) & 0xC0) == 0x80)
+                ++j;
+            const std::string com = atual + p.substr(i, j - i);
+            if (!atual.empty() && medida(com) > largura) fecha();
+            atual += p.substr(i, j - i);
+            i = j;
+        }
+    }
+    fecha();
+    if (linhas.empty()) linhas.emplace_back();
+    return linhas;
+}

@@ -29,3 +29,17 @@ std::vector<std::vector<std::string>> DivideColagem(std::string_view texto);
 
 // The copied text of a block of cells: fields joined by "\t", lines by "\r\n".
 std::string MontaCopia(const std::vector<std::vector<std::string>>& linhas);
+
+// Width of a text in pixels, as the device that shows it measures it.
+using MedidaTexto = std::function<int(const std::string&)>;
+
+// A number's text: digits with signs, separators, blanks, a percent sign or the overflow
+// brackets of a mask, and at least one digit.
+bool EhTextoNumero(std::string_view texto);
+// What a cell shows in largura pixels: a number too wide for them becomes '#' marks that
+// fill the width (at least one), never a cut number; any other text is left as it is.
+std::string TextoVisivel(const std::string& texto, int largura, const MedidaTexto& medida);
+// A heading's lines in largura pixels: words as whole as the width allows, a word wider
+// than a line split between characters. No line is empty unless the text is.
+std::vector<std::string> QuebraTexto(const std::string& texto, int largura,
+                                     const MedidaTexto& medida);

@@ -1,5 +1,10 @@
 #include "shell/impressao/nucleo/area_impressao.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <string>
+
 namespace {
 constexpr int kTwips = 1440;
 constexpr int kMinimoUtil = 567; // one centimetre
@@ -45,4 +50,43 @@ Retangulo MargensDoDialogo(const Retangulo& unidades, int fator) {
 bool MargensValidas(const Retangulo& m, int larguraTwips, int alturaTwips) {
     return static_cast<long long>(m.esquerda) + m.direita + kMinimoUtil <= larguraTwips &&
            static_cast<long long>(m.superior) + m.inferior + kMinimoUtil <= alturaTwips;
+}
+
+bool LeMedidaDialogo(std::string_view texto, char cDecimal, std::string_view abreviatura,
+                     double& valor) {
+    auto apara = [](std::string_view& s) {
+        while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+        while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    };
+    apara(texto);
+    if (!abreviatura.empty() && texto.size() >= abreviatura.size()) {
+        const std::string_view fim = texto.substr(texto.size() - abreviatura.size());
+        if (std::equal(fim.begin(), fim.end(), abreviatura.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
+            })) {
+            texto.remove_suffix(abreviatura.size());
+            apara(texto);
+        }
+    }
+    std::string numero;
+    bool bDigito = false, bDecimal = false;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c >= '0' && c <= '9') {
+            bDigito = true;
+            numero += c;
+        } else if (c == cDecimal && !bDecimal) {
+            bDecimal = true;
+            numero += '.';
+        } else if ((c == '-' || c == '+') && i == 0) {
+            numero += c;
+        } else {
+            return false;
+        }
+    }
+    if (!bDigito) return false;
+    const char* p = numero.data() + (numero[0] == '+' ? 1 : 0);
+    return std::from_chars(p, numero.data() + numero.size(), valor, std::chars_format::fixed).ec ==
+           std::errc();
 }

@@ -5,6 +5,8 @@
 #include "model/numeros.h"
 #include "model/registros.h"
 
+#include <string_view>
+
 // What a page device is: resolution, the whole sheet and the unprintable offsets at its
 // top left corner, all in device pixels.
 struct DispositivoPagina {
@@ -33,3 +35,9 @@ Retangulo MargensDoDialogo(const Retangulo& unidades, int fator);
 // Margins (twips) that leave a printable area on a sheet of that size (twips): each
 // opposite pair leaves at least one centimetre between them.
 bool MargensValidas(const Retangulo& twips, int larguraTwips, int alturaTwips);
+
+// A margin typed in the dialog: a number with the given decimal separator, blanks around
+// it and, optionally, the unit's abbreviation after it. False for anything else (an empty
+// field, letters, two numbers).
+bool LeMedidaDialogo(std::string_view texto, char cDecimal, std::string_view abreviatura,
+                     double& valor);

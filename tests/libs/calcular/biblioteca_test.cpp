@@ -21,8 +21,9 @@ int Threads() {
     return n;
 }
 
-unsigned char Chama(const char* nome, const std::filesystem::path& arquivo) {
-    void* h = ::dlopen(BIBLIOTECA.c_str(), RTLD_NOW | RTLD_LOCAL);
+unsigned char Chama(const char* nome, const std::filesystem::path& arquivo,
+                    const std::filesystem::path& biblioteca = BIBLIOTECA) {
+    void* h = ::dlopen(biblioteca.c_str(), RTLD_NOW | RTLD_LOCAL);
     EXPECT_NE(h, nullptr) << ::dlerror();
     if (!h) return 0;
     auto f = reinterpret_cast<Exportacao>(::dlsym(h, nome));
@@ -77,4 +78,24 @@ TEST(Biblioteca, FiftyLoadsAndCallsLeaveNoThreadBehind) {
     for (int i = 0; i < 50; ++i)
         ASSERT_EQ(Chama("Dirigido", arquivo), 1) << i;
     EXPECT_EQ(Threads(), antes);
+}
+
+// The library reads "sndc.dat" in the folder of the program that loaded it (this test
+// program's folder holds a copy of the program's tables), never beside itself: a copy of
+// the library in another folder, beside a table that no F reaches, still gives the level
+// of the program's table. The trees model's F (2 and 28 degrees of freedom) is about 600,
+// far above the 1 % critical value 5.45.
+TEST(Biblioteca, ACopyLoadedFromAnotherFolderReadsTheProgramsTables) {
+    PastaTemporaria pasta;
+    const auto arquivo = ModeloTrees(pasta);
+    const auto copia = pasta / "libqltCalcular.so";
+    std::filesystem::copy_file(BIBLIOTECA, copia);
+    const double inalcancaveis[5] = {1e9, 2e9, 3e9, 4e9, 5e9};
+    GravaTabelaF(pasta.Caminho(), inalcancaveis);
+    const auto programa = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    ASSERT_TRUE(std::filesystem::exists(programa / "sndc.dat")) << programa;
+    ASSERT_EQ(Chama("Dirigido", arquivo, copia), 1);
+    auto cab = std::make_unique<CabecalhoModelo>();
+    ASSERT_TRUE(LeCabecalhoModelo(arquivo, cab.get()));
+    EXPECT_EQ(cab->dSignificanciaModelo[0], double(0.99f));
 }

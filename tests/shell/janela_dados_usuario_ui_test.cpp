@@ -1,0 +1,398 @@
+// The data window as a user meets it: the print and preview commands of its menu, big
+// values kept whole, headings and column borders, and the entry bar's companions. Keys
+// go through the X server, so the program runs alone on its display; the mouse is given
+// to the headings' window as wx delivers it (under Xvfb, simulated pointer motion over a
+// grid's frozen window does not arrive).
+#include "model/cp1252.h"
+#include "shell/controles/ids_comando.h"
+#include "shell/data/dados_bar.h"
+#include "shell/grade/grid_modelo.h"
+#include "tests/shell/janela_dados_fixture.h"
+
+#include <wx/checkbox.h>
+#include <wx/clipbrd.h>
+#include <wx/dcclient.h>
+#include <wx/menu.h>
+#include <wx/dcgraph.h>
+#include <wx/dcscreen.h>
+#include <wx/print.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+// wx cannot read a PDF surface's size; a printer's context knows its page, and wxGCDC
+// clips to that size whenever a clipping region ends, so the context is told.
+struct TamanhoContexto : wxGraphicsContext {
+    static void Define(wxGraphicsContext& g, double largura, double altura) {
+        g.*(&TamanhoContexto::m_width) = largura;
+        g.*(&TamanhoContexto::m_height) = altura;
+    }
+};
+
+// Prints every page of a job into an A4 PDF as a 72 dpi printer would, and reads the text
+// of page 1 back with pdftotext. Empty when pdftotext is missing (the caller skips).
+std::string TextoImpresso(wxPrintout& impressao, const fs::path& pdf, int* paginas = nullptr) {
+    constexpr int kLargura = 595, kAltura = 842;
+    cairo_surface_t* sup = cairo_pdf_surface_create(pdf.c_str(), kLargura, kAltura);
+    cairo_t* cr = cairo_create(sup);
+    {
+        wxGraphicsContext* gc = wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr);
+        TamanhoContexto::Define(*gc, kLargura, kAltura);
+        wxGCDC dc(gc);
+        impressao.SetPPIScreen(96, 96);
+        impressao.SetPPIPrinter(72, 72);
+        impressao.SetPageSizePixels(kLargura, kAltura);
+        impressao.SetPageSizeMM(210, 297);
+        impressao.SetPaperRectPixels(wxRect(0, 0, kLargura, kAltura));
+        impressao.SetDC(&dc);
+        impressao.OnPreparePrinting();
+        int minimo = 1, maximo = 1, de = 1, ate = 1;
+        impressao.GetPageInfo(&minimo, &maximo, &de, &ate);
+        if (paginas) *paginas = maximo;
+        impressao.OnBeginPrinting();
+        impressao.OnBeginDocument(de, ate);
+        for (int p = de; p <= ate && impressao.HasPage(p); ++p) {
+            impressao.OnPrintPage(p);
+            cairo_show_page(cr);
+        }
+        impressao.OnEndDocument();
+        impressao.OnEndPrinting();
+        impressao.SetDC(nullptr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(sup);
+    cairo_surface_destroy(sup);
+    const std::string comando = "pdftotext -f 1 -l 1 -layout '" + pdf.string() + "' - 2>/dev/null";
+    std::string texto;
+    if (FILE* f = popen(comando.c_str(), "r")) {
+        std::array<char, 4096> bloco{};
+        std::size_t n = 0;
+        while ((n = std::fread(bloco.data(), 1, bloco.size(), f)) > 0)
+            texto.append(bloco.data(), n);
+        pclose(f);
+    }
+    return texto;
+}
+
+bool TemPdftotext() {
+    return std::system("command -v pdftotext >/dev/null 2>&1") == 0;
+}
+
+wxPreviewFrame* PreviaAberta() {
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* p = dynamic_cast<wxPreviewFrame*>(w)) return p;
+    return nullptr;
+}
+
+// The preview a preview window shows, found through its control bar.
+wxPrintPreviewBase* PreviaDe(wxPreviewFrame* janela) {
+    for (wxWindow* w : janela->GetChildren())
+        if (auto* barra = dynamic_cast<wxPreviewControlBar*>(w)) return barra->GetPrintPreview();
+    return nullptr;
+}
+
+// A menu command of the data window, as its menu bar sends it.
+void Comando(CDadosFrame* f, int id) {
+    wxCommandEvent e(wxEVT_MENU, id);
+    e.SetEventObject(f);
+    f->ProcessWindowEvent(e);
+    ProcessaPendentes();
+}
+
+using JanelaDadosUsuario = JanelaDadosTest;
+
+TEST_F(JanelaDadosUsuario, PrintAndPreviewCommandsPrintTheGridWithText) {
+    if (!TemPdftotext()) GTEST_SKIP() << "skipped: pdftotext (poppler-utils) is missing";
+    ModeloSintetico m = Modelo(3, 120);
+    GravaTextoFixo(m.cab->szCabecalho1, "Avaliação de apartamentos");
+    m.cab->bCabecalho = m.cab->bRodape = 1;
+    Abre(std::move(m));
+    CDadosFrame* f = Janela();
+    ASSERT_NE(f, nullptr);
+
+    Comando(f, wxID_PREVIEW);
+    wxPreviewFrame* previa = PreviaAberta();
+    ASSERT_NE(previa, nullptr);
+    ASSERT_NE(PreviaDe(previa), nullptr);
+    wxPrintout* naTela = PreviaDe(previa)->GetPrintout();
+    ASSERT_NE(naTela, nullptr);
+    int paginas = 0;
+    const std::string texto = TextoImpresso(*naTela, pasta / "previa.pdf", &paginas);
+    previa->Destroy();
+    ProcessaPendentes();
+    EXPECT_NE(texto.find("Avaliação de apartamentos"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Endereço"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Rua 34"), std::string::npos) << texto;
+    EXPECT_GE(paginas, 2) << texto;
+    EXPECT_NE(texto.find("Página 1 de " + std::to_string(paginas)), std::string::npos) << texto;
+
+    std::string impresso;
+    CDadosEditarView::ExecutaImpressao() = [&](wxPrintout& p) {
+        impresso = TextoImpresso(p, pasta / "impresso.pdf");
+        return true;
+    };
+    Comando(f, wxID_PRINT);
+    CDadosEditarView::ExecutaImpressao() = nullptr;
+    EXPECT_NE(impresso.find("Rua 34"), std::string::npos) << impresso;
+}
+
+// A point of the headings (grid coordinates) in the grid's frozen row of headings, which
+// begins after the frozen columns and scrolls sideways with the cells.
+wxPoint NosCabecalhos(CGridModelo& g, wxPoint ponto) {
+    for (int c = 0; c < g.GetNumberFrozenCols(); ++c)
+        ponto.x -= g.GetColSize(c);
+    int x0 = 0, y0 = 0, ux = 0, uy = 0;
+    g.GetViewStart(&x0, &y0);
+    g.GetScrollPixelsPerUnit(&ux, &uy);
+    ponto.x -= x0 * ux;
+    return ponto;
+}
+
+TEST_F(JanelaDadosUsuario, BigValuesAndTheCellBeingEditedAreKeptAndNoNumberIsShownCut) {
+    ModeloSintetico m = Modelo(3, 3);
+    m.cab->nCasasDecimais[1] = 2;
+    m.dados[0]->dValores[0] = 123456789012; // twelve digits: the largest a user may type
+    m.dados[1]->dValores[1] = 1250000;
+    Abre(std::move(m));
+    CDadosFrame* f = Janela();
+    ASSERT_NE(f, nullptr);
+    f->Raise();
+    CGridModelo& g = f->Dados()->Grade();
+    const std::string grande = g.TextoCelula(1, 7);
+    ASSERT_EQ(grande, "123456789012,000000000");
+
+    // The bar shows the whole text of the current cell; leaving it changes nothing.
+    g.SetFocus();
+    g.SetGridCursor(1, 7);
+    ProcessaPendentes();
+    EXPECT_EQ(f->Barra()->Texto()->GetValue().utf8_string(), grande);
+    f->Barra()->Texto()->SetFocus();
+    ProcessaPendentes();
+    g.SetFocus();
+    ProcessaPendentes();
+    EXPECT_EQ(g.TextoCelula(1, 7), grande);
+
+    // F2 opens the cell's own edit box with the whole text; Esc leaves the value alone.
+    wxUIActionSimulator simulador;
+    simulador.Char(WXK_F2);
+    ProcessaPendentes();
+    ASSERT_TRUE(g.IsCellEditControlShown());
+    wxGridCellEditor* editor = g.GetCellEditor(1, 7);
+    auto* caixa = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+    EXPECT_EQ(caixa ? caixa->GetValue().utf8_string() : "", grande);
+    editor->DecRef();
+    simulador.Char(WXK_ESCAPE);
+    ProcessaPendentes();
+    EXPECT_FALSE(g.IsCellEditControlShown());
+    EXPECT_EQ(g.TextoCelula(1, 7), grande);
+    EXPECT_EQ(f->Dados()->Registros().Linha(0).valores[0], 123456789012.0);
+    EXPECT_FALSE(doc->IsModified());
+
+    // "Salvar" while a cell is being edited saves the text being typed.
+    simulador.Char(WXK_F2);
+    simulador.Text("77");
+    ProcessaPendentes();
+    ASSERT_TRUE(g.IsCellEditControlShown());
+    Comando(f, wxID_SAVE);
+    ListaDados dados;
+    Relido(dados);
+    EXPECT_EQ(dados[0]->dValores[0], 77); // the box opens with its text selected
+    EXPECT_FALSE(doc->IsModified());
+
+    // A number is shown whole or as '#' marks, never cut: in a narrow and a wide column.
+    const std::string preco = g.TextoCelula(2, 8);
+    ASSERT_EQ(preco, "1.250.000,00");
+    for (const int largura : {30, 60, 75, 90, 200}) {
+        g.SetColSize(8, largura);
+        const std::string visto = g.TextoMostrado(2, 8);
+        EXPECT_TRUE(visto == preco ||
+                    (!visto.empty() && visto.find_first_not_of('#') == std::string::npos))
+            << largura << ": " << visto;
+    }
+    EXPECT_EQ(g.TextoMostrado(2, 8), preco);
+}
+
+TEST_F(JanelaDadosUsuario, HeadingsWrapWholeAndADraggedBorderResizesWhileAClickStillSorts) {
+    ModeloSintetico m = Modelo(3, 4);
+    GravaTextoFixo(m.cab->szNomes[0], "Área privativa");
+    GravaTextoFixo(m.cab->szNomes[1], "Valor unitário");
+    m.cab->nLarguraDados[0] = m.cab->nLarguraDados[1] = 900; // 60 pixels at 96 dpi
+    m.dados[0]->dValores[1] = 1e6; // the first observation sorts last by the second variable
+    Abre(std::move(m));
+    CDadosFrame* f = Janela();
+    ASSERT_NE(f, nullptr);
+    f->Raise();
+    ProcessaPendentes();
+    CGridModelo& g = f->Dados()->Grade();
+    EXPECT_EQ(g.GetNumberFrozenRows(), 1); // the headings stay when the rows scroll
+    EXPECT_EQ(g.GetNumberFrozenCols(), 2);
+
+    // Every heading's lines fit its column, the row is tall enough for them, and together
+    // they hold the whole heading.
+    {
+        wxClientDC dc(g.GetGridWindow());
+        for (int c = 1; c < g.GetNumberCols(); ++c) {
+            const std::string visto = g.TextoMostrado(0, c);
+            dc.SetFont(g.GetCellFont(0, c));
+            wxString junto;
+            int nLinhas = 0;
+            for (const wxString& linha : wxSplit(wxString::FromUTF8(visto), '\n')) {
+                EXPECT_LE(dc.GetTextExtent(linha).x, g.CellToRect(0, c).width - 4) << visto;
+                junto += linha;
+                ++nLinhas;
+            }
+            wxString inteiro = wxString::FromUTF8(g.TextoCelula(0, c));
+            inteiro.Replace(" ", "");
+            junto.Replace(" ", "");
+            EXPECT_EQ(junto, inteiro);
+            EXPECT_GE(g.GetRowSize(0), nLinhas * dc.GetCharHeight()) << visto;
+        }
+    }
+    EXPECT_NE(g.TextoMostrado(0, 8).find('\n'), std::string::npos);
+
+    // A drag on the border between the two headings widens the first; nothing is sorted.
+    const wxRect celula = g.CellToRect(0, 7);
+    const int antes = g.GetColSize(7);
+    // (wx takes a press within a pixel of the line between two columns as a border's.)
+    wxWindow* cabecalhos = g.GetFrozenRowGridWindow();
+    ASSERT_NE(cabecalhos, nullptr);
+    const wxPoint borda =
+        NosCabecalhos(g, wxPoint(celula.GetRight() + 1, celula.y + celula.height / 2));
+    const auto mouse = [&](wxEventType tipo, const wxPoint& p, bool bApertado) {
+        wxMouseEvent e(tipo);
+        e.SetPosition(p);
+        e.m_leftDown = bApertado;
+        e.SetEventObject(cabecalhos);
+        cabecalhos->GetEventHandler()->ProcessEvent(e);
+        ProcessaPendentes();
+    };
+    for (const int dx : {-6, -3, 0}) // the pointer comes to the border, then drags it
+        mouse(wxEVT_MOTION, borda + wxPoint(dx, 0), false);
+    mouse(wxEVT_LEFT_DOWN, borda, true);
+    for (int dx = 10; dx <= 60; dx += 10)
+        mouse(wxEVT_MOTION, borda + wxPoint(dx, 0), true);
+    mouse(wxEVT_LEFT_UP, borda + wxPoint(60, 0), false);
+    EXPECT_NEAR(g.GetColSize(7), antes + 60, 3);
+    EXPECT_EQ(g.ColunaClassificada(), -1);
+    EXPECT_EQ(g.TextoCelula(1, 1), "   1");
+    EXPECT_TRUE(doc->IsModified());
+    const int largura = g.GetColSize(7);
+
+    // A click in the middle of a heading still sorts. The bar then shows the row now
+    // under the cursor, and leaving it writes nothing.
+    EXPECT_EQ(f->Barra()->Texto()->GetValue(), "Rua 1");
+    const wxRect outra = g.CellToRect(0, 8);
+    const wxPoint meio = NosCabecalhos(g, outra.GetPosition() + outra.GetSize() / 2);
+    mouse(wxEVT_MOTION, meio, false);
+    mouse(wxEVT_LEFT_DOWN, meio, true);
+    mouse(wxEVT_LEFT_UP, meio, false);
+    EXPECT_EQ(g.ColunaClassificada(), 8);
+    EXPECT_TRUE(g.ClassificacaoCrescente());
+    EXPECT_EQ(g.TextoCelula(1, 1), "   2");
+    EXPECT_EQ(f->Barra()->Texto()->GetValue(), "Rua 2");
+    f->Barra()->Texto()->SetFocus();
+    ProcessaPendentes();
+    g.SetFocus();
+    ProcessaPendentes();
+    EXPECT_EQ(g.TextoCelula(1, 2), "Rua 2");
+
+    // Saving stores the new width in twips.
+    ASSERT_TRUE(f->Dados()->Salva());
+    ListaDados dados;
+    const auto cab = Relido(dados);
+    const int dpi = std::max(1, wxScreenDC().GetPPI().x);
+    EXPECT_EQ(cab->nLarguraDados[0], largura * 1440 / dpi);
+}
+
+// Puts a text, or something that is not text, on the clipboard.
+void PoeNaAreaDeTransferencia(wxDataObject* dados) {
+    wxClipboardLocker trava;
+    ASSERT_TRUE(!!trava);
+    wxTheClipboard->SetData(dados);
+}
+
+TEST_F(JanelaDadosUsuario, TypingGoesToTheBarAndTheBarsCompanionsFollowTheCell) {
+    ModeloSintetico m = Modelo(3, 3);
+    m.dados[0]->fmtFixas[0].bNegrito = 1;
+    Abre(std::move(m));
+    doc->Cabecalho()->bProtegido = 1; // protected, unlocked for this session
+    doc->Cabecalho()->bDesbloqueado = 1;
+    CDadosFrame* f = Janela();
+    ASSERT_NE(f, nullptr);
+    f->Raise();
+    CGridModelo& g = f->Dados()->Grade();
+    CDadosBar* barra = f->Barra();
+    wxMenuBar* menus = f->GetMenuBar();
+
+    // A character typed in a cell goes to the bar's edit box and replaces its text; the
+    // cell takes the text when the box lets the focus go.
+    g.SetFocus();
+    g.SetGridCursor(2, 2);
+    ProcessaPendentes();
+    wxUIActionSimulator simulador;
+    simulador.Text("Av");
+    ProcessaPendentes();
+    EXPECT_FALSE(g.IsCellEditControlShown());
+    EXPECT_EQ(barra->Texto()->GetValue(), "Av");
+    EXPECT_TRUE(barra->Texto()->HasFocus());
+    g.SetFocus();
+    ProcessaPendentes();
+    EXPECT_EQ(g.TextoCelula(2, 2), "Av");
+
+    // Bold, italic and underline show the current cell's state.
+    struct Estilos {
+        int linha;
+        bool negrito, italico, sublinhado;
+    };
+    const auto marcados = [&] {
+        menus->UpdateMenus();
+        return Estilos{g.GetGridCursorRow(), menus->IsChecked(IdWx(32806)),
+                       menus->IsChecked(IdWx(32808)), menus->IsChecked(IdWx(32809))};
+    };
+    g.SetGridCursor(1, 2);
+    ProcessaPendentes();
+    Estilos e = marcados();
+    EXPECT_TRUE(e.negrito && !e.italico && !e.sublinhado);
+    EXPECT_TRUE(menus->IsEnabled(IdWx(32806)));
+    f->Dados()->AlternaEstilo(EstiloCelula::Italico);
+    e = marcados();
+    EXPECT_TRUE(e.negrito && e.italico && !e.sublinhado);
+    g.SetGridCursor(3, 2);
+    ProcessaPendentes();
+    e = marcados();
+    EXPECT_TRUE(!e.negrito && !e.italico && !e.sublinhado);
+
+    // "Colar" is greyed while the clipboard holds no text, in the menu and the pop-up.
+    for (const bool bTexto : {true, false, true}) {
+        if (bTexto)
+            PoeNaAreaDeTransferencia(new wxTextDataObject("1,5"));
+        else
+            PoeNaAreaDeTransferencia(new wxBitmapDataObject(wxBitmap(4, 4)));
+        ProcessaPendentes();
+        menus->UpdateMenus();
+        EXPECT_EQ(menus->IsEnabled(wxID_PASTE), bTexto);
+        wxMenu contexto;
+        f->Dados()->MontaMenuContexto(contexto);
+        EXPECT_EQ(contexto.IsEnabled(wxID_PASTE), bTexto);
+    }
+
+    // "Habilitado" follows the lock on every update, as the bar's edit box does.
+    for (const uint8_t desbloqueado : {0, 1, 0}) {
+        doc->Cabecalho()->bDesbloqueado = desbloqueado;
+        doc->Atualiza(DICA_RECALCULO);
+        ProcessaPendentes();
+        EXPECT_EQ(barra->Habilitado()->IsEnabled(), desbloqueado != 0);
+        EXPECT_EQ(barra->Texto()->IsEnabled(), desbloqueado != 0);
+    }
+    menus->UpdateMenus();
+    EXPECT_FALSE(menus->IsEnabled(IdWx(32806))); // no styles on a locked model
+}
+
+} // namespace
