@@ -67,6 +67,14 @@ CChildFrame::CChildFrame(wxDocument* doc, CQueltoView* view)
       m_pVista(view) {
     wxMenu* arquivo = nullptr;
     SetMenuBar(CriaMenu(true, &arquivo));
+    // The summary pane's preview and printing, before "Importar Banco de Dados".
+    std::size_t pos = 0;
+    while (pos < arquivo->GetMenuItemCount() && !arquivo->FindItemByPosition(pos)->IsSeparator())
+        ++pos;
+    arquivo->Insert(pos++, wxID_SEPARATOR);
+    arquivo->Insert(pos++, IdWx(cmd::VISUALIZAR_IMPRESSAO), U("&Visualizar Impressão"),
+                    U("Exibir as páginas como serão impressas"));
+    arquivo->Insert(pos, IdWx(cmd::IMPRIMIR), U("&Imprimir ...\tCtrl+P"), U("Imprimir"));
     m_historico.Usa(doc->GetDocumentManager(), arquivo);
 
     m_pBarraCampos = new wxMiniFrame(this, wxID_ANY, wxString::FromUTF8("Campos do Cabeçalho"),

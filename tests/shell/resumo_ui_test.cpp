@@ -14,6 +14,7 @@
 #include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/odcombo.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/toolbar.h>
@@ -364,17 +365,31 @@ TEST_F(Resumo, FortyVariablesWithWideMarginsSpillOntoAThirdPage) {
     EXPECT_NE(Acha(ps, 3, "3"), nullptr);
 }
 
-TEST_F(Resumo, PreviewOpensFromTheToolBarOfTheModelWindow) {
+TEST_F(Resumo, PreviewOpensFromTheModelWindowsMenuAndToolBar) {
     Calcula();
-    wxFrame* principal = programa->Principal();
-    wxToolBar* barra = principal->GetToolBar();
+    // Arquivo › Visualizar Impressão of the model window, as the user chooses it.
+    wxMenu* menu = nullptr;
+    wxMenuItem* item = janela->GetMenuBar()->FindItem(IdWx(cmd::VISUALIZAR_IMPRESSAO), &menu);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetItemLabelText(), wxString::FromUTF8("Visualizar Impressão"));
+    menu->UpdateUI(janela->GetEventHandler());
+    ASSERT_TRUE(item->IsEnabled());
+    wxCommandEvent e(wxEVT_MENU, IdWx(cmd::VISUALIZAR_IMPRESSAO));
+    e.SetEventObject(menu);
+    janela->ProcessWindowEvent(e);
+    wxPreviewFrame* previa = nullptr;
+    ASSERT_TRUE(Espera([&] { return (previa = JanelaPrevia()) != nullptr; }, 5000));
+    EXPECT_TRUE(previa->GetTitle().StartsWith(wxString::FromUTF8("Visualizar impressão - ")));
+    previa->Close(true);
+    ASSERT_TRUE(Espera([] { return JanelaPrevia() == nullptr; }, 5000));
+
+    // The main window's tool bar button, enabled while the model window is active.
+    wxToolBar* barra = programa->Principal()->GetToolBar();
     ASSERT_NE(barra, nullptr);
     barra->UpdateWindowUI();
     ASSERT_TRUE(barra->GetToolEnabled(IdWx(cmd::VISUALIZAR_IMPRESSAO)));
     barra->OnLeftClick(IdWx(cmd::VISUALIZAR_IMPRESSAO), false);
-    wxPreviewFrame* previa = nullptr;
     ASSERT_TRUE(Espera([&] { return (previa = JanelaPrevia()) != nullptr; }, 5000));
-    EXPECT_TRUE(previa->GetTitle().StartsWith(wxString::FromUTF8("Visualizar impressão - ")));
     previa->Close(true);
     ProcessaPendentes();
 }
