@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Configures and builds everything into build/ (program folder: build/bin/).
+# Configures and builds into build/ (program folder: build/bin/). Without arguments it builds
+# everything, tests included; extra arguments go to cmake --build (e.g. --target programa).
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$raiz"
 if [ ! -f build/build.ninja ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build build -j "$(nproc)"
+cmake --build build -j "$(nproc)" "$@"

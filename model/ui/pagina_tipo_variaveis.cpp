@@ -2,6 +2,7 @@
 
 #include "model/ui/assistente_modelo.h"
 #include "resources/textos.h"
+#include "shell/controles/caixa_grupo.h"
 #include "shell/controles/controle_data.h"
 
 #include <wx/checkbox.h>
@@ -44,7 +45,7 @@ CTipoVariaveis::CTipoVariaveis(wxWizard* pai, CabecalhoModelo& cab)
     colunas->Add(m_pLista, 0, wxEXPAND | wxRIGHT, MARGEM);
 
     auto* direita = new wxBoxSizer(wxVERTICAL);
-    auto* caixaTipo = new wxStaticBoxSizer(wxVERTICAL, this, U("Tipo"));
+    auto* caixaTipo = new CCaixaGrupo(wxVERTICAL, this, U("Tipo"));
     for (int t = 0; t < 5; ++t) {
         m_pTipos[t] = new wxRadioButton(caixaTipo->GetStaticBox(), IDS_TIPO[t], U(NOMES_TIPO[t]),
                                         wxDefaultPosition, wxDefaultSize, t == 0 ? wxRB_GROUP : 0);
@@ -59,19 +60,19 @@ CTipoVariaveis::CTipoVariaveis(wxWizard* pai, CabecalhoModelo& cab)
         }
     }
     auto* linhaMeio = new wxBoxSizer(wxHORIZONTAL);
-    auto* caixaRelacao = new wxStaticBoxSizer(wxVERTICAL, this, U("Relação"));
+    auto* caixaRelacao = new CCaixaGrupo(wxVERTICAL, this, U("Relação"));
     m_pPositivo = new wxRadioButton(caixaRelacao->GetStaticBox(), ID_POSITIVO, U("Positivo"),
                                     wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     m_pNegativo = new wxRadioButton(caixaRelacao->GetStaticBox(), ID_NEGATIVO, U("Negativo"));
     caixaRelacao->Add(m_pPositivo);
     caixaRelacao->Add(m_pNegativo);
-    auto* caixaDistrib = new wxStaticBoxSizer(wxVERTICAL, this, U("Distribuição"));
+    auto* caixaDistrib = new CCaixaGrupo(wxVERTICAL, this, U("Distribuição"));
     m_pContinua = new wxRadioButton(caixaDistrib->GetStaticBox(), ID_CONTINUA, U("Contínua"),
                                     wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     m_pDiscreta = new wxRadioButton(caixaDistrib->GetStaticBox(), ID_DISCRETA, U("Discreta"));
     caixaDistrib->Add(m_pContinua);
     caixaDistrib->Add(m_pDiscreta);
-    auto* caixaCasas = new wxStaticBoxSizer(wxHORIZONTAL, this, U("Decimais"));
+    auto* caixaCasas = new CCaixaGrupo(wxHORIZONTAL, this, U("Decimais"));
     m_pCasas = new wxTextCtrl(caixaCasas->GetStaticBox(), ID_CASAS, "2", wxDefaultPosition,
                               wxSize(36, -1));
     m_pCasas->SetMaxLength(1);
@@ -83,7 +84,7 @@ CTipoVariaveis::CTipoVariaveis(wxWizard* pai, CabecalhoModelo& cab)
     linhaMeio->Add(caixaDistrib, 1, wxEXPAND | wxRIGHT, 6);
     linhaMeio->Add(caixaCasas, 0, wxEXPAND);
 
-    auto* caixaDep = new wxStaticBoxSizer(wxVERTICAL, this, U("Variável Dependente"));
+    auto* caixaDep = new CCaixaGrupo(wxVERTICAL, this, U("Variável Dependente"));
     m_pDependente = new wxCheckBox(caixaDep->GetStaticBox(), ID_DEPENDENTE, U("Variável Dependente"));
     auto* linhaDep = new wxBoxSizer(wxHORIZONTAL);
     m_pUnitario = new wxRadioButton(caixaDep->GetStaticBox(), ID_UNITARIO, U("Unitário"),

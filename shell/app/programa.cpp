@@ -22,6 +22,7 @@
 #include "shell/impressao/servicos_impressao.h"
 #include "shell/janelas/main_frame.h"
 #include "shell/janelas/perfil_wx.h"
+#include "shell/janelas/primeira_exibicao.h"
 #include "shell/janelas/quelto_view.h"
 #include "shell/nucleo/comandos_modelo.h"
 
@@ -182,6 +183,7 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
                        cmd::CONFIGURAR_IMPRESSORA);
     // The stored rectangle is the restored size; the window always starts maximized.
     m_pPrincipal->Maximize(true);
+    PreparaPrimeiraExibicao(m_pPrincipal);
     m_pPrincipal->Show();
 
     if (pasta) {

@@ -159,7 +159,7 @@ int CBotaoPlano::CopiaFundo(wxDC* dc) {
     return 0;
 }
 
-wxSize CBotaoPlano::DoGetBestSize() const {
+wxSize CBotaoPlano::TamanhoConteudo() const {
     wxClientDC dc(const_cast<CBotaoPlano*>(this));
     dc.SetFont(GetFont());
     wxSize t = dc.GetMultiLineTextExtent(wxControl::RemoveMnemonics(GetLabel()));
@@ -168,7 +168,13 @@ wxSize CBotaoPlano::DoGetBestSize() const {
         w += m_bmpDentro.GetWidth() + m_ptOrigemImagem.x + 4;
         h = std::max(h, m_bmpDentro.GetHeight() + 2 * m_ptOrigemImagem.y);
     }
-    return wxSize(std::max(w, 75), std::max(h, 25));
+    return wxSize(w, h);
+}
+
+wxSize CBotaoPlano::DoGetBestSize() const {
+    wxSize t = TamanhoConteudo();
+    t.IncTo(wxSize(75, 25));
+    return t;
 }
 
 void CBotaoPlano::AoPintar(wxPaintEvent&) {

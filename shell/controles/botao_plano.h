@@ -31,6 +31,9 @@ public:
                 const wxPoint& pos = wxDefaultPosition, const wxSize& tamanho = wxDefaultSize,
                 bool bMarcacao = false);
 
+    // What the caption and the icon need, without the usual minimum of 75 x 25.
+    wxSize TamanhoConteudo() const;
+
     // The icon, and the one shown while the pointer is away: ICONE_NENHUM, ICONE_CINZA,
     // ICONE_ESCURO. 1 when the icon is not valid (both dropped), else 0.
     int DefineIcone(const wxBitmap& icone, int segundo = ICONE_NENHUM);

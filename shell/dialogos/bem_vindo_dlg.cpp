@@ -120,8 +120,14 @@ CBemVindo::CBemVindo(wxWindow* parent, wxEvtHandler* alvo)
     // The actions' captions: the font of "Fechar", bold.
     wxFont negrito = fechar->GetFont();
     negrito.SetWeight(wxFONTWEIGHT_BOLD);
-    for (CBotaoPlano* botao : m_acoes)
+    // 250 x 52 at least, wider when the bold caption needs it (a larger desktop font).
+    for (CBotaoPlano* botao : m_acoes) {
         botao->SetFont(negrito);
+        botao->SetMinSize(wxDefaultSize);
+        wxSize tamanho = botao->GetBestSize();
+        tamanho.IncTo(wxSize(250, 52));
+        botao->SetMinSize(tamanho);
+    }
 
     auto* raiz = new wxBoxSizer(wxVERTICAL);
     raiz->Add(cabecalho, 0, wxALL, MARGEM + 4);

@@ -29,6 +29,11 @@ public:
         Bind(wxEVT_PAINT, &PainelDica::OnPaint, this);
     }
     int AlturaCabecalho() const { return MARGEM + m_lampada.GetHeight() + 6 + 10; }
+    // "Você sabia que...": about 22 pixels high at the usual desktop font, and growing
+    // with it.
+    wxFont FonteTitulo() const {
+        return wxFont(wxFontInfo(GetFont().GetPointSize() * 16 / 10).Bold().Family(wxFONTFAMILY_SWISS));
+    }
 
 private:
     void OnPaint(wxPaintEvent&) {
@@ -45,8 +50,7 @@ private:
         dc.DrawBitmap(m_lampada, xLampada, MARGEM, true);
         const int yLinha = MARGEM + m_lampada.GetHeight() + 6;
         dc.DrawRectangle(0, yLinha, area.x, 1);
-        wxFont titulo(wxFontInfo(wxSize(0, 22)).Bold().Family(wxFONTFAMILY_SWISS));
-        dc.SetFont(titulo);
+        dc.SetFont(FonteTitulo());
         dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
         dc.DrawText(TextoWx(Texto(367)), LARGURA_FAIXA + 10, MARGEM + 8);
     }
@@ -70,7 +74,10 @@ CDicaDoDiaDlg::CDicaDoDiaDlg(wxWindow* parent, const std::filesystem::path& arqu
     painelSizer->AddSpacer(LARGURA_FAIXA + 10 - MARGEM);
     painelSizer->Add(textoSizer, 1, wxEXPAND);
     painel->SetSizer(painelSizer);
-    painel->SetMinSize(wxSize(500, 230));
+    // In dialog units, so that the text area grows with the desktop font.
+    wxSize minimo = ConvertDialogToPixels(wxSize(280, 105));
+    minimo.IncTo(wxSize(500, 230));
+    painel->SetMinSize(minimo);
 
     m_pExibir = new wxCheckBox(this, ID_EXIBIR, TextoWx("&Exibir esta Tela Novamente"));
     // Icon, grey copy while the pointer is away, face lightened by 30 under it.
@@ -81,6 +88,7 @@ CDicaDoDiaDlg::CDicaDoDiaDlg(wxWindow* parent, const std::filesystem::path& arqu
 
     auto* botoes = new wxBoxSizer(wxHORIZONTAL);
     botoes->Add(m_pExibir, 0, wxALIGN_CENTER_VERTICAL);
+    botoes->AddSpacer(MARGEM);
     botoes->AddStretchSpacer();
     botoes->Add(m_pProxima, 0, wxRIGHT, 8);
     botoes->Add(m_pFechar);

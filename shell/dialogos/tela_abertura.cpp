@@ -78,7 +78,8 @@ CTelaAbertura::CTelaAbertura(wxWindow* parent, const wxBitmap& bitmap)
               wxBORDER_NONE | wxFRAME_NO_TASKBAR | wxSTAY_ON_TOP |
                   (parent ? wxFRAME_FLOAT_ON_PARENT : 0)),
       m_bitmap(bitmap), m_timer(this) {
-    SetClientSize(bitmap.GetWidth(), bitmap.GetHeight());
+    // Borderless, so the size given above is the client size. A SetClientSize before the
+    // first show leaves the GTK window at 1 x 1 pixel: never call it here.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetCursor(wxCursor(wxCURSOR_ARROW));
     CentreOnScreen();

@@ -19,6 +19,7 @@
 #include "shell/janelas/janelas_resultado.h"
 #include "shell/janelas/menus.h"
 #include "shell/janelas/quelto_view.h"
+#include "shell/janelas/report_ctrl_modelo.h"
 #include "shell/janelas/resumo_view.h"
 
 #include <wx/app.h>
@@ -85,7 +86,9 @@ CChildFrame::CChildFrame(wxDocument* doc, CQueltoView* view)
     m_pBarraCampos->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { m_pBarraCampos->Hide(); });
     m_pBarraCampos->Hide();
 
-    m_pDivisor = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+    // Created at the frame's size: a splitter at its default size lays the list out a few
+    // pixels high before the first size event, and GTK complains about its scroll bar.
+    m_pDivisor = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, GetClientSize(),
                                       wxSP_LIVE_UPDATE | wxSP_3DSASH);
     auto* esquerda = new wxPanel(m_pDivisor);
     auto* ladoEsquerdo = new wxBoxSizer(wxVERTICAL);

@@ -6,11 +6,12 @@
 #include "shell/janelas/child_frame.h"
 #include "shell/janelas/icones_programa.h"
 #include "shell/janelas/perfil_wx.h"
+#include "shell/janelas/report_ctrl_modelo.h"
 #include "shell/nucleo/comandos_modelo.h"
+#include "shell/nucleo/variaveis_modelo.h"
 
 #include <wx/clipbrd.h>
 #include <wx/listbox.h>
-#include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/settings.h>
@@ -38,8 +39,7 @@ CQueltoView::CQueltoView() {
         }
     }, cmd::COPIAR);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
-        e.Enable(m_pLista && (m_pLista->GetSelectedItemCount() > 0 ||
-                              m_pLista->GetFocusedItem() >= 0));
+        e.Enable(m_pLista && m_pLista->GetSelection() >= 0);
     }, cmd::COPIAR);
 }
 
@@ -72,23 +72,18 @@ void CQueltoView::CriaLista(wxWindow* pai, wxListBox* campos) {
     m_bCores = perfil.LeInteiro("Settings", "Color", -1) > 0;
     m_bSelecao = perfil.LeInteiro("Settings", "Selection", -1) > 0;
     m_pCampos = campos;
-    m_pLista = new wxListView(pai, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_NONE);
-    m_pLista->EnableCheckBoxes(true);
-    m_pLista->AssignImageList(ImagensVista(), wxIMAGE_LIST_SMALL);
+    m_pLista = new CReportCtrlModelo(pai, ImagensVista());
     m_pLista->SetFont(m_pLista->GetFont().Scaled(1.05f));
-    for (int c = 0; c < NUMERO_COLUNAS_VISTA; ++c) {
-        wxListItem col;
-        col.SetText(c <= 2 ? wxString() : U(COLUNAS_VISTA[c]));
-        if (c <= 2) {
-            col.SetImage(c == 0 ? IMG_HABILITAR : c == 1 ? IMG_NEUTRO : IMG_CONCORDA);
-            col.SetText(c == 0 ? wxString() : wxString());
-        }
-        col.SetAlign(c >= 5 ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT);
-        m_pLista->InsertColumn(c, col);
-    }
+    for (int c = 0; c < NUMERO_COLUNAS_VISTA; ++c)
+        m_pLista->DefineColuna(c, c <= 2 ? wxString() : U(COLUNAS_VISTA[c]),
+                               c == 0 ? IMG_HABILITAR : c == 1 ? IMG_NEUTRO : c == 2 ? IMG_CONCORDA : -1,
+                               c >= 5);
     if (!LeLarguras(perfil.LeTexto("Settings", "ReportCtrl", ""), m_larguras)) {
+        // The default widths, wider where a larger desktop font would cut a heading.
         std::copy(std::begin(LARGURAS_VISTA), std::end(LARGURAS_VISTA), m_larguras);
+        for (int c = 0; c < NUMERO_COLUNAS_VISTA; ++c)
+            if (m_larguras[c] > 0)
+                m_larguras[c] = std::max(m_larguras[c], m_pLista->LarguraTitulo(c));
         perfil.GravaTexto("Settings", "ReportCtrl", TextoLarguras(m_larguras));
     }
     for (int c = 0; c < NUMERO_COLUNAS_VISTA; ++c)
@@ -96,23 +91,18 @@ void CQueltoView::CriaLista(wxWindow* pai, wxListBox* campos) {
     AplicaEstilos();
     AtualizaCampos();
 
-    m_pLista->Bind(wxEVT_LIST_ITEM_CHECKED,
-                   [this](wxListEvent& e) { AlternaVariavel(e.GetIndex(), true); });
-    m_pLista->Bind(wxEVT_LIST_ITEM_UNCHECKED,
-                   [this](wxListEvent& e) { AlternaVariavel(e.GetIndex(), false); });
-    m_pLista->Bind(wxEVT_LIST_COL_RIGHT_CLICK, &CQueltoView::OnCabecalho, this);
-    m_pLista->Bind(wxEVT_LIST_COL_END_DRAG, [this](wxListEvent& e) {
-        CallAfter([this] {
-            for (int c = 0; c < NUMERO_COLUNAS_VISTA; ++c)
-                m_larguras[c] = m_pLista->GetColumnWidth(c);
-            AtualizaCampos();
-        });
-        e.Skip();
-    });
-    m_pLista->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& e) {
-        if (!m_bSelecao)
-            m_pLista->SetItemState(e.GetIndex(), 0, wxLIST_STATE_SELECTED);
-    });
+    m_pLista->AoMarcar = [this](long linha, bool bMarcada) { AlternaVariavel(linha, bMarcada); };
+    m_pLista->AoCabecalho = [this] { OnCabecalho(); };
+    m_pLista->AoRedimensionar = [this] {
+        for (int c = 0; c < NUMERO_COLUNAS_VISTA; ++c)
+            m_larguras[c] = m_pLista->GetColumnWidth(c);
+        AtualizaCampos();
+    };
+    m_pLista->Descricao = [this](long v) {
+        CQueltoDoc* doc = Documento();
+        return doc && doc->Cabecalho() ? U(DescricaoVariavel(*doc->Cabecalho(), static_cast<int>(v)))
+                                       : wxString();
+    };
     if (m_pCampos)
         m_pCampos->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent& e) {
             MostraColuna(static_cast<int>(reinterpret_cast<std::intptr_t>(
@@ -123,7 +113,7 @@ void CQueltoView::CriaLista(wxWindow* pai, wxListBox* campos) {
     Reconstroi();
 }
 
-void CQueltoView::OnCabecalho(wxListEvent&) {
+void CQueltoView::OnCabecalho() {
     wxMenu menu;
     for (int c = 0; c < NUMERO_COLUNAS_VISTA; ++c)
         menu.AppendCheckItem(1000 + c, U(COLUNAS_VISTA[c]))->Check(m_larguras[c] > 0);
@@ -168,32 +158,15 @@ void CQueltoView::AlternaEstilo(int id) {
     case cmd::LINHAS_GRADE: m_bGradeH = !m_bGradeH; break;
     case cmd::LINHA_VERTICAL: m_bGradeV = !m_bGradeV; break;
     case cmd::ALTERNAR_CORES: m_bCores = !m_bCores; break;
-    case cmd::EXIBIR_SELECAO:
-        m_bSelecao = !m_bSelecao;
-        if (!m_bSelecao && m_pLista)
-            for (long i = m_pLista->GetFirstSelected(); i >= 0; i = m_pLista->GetNextSelected(i))
-                m_pLista->SetItemState(i, 0, wxLIST_STATE_SELECTED);
-        break;
+    case cmd::EXIBIR_SELECAO: m_bSelecao = !m_bSelecao; break;
     default: return;
     }
     AplicaEstilos();
 }
 
 void CQueltoView::AplicaEstilos() {
-    if (!m_pLista)
-        return;
-    long estilo = m_pLista->GetWindowStyleFlag() & ~(wxLC_HRULES | wxLC_VRULES);
-    if (m_bGradeH)
-        estilo |= wxLC_HRULES;
-    if (m_bGradeV)
-        estilo |= wxLC_VRULES;
-    m_pLista->SetWindowStyleFlag(estilo);
-    const wxColour fundo = wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOX);
-    const wxColour alternada = wxColour(fundo.Red() * 94 / 100, fundo.Green() * 96 / 100,
-                                        fundo.Blue() * 99 / 100);
-    for (long i = 0; i < m_pLista->GetItemCount(); ++i)
-        m_pLista->SetItemBackgroundColour(i, m_bCores && i % 2 ? alternada : fundo);
-    m_pLista->Refresh();
+    if (m_pLista)
+        m_pLista->DefineEstilos(m_bGradeH, m_bGradeV, m_bCores, m_bSelecao);
 }
 
 void CQueltoView::SalvaConfiguracoes() {
@@ -222,11 +195,8 @@ void CQueltoView::Reconstroi() {
     if (!doc || !doc->Cabecalho())
         return;
     const int k = NumeroVariaveis(*doc->Cabecalho());
-    for (int v = 0; v < k; ++v) {
-        const long linha = m_pLista->InsertItem(v, wxString());
-        PreencheLinha(linha, v);
-    }
-    AplicaEstilos();
+    for (int v = 0; v < k; ++v)
+        PreencheLinha(m_pLista->AppendItem({}), v);
 }
 
 void CQueltoView::Renova() {
@@ -239,22 +209,20 @@ void CQueltoView::PreencheLinha(long linha, int v) {
     if (!doc || !doc->Cabecalho())
         return;
     const LinhaVariavel l = MontaLinha(*doc->Cabecalho(), v);
-    m_pLista->SetItemData(linha, v);
-    m_pLista->SetItem(linha, 0, wxString(), -1);
-    m_pLista->SetItemColumnImage(linha, 1, l.nIcone);
-    m_pLista->SetItemColumnImage(linha, 2, l.nTeste);
-    m_pLista->SetItem(linha, 3, U(l.nome));
-    m_pLista->SetItem(linha, 4, U(l.equacao));
-    m_pLista->SetItem(linha, 5, U(l.relacao));
-    m_pLista->SetItem(linha, 6, U(l.t));
-    m_pLista->SetItem(linha, 7, U(l.significancia));
-    m_pLista->SetEvtHandlerEnabled(false);
-    m_pLista->CheckItem(linha, l.bHabilitada);
-    m_pLista->SetEvtHandlerEnabled(true);
-    wxFont fonte = m_pLista->GetFont();
-    m_pLista->SetItemFont(linha, l.bDependente ? fonte.Bold() : fonte);
+    CReportCtrlModelo::Linha r;
+    r.dado = v;
+    r.bMarcada = l.bHabilitada;
+    r.bNegrito = l.bDependente;
+    r.imagens[1] = l.nIcone;
+    r.imagens[2] = l.nTeste;
+    r.textos[3] = U(l.nome);
+    r.textos[4] = U(l.equacao);
+    r.textos[5] = U(l.relacao);
+    r.textos[6] = U(l.t);
+    r.textos[7] = U(l.significancia);
     if (l.bDependente)
-        m_pLista->SetItemTextColour(linha, wxColour(31, 78, 121));
+        r.corTexto = wxColour(31, 78, 121);
+    m_pLista->SetRow(linha, r);
 }
 
 void CQueltoView::AlternaVariavel(long linha, bool bHabilitada) {
@@ -266,10 +234,8 @@ void CQueltoView::AlternaVariavel(long linha, bool bHabilitada) {
     if (v < 0 || v >= NumeroVariaveis(cab))
         return;
     if (ModeloBloqueado(cab)) {
-        // A read-only model refuses the change; the box goes back.
-        m_pLista->SetEvtHandlerEnabled(false);
+        // A read-only model refuses the change; the box stays as it was.
         m_pLista->CheckItem(linha, cab.bHabilitada[v] != 0);
-        m_pLista->SetEvtHandlerEnabled(true);
         if (Notificador* n = CQueltoDoc::Servicos().notificador)
             n->Mensagem(Texto(312));
         else
@@ -281,18 +247,15 @@ void CQueltoView::AlternaVariavel(long linha, bool bHabilitada) {
     cab.bRedeTreinada = 0;
     doc->Modify(true);
     doc->Atualiza(DICA_RECALCULO);
+    m_pLista->CheckItem(linha, bHabilitada);
 }
 
 wxString CQueltoView::TextoSelecionado() const {
     wxString texto;
-    long i = m_pLista->GetFirstSelected();
+    const long i = m_pLista->GetSelection();
     if (i < 0)
-        i = m_pLista->GetFocusedItem();
-    for (; i >= 0; i = m_pLista->GetNextSelected(i)) {
-        for (int c = 3; c < NUMERO_COLUNAS_VISTA; ++c)
-            texto << m_pLista->GetItemText(i, c) << (c + 1 < NUMERO_COLUNAS_VISTA ? "\t" : "\n");
-        if (m_pLista->GetSelectedItemCount() == 0)
-            break;
-    }
+        return texto;
+    for (int c = 3; c < NUMERO_COLUNAS_VISTA; ++c)
+        texto << m_pLista->GetItemText(i, c) << (c + 1 < NUMERO_COLUNAS_VISTA ? "\t" : "\n");
     return texto;
 }

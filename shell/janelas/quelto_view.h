@@ -10,9 +10,8 @@
 
 class CQueltoDoc;
 class PerfilUsuario;
-class wxListView;
+class CReportCtrlModelo;
 class wxListBox;
-class wxListEvent;
 
 class CQueltoView : public wxView {
 public:
@@ -26,7 +25,7 @@ public:
     // Builds the list in the model window's left pane; campos is the list box of the
     // header-fields bar, which lists the hidden columns.
     void CriaLista(wxWindow* pai, wxListBox* campos);
-    wxListView* Lista() const { return m_pLista; }
+    CReportCtrlModelo* Lista() const { return m_pLista; }
     CQueltoDoc* Documento() const;
 
     // Enables or disables variable v from its check box; a locked model refuses.
@@ -48,9 +47,9 @@ private:
     void PreencheLinha(long linha, int v);
     void AtualizaCampos();
     void AplicaEstilos();
-    void OnCabecalho(wxListEvent& e);
+    void OnCabecalho();
 
-    wxListView* m_pLista = nullptr;
+    CReportCtrlModelo* m_pLista = nullptr;
     wxListBox* m_pCampos = nullptr;
     bool m_bIgnorarAtualizacoes = true;
     bool m_bGradeH = false, m_bGradeV = false, m_bCores = false, m_bSelecao = false;

@@ -17,12 +17,15 @@
 #include "shell/impressao/margens_dlg.h"
 #include "shell/janelas/quelto_view.h"
 #include "shell/nucleo/opcoes_programa.h"
+#include "shell/janelas/report_ctrl_modelo.h"
 #include "tests/shell/arvores_teste.h"
 #include "tests/shell/programa_teste.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
+#include <wx/dcmemory.h>
+#include <wx/settings.h>
 #include <wx/dialog.h>
 #include <wx/docview.h>
 #include <wx/filehistory.h>
@@ -161,7 +164,7 @@ TEST_F(ProgramaTeste, CalculateThroughTheLibraryShowsTheTValuesOfR) {
     EXPECT_EQ(escolhas, 0); // the posted equation choice was dropped by its rule
     EXPECT_TRUE(avisos.mensagens.empty());
 
-    wxListView* lista = janela->Vista()->Lista();
+    CReportCtrlModelo* lista = janela->Vista()->Lista();
     ASSERT_EQ(lista->GetItemCount(), 3);
     double t = 0;
     ASSERT_TRUE(LeNumero(lista->GetItemText(0, 6).utf8_string(), t));
@@ -275,7 +278,7 @@ TEST_F(ProgramaTeste, TheExampleModelOpensCalculatedWithTransformationsAndTValue
     const CabecalhoModelo& cab = *janela->Documento()->Cabecalho();
     ASSERT_NE(cab.nCalculado, 0);
     ASSERT_GE(cab.nEquacoes, 1);
-    wxListView* lista = janela->Vista()->Lista();
+    CReportCtrlModelo* lista = janela->Vista()->Lista();
     ASSERT_EQ(lista->GetItemCount(), cab.nVariaveis);
     int comT = 0;
     for (int v = 0; v < cab.nVariaveis; ++v) {
@@ -922,4 +925,89 @@ TEST_F(ProgramaPerfilGravado, PageSetupMarginsInTheProfilesUnitBecomeTheDefaults
     ASSERT_TRUE(LePerfilBinario("Options", "PageMargin", bytes));
     ASSERT_TRUE(RetanguloDeBytes(bytes, gravado));
     EXPECT_EQ(gravado, (RetanguloPerfil{1440, 1699, 1440, 1440}));
+}
+
+namespace {
+
+// Pixels of the bitmap inside r whose colour is within tolerancia of cor.
+int PixelsDaCor(const wxImage& img, const wxRect& r, const wxColour& cor, int tolerancia) {
+    int n = 0;
+    for (int y = std::max(r.y, 0); y <= r.GetBottom() && y < img.GetHeight(); ++y)
+        for (int x = std::max(r.x, 0); x <= r.GetRight() && x < img.GetWidth(); ++x)
+            if (std::abs(img.GetRed(x, y) - cor.Red()) + std::abs(img.GetGreen(x, y) - cor.Green()) +
+                    std::abs(img.GetBlue(x, y) - cor.Blue()) <=
+                tolerancia)
+                ++n;
+    return n;
+}
+
+wxImage DesenhaLista(const CReportCtrlModelo& lista, int altura) {
+    wxBitmap bmp(lista.LarguraTotal(), altura);
+    {
+        wxMemoryDC dc(bmp);
+        lista.Desenha(dc, wxRect(0, 0, bmp.GetWidth(), bmp.GetHeight()));
+    }
+    return bmp.ConvertToImage();
+}
+
+} // namespace
+
+TEST_F(ProgramaTeste, DoubleClickOnARowShowsTheVariablesDescriptionLineUnderIt) {
+    CChildFrame* janela = JanelaModelo();
+    ASSERT_NE(janela, nullptr);
+    CabecalhoModelo& cab = *janela->Documento()->Cabecalho();
+    std::snprintf(cab.szDescricoes[0], sizeof cab.szDescricoes[0], "Circunferencia a 1,30 m do solo");
+    CReportCtrlModelo* lista = janela->Vista()->Lista();
+    const int h = lista->AlturaLinha();
+    auto duploClique = [&](long linha) {
+        wxMouseEvent e(wxEVT_LEFT_DCLICK);
+        e.SetPosition(wxPoint(lista->GetColumnWidth(0) + lista->GetColumnWidth(1) + 20,
+                              lista->RetanguloLinha(linha).y + h / 2));
+        e.SetEventObject(lista->Corpo());
+        lista->Corpo()->ProcessWindowEvent(e);
+    };
+    const int nLinhas = lista->GetItemCount();
+    const wxImage antes = DesenhaLista(*lista, h * 3);
+    duploClique(0);
+    ASSERT_TRUE(lista->TemDescricao(0));
+    EXPECT_TRUE(lista->IsItemChecked(0)); // the click was not on the check box
+    EXPECT_EQ(lista->GetItemCount(), nLinhas);
+    const wxRect d = lista->RetanguloDescricao(0);
+    EXPECT_GT(d.height, 4);
+    EXPECT_EQ(lista->RetanguloLinha(1).y, h + d.height); // the next row moves down
+    EXPECT_EQ(lista->LinhaEm(d.y + 1), 0);                // the line belongs to its row
+
+    // The description is drawn in the highlight colour, 40 pixels in, where row 1 was
+    // before; nothing of it left of that.
+    const wxColour destaque = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    const wxImage depois = DesenhaLista(*lista, h * 3 + d.height);
+    const wxRect texto(CReportCtrlModelo::RECUO_DESCRICAO, d.y, d.width - 40, d.height);
+    EXPECT_GT(PixelsDaCor(depois, texto, destaque, 60),
+              PixelsDaCor(antes, texto, destaque, 60) + 20);
+    EXPECT_EQ(PixelsDaCor(depois, wxRect(0, d.y, CReportCtrlModelo::RECUO_DESCRICAO - 1, d.height),
+                          destaque, 60), 0);
+
+    duploClique(0);
+    EXPECT_FALSE(lista->TemDescricao(0));
+    EXPECT_EQ(lista->RetanguloLinha(1).y, h);
+}
+
+TEST_F(ProgramaTeste, SignificanceColumnIsDrawnBold) {
+    CReportCtrlModelo* lista = JanelaModelo()->Vista()->Lista();
+    ASSERT_GT(lista->GetItemCount(), 0);
+    // The same text in "t Calculado" and "Significância" of an ordinary row: the bold
+    // column puts more ink on the page.
+    CReportCtrlModelo::Linha l = lista->Row(0);
+    l.bNegrito = false;
+    l.textos[6] = l.textos[7] = "88,88";
+    lista->SetRow(0, l);
+    lista->SetColumnWidth(6, 80);
+    lista->SetColumnWidth(7, 80);
+    const wxImage img = DesenhaLista(*lista, lista->AlturaLinha());
+    const int x6 = lista->LarguraTotal() - 160;
+    const wxColour tinta = wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOXTEXT);
+    const int normal = PixelsDaCor(img, wxRect(x6, 0, 80, lista->AlturaLinha()), tinta, 200);
+    const int negrito = PixelsDaCor(img, wxRect(x6 + 80, 0, 80, lista->AlturaLinha()), tinta, 200);
+    EXPECT_GT(normal, 0);
+    EXPECT_GT(negrito, normal * 11 / 10);
 }

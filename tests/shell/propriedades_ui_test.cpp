@@ -9,6 +9,7 @@
 #include "model/ui/pagina_tipo_variaveis.h"
 #include "model/ui/senha_modelo.h"
 #include "shell/janelas/quelto_view.h"
+#include "shell/janelas/report_ctrl_modelo.h"
 #include "shell/controles/controle_data.h"
 #include "tests/shell/programa_teste.h"
 
@@ -70,13 +71,8 @@ void ConfereVisivel(CWizard& w, wxWizardPage* pagina) {
 
 wxButton* Botao(CWizard& w, int id) { return dynamic_cast<wxButton*>(w.FindWindow(id)); }
 
-int IconeDaLinha(wxListView* lista, long linha) {
-    wxListItem item;
-    item.SetId(linha);
-    item.SetColumn(1);
-    item.SetMask(wxLIST_MASK_IMAGE);
-    lista->GetItem(item);
-    return item.GetImage();
+int IconeDaLinha(const CReportCtrlModelo* lista, long linha) {
+    return lista->Row(linha).imagens[1];
 }
 
 struct PropriedadesTeste : ProgramaBase {
@@ -186,7 +182,7 @@ TEST_F(PropriedadesTeste, SheetShowsItsThreePagesFilledFromTheModelAndSavesAChan
     EXPECT_EQ(doc->Cabecalho()->nTipo[alterada], TIPO_DICOTOMICA);
     EXPECT_FALSE(doc->IsModified());
     // The model view shows the dichotomous variable's icon.
-    wxListView* lista = JanelaModelo()->Vista()->Lista();
+    const CReportCtrlModelo* lista = JanelaModelo()->Vista()->Lista();
     EXPECT_EQ(IconeDaLinha(lista, alterada), 2);
     EXPECT_TRUE(avisos.mensagens.empty());
 }

@@ -6,6 +6,7 @@
 #include "shell/controles/ids_comando.h"
 #include "shell/impressao/servicos_impressao.h"
 #include "shell/janelas/quelto_view.h"
+#include "shell/janelas/report_ctrl_modelo.h"
 #include "shell/janelas/resumo_view.h"
 #include "tests/shell/arvores_teste.h"
 

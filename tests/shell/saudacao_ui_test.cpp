@@ -10,11 +10,13 @@
 #include "resources/textos.h"
 #include "tests/comum/modelo_sintetico.h"
 #include "tests/comum/controles_teste.h"
+#include "tests/comum/rotulos_cortados.h"
 #include "tests/shell/notificador_teste.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/dcmemory.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
@@ -162,16 +164,31 @@ TEST(CTelaAbertura, NotAllowedShowsNothingAndSwallowsNothing) {
     EXPECT_EQ(principal.nTeclas, 1);
 }
 
-TEST(CTelaAbertura, GoesAwayAtTheTimersFirstTick) {
+TEST(CTelaAbertura, ShowsThePictureCentredAndGoesAwayAtTheTimersFirstTick) {
     JanelaPrincipal principal;
     CTelaAbertura::HabilitaAbertura(true);
-    CTelaAbertura::MostraAbertura(principal.frame);
+    const wxBitmap figura(240, 120);
+    CTelaAbertura::MostraAbertura(principal.frame, figura);
     ASSERT_NE(CTelaAbertura::Atual(), nullptr);
     // Only one at a time.
     CTelaAbertura* primeira = CTelaAbertura::Atual();
-    CTelaAbertura::MostraAbertura(principal.frame);
+    CTelaAbertura::MostraAbertura(principal.frame, figura);
     EXPECT_EQ(CTelaAbertura::Atual(), primeira);
+    // Once GTK has mapped it, the window is the picture's size (it once came up 1 x 1
+    // pixel) and centred on the screen's work area.
     wxStopWatch relogio;
+    while (relogio.Time() < 400) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+    ASSERT_EQ(CTelaAbertura::Atual(), primeira);
+    const wxRect janela = primeira->GetScreenRect();
+    EXPECT_EQ(janela.GetSize(), wxSize(240, 120));
+    const wxPoint centro = wxDisplay(primeira).GetClientArea().GetPosition() +
+                           wxDisplay(primeira).GetClientArea().GetSize() / 2;
+    EXPECT_NEAR(janela.x + janela.width / 2, centro.x, 1);
+    EXPECT_NEAR(janela.y + janela.height / 2, centro.y, 1);
+    relogio.Start();
     while (CTelaAbertura::Atual() && relogio.Time() < 10000) {
         wxTheApp->Yield(true);
         wxMilliSleep(10);
@@ -242,6 +259,15 @@ TEST_F(DialogoDica, MissingFileShowsText370AndDisablesNextTip) {
     CDicaDoDiaDlg dlg(nullptr, pasta / "nada.txt", perfil, notificador);
     EXPECT_EQ(Rotulo(dlg), wxString::FromUTF8(Texto(370)));
     EXPECT_FALSE(dlg.BotaoProxima()->IsEnabled());
+}
+
+TEST_F(DialogoDica, GreetingWindowsCutNoLabel) {
+    AlvoComandos alvo;
+    CDicaDoDiaDlg dica(nullptr, arquivo, perfil, notificador);
+    CBemVindo bemVindo(nullptr, &alvo);
+    CSobreDlg sobre(nullptr);
+    for (wxWindow* dlg : std::initializer_list<wxWindow*>{&dica, &bemVindo, &sobre})
+        EXPECT_EQ(RotulosCortados(dlg), std::vector<std::string>{}) << dlg->GetLabel();
 }
 
 TEST(CSobreDlg, OpensWithItsLinksAndClosesWithOk) {

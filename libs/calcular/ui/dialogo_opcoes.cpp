@@ -1,6 +1,7 @@
 #include "libs/calcular/ui/dialogo_opcoes.h"
 
 #include "shell/controles/botao_plano.h"
+#include "shell/controles/caixa_grupo.h"
 
 #include <wx/artprov.h>
 #include <wx/checkbox.h>
@@ -32,7 +33,7 @@ COpcoesCalculo::COpcoesCalculo(wxWindow* pai, CabecalhoModelo& trabalho)
 
     // Methods, transformations allowed.
     auto* esquerda = new wxBoxSizer(wxVERTICAL);
-    auto* metodos = new wxStaticBoxSizer(wxVERTICAL, this, U("Métodos"));
+    auto* metodos = new CCaixaGrupo(wxVERTICAL, this, U("Métodos"));
     const char* nomesMetodo[3] = {"&Geral", "&Simplificado", "&Dirigido"};
     for (int i = 0; i < 3; ++i) {
         auto* r = new wxRadioButton(metodos->GetStaticBox(), ID_GERAL + i, U(nomesMetodo[i]),
@@ -42,7 +43,7 @@ COpcoesCalculo::COpcoesCalculo(wxWindow* pai, CabecalhoModelo& trabalho)
         metodos->Add(r, 0, wxALL, 3);
     }
     esquerda->Add(metodos, 0, wxEXPAND | wxBOTTOM, 6);
-    auto* transf = new wxStaticBoxSizer(wxVERTICAL, this, U("Transformações "));
+    auto* transf = new CCaixaGrupo(wxVERTICAL, this, U("Transformações "));
     const char* nomesPermitidas[6] = {"1/x", "ln(x)", "x²", "x½", "1/x ²", "1/x½"};
     for (int i = 0; i < 6; ++i) {
         auto* c = new wxCheckBox(transf->GetStaticBox(), ID_PERMITIDAS[i], U(nomesPermitidas[i]));
@@ -75,8 +76,12 @@ COpcoesCalculo::COpcoesCalculo(wxWindow* pai, CabecalhoModelo& trabalho)
     auto* botoes = new wxGridSizer(2, 3, 3);
     const int ordem[NUM_TRANSFORMACOES] = {1, 2, 3, 4, 5, 6, 7, 0};
     for (int c : ordem) {
-        auto* b = new CBotaoPlano(this, ID_BOTOES[c], U(NOMES_TRANSFORMACAO[c]), wxDefaultPosition,
-                                  wxSize(50, 25));
+        auto* b = new CBotaoPlano(this, ID_BOTOES[c], U(NOMES_TRANSFORMACAO[c]));
+        // 50 x 25, or what the caption needs with a larger desktop font.
+        wxSize tamanho = b->TamanhoConteudo();
+        tamanho.IncTo(wxSize(50, 25));
+        b->SetMinSize(tamanho);
+        b->SetSize(tamanho);
         b->DeslocaCor(COR_FUNDO_DENTRO, 30, false);
         b->Bind(wxEVT_BUTTON, [this, c](wxCommandEvent&) { AoBotaoCodigo(c); });
         botoes->Add(b, 0, wxEXPAND);
@@ -94,7 +99,7 @@ COpcoesCalculo::COpcoesCalculo(wxWindow* pai, CabecalhoModelo& trabalho)
 
     // Options, selection and coefficients.
     auto* baixo = new wxBoxSizer(wxHORIZONTAL);
-    auto* opcoes = new wxStaticBoxSizer(wxVERTICAL, this, U("Opções"));
+    auto* opcoes = new CCaixaGrupo(wxVERTICAL, this, U("Opções"));
     wxWindow* caixa = opcoes->GetStaticBox();
     m_analisar = new wxCheckBox(caixa, ID_ANALISAR, U("Analisar variáveis"));
     m_analisar->SetValue(op.bAnalisarVariaveis != 0);
@@ -115,7 +120,7 @@ COpcoesCalculo::COpcoesCalculo(wxWindow* pai, CabecalhoModelo& trabalho)
         opcoes->Add(w, 0, wxALL | wxEXPAND, 2);
     baixo->Add(opcoes, 1, wxALL, 6);
 
-    auto* selecao = new wxStaticBoxSizer(wxVERTICAL, this, U("Seleção do modelo"));
+    auto* selecao = new CCaixaGrupo(wxVERTICAL, this, U("Seleção do modelo"));
     m_regressao = new wxRadioButton(selecao->GetStaticBox(), ID_REGRESSAO, U("Regressão"),
                                     wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     m_estimativa = new wxRadioButton(selecao->GetStaticBox(), ID_ESTIMATIVA, U("Estimativa"));
@@ -128,7 +133,7 @@ COpcoesCalculo::COpcoesCalculo(wxWindow* pai, CabecalhoModelo& trabalho)
     selecao->Add(m_estimativa, 0, wxALL, 2);
     baixo->Add(selecao, 0, wxALL, 6);
 
-    auto* coef = new wxStaticBoxSizer(wxVERTICAL, this, U("Cálculo dos coeficientes"));
+    auto* coef = new CCaixaGrupo(wxVERTICAL, this, U("Cálculo dos coeficientes"));
     auto* minimos = new wxRadioButton(coef->GetStaticBox(), ID_MINIMOS, U("Mínimos Quadrados"),
                                       wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     auto* verossim =

@@ -3,6 +3,7 @@
 #include "model/ambiente.h"
 #include "model/cp1252.h"
 #include "shell/controles/botao_plano.h"
+#include "shell/controles/caixa_grupo.h"
 
 #include <cstring>
 
@@ -394,7 +395,7 @@ COperarDado::COperarDado(wxWindow* pai, std::filesystem::path arquivo, Notificad
     LigaEdicaoNumerica(m_parametro);
     direita->Add(m_parametro, 0, wxEXPAND | wxBOTTOM, ESPACO);
 
-    auto* grupo = new wxStaticBoxSizer(wxVERTICAL, this, Wx(" Opções"));
+    auto* grupo = new CCaixaGrupo(wxVERTICAL, this, Wx(" Opções"));
     const int ids[3] = {IDC_DADOS_EXCLUIR_DADOS, IDC_DADOS_DESCONSIDERAR, IDC_DADOS_ALTERAR};
     const char* textos[3] = {"Excluir os dados do modelo", "Apenas desconsiderar",
                              "Alterar os valores para:"};
@@ -470,7 +471,7 @@ COperarVariaveis::COperarVariaveis(wxWindow* pai, std::filesystem::path arquivo,
     raiz->Add(listas, 1, wxEXPAND);
 
     auto* linha = new wxBoxSizer(wxHORIZONTAL);
-    auto* grupo = new wxStaticBoxSizer(wxHORIZONTAL, this, Wx(" Operação a ser efetuada "));
+    auto* grupo = new CCaixaGrupo(wxHORIZONTAL, this, Wx(" Operação a ser efetuada "));
     m_operacao = new wxListBox(grupo->GetStaticBox(), IDC_DADOS_OPERACAO, wxDefaultPosition,
                                wxSize(70, 110));
     for (const char* o : {"+", "-", "*", "/", "Log", "^"})

@@ -5,6 +5,7 @@
 #include "libs/calcular/ui/progresso_calculo.h"
 #include "shell/controles/botao_plano.h"
 #include "tests/comum/modelo_sintetico.h"
+#include "tests/comum/rotulos_cortados.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,14 @@ TEST(OpcoesDialogo, DirigidoForcesRegressaoAndOkStoresTheChoices) {
     }
     EXPECT_EQ(c.opcoes.bDurbinWatson, 1);
     EXPECT_EQ(c.opcoes.nVariavelDW, 1);
+}
+
+// Short variable names leave the lists narrow: the group headings ("Seleção do modelo"
+// was shown as "eleção do mode") must still widen their boxes.
+TEST(OpcoesDialogo, NoHeadingOrLabelIsCut) {
+    ModeloSintetico m(3, 5);
+    COpcoesCalculo dlg(nullptr, *m.cab);
+    EXPECT_EQ(RotulosCortados(&dlg), std::vector<std::string>{});
 }
 
 TEST(OpcoesDialogo, FecharCancels) {

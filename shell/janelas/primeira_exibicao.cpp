@@ -1,0 +1,79 @@
+#include "shell/janelas/primeira_exibicao.h"
+
+#include <wx/timer.h>
+#include <wx/toplevel.h>
+
+#include <dlfcn.h>
+
+#include <cstring>
+
+bool MensagemAlocacaoProvisoria(const char* mensagem) {
+    if (!mensagem)
+        return false;
+    for (const char* s : {"Negative content width", "Negative content height",
+                          "gtk_box_gadget_distribute: assertion 'size >= 0'",
+                          "gtk_distribute_natural_allocation: assertion 'extra_space >= 0'"})
+        if (std::strstr(mensagem, s))
+            return true;
+    return false;
+}
+
+#ifdef __WXGTK__
+namespace {
+
+// GTK logs through GLib's structured writer. GLib is already loaded by wx; its headers are
+// not installed here, so the two functions are looked up instead of linked, with the
+// layout of GLogField.
+struct CampoLog {
+    const char* chave;
+    const void* valor;
+    long tamanho;
+};
+using Escritor = int (*)(int, const CampoLog*, std::size_t, void*);
+using DefineEscritor = void (*)(Escritor, void*, void (*)(void*));
+
+Escritor g_padrao = nullptr;
+bool g_bFiltrando = false;
+
+int Escreve(int nivel, const CampoLog* campos, std::size_t n, void* dados) {
+    if (g_bFiltrando)
+        for (std::size_t i = 0; i < n; ++i)
+            if (std::strcmp(campos[i].chave, "MESSAGE") == 0 && campos[i].tamanho < 0 &&
+                MensagemAlocacaoProvisoria(static_cast<const char*>(campos[i].valor)))
+                return 1; // G_LOG_WRITER_HANDLED
+    return g_padrao(nivel, campos, n, dados);
+}
+
+} // namespace
+#endif
+
+void PreparaPrimeiraExibicao(wxTopLevelWindow* janela) {
+#ifdef __WXGTK__
+    if (!janela || janela->IsShown())
+        return;
+    static bool bInstalado = false;
+    if (!bInstalado) {
+        // The writer can be set once per process; it stays, and filters only while a
+        // first show is pending.
+        auto define = reinterpret_cast<DefineEscritor>(dlsym(RTLD_DEFAULT, "g_log_set_writer_func"));
+        g_padrao = reinterpret_cast<Escritor>(dlsym(RTLD_DEFAULT, "g_log_writer_default"));
+        if (!define || !g_padrao)
+            return;
+        define(Escreve, nullptr, nullptr);
+        bInstalado = true;
+    }
+    g_bFiltrando = true;
+    // The deferred show ends with the window's show event (wx shows the window after a
+    // short wait when the window manager never answers); the layout it starts takes a few
+    // more rounds of the event loop, so the filter stays a second longer.
+    static wxTimer relogio;
+    relogio.Bind(wxEVT_TIMER, [](wxTimerEvent&) { g_bFiltrando = false; });
+    janela->Bind(wxEVT_SHOW, [](wxShowEvent& e) {
+        if (e.IsShown() && g_bFiltrando)
+            relogio.StartOnce(1000);
+        e.Skip();
+    });
+#else
+    (void)janela;
+#endif
+}

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The real program starts on the example model under a window manager (on a display of its
+# own, so the manager does not disturb the other GUI tests) without a single GTK warning
+# or critical on stderr, and then closes cleanly through Arquivo > Sair.
+# Usage: inicio_sem_avisos.sh PROGRAM MODEL [-nosplash]
+set -u
+programa="$1"; modelo="$2"; shift 2
+for ferramenta in Xvfb openbox xdotool; do
+  command -v "$ferramenta" >/dev/null || { echo "sem $ferramenta: teste ignorado"; exit 77; }
+done
+trabalho="$(mktemp -d)"
+pids=()
+termina() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$trabalho"
+}
+trap termina EXIT
+
+exec 3>"$trabalho/tela"
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$trabalho/tela" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$trabalho/tela")"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+
+# A profile and an instance folder of its own: another run of this test on the same model
+# must not take the start over as a second instance.
+export HOME="$trabalho/casa" XDG_RUNTIME_DIR="$trabalho/run" NO_AT_BRIDGE=1
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+"$programa" "$modelo" "$@" >"$trabalho/saida" 2>"$trabalho/erros" &
+quelto=$!
+janela=$(timeout 20 xdotool search --sync --onlyvisible --pid "$quelto" --name "^Quelto" 2>/dev/null | head -n1)
+if [ -z "$janela" ]; then
+  echo "a janela do programa não apareceu"; cat "$trabalho/erros"; exit 1
+fi
+sleep 4
+if ! kill -0 "$quelto" 2>/dev/null; then
+  echo "o programa terminou sozinho"; cat "$trabalho/erros"; exit 1
+fi
+timeout 10 xdotool windowactivate --sync "$janela" key alt+a
+sleep 0.5
+xdotool key r
+for _ in $(seq 100); do kill -0 "$quelto" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$quelto" 2>/dev/null; then
+  echo "o programa não fechou por Arquivo > Sair"; kill "$quelto"; exit 1
+fi
+wait "$quelto"; codigo=$?
+falhou=0
+if grep -E "Gtk-(CRITICAL|WARNING)" "$trabalho/erros"; then falhou=1; fi
+if [ "$codigo" -ne 0 ]; then echo "código de saída $codigo"; falhou=1; fi
+exit "$falhou"
