@@ -96,10 +96,23 @@ CChildFrame::CChildFrame(wxDocument* doc, CQueltoView* view)
     m_pVistaResumo = new CPropertyGridView;
     m_pResumo = m_pVistaResumo->Cria(m_pDivisor, dynamic_cast<CQueltoDoc*>(doc), this);
     m_pDivisor->SetMinimumPaneSize(0);
-    m_pDivisor->SplitVertically(esquerda, m_pResumo, -380);
-    m_pDivisor->SetSashGravity(1.0);
+    m_pDivisor->SplitVertically(esquerda, m_pResumo, -m_nLarguraResumo);
     view->CriaLista(esquerda, m_pCampos);
     ladoEsquerdo->Add(view->Lista(), 1, wxEXPAND);
+    // The summary pane keeps its width when the window is resized (a sash gravity would
+    // lose it for good to a passing tiny size while the window is maximized); dragging the
+    // sash sets the width.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        const wxSize c = GetClientSize();
+        m_pDivisor->SetSize(c);
+        if (c.x > m_nLarguraResumo)
+            m_pDivisor->SetSashPosition(c.x - m_nLarguraResumo);
+        e.Skip();
+    });
+    m_pDivisor->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, [this](wxSplitterEvent& e) {
+        m_nLarguraResumo = m_pDivisor->GetClientSize().x - e.GetSashPosition();
+        e.Skip();
+    });
 
     for (int id = 32800; id < 32960; ++id)
         if (ComandosJanela::ComandoDoModelo(id)) {

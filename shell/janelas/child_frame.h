@@ -84,6 +84,7 @@ private:
     wxSplitterWindow* m_pDivisor = nullptr;
     wxWindow* m_pResumo = nullptr;
     CPropertyGridView* m_pVistaResumo = nullptr;
+    int m_nLarguraResumo = 380; // the summary pane's width
     wxMiniFrame* m_pBarraCampos = nullptr;
     wxListBox* m_pCampos = nullptr;
 };

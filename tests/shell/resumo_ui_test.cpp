@@ -424,3 +424,17 @@ TEST_F(Resumo, ClosingTheModelWindowStillClosesItsDocument) {
 }
 
 } // namespace
+
+namespace {
+
+// A maximized main window once left the pane with no width: it keeps its width.
+TEST_F(Resumo, PaneKeepsItsWidthWhenTheMainWindowIsMaximized) {
+    programa->Principal()->Maximize(true);
+    Espera([] { return false; }, 1000);
+    const int largura = vista->Grade()->GetSize().x;
+    EXPECT_GE(largura, 370);
+    EXPECT_LE(largura, 385);
+    EXPECT_EQ(vista->Grade()->GetPosition().x + largura, janela->GetClientSize().x);
+}
+
+} // namespace
