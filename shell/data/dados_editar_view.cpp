@@ -350,30 +350,13 @@ bool CDadosEditarView::Salva() {
 
 void CDadosEditarView::Imprime(bool bVisualizar) {
     const wxString titulo = m_pDocumento->GetUserReadableName();
-    if (bVisualizar) {
-        auto* previa = new wxPrintPreview(new CImpressaoGradeModelo(*m_pGrade, titulo),
-                                          new CImpressaoGradeModelo(*m_pGrade, titulo),
-                                          &ImpressoraPrograma());
-        if (!previa->IsOk()) {
-            delete previa;
-            return;
-        }
-        auto* janela = new wxPreviewFrame(previa, wxGetTopLevelParent(this),
-                                          wxString::FromUTF8("Visualizar impressão - ") + titulo,
-                                          wxDefaultPosition, wxSize(900, 1000));
-        janela->Initialize();
-        janela->Show();
-        return;
-    }
-    CImpressaoGradeModelo impressao(*m_pGrade, titulo);
-    if (ExecutaImpressao()) {
+    if (!bVisualizar && ExecutaImpressao()) {
+        CImpressaoGradeModelo impressao(*m_pGrade, titulo);
         ExecutaImpressao()(impressao);
         return;
     }
-    wxPrintDialogData dados(ImpressoraPrograma());
-    wxPrinter impressora(&dados);
-    if (impressora.Print(this, &impressao, true))
-        ImpressoraPrograma() = impressora.GetPrintDialogData().GetPrintData();
+    ImprimeOuVisualiza(this, titulo, [&] { return new CImpressaoGradeModelo(*m_pGrade, titulo); },
+                       bVisualizar);
 }
 
 bool CDadosEditarView::AoIniciarEdicao(int linha, int coluna) {

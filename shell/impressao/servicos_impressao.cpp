@@ -10,6 +10,8 @@
 #include <wx/cmndata.h>
 #include <wx/print.h>
 
+#include <memory>
+
 wxPrintData& ImpressoraPrograma() {
     // The document manager's print data, which its own print and preview commands use;
     // without one (a window shown on its own), data kept to the end of the process.
@@ -131,4 +133,27 @@ void ImprimeRodape(const CabecalhoModelo& cab, wxDC& dc, const DispositivoPagina
     dc.SetFont(FonteImpressao(d, 10, false));
     dc.DrawText(wxString::FromUTF8("Página ") + wxString::Format("%d de %d", pagina, maxPagina),
                 a.esquerda, a.inferior + h);
+}
+
+void ImprimeOuVisualiza(wxWindow* janela, const wxString& titulo,
+                        const std::function<wxPrintout*()>& fabrica, bool bVisualizar) {
+    if (bVisualizar) {
+        auto* previa = new wxPrintPreview(fabrica(), fabrica(), &ImpressoraPrograma());
+        if (!previa->IsOk()) {
+            delete previa;
+            return;
+        }
+        auto* quadro = new wxPreviewFrame(previa, wxGetTopLevelParent(janela),
+                                          wxString::FromUTF8("Visualizar impressão - ") + titulo,
+                                          wxDefaultPosition, wxSize(900, 1000));
+        quadro->Initialize();
+        quadro->Show();
+        return;
+    }
+    // The printer and settings chosen last are offered again, and kept when printed.
+    wxPrintDialogData dados(ImpressoraPrograma());
+    wxPrinter impressora(&dados);
+    std::unique_ptr<wxPrintout> impressao(fabrica());
+    if (impressora.Print(janela, impressao.get(), true))
+        ImpressoraPrograma() = impressora.GetPrintDialogData().GetPrintData();
 }

@@ -6,9 +6,13 @@
 
 #include "shell/impressao/nucleo/area_impressao.h"
 
+#include <functional>
+
 class wxDC;
 class wxPrintData;
 class wxPrintout;
+class wxString;
+class wxWindow;
 
 // The program's printer: the print data every print job and preview starts from, chosen
 // with the printer setup.
@@ -27,3 +31,9 @@ void ImprimeRodape(const CabecalhoModelo& cab, wxDC& dc, const DispositivoPagina
                    int maxPagina);
 // Line height of a font of that size on the device: character height plus leading.
 int AlturaLinhaImpressao(wxDC& dc, const DispositivoPagina& d, int pontos, bool bNegrito);
+
+// Prints what the printout made by fabrica draws (with the print dialog and the program's
+// print data), or shows its preview ("Visualizar impressão - " and the title) beside the
+// window's frame.
+void ImprimeOuVisualiza(wxWindow* janela, const wxString& titulo,
+                        const std::function<wxPrintout*()>& fabrica, bool bVisualizar);

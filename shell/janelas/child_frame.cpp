@@ -20,6 +20,7 @@
 #include "shell/janelas/menus.h"
 #include "shell/janelas/quelto_view.h"
 #include "shell/janelas/report_ctrl_modelo.h"
+#include "shell/janelas/resumo_view.h"
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
@@ -28,6 +29,7 @@
 #include <wx/menu.h>
 #include <wx/minifram.h>
 #include <wx/panel.h>
+#include <wx/propgrid/propgrid.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
@@ -66,6 +68,14 @@ CChildFrame::CChildFrame(wxDocument* doc, CQueltoView* view)
       m_pVista(view) {
     wxMenu* arquivo = nullptr;
     SetMenuBar(CriaMenu(true, &arquivo));
+    // The summary pane's preview and printing, before "Importar Banco de Dados".
+    std::size_t pos = 0;
+    while (pos < arquivo->GetMenuItemCount() && !arquivo->FindItemByPosition(pos)->IsSeparator())
+        ++pos;
+    arquivo->Insert(pos++, wxID_SEPARATOR);
+    arquivo->Insert(pos++, IdWx(cmd::VISUALIZAR_IMPRESSAO), U("&Visualizar Impressão"),
+                    U("Exibir as páginas como serão impressas"));
+    arquivo->Insert(pos, IdWx(cmd::IMPRIMIR), U("&Imprimir ...\tCtrl+P"), U("Imprimir"));
     m_historico.Usa(doc->GetDocumentManager(), arquivo);
 
     m_pBarraCampos = new wxMiniFrame(this, wxID_ANY, wxString::FromUTF8("Campos do Cabeçalho"),
@@ -83,13 +93,26 @@ CChildFrame::CChildFrame(wxDocument* doc, CQueltoView* view)
     auto* esquerda = new wxPanel(m_pDivisor);
     auto* ladoEsquerdo = new wxBoxSizer(wxVERTICAL);
     esquerda->SetSizer(ladoEsquerdo);
-    m_pResumo = new wxPanel(m_pDivisor);
-    m_pResumo->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    m_pVistaResumo = new CPropertyGridView;
+    m_pResumo = m_pVistaResumo->Cria(m_pDivisor, dynamic_cast<CQueltoDoc*>(doc), this);
     m_pDivisor->SetMinimumPaneSize(0);
-    m_pDivisor->SplitVertically(esquerda, m_pResumo, 700);
-    m_pDivisor->SetSashGravity(1.0);
+    m_pDivisor->SplitVertically(esquerda, m_pResumo, -m_nLarguraResumo);
     view->CriaLista(esquerda, m_pCampos);
     ladoEsquerdo->Add(view->Lista(), 1, wxEXPAND);
+    // The summary pane keeps its width when the window is resized (a sash gravity would
+    // lose it for good to a passing tiny size while the window is maximized); dragging the
+    // sash sets the width.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        const wxSize c = GetClientSize();
+        m_pDivisor->SetSize(c);
+        if (c.x > m_nLarguraResumo)
+            m_pDivisor->SetSashPosition(c.x - m_nLarguraResumo);
+        e.Skip();
+    });
+    m_pDivisor->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, [this](wxSplitterEvent& e) {
+        m_nLarguraResumo = m_pDivisor->GetClientSize().x - e.GetSashPosition();
+        e.Skip();
+    });
 
     for (int id = 32800; id < 32960; ++id)
         if (ComandosJanela::ComandoDoModelo(id)) {
@@ -105,6 +128,14 @@ CChildFrame::CChildFrame(wxDocument* doc, CQueltoView* view)
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
         e.Enable(Documento() && Documento()->IsModified());
     }, cmd::SALVAR);
+    // The model view passes printing to the summary pane.
+    for (int id : {cmd::IMPRIMIR, cmd::VISUALIZAR_IMPRESSAO}) {
+        Bind(wxEVT_MENU, [this](wxCommandEvent& e) {
+            if (m_pVistaResumo)
+                m_pVistaResumo->Imprime(e.GetId() == cmd::VISUALIZAR_IMPRESSAO);
+        }, id);
+        Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(m_pVistaResumo != nullptr); }, id);
+    }
     Maximize(true);
 }
 
@@ -119,6 +150,10 @@ bool CChildFrame::Destroy() {
     if (Documento())
         for (int s = 0; s < NUMERO_SLOTS; ++s)
             DestroiJanela(static_cast<SlotJanela>(s));
+    // The pane's view leaves the document with its window; the document goes with its
+    // last view.
+    delete m_pVistaResumo;
+    m_pVistaResumo = nullptr;
     return wxDocMDIChildFrame::Destroy();
 }
 

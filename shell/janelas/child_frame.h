@@ -1,5 +1,5 @@
 // CChildFrame: the window of one open model. The model view on the left and the summary
-// pane's place on the right of a splitter, the floating header-fields bar, and every
+// pane on the right of a splitter, the floating header-fields bar, and every
 // model command (the command table in ComandosJanela), with the result windows kept in
 // the document's slots.
 #pragma once
@@ -9,6 +9,7 @@
 
 #include <wx/docmdi.h>
 
+class CPropertyGridView;
 class CQueltoDoc;
 class CQueltoView;
 class wxListBox;
@@ -24,6 +25,7 @@ public:
     CQueltoView* Vista() const { return m_pVista; }
     ComandosJanela& Comandos() { return m_comandos; }
     wxWindow* Resumo() const { return m_pResumo; }
+    CPropertyGridView* VistaResumo() const { return m_pVistaResumo; }
     wxMiniFrame* BarraCampos() const { return m_pBarraCampos; }
 
     // Carries out a model command as its menu item would (dropped when disabled).
@@ -81,6 +83,8 @@ private:
     HistoricoNoMenu m_historico;
     wxSplitterWindow* m_pDivisor = nullptr;
     wxWindow* m_pResumo = nullptr;
+    CPropertyGridView* m_pVistaResumo = nullptr;
+    int m_nLarguraResumo = 380; // the summary pane's width
     wxMiniFrame* m_pBarraCampos = nullptr;
     wxListBox* m_pCampos = nullptr;
 };

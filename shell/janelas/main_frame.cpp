@@ -28,7 +28,8 @@ struct GrupoBarra {
     std::vector<int> botoes;
 };
 const GrupoBarra GRUPOS[4] = {
-    {cmd::BARRA_PADRAO, {cmd::NOVO, cmd::ABRIR, 0, cmd::SALVAR, 0, cmd::COPIAR}},
+    {cmd::BARRA_PADRAO, {cmd::NOVO, cmd::ABRIR, 0, cmd::SALVAR, 0, cmd::COPIAR, 0,
+                         cmd::VISUALIZAR_IMPRESSAO, 0, cmd::IMPRIMIR}},
     {cmd::BARRA_EDICAO, {cmd::EDITAR_DADOS, cmd::OPERAR_DADOS, 0, cmd::EXIBIR_VARIAVEIS,
                          cmd::INCLUIR_VARIAVEL, cmd::EXCLUIR_VARIAVEL, cmd::OPERAR_VARIAVEL}},
     {cmd::BARRA_ESTATISTICA, {cmd::CALCULAR, cmd::MODELOS, 0, cmd::PROJETAR, 0, cmd::EQUACAO,
@@ -115,8 +116,8 @@ CMainFrame::CMainFrame(wxDocManager* gerente, OpcoesPrograma& opcoes)
         SendSizeEvent();
     }, cmd::BARRA_STATUS);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Check(GetStatusBar()->IsShown()); }, cmd::BARRA_STATUS);
-    // Help has no file on this platform; printing belongs to the report editor and the
-    // summary pane.
+    // Help has no file on this platform; printing belongs to the windows that print (a
+    // model window's summary pane, the report editor), which enable it first.
     for (int id : {cmd::AJUDA_TOPICOS, cmd::AJUDA_CONTEXTO,
                    cmd::IMPRIMIR, cmd::VISUALIZAR_IMPRESSAO})
         Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, id);

@@ -3,6 +3,7 @@
 #include "model/arquivo_modelo.h"
 #include "model/cp1252.h"
 #include "model/numeros.h"
+#include "results/formato.h"
 
 #include <charconv>
 #include <sstream>
@@ -12,26 +13,7 @@ const char* const COLUNAS_VISTA[NUMERO_COLUNAS_VISTA] = {
 const int LARGURAS_VISTA[NUMERO_COLUNAS_VISTA] = {70, 44, 0, 170, 90, 80, 90, 100};
 
 std::string TextoTransformacaoVista(int codigo, double expoente) {
-    switch (codigo) {
-    case TRANSF_POTENCIA:
-        return "x^" + FormataNumero(expoente, 2);
-    case TRANSF_X:
-        return "x";
-    case TRANSF_INVERSO:
-        return "1/x";
-    case TRANSF_LN:
-        return "ln(x)";
-    case TRANSF_QUADRADO:
-        return "x²";
-    case TRANSF_RAIZ:
-        return "x½";
-    case TRANSF_INVERSO_QUADRADO:
-        return "1/x²";
-    case TRANSF_INVERSO_RAIZ:
-        return "1/x½";
-    default:
-        return "x";
-    }
+    return codigo < 0 || codigo > 7 ? "x" : TextoTransformacao(codigo, expoente);
 }
 
 LinhaVariavel MontaLinha(const CabecalhoModelo& cab, int v) {

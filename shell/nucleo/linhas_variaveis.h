@@ -31,8 +31,8 @@ struct LinhaVariavel {
     std::string nome, equacao, relacao, t, significancia;
 };
 
-// The transformation's text: "x", "1/x", "ln(x)", "x²", "x½", "1/x²", "1/x½", or "x^"
-// with the exponent in two decimals for code 0; "x" for any other code.
+// The transformation's text of the list: TextoTransformacao's for codes 0..7, "x" for
+// any other code.
 std::string TextoTransformacaoVista(int codigo, double expoente);
 LinhaVariavel MontaLinha(const CabecalhoModelo& cab, int v);
 

@@ -59,6 +59,7 @@ TEST(LinhasVariaveis, TransformationTexts) {
     for (int c = 1; c <= 7; ++c)
         EXPECT_EQ(TextoTransformacaoVista(c, 0), esperados[c - 1]);
     EXPECT_EQ(TextoTransformacaoVista(42, 0), "x");
+    EXPECT_EQ(TextoTransformacaoVista(-1, 0.5), "x");
 }
 
 TEST(LinhasVariaveis, ColumnLayoutRoundTripsAndRejectsDamagedText) {

@@ -261,12 +261,7 @@ TEST_F(ProgramaTeste, NewModelsNameIsPortugueseAndEveryCaptionFollowsTheSavedFil
     // The data window's print preview: its buttons and page text.
     wxQueueEvent(dados, new wxCommandEvent(wxEVT_MENU, wxID_PREVIEW));
     wxPreviewFrame* previa = nullptr;
-    ASSERT_TRUE(Espera([&] {
-        for (wxWindow* w : wxTopLevelWindows)
-            if ((previa = dynamic_cast<wxPreviewFrame*>(w)))
-                return true;
-        return false;
-    }));
+    ASSERT_TRUE(Espera([&] { return (previa = JanelaPrevia()) != nullptr; }));
     auto* fechar = dynamic_cast<wxButton*>(previa->FindWindow(wxID_PREVIEW_CLOSE));
     ASSERT_NE(fechar, nullptr);
     EXPECT_EQ(wxStripMenuCodes(fechar->GetLabel()), "Fechar");

@@ -18,6 +18,7 @@
 
 #include <wx/docview.h>
 #include <wx/dialog.h>
+#include <wx/prntbase.h>
 #include <wx/radiobut.h>
 #include <wx/stopwatch.h>
 #include <wx/toolbar.h>
@@ -49,6 +50,14 @@ inline void Envia(wxWindow* dlg, int id, wxEventType tipo) {
     if (auto* r = dynamic_cast<wxRadioButton*>(c))
         r->SetValue(true);
     c->ProcessWindowEvent(e);
+}
+
+// The print preview window, when one is open.
+inline wxPreviewFrame* JanelaPrevia() {
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* p = dynamic_cast<wxPreviewFrame*>(w))
+            return p;
+    return nullptr;
 }
 
 // Runs events until the condition holds or ms pass; the condition's last value.
