@@ -45,16 +45,16 @@ struct Paragrafo {
     bool operator==(const Paragrafo&) const = default;
 };
 
-struct MargensPagina {
+struct MargensRelatorio {
     int esquerda = 1700, topo = 1440, direita = 1700, base = 1440;
-    bool operator==(const MargensPagina&) const = default;
+    bool operator==(const MargensRelatorio&) const = default;
 };
 
 // A document always holds at least one paragraph.
 struct DocumentoRico {
     std::vector<Paragrafo> paragrafos{1};
     int nLarguraPapel = 11906, nAlturaPapel = 16838; // A4
-    MargensPagina margens;
+    MargensRelatorio margens;
     bool operator==(const DocumentoRico&) const = default;
 };
 

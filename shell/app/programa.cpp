@@ -21,6 +21,7 @@
 #include "shell/janelas/perfil_wx.h"
 #include "shell/janelas/quelto_view.h"
 #include "shell/nucleo/comandos_modelo.h"
+#include "report_editor/ui/arranque_editor.h"
 
 #include <wx/app.h>
 #include <wx/display.h>
@@ -125,6 +126,7 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
         wxString(), "qlt", "Modelo Quelto", "Vista Modelo", CLASSINFO(CQueltoDoc),
         CLASSINFO(CQueltoView));
     m_pGerente->SetMaxDocsOpen(1000);
+    IniciaEditorRelatorios(m_pGerente.get(), m_opcoes, linha.m_bForcarTexto);
     {
         auto historico = PerfilHistorico();
         historico->SetPath("/Recent File List");
@@ -154,6 +156,7 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
     // Without a model window the calculator command still reaches the main window.
     m_pPrincipal->Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_pCalculadora->Alterna(); },
                        cmd::CALCULADORA);
+    LigaEditorRelatorios(m_pPrincipal);
     m_pPrincipal->Maximize(m_opcoes.bMaximizada != 0 || r.Vazio());
     m_pPrincipal->Show();
 
