@@ -147,6 +147,7 @@ void CWordPadView::SetDefaultFormats(bool bTextoSimples) {
     wxRichTextApplyStyle(a, p);
     m_pCtrl->SetBasicStyle(a);
     m_pCtrl->SetDefaultStyle(a);
+    m_pCtrl->SetMargins(15, 5); // the basic style carries the margins
     if (m_pCtrl->GetLastPosition() > 0)
         m_pCtrl->SetStyleEx(wxRichTextRange(0, m_pCtrl->GetLastPosition()), a,
                             wxRICHTEXT_SETSTYLE_NONE);
