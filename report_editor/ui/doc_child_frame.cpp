@@ -9,6 +9,7 @@
 
 #include <wx/menu.h>
 #include <wx/sizer.h>
+#include <wx/weakref.h>
 
 namespace {
 
@@ -86,6 +87,15 @@ CDocChildFrame::CDocChildFrame(wxDocument* doc, CWordPadView* view, wxMDIParentF
     s->Add(m_pRegua, 0, wxEXPAND);
     s->Add(m_pCtrl, 1, wxEXPAND);
     SetSizer(s);
+    // The text takes the keyboard whenever the window becomes the active one.
+    Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& e) {
+        if (e.GetActive())
+            m_pCtrl->CallAfter([c = wxWeakRef<wxWindow>(m_pCtrl)] {
+                if (c)
+                    c->SetFocus();
+            });
+        e.Skip();
+    });
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { MostraRegua(!m_bReguaVisivel); }, cmdrel::REGUA);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Check(m_bReguaVisivel); }, cmdrel::REGUA);
 }

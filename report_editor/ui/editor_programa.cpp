@@ -19,6 +19,7 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/tokenzr.h>
+#include <wx/weakref.h>
 
 wxDEFINE_EVENT(EVT_QUELTO_IMPRESSORA, wxCommandEvent);
 
@@ -50,6 +51,13 @@ CWordPadDoc* NovoRelatorio() {
     }
     if (doc->GetDocumentManager())
         doc->GetDocumentManager()->ActivateView(doc->GetFirstView());
+    if (CWordPadView* v = doc->GetView()) {
+        wxWeakRef<wxWindow> ctrl = v->Controle();
+        v->Controle()->CallAfter([ctrl] {
+            if (ctrl)
+                ctrl->SetFocus();
+        });
+    }
     return doc;
 }
 

@@ -19,6 +19,10 @@ CImpressaoRelatorio::CImpressaoRelatorio(CWordPadView* vista)
     const MargensRelatorio& m = vista->Margens();
     SetMargins(TwipsParaDecimosMm(m.topo), TwipsParaDecimosMm(m.base),
                TwipsParaDecimosMm(m.esquerda), TwipsParaDecimosMm(m.direita));
+    // The control's selection strip is no part of the page.
+    wxRichTextAttr a = m_pBuffer->GetAttributes();
+    a.GetTextBoxAttr().GetMargins().Reset();
+    m_pBuffer->SetAttributes(a);
     SetRichTextBuffer(m_pBuffer);
 }
 
