@@ -209,11 +209,13 @@ bool CWordPadDoc::DoSaveDocument(const wxString& arquivo) {
     if (!v)
         return false;
     const std::string bytes = BytesDoTipo(v->Documento(), m_nTipoAtual);
+    auto* janela = dynamic_cast<CDocChildFrame*>(v->GetFrame());
+    if (janela)
+        janela->SetStatusText(U8(Texto(324)));
     errno = 0;
-    if (!GravaArquivoSeguro(std::filesystem::path(arquivo.fn_str().data()), bytes)) {
-        m_nErroGravacao = errno ? errno : EIO;
-        return false;
-    }
-    m_nErroGravacao = 0;
-    return true;
+    const bool ok = GravaArquivoSeguro(std::filesystem::path(arquivo.fn_str().data()), bytes);
+    m_nErroGravacao = ok ? 0 : errno ? errno : EIO;
+    if (janela)
+        janela->SetStatusText(U8(Texto(57345)));
+    return ok;
 }

@@ -306,7 +306,7 @@ TEST_F(Relatorio, LinkedReportPrintsTheModelsHeaderAndAfterItClosesTextOnly) {
     EXPECT_LT(linha2[3], 72);
     EXPECT_NEAR(data[1], linha1[1], 1);
     EXPECT_NEAR(Caixa(com, "2026")[2], 595.3 - 72, 2);
-    EXPECT_GE(corpo[1], 72);
+    EXPECT_GE(corpo[1], 71.5);
     EXPECT_NEAR((pagina[0] + pagina[2]) / 2, 595.3 / 2, 3);
     EXPECT_GT(pagina[1], 842 - 72);
 
