@@ -21,17 +21,22 @@ wxRichTextAttr AtributosCaractere(const FormatoCaractere& f) {
     return a;
 }
 
-wxRichTextAttr AtributosParagrafo(const FormatoParagrafo& f) {
+wxRichTextAttr AtributosRecuos(const FormatoParagrafo& f) {
     wxRichTextAttr a;
-    a.SetAlignment(f.alinhamento == Alinhamento::Centro    ? wxTEXT_ALIGNMENT_CENTRE
-                   : f.alinhamento == Alinhamento::Direita ? wxTEXT_ALIGNMENT_RIGHT
-                                                           : wxTEXT_ALIGNMENT_LEFT);
     a.SetLeftIndent(TwipsParaDecimosMm(f.nRecuoInicial), TwipsParaDecimosMm(f.nDeslocamento));
     a.SetRightIndent(TwipsParaDecimosMm(f.nRecuoDireito));
     wxArrayInt tabs;
     for (int t : f.tabulacoes)
         tabs.Add(TwipsParaDecimosMm(t));
     a.SetTabs(tabs);
+    return a;
+}
+
+wxRichTextAttr AtributosParagrafo(const FormatoParagrafo& f) {
+    wxRichTextAttr a = AtributosRecuos(f);
+    a.SetAlignment(f.alinhamento == Alinhamento::Centro    ? wxTEXT_ALIGNMENT_CENTRE
+                   : f.alinhamento == Alinhamento::Direita ? wxTEXT_ALIGNMENT_RIGHT
+                                                           : wxTEXT_ALIGNMENT_LEFT);
     a.SetBulletStyle(f.bMarcador ? wxTEXT_ATTR_BULLET_STYLE_STANDARD : wxTEXT_ATTR_BULLET_STYLE_NONE);
     if (f.bMarcador)
         a.SetBulletName("standard/circle");

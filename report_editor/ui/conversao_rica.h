@@ -8,6 +8,8 @@
 
 wxRichTextAttr AtributosCaractere(const FormatoCaractere& f);
 wxRichTextAttr AtributosParagrafo(const FormatoParagrafo& f);
+// Only the indents and the tab stops (what the ruler changes).
+wxRichTextAttr AtributosRecuos(const FormatoParagrafo& f);
 FormatoCaractere FormatoDeAtributos(const wxRichTextAttr& a);
 FormatoParagrafo ParagrafoDeAtributos(const wxRichTextAttr& a);
 

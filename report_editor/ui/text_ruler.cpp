@@ -233,13 +233,7 @@ void CTextRuler::Termina(bool bAplicar) {
         return;
     const FormatoParagrafo f = FormatoDaRegua(m_marcadores, W());
     CControleRico* c = m_pVista->Controle();
-    wxRichTextAttr a;
-    a.SetLeftIndent(TwipsParaDecimosMm(f.nRecuoInicial), TwipsParaDecimosMm(f.nDeslocamento));
-    a.SetRightIndent(TwipsParaDecimosMm(f.nRecuoDireito));
-    wxArrayInt tabs;
-    for (int t : f.tabulacoes)
-        tabs.Add(TwipsParaDecimosMm(t));
-    a.SetTabs(tabs);
+    const wxRichTextAttr a = AtributosRecuos(f);
     const wxRichTextRange faixa = c->HasSelection() ? c->GetSelectionRange()
                                                     : wxRichTextRange(c->GetInsertionPoint(), c->GetInsertionPoint());
     c->SetStyleEx(faixa, a, wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_PARAGRAPHS_ONLY);

@@ -382,3 +382,41 @@ TEST_F(Relatorio, RulerAddsSnappedTabsRemovesThemOffTheRulerAndRefusesA33rd) {
     EXPECT_EQ(tabs().size(), static_cast<std::size_t>(MAX_TABULACOES));
     EXPECT_FALSE(regua->HasCapture());
 }
+
+TEST_F(Relatorio, TextControlKeepsTheModelsFormatsWithinWxsUnits) {
+    CWordPadDoc* doc = Novo(4, "");
+    ASSERT_NE(doc, nullptr);
+    DocumentoRico d;
+    FormatoCaractere enfeitado;
+    enfeitado.face = "Courier New";
+    enfeitado.nMeiosPontos = 23; // 11.5 points: wx keeps whole points, half points round up
+    enfeitado.bNegrito = enfeitado.bItalico = enfeitado.bSublinhado = enfeitado.bTachado = true;
+    enfeitado.cor = 0x2040C0;
+    d.paragrafos.resize(2);
+    d.paragrafos[0].formato.alinhamento = Alinhamento::Centro;
+    d.paragrafos[0].formato.tabulacoes = {720, 1000};
+    d.paragrafos[0].formato.nRecuoInicial = 567;
+    d.paragrafos[0].formato.nDeslocamento = 283;
+    d.paragrafos[0].formato.nRecuoDireito = 100;
+    d.paragrafos[0].trechos = {{FormatoCaractere{}, "a\tb "}, {enfeitado, "σ"}};
+    d.paragrafos[1].formato.bMarcador = true;
+    d.paragrafos[1].trechos = {{FormatoCaractere{}, "item"}};
+    doc->GetView()->CarregaDocumento(d);
+    const DocumentoRico lido = doc->GetView()->Documento();
+    ASSERT_EQ(lido.paragrafos.size(), 2u);
+    const Paragrafo& p = lido.paragrafos[0];
+    EXPECT_EQ(p.formato.alinhamento, Alinhamento::Centro);
+    ASSERT_EQ(p.formato.tabulacoes.size(), 2u);
+    EXPECT_NEAR(p.formato.tabulacoes[1], 1000, 3);
+    EXPECT_NEAR(p.formato.nRecuoInicial, 567, 3);
+    EXPECT_NEAR(p.formato.nDeslocamento, 283, 3);
+    EXPECT_NEAR(p.formato.nRecuoDireito, 100, 3);
+    ASSERT_EQ(p.trechos.size(), 2u);
+    EXPECT_EQ(p.trechos[0].texto, "a\tb ");
+    FormatoCaractere esperado = enfeitado;
+    esperado.nMeiosPontos = 24;
+    EXPECT_EQ(p.trechos[1].formato, esperado);
+    EXPECT_EQ(p.trechos[1].texto, "σ");
+    EXPECT_TRUE(lido.paragrafos[1].formato.bMarcador);
+    EXPECT_EQ(lido.paragrafos[1].Texto(), "item");
+}
