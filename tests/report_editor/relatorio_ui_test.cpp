@@ -420,3 +420,26 @@ TEST_F(Relatorio, TextControlKeepsTheModelsFormatsWithinWxsUnits) {
     EXPECT_TRUE(lido.paragrafos[1].formato.bMarcador);
     EXPECT_EQ(lido.paragrafos[1].Texto(), "item");
 }
+
+TEST_F(Relatorio, WithTheWord6ConverterFileTheDialogStartsOnWord6AndClosingAsksInPortuguese) {
+    PastaTemporaria programa6;
+    std::ofstream(programa6 / "MSWD6_32.WPC") << "x";
+    DefineTabelaTipos(programa6.Caminho());
+    CWordPadDoc* doc = Novo(4, "x");
+    ASSERT_NE(doc, nullptr);
+    EXPECT_FALSE(doc->SaveAs()); // cancelled
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].indice, 1);
+    EXPECT_EQ(FilterIndexToDocType(1, false), TIPO_WORD6);
+    EXPECT_EQ(doc->TipoAtual(), TIPO_WORD6);
+
+    const std::string pergunta = "Deseja salvar as alterações em " + doc->GetTitle().utf8_string() + "?";
+    avisos.respostas.push_back(RespostaPergunta::Cancelar);
+    EXPECT_FALSE(doc->Close());
+    avisos.respostas.push_back(RespostaPergunta::Nao);
+    EXPECT_TRUE(doc->Close());
+    ASSERT_EQ(avisos.perguntas.size(), 2u);
+    EXPECT_EQ(avisos.perguntas[0], pergunta);
+    doc->DeleteAllViews();
+    ProcessaPendentes();
+}
