@@ -443,3 +443,47 @@ TEST_F(Relatorio, WithTheWord6ConverterFileTheDialogStartsOnWord6AndClosingAsksI
     doc->DeleteAllViews();
     ProcessaPendentes();
 }
+
+TEST_F(Relatorio, ButtonMessageAnswersThePressedButtonAndEscapeGivesTheCancelIndex) {
+    Editor().mensagemBotoes = nullptr;
+    for (int passo = 0; passo < 2; ++passo) {
+        wxTimer responde;
+        responde.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal()) {
+                    responde.Stop();
+                    if (passo == 0) {
+                        Envia(d, 11, wxEVT_BUTTON); // the second button
+                    } else {
+                        wxKeyEvent tecla(wxEVT_CHAR_HOOK);
+                        tecla.m_keyCode = WXK_ESCAPE;
+                        d->ProcessWindowEvent(tecla);
+                    }
+                    return;
+                }
+        });
+        responde.Start(50);
+        const int r = ShowButtonMessage(wxString::FromUTF8(Texto(355)), "Quelto",
+                                        wxString::FromUTF8(Texto(356)), wxICON_QUESTION, 1, 2,
+                                        programa->Principal());
+        EXPECT_EQ(r, passo == 0 ? 1 : 2);
+    }
+}
+
+TEST_F(Relatorio, ReportViewsHearOfPrinterChangesWhileTheyLive) {
+    CWordPadDoc* doc = Novo(4, "");
+    ASSERT_NE(doc, nullptr);
+    wxWindow* ctrl = doc->GetView()->Controle();
+    EXPECT_NE(std::find(Editor().avisoImpressora.begin(), Editor().avisoImpressora.end(), ctrl),
+              Editor().avisoImpressora.end());
+    int ouviu = 0;
+    ctrl->Bind(EVT_QUELTO_IMPRESSORA, [&](wxCommandEvent& e) { ++ouviu; e.Skip(); });
+    AvisaMudancaImpressora();
+    EXPECT_EQ(ouviu, 1);
+    doc->Modify(false);
+    ASSERT_TRUE(doc->Close());
+    doc->DeleteAllViews();
+    ProcessaPendentes();
+    EXPECT_EQ(std::find(Editor().avisoImpressora.begin(), Editor().avisoImpressora.end(), ctrl),
+              Editor().avisoImpressora.end());
+}
