@@ -8,12 +8,16 @@
 #include <cstdio>
 #include <cstdlib>
 
-std::string BytesDoTipo(const DocumentoRico& doc, int tipo) {
+std::string TextoDoTipo(const DocumentoRico& doc, int tipo) {
     switch (tipo) {
     case TIPO_TEXTO: return EscreveTextoUtf8(doc);
-    case TIPO_TEXTO_OEM: return EscreveTextoOem(doc);
+    case TIPO_TEXTO_OEM: return EscreveTextoCrLf(doc);
     default: return EscreveRtf(doc);
     }
+}
+
+std::string BytesDoTipo(const DocumentoRico& doc, int tipo) {
+    return tipo == TIPO_TEXTO_OEM ? EscreveTextoOem(doc) : TextoDoTipo(doc, tipo);
 }
 
 int MensagemFalhaArquivo(int erro, bool bSalvando, int idPadrao) {

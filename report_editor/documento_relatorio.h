@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
-// The file's bytes for a document type: 7 text, 8 MS-DOS text, anything else RTF (no
+// The text the program hands to the type's file object (GetFile): 7 UTF-8 with LF, 8
+// UTF-8 with CR LF (the file converts it to code page 850), anything else RTF (no
 // converter writes Word 6 or Write on this platform).
+std::string TextoDoTipo(const DocumentoRico& doc, int tipo);
+// The bytes that end up in the file.
 std::string BytesDoTipo(const DocumentoRico& doc, int tipo);
 
 // The message id for a failed file operation by its system error (errno): not found or a

@@ -74,6 +74,7 @@ bool LeRtf(std::string_view rtf, DocumentoRico& doc, std::string* motivo = nullp
 // 850, joined by CR LF, "?" for what the code page lacks.
 std::string EscreveTextoUtf8(const DocumentoRico& doc);
 std::string EscreveTextoOem(const DocumentoRico& doc);
+std::string EscreveTextoCrLf(const DocumentoRico& doc); // UTF-8 joined by CR LF
 std::string Utf8ParaCp850(std::string_view utf8);
 std::string Cp850ParaUtf8(std::string_view cp850);
 

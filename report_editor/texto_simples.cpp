@@ -63,4 +63,6 @@ std::string Cp850ParaUtf8(std::string_view cp850) {
 
 std::string EscreveTextoUtf8(const DocumentoRico& doc) { return Junta(doc, "\n"); }
 
-std::string EscreveTextoOem(const DocumentoRico& doc) { return Utf8ParaCp850(Junta(doc, "\r\n")); }
+std::string EscreveTextoCrLf(const DocumentoRico& doc) { return Junta(doc, "\r\n"); }
+
+std::string EscreveTextoOem(const DocumentoRico& doc) { return Utf8ParaCp850(EscreveTextoCrLf(doc)); }

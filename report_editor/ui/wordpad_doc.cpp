@@ -1,6 +1,7 @@
 #include "report_editor/ui/wordpad_doc.h"
 
 #include "model/arquivo_seguro.h"
+#include "report_editor/arquivo_progresso.h"
 #include "report_editor/documento_relatorio.h"
 #include "report_editor/medidas.h"
 #include "report_editor/tipos_documento.h"
@@ -208,14 +209,20 @@ bool CWordPadDoc::DoSaveDocument(const wxString& arquivo) {
     CWordPadView* v = GetView();
     if (!v)
         return false;
-    const std::string bytes = BytesDoTipo(v->Documento(), m_nTipoAtual);
+    const std::string texto = TextoDoTipo(v->Documento(), m_nTipoAtual);
     auto* janela = dynamic_cast<CDocChildFrame*>(v->GetFrame());
+    CProgressFile::Status status;
     if (janela)
-        janela->SetStatusText(U8(Texto(324)));
+        status = [janela](const std::string& t) { janela->SetStatusText(U8(t)); };
     errno = 0;
-    const bool ok = GravaArquivoSeguro(std::filesystem::path(arquivo.fn_str().data()), bytes);
+    const bool ok = GravaArquivoSeguro(std::filesystem::path(arquivo.fn_str().data()), [&](int fd) {
+        auto arquivo = GetFile(m_nTipoAtual, fd, status);
+        const bool escrito = arquivo->Write(texto);
+        const int erro = errno;
+        arquivo.reset(); // its last status texts
+        errno = erro;
+        return escrito;
+    });
     m_nErroGravacao = ok ? 0 : errno ? errno : EIO;
-    if (janela)
-        janela->SetStatusText(U8(Texto(57345)));
     return ok;
 }

@@ -1,5 +1,11 @@
 #include "report_editor/documento_relatorio.h"
 
+#include "report_editor/arquivo_progresso.h"
+#include "tests/comum/pasta_temporaria.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "report_editor/tipos_documento.h"
 
 #include <gtest/gtest.h>
@@ -77,4 +83,37 @@ TEST(DocumentoRelatorio, HeaderPiecesWhereThePageTakesThem) {
     cab.bCabecalho = 0; // "Não utilizar cabeçalho": nothing, even with page numbers
     EXPECT_TRUE(CabecalhoRelatorio(cab, r, 10, 100, 600, dia, 7).empty());
     EXPECT_EQ(DataCabecalho(std::tm{.tm_mday = 31, .tm_mon = 0, .tm_year = 99}), "31 Jan 1999");
+}
+
+TEST(ArquivoProgresso, ReadingShowsPercentsAndWritingTheSavingText) {
+    PastaTemporaria pasta;
+    const auto arq = pasta / "r.txt";
+    std::vector<std::string> status;
+    auto anota = [&](const std::string& s) { status.push_back(s); };
+    {
+        const int fd = ::open(arq.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        {
+            auto f = GetFile(TIPO_TEXTO_OEM, fd, anota);
+            ASSERT_TRUE(f->Write("Ação\r\n" + std::string(9994, 'x')));
+        }
+        ::close(fd);
+    }
+    EXPECT_EQ(status, (std::vector<std::string>{"Salvando Arquivo.  Por favor, aguarde.",
+                                                "100% completo  Formatando ... Aguarde", "Pronto"}));
+    status.clear();
+    const int fd = ::open(arq.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    std::string lido;
+    {
+        CProgressFile f(fd, anota, 10000);
+        char buf[4096];
+        for (long n; (n = f.Read(buf, sizeof buf)) > 0;)
+            lido.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    EXPECT_EQ(lido.substr(0, 6), "A\x87\xc6o\r\n"); // code page 850 on disk
+    EXPECT_EQ(lido.size(), 10000u);
+    EXPECT_EQ(status, (std::vector<std::string>{"40% completo", "81% completo",
+                                                "100% completo  Formatando ... Aguarde", "Pronto"}));
 }
