@@ -135,6 +135,7 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
 
     m_pPrincipal = new CMainFrame(m_pGerente.get(), m_opcoes);
     wxTheApp->SetTopWindow(m_pPrincipal);
+    LigaEditorRelatorios(m_pPrincipal);
     const RetanguloPerfil& r = m_opcoes.rectJanela;
     if (PosicaoValida(r, area.width, area.height))
         m_pPrincipal->SetSize(r.esquerda, r.topo, r.Largura(), r.Altura());
@@ -156,7 +157,6 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
     // Without a model window the calculator command still reaches the main window.
     m_pPrincipal->Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_pCalculadora->Alterna(); },
                        cmd::CALCULADORA);
-    LigaEditorRelatorios(m_pPrincipal);
     m_pPrincipal->Maximize(m_opcoes.bMaximizada != 0 || r.Vazio());
     m_pPrincipal->Show();
 
