@@ -155,7 +155,18 @@ constexpr EntradaTexto kTextos[] = {
     {32924, "Operar variáveis\nOperar Variáveis"},
     {32925, "Definir a variável dependente\nTermo Dependente"},
     {57344, "Quelto - Redes Neurais e Regressão Linear"},
+    {57345, "Pronto"},
     {57605, "Escolher as opções de impressão\nConfigurar Página"},
+    {61440, "Abrir"},
+    {61441, "Salvar como"},
+    {61444, "Salvar uma cópia"},
+    {61697, "Não foi possível abrir o documento %1."},
+    {61729, "Não foi possível encontrar %1. Verifique se o nome e a pasta estão corretos."},
+    {61730, "Não há espaço suficiente no disco para salvar %1."},
+    {61731, "Acesso negado: não foi possível ler %1."},
+    {61732, "Acesso negado: não foi possível salvar %1. Verifique se o arquivo ou a pasta estão protegidos contra gravação."},
+    {61733, "Erro inesperado ao ler %1."},
+    {61734, "Erro inesperado ao salvar %1."},
 };
 // clang-format on
 

@@ -9,6 +9,7 @@ PACOTES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox xdotool x11-utils imagemagick gettext poppler-utils fonts-liberation
   python3-olefile python3-xlrd libreoffice-calc-nogui
+  libreoffice-writer-nogui poppler-utils
 )
 
 faltam=()

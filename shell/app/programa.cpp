@@ -25,6 +25,7 @@
 #include "shell/janelas/primeira_exibicao.h"
 #include "shell/janelas/quelto_view.h"
 #include "shell/nucleo/comandos_modelo.h"
+#include "report_editor/ui/arranque_editor.h"
 
 #include <wx/app.h>
 #include <wx/display.h>
@@ -150,6 +151,7 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
         wxString(), "qlt", "Modelo Quelto", "Vista Modelo", CLASSINFO(CQueltoDoc),
         CLASSINFO(CQueltoView));
     m_pGerente->SetMaxDocsOpen(1000);
+    IniciaEditorRelatorios(m_pGerente.get(), m_opcoes, linha.m_bForcarTexto);
     {
         auto historico = PerfilHistorico();
         historico->SetPath("/Recent File List");
@@ -158,6 +160,7 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
 
     m_pPrincipal = new CMainFrame(m_pGerente.get(), m_opcoes);
     wxTheApp->SetTopWindow(m_pPrincipal);
+    LigaEditorRelatorios(m_pPrincipal);
     const RetanguloPerfil& r = m_opcoes.rectJanela;
     if (PosicaoValida(r, area.width, area.height))
         m_pPrincipal->SetSize(r.esquerda, r.topo, r.Largura(), r.Altura());

@@ -2,6 +2,7 @@
 
 #include "shell/controles/ids_comando.h"
 #include "shell/nucleo/comandos_modelo.h"
+#include "report_editor/ui/ids_relatorio.h"
 
 #include <wx/docview.h>
 #include <wx/menu.h>
@@ -53,6 +54,7 @@ wxMenuBar* CriaMenu(bool bModelo, wxMenu** saidaArquivo) {
     auto* barra = new wxMenuBar;
     auto* arquivo = new wxMenu;
     Item(arquivo, cmd::NOVO, "&Novo\tCtrl+N");
+    Item(arquivo, cmdrel::NOVO_RELATORIO, "Novo Rela&tório");
     Item(arquivo, cmd::ABRIR, "&Abrir ...\tCtrl+O");
     if (bModelo) {
         Item(arquivo, cmd::FECHAR, "&Fechar");

@@ -28,7 +28,7 @@ RetanguloPerfil NaTela(const RetanguloPerfil& r, int largura, int altura) {
 
 } // namespace
 
-int QuebraPadrao(int secao) { return secao == 0 ? 0 : 1; }
+int QuebraPadrao(int secao) { return secao == 0 ? 0 : secao == 1 ? 1 : 2; }
 
 std::vector<std::uint8_t> BytesRetangulo(const RetanguloPerfil& r) {
     std::vector<std::uint8_t> b;

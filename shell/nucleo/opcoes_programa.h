@@ -40,8 +40,8 @@ struct OpcoesPrograma {
     bool bLidas = false; // the profile was read (exit writes only then)
 };
 
-// The default wrap mode of each editor section: text without wrapping, the rest to the
-// window.
+// The default wrap mode of each editor section: text without wrapping, rich text to the
+// window, Word 6 and Write to the ruler.
 int QuebraPadrao(int secao);
 
 // Reads every option; the screen's size limits the stored window rectangle (an overlap

@@ -47,7 +47,7 @@ TEST(Textos, KnownIdsFromEveryPartOfTheTable) {
 }
 
 TEST(Textos, UnknownIdsGiveEmptyText) {
-    for (int id : {-1, 0, 122, 124, 281, 344, 32832, 57345, 99999})
+    for (int id : {-1, 0, 122, 124, 281, 344, 32832, 57346, 99999})
         EXPECT_STREQ(Texto(id), "") << id;
 }
 

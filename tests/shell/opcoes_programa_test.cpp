@@ -23,6 +23,8 @@ TEST(OpcoesPrograma, EmptyProfileGivesTheDefaults) {
               }()));
     EXPECT_EQ(o.editor[0].nQuebra, 0);
     EXPECT_EQ(o.editor[1].nQuebra, 1);
+    EXPECT_EQ(o.editor[2].nQuebra, 2); // Word 6 and Write wrap to the ruler
+    EXPECT_EQ(o.editor[3].nQuebra, 2);
     LeOpcoes(perfil, o, estilos, 1920, 1080, false);
     EXPECT_EQ(o.nUnidade, 0); // inches elsewhere
 }

@@ -1,0 +1,33 @@
+// Measurement units of the report editor (ruler, paragraph, tabs, margins): the table,
+// lengths typed and shown in the current unit, and the per-type editor options.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+struct MeasurementUnit {
+    int nTwipsPorUnidade;
+    int nPassoPequeno, nPassoMedio, nPassoGrande;
+    int nPassoMinimo; // the ruler snaps to it
+    int nIdAbreviacao;
+    int bEspaco;      // a blank between number and abbreviation
+    std::string abreviacao;
+};
+
+inline constexpr int NUM_UNIDADES = 7;
+inline constexpr int UNIDADE_CENTIMETRO = 1;
+
+// Built before anything else; LoadUnitNames fills the abbreviations from the string table.
+std::array<MeasurementUnit, NUM_UNIDADES>& MeasurementUnitTable();
+void LoadUnitNames();
+
+// nUnidade: the current unit (0..3). The decimal separator is the user's (Separadores()).
+bool ParseMeasure(std::string_view texto, int nUnidade, int& twips);
+std::string FormatMeasure(int twips, int nDecimais, int nUnidade);
+
+struct OpcoesPrograma;
+struct OpcoesEditor;
+// The options record of a document type: 3 and 4 "Word6", 5 "Write", 6 "RTF", 7 and 8
+// "Text", any other type a fifth record that is never stored.
+OpcoesEditor& LookupTypeOptions(OpcoesPrograma& opcoes, int tipo);

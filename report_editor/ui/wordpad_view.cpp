@@ -1,0 +1,459 @@
+#include "report_editor/ui/wordpad_view.h"
+
+#include "model/ui/quelto_doc.h"
+#include "report_editor/medidas.h"
+#include "report_editor/ui/conversao_rica.h"
+#include "report_editor/ui/doc_child_frame.h"
+#include "report_editor/ui/editor_programa.h"
+#include "report_editor/ui/ids_relatorio.h"
+#include "report_editor/ui/impressao_relatorio.h"
+#include "report_editor/ui/wordpad_doc.h"
+#include "resources/textos.h"
+#include "shell/controles/ids_comando.h"
+#include "shell/impressao/configurar_pagina.h"
+#include "shell/impressao/margens_dlg.h"
+#include "shell/impressao/nucleo/area_impressao.h"
+#include "shell/nucleo/opcoes_programa.h"
+
+#include <wx/app.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/fdrepdlg.h>
+#include <wx/fontdlg.h>
+#include <wx/menu.h>
+#include <wx/print.h>
+#include <wx/richtext/richtextxml.h>
+#include <wx/settings.h>
+#include <wx/utils.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWordPadView, wxView);
+
+namespace {
+
+int TwipsParaPixels(int twips) {
+    static const int ppi = wxGetDisplayPPI().x > 0 ? wxGetDisplayPPI().x : 96;
+    return static_cast<int>(static_cast<long long>(twips) * ppi / 1440);
+}
+
+// Our RTF on the clipboard beside wx's own rich text and the plain text.
+const wxDataFormat& FormatoRtf() {
+    static const wxDataFormat f("text/rtf");
+    return f;
+}
+
+} // namespace
+
+CControleRico::CControleRico(wxWindow* pai, int id)
+    : wxRichTextCtrl(pai, id, wxString(), wxDefaultPosition, wxDefaultSize,
+                     wxRE_MULTILINE | wxVSCROLL | wxHSCROLL | wxWANTS_CHARS) {
+    // The 15-pixel strip at the left is the selection bar; 5 pixels above the text.
+    SetMargins(15, 5);
+}
+
+void CControleRico::DoLayoutBuffer(wxRichTextBuffer& buffer, wxDC& dc,
+                                   wxRichTextDrawingContext& context, const wxRect& rect,
+                                   const wxRect& parentRect, int flags) {
+    wxRect r = rect;
+    if (m_nQuebra == 0)
+        r.width = TwipsParaPixels(32767);
+    else if (m_nQuebra == 2)
+        r.width = std::max(TwipsParaPixels(m_nLarguraPagina) + 15, 50);
+    wxRect p = parentRect;
+    if (m_nQuebra != 1)
+        p.width = r.width;
+    wxRichTextCtrl::DoLayoutBuffer(buffer, dc, context, r, p, flags);
+}
+
+CWordPadView::~CWordPadView() {
+    delete m_pDadosProcura;
+}
+
+CWordPadDoc* CWordPadView::Documento_() const { return dynamic_cast<CWordPadDoc*>(GetDocument()); }
+
+bool CWordPadView::OnCreate(wxDocument* doc, long flags) {
+    if (!wxView::OnCreate(doc, flags))
+        return false;
+    auto* pai = wxDynamicCast(wxTheApp->GetTopWindow(), wxMDIParentFrame);
+    m_pJanela = new CDocChildFrame(doc, this, pai);
+    m_pCtrl = m_pJanela->Controle();
+    SetFrame(m_pJanela);
+    if (Editor().opcoes) {
+        const RetanguloPerfil& r = Editor().opcoes->rectMargens;
+        m_margens = {r.esquerda, r.topo, r.direita, r.base};
+    }
+    m_pCtrl->m_nLarguraPagina = m_nLarguraPapel - m_margens.esquerda - m_margens.direita;
+    Editor().avisoImpressora.push_back(m_pCtrl);
+    m_pCtrl->Bind(EVT_QUELTO_IMPRESSORA, [](wxCommandEvent&) {}); // wx reads the printer per job
+    m_pCtrl->Bind(wxEVT_KEY_DOWN, &CWordPadView::AoTecla, this);
+    m_pCtrl->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& e) {
+        wxPoint p = e.GetPosition();
+        MenuContexto(p == wxDefaultPosition ? m_pCtrl->GetCaret()->GetPosition()
+                                            : m_pCtrl->ScreenToClient(p));
+    });
+    m_pCtrl->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) {
+        if (GetDocument())
+            GetDocument()->Modify(true);
+        e.Skip();
+    });
+    for (int id : {cmdrel::CONFIGURAR_PAGINA, cmdrel::IMPRIMIR, cmdrel::IMPRIMIR_DIRETO,
+                   cmdrel::VISUALIZAR, cmdrel::COPIAR, cmdrel::RECORTAR, cmdrel::COLAR,
+                   cmdrel::LIMPAR, cmdrel::SELECIONAR_TUDO, cmdrel::DESFAZER, cmdrel::REFAZER,
+                   cmdrel::LOCALIZAR, cmdrel::REPETIR, cmdrel::SUBSTITUIR, cmdrel::FONTE,
+                   cmdrel::MARCADOR, cmdrel::PARAGRAFO, cmdrel::TABULACOES, cmdrel::DATA_HORA,
+                   cmdrel::OPCOES, cmdrel::ENVIAR}) {
+        Bind(wxEVT_MENU, &CWordPadView::AoComando, this, id);
+        Bind(wxEVT_UPDATE_UI, &CWordPadView::AoAtualizar, this, id);
+    }
+    m_pJanela->Show();
+    m_pCtrl->SetFocus();
+    return true;
+}
+
+bool CWordPadView::OnClose(bool deleteWindow) {
+    if (!wxView::OnClose(deleteWindow))
+        return false;
+    std::erase(Editor().avisoImpressora, static_cast<wxWindow*>(m_pCtrl));
+    if (m_pProcura)
+        m_pProcura->Destroy();
+    m_pProcura = nullptr;
+    if (deleteWindow && m_pJanela) {
+        m_pJanela->Destroy();
+        m_pJanela = nullptr;
+        SetFrame(nullptr);
+    }
+    return true;
+}
+
+DocumentoRico CWordPadView::Documento() const {
+    DocumentoRico d = DocumentoDoBuffer(m_pCtrl->GetBuffer());
+    d.nLarguraPapel = m_nLarguraPapel;
+    d.nAlturaPapel = m_nAlturaPapel;
+    d.margens = m_margens;
+    return d;
+}
+
+void CWordPadView::CarregaDocumento(const DocumentoRico& doc) {
+    PreencheBuffer(m_pCtrl->GetBuffer(), doc);
+    m_nLarguraPapel = doc.nLarguraPapel;
+    m_nAlturaPapel = doc.nAlturaPapel;
+    DefineMargens(doc.margens);
+    m_pCtrl->SetInsertionPoint(0);
+}
+
+void CWordPadView::SetDefaultFormats(bool bTextoSimples) {
+    FormatoCaractere c = bTextoSimples ? FormatoPadraoTexto() : FormatoPadraoRico();
+    wxRichTextAttr a = AtributosCaractere(c);
+    wxRichTextAttr p = AtributosParagrafo(FormatoParagrafo{});
+    wxRichTextApplyStyle(a, p);
+    m_pCtrl->SetBasicStyle(a);
+    m_pCtrl->SetDefaultStyle(a);
+    m_pCtrl->SetMargins(15, 5); // the basic style carries the margins
+    if (m_pCtrl->GetLastPosition() > 0)
+        m_pCtrl->SetStyleEx(wxRichTextRange(0, m_pCtrl->GetLastPosition()), a,
+                            wxRICHTEXT_SETSTYLE_NONE);
+    m_pCtrl->SetInsertionPoint(0);
+    m_pCtrl->GetCommandProcessor()->ClearCommands();
+    m_pCtrl->DiscardEdits();
+}
+
+bool CWordPadView::IsPlainText() const { return EhTextoSimples(Documento()); }
+
+void CWordPadView::WrapChanged(int nQuebra) {
+    wxBusyCursor espera;
+    if (m_pJanela)
+        m_pJanela->SetStatusText(U8(Texto(280)));
+    m_pCtrl->m_nQuebra = nQuebra;
+    m_pCtrl->LayoutContent();
+    m_pCtrl->SetupScrollbars(true);
+    m_pCtrl->Refresh();
+    if (m_pJanela)
+        m_pJanela->SetStatusText(U8(Texto(57345)));
+}
+
+void CWordPadView::DefineMargens(const MargensRelatorio& m) {
+    m_margens = m;
+    if (m_pCtrl) {
+        m_pCtrl->m_nLarguraPagina = m_nLarguraPapel - m.esquerda - m.direita;
+        if (m_pCtrl->m_nQuebra == 2) {
+            m_pCtrl->LayoutContent();
+            m_pCtrl->Refresh();
+        }
+    }
+}
+
+void CWordPadView::VinculaModelo(CQueltoDoc* doc, wxWindow* janelaModelo) {
+    m_pModelDoc = doc;
+    m_pModelFrame = janelaModelo;
+}
+
+CQueltoDoc* CWordPadView::ModeloVinculado() const {
+    wxWindow* w = m_pModelFrame.get();
+    return m_pModelDoc && w && !w->IsBeingDeleted() ? m_pModelDoc : nullptr;
+}
+
+void CWordPadView::ApplyModelMargins() {
+    if (CQueltoDoc* d = ModeloVinculado()) {
+        const CabecalhoModelo& c = *d->Cabecalho();
+        DefineMargens({c.nMargemEsquerda, c.nMargemSuperior, c.nMargemDireita, c.nMargemInferior});
+    }
+    WrapChanged(Quebra());
+}
+
+void CWordPadView::ConfiguraPagina() {
+    wxWindow* pai = m_pJanela;
+    if (CQueltoDoc* d = ModeloVinculado()) {
+        CConfigurarPagina dlg(d, pai);
+        dlg.ShowModal();
+        const CabecalhoModelo& c = *d->Cabecalho();
+        m_margens = {c.nMargemEsquerda, c.nMargemSuperior, c.nMargemDireita, c.nMargemInferior};
+        DefineMargens(m_margens);
+        return;
+    }
+    // GTK's page setup edits no margins: the margins dialog takes its place.
+    const int unidade = Editor().opcoes ? Editor().opcoes->nUnidade : UNIDADE_CENTIMETRO;
+    CMarginsDlg dlg(pai, unidade == UNIDADE_CENTIMETRO ? FATOR_CENTIMETROS : FATOR_POLEGADAS,
+                    m_nLarguraPapel, m_nAlturaPapel);
+    dlg.m_nSuperior = m_margens.topo;
+    dlg.m_nDireita = m_margens.direita;
+    dlg.m_nEsquerda = m_margens.esquerda;
+    dlg.m_nInferior = m_margens.base;
+    auto& executa = CConfigurarPagina::ExecutaMargens();
+    if ((executa ? executa(dlg) : dlg.ShowModal()) != wxID_OK)
+        return;
+    DefineMargens({dlg.m_nEsquerda, dlg.m_nSuperior, dlg.m_nDireita, dlg.m_nInferior});
+    if (Editor().opcoes)
+        Editor().opcoes->rectMargens = {dlg.m_nEsquerda, dlg.m_nSuperior, dlg.m_nDireita, dlg.m_nInferior};
+    AvisaMudancaImpressora();
+}
+
+void CWordPadView::Imprime(bool bDialogo) {
+    wxPrintDialogData dados(Editor().impressora);
+    wxPrinter impressora(&dados);
+    CImpressaoRelatorio impressao(this);
+    if (impressora.Print(m_pJanela, &impressao, bDialogo))
+        Editor().impressora = impressora.GetPrintDialogData().GetPrintData();
+    AvisaMudancaImpressora();
+}
+
+void CWordPadView::VisualizaImpressao() {
+    wxPrintDialogData dados(Editor().impressora);
+    auto* previa = new wxPrintPreview(new CImpressaoRelatorio(this), new CImpressaoRelatorio(this), &dados);
+    if (!previa->IsOk()) {
+        delete previa;
+        return;
+    }
+    m_bPreview = true;
+    m_pJanela->MostraRegua(false);
+    auto* quadro = new wxPreviewFrame(previa, wxTheApp->GetTopWindow(),
+                                      wxString::FromUTF8("Visualizar impressão - ") +
+                                          GetDocument()->GetUserReadableName(),
+                                      wxDefaultPosition, wxSize(900, 800));
+    quadro->SetName("visualizacao_relatorio");
+    wxWeakRef<CDocChildFrame> janela = m_pJanela;
+    quadro->Bind(wxEVT_CLOSE_WINDOW, [this, janela](wxCloseEvent& e) {
+        if (janela) {
+            m_bPreview = false;
+            janela->MostraRegua(true);
+        }
+        e.Skip();
+    });
+    quadro->Initialize();
+    quadro->Show();
+}
+
+void CWordPadView::Copia() {
+    if (!m_pCtrl->HasSelection())
+        return;
+    const wxRichTextRange faixa = m_pCtrl->GetSelectionRange();
+    wxRichTextBuffer trecho;
+    m_pCtrl->GetFocusObject()->CopyFragment(faixa, trecho);
+    DocumentoRico d = DocumentoDoBuffer(trecho);
+    auto* composto = new wxDataObjectComposite;
+    composto->Add(new wxRichTextBufferDataObject(new wxRichTextBuffer(trecho)), true);
+    auto* rtf = new wxCustomDataObject(FormatoRtf());
+    const std::string bytes = EscreveRtf(d);
+    rtf->SetData(bytes.size(), bytes.data());
+    composto->Add(rtf);
+    composto->Add(new wxTextDataObject(m_pCtrl->GetStringSelection()));
+    wxClipboardLocker trava;
+    if (!!trava)
+        wxTheClipboard->SetData(composto);
+    else
+        delete composto;
+}
+
+void CWordPadView::Cola() {
+    {
+        wxClipboardLocker trava;
+        if (!!trava && !wxTheClipboard->IsSupported(wxDataFormat(wxRichTextBufferDataObject::GetRichTextBufferFormatId())) &&
+            wxTheClipboard->IsSupported(FormatoRtf())) {
+            wxCustomDataObject rtf(FormatoRtf());
+            DocumentoRico d;
+            if (wxTheClipboard->GetData(rtf) &&
+                LeRtf(std::string_view(static_cast<const char*>(rtf.GetData()), rtf.GetSize()), d)) {
+                wxRichTextBuffer buffer;
+                PreencheBuffer(buffer, d);
+                m_pCtrl->DeleteSelection();
+                m_pCtrl->GetFocusObject()->InsertParagraphsWithUndo(&m_pCtrl->GetBuffer(),
+                    m_pCtrl->GetInsertionPoint(), buffer, m_pCtrl, 0);
+                return;
+            }
+        }
+    }
+    m_pCtrl->Paste();
+}
+
+bool CWordPadView::Localiza(const wxString& texto, int flags, bool bAvisar) {
+    const bool bMaiusculas = (flags & wxFR_MATCHCASE) != 0;
+    wxString tudo = m_pCtrl->GetValue();
+    wxString alvo = texto;
+    if (!bMaiusculas) {
+        tudo.MakeLower();
+        alvo.MakeLower();
+    }
+    long inicio = m_pCtrl->GetInsertionPoint();
+    if (m_pCtrl->HasSelection())
+        inicio = m_pCtrl->GetSelectionRange().GetEnd() + 1;
+    size_t pos = alvo.empty() ? wxString::npos : tudo.find(alvo, static_cast<size_t>(inicio));
+    while (pos != wxString::npos && (flags & wxFR_WHOLEWORD)) {
+        const bool antes = pos == 0 || !wxIsalnum(tudo[pos - 1]);
+        const bool depois = pos + alvo.size() >= tudo.size() || !wxIsalnum(tudo[pos + alvo.size()]);
+        if (antes && depois)
+            break;
+        pos = tudo.find(alvo, pos + 1);
+    }
+    if (pos == wxString::npos) {
+        if (bAvisar) {
+            wxBell();
+            AvisaEditor(m_pJanela, Texto(277), IconeMensagem::Informacao);
+        }
+        return false;
+    }
+    m_pCtrl->SetSelection(static_cast<long>(pos), static_cast<long>(pos + alvo.size()));
+    m_pCtrl->ShowPosition(static_cast<long>(pos));
+    return true;
+}
+
+void CWordPadView::AbreProcura(bool bSubstituir) {
+    if (m_pProcura)
+        m_pProcura->Destroy();
+    if (!m_pDadosProcura)
+        m_pDadosProcura = new wxFindReplaceData(wxFR_DOWN);
+    m_pProcura = new wxFindReplaceDialog(m_pJanela, m_pDadosProcura,
+                                         bSubstituir ? "Substituir" : "Localizar",
+                                         bSubstituir ? wxFR_REPLACEDIALOG | wxFR_NOUPDOWN : wxFR_NOUPDOWN);
+    for (auto t : {wxEVT_FIND, wxEVT_FIND_NEXT, wxEVT_FIND_REPLACE, wxEVT_FIND_REPLACE_ALL, wxEVT_FIND_CLOSE})
+        m_pProcura->Bind(t, &CWordPadView::AoProcurar, this);
+    m_pProcura->Show();
+}
+
+void CWordPadView::AoProcurar(wxFindDialogEvent& e) {
+    const wxEventType t = e.GetEventType();
+    if (t == wxEVT_FIND_CLOSE) {
+        m_pProcura->Destroy();
+        m_pProcura = nullptr;
+    } else if (t == wxEVT_FIND || t == wxEVT_FIND_NEXT) {
+        Localiza(e.GetFindString(), e.GetFlags());
+    } else if (t == wxEVT_FIND_REPLACE) {
+        if (m_pCtrl->HasSelection() && m_pCtrl->GetStringSelection().CmpNoCase(e.GetFindString()) == 0)
+            m_pCtrl->WriteText(e.GetReplaceString());
+        Localiza(e.GetFindString(), e.GetFlags());
+    } else if (t == wxEVT_FIND_REPLACE_ALL) {
+        m_pCtrl->SetInsertionPoint(0);
+        m_pCtrl->SelectNone();
+        while (Localiza(e.GetFindString(), e.GetFlags(), false))
+            m_pCtrl->WriteText(e.GetReplaceString());
+    }
+}
+
+void CWordPadView::MenuContexto(const wxPoint& onde) {
+    wxMenu menu;
+    menu.Append(IdWx(cmdrel::RECORTAR), "Cu&t");
+    menu.Append(IdWx(cmdrel::COPIAR), "&Copy");
+    menu.Append(IdWx(cmdrel::COLAR), "&Paste");
+    menu.AppendSeparator();
+    menu.Append(IdWx(cmdrel::FONTE), "&Font...");
+    menu.Append(IdWx(cmdrel::MARCADOR), "&Bullet Style");
+    menu.Append(IdWx(cmdrel::PARAGRAFO), "P&aragraph...");
+    m_pCtrl->PopupMenu(&menu, onde);
+}
+
+void CWordPadView::AoTecla(wxKeyEvent& e) {
+    if (e.GetKeyCode() == WXK_F10 && e.GetModifiers() == wxMOD_SHIFT) {
+        MenuContexto(m_pCtrl->GetCaret() ? m_pCtrl->GetCaret()->GetPosition() : wxPoint(0, 0));
+        return;
+    }
+    e.Skip();
+}
+
+void CWordPadView::AoComando(wxCommandEvent& e) {
+    switch (e.GetId()) {
+    case cmdrel::CONFIGURAR_PAGINA: ConfiguraPagina(); break;
+    case cmdrel::IMPRIMIR: Imprime(true); break;
+    case cmdrel::IMPRIMIR_DIRETO: Imprime(false); break;
+    case cmdrel::VISUALIZAR: VisualizaImpressao(); break;
+    case cmdrel::COPIAR: Copia(); break;
+    case cmdrel::RECORTAR: Copia(); m_pCtrl->DeleteSelection(); break;
+    case cmdrel::COLAR: Cola(); break;
+    case cmdrel::LIMPAR: m_pCtrl->DeleteSelection(); break;
+    case cmdrel::SELECIONAR_TUDO: m_pCtrl->SelectAll(); break;
+    case cmdrel::DESFAZER: m_pCtrl->Undo(); break;
+    case cmdrel::REFAZER: m_pCtrl->Redo(); break;
+    case cmdrel::LOCALIZAR: AbreProcura(false); break;
+    case cmdrel::SUBSTITUIR: AbreProcura(true); break;
+    case cmdrel::REPETIR:
+        if (m_pDadosProcura && !m_pDadosProcura->GetFindString().empty())
+            Localiza(m_pDadosProcura->GetFindString(), m_pDadosProcura->GetFlags());
+        else
+            AbreProcura(false);
+        break;
+    case cmdrel::FONTE: {
+        wxRichTextAttr a;
+        m_pCtrl->GetStyle(m_pCtrl->GetInsertionPoint(), a);
+        wxFontData dados;
+        if (a.HasFont())
+            dados.SetInitialFont(a.GetFont());
+        wxFontDialog dlg(m_pJanela, dados);
+        if (dlg.ShowModal() == wxID_OK) {
+            wxRichTextAttr novo;
+            novo.SetFont(dlg.GetFontData().GetChosenFont());
+            novo.SetTextColour(dlg.GetFontData().GetColour());
+            m_pCtrl->SetStyleEx(m_pCtrl->HasSelection() ? m_pCtrl->GetSelectionRange()
+                                                         : wxRichTextRange(m_pCtrl->GetInsertionPoint(), m_pCtrl->GetInsertionPoint()),
+                                novo, wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_OPTIMIZE);
+        }
+        break;
+    }
+    case cmdrel::MARCADOR: {
+        const long ini = m_pCtrl->HasSelection() ? m_pCtrl->GetSelectionRange().GetStart() : m_pCtrl->GetInsertionPoint();
+        const long fim = m_pCtrl->HasSelection() ? m_pCtrl->GetSelectionRange().GetEnd() : ini;
+        wxRichTextAttr atual;
+        m_pCtrl->GetStyle(ini, atual);
+        const bool liga = !atual.HasBulletStyle() || atual.GetBulletStyle() == wxTEXT_ATTR_BULLET_STYLE_NONE;
+        FormatoParagrafo f = ParagrafoDeAtributos(atual);
+        f.bMarcador = liga;
+        if (liga && f.nDeslocamento == 0)
+            f.nDeslocamento = 360;
+        m_pCtrl->SetStyleEx(wxRichTextRange(ini, fim), AtributosParagrafo(f),
+                            wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_PARAGRAPHS_ONLY);
+        break;
+    }
+    default: break;
+    }
+}
+
+void CWordPadView::AoAtualizar(wxUpdateUIEvent& e) {
+    switch (e.GetId()) {
+    case cmdrel::PARAGRAFO: case cmdrel::TABULACOES: case cmdrel::DATA_HORA:
+    case cmdrel::OPCOES: case cmdrel::ENVIAR:
+        e.Enable(false); // their dialogs come with the rest of the editor
+        break;
+    case cmdrel::COPIAR: case cmdrel::RECORTAR: case cmdrel::LIMPAR:
+        e.Enable(m_pCtrl->HasSelection());
+        break;
+    case cmdrel::DESFAZER: e.Enable(m_pCtrl->CanUndo()); break;
+    case cmdrel::REFAZER: e.Enable(m_pCtrl->CanRedo()); break;
+    case cmdrel::COLAR: e.Enable(m_pCtrl->CanPaste()); break;
+    default: e.Enable(!m_bPreview || e.GetId() < cmdrel::CONFIGURAR_PAGINA || e.GetId() > cmdrel::VISUALIZAR);
+    }
+}

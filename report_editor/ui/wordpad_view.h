@@ -1,0 +1,90 @@
+// CWordPadView: the report's rich-text view. It owns the text control, keeps the page
+// margins and the word-wrap mode, links a report to the model that wrote it (margins and
+// printed header), and handles page setup, printing, copy, find and replace.
+#pragma once
+
+#include "report_editor/texto_rico.h"
+
+#include <wx/docview.h>
+#include <wx/richtext/richtextctrl.h>
+#include <wx/weakref.h>
+
+class CQueltoDoc;
+class CWordPadDoc;
+class CDocChildFrame;
+class wxFindDialogEvent;
+class wxFindReplaceDialog;
+class wxFindReplaceData;
+
+// The rich-text control with the three word-wrap modes: 0 none (32,767 twips), 1 to the
+// window, 2 to the page less its margins.
+class CControleRico : public wxRichTextCtrl {
+public:
+    CControleRico(wxWindow* pai, int id);
+    int m_nQuebra = 1;
+    int m_nLarguraPagina = 11906 - 2 * 1700; // twips, for mode 2
+
+protected:
+    void DoLayoutBuffer(wxRichTextBuffer& buffer, wxDC& dc, wxRichTextDrawingContext& context,
+                        const wxRect& rect, const wxRect& parentRect, int flags) override;
+};
+
+class CWordPadView : public wxView {
+public:
+    CWordPadView() = default;
+    ~CWordPadView() override;
+
+    CControleRico* Controle() const { return m_pCtrl; }
+    CWordPadDoc* Documento_() const;
+
+    // The text with the page's paper and margins.
+    DocumentoRico Documento() const;
+    void CarregaDocumento(const DocumentoRico& doc);
+
+    void SetDefaultFormats(bool bTextoSimples);
+    bool IsPlainText() const;
+    int Quebra() const { return m_pCtrl ? m_pCtrl->m_nQuebra : 1; }
+    void WrapChanged(int nQuebra);
+
+    const MargensRelatorio& Margens() const { return m_margens; }
+    void DefineMargens(const MargensRelatorio& m);
+    int LarguraPapel() const { return m_nLarguraPapel; }
+
+    // The model that wrote the report; the link counts while its window exists.
+    void VinculaModelo(CQueltoDoc* doc, wxWindow* janelaModelo);
+    CQueltoDoc* ModeloVinculado() const;
+    void ApplyModelMargins();
+
+    bool EmVisualizacao() const { return m_bPreview; }
+    void ConfiguraPagina();
+    void Imprime(bool bDialogo);
+    void VisualizaImpressao();
+    // Find: the next match from the caret; false (after the message) when none is left.
+    bool Localiza(const wxString& texto, int flags, bool bAvisar = true);
+    void Copia();
+    void Cola();
+
+    bool OnCreate(wxDocument* doc, long flags) override;
+    void OnDraw(wxDC*) override {}
+    bool OnClose(bool deleteWindow) override;
+
+private:
+    void AoComando(wxCommandEvent& e);
+    void AoAtualizar(wxUpdateUIEvent& e);
+    void AoTecla(wxKeyEvent& e);
+    void AoProcurar(wxFindDialogEvent& e);
+    void MenuContexto(const wxPoint& onde);
+    void AbreProcura(bool bSubstituir);
+
+    CControleRico* m_pCtrl = nullptr;
+    CDocChildFrame* m_pJanela = nullptr;
+    MargensRelatorio m_margens;
+    int m_nLarguraPapel = 11906, m_nAlturaPapel = 16838;
+    CQueltoDoc* m_pModelDoc = nullptr;
+    wxWeakRef<wxWindow> m_pModelFrame;
+    bool m_bPreview = false;
+    wxFindReplaceData* m_pDadosProcura = nullptr;
+    wxFindReplaceDialog* m_pProcura = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS(CWordPadView);
+};

@@ -1,0 +1,489 @@
+// The report window in the running program: new reports, the save questions and types,
+// failed saves, dropped report files, the printed header and the ruler.
+#include "report_editor/tipos_documento.h"
+#include "report_editor/ui/doc_child_frame.h"
+#include "report_editor/ui/editor_programa.h"
+#include "report_editor/ui/impressao_relatorio.h"
+#include "report_editor/ui/text_ruler.h"
+#include "report_editor/ui/wordpad_doc.h"
+#include "report_editor/ui/wordpad_view.h"
+#include "model/cp1252.h"
+#include "resources/textos.h"
+#include "shell/impressao/configurar_pagina.h"
+#include "shell/impressao/margens_dlg.h"
+#include "tests/shell/programa_teste.h"
+
+#include <wx/dcgraph.h>
+#include <wx/graphics.h>
+
+#include <array>
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+
+namespace {
+
+std::string Le(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+struct Relatorio : ProgramaBase {
+    struct Pedido {
+        wxString nome, titulo;
+        int indice = 0;
+    };
+    std::vector<Pedido> pedidos;
+    std::filesystem::path resposta; // empty: the dialog is cancelled
+    int respostaIndice = -1;        // -1: the preselected one
+    std::vector<wxString> mensagensBotoes;
+    int botao = 2;
+
+    void SetUp() override {
+        const auto modelo = pasta / "apartamentos.qlt";
+        std::filesystem::copy_file(QLT_FIXTURES_DIR "/../../examples/apartamentos.qlt", modelo);
+        Inicia(modelo);
+        DefineTabelaTipos(pasta.Caminho()); // no converter in this program folder
+        Editor().dialogoArquivo = [this](wxString& nome, int& indice, bool, const wxString& titulo) {
+            pedidos.push_back({nome, titulo, indice});
+            if (resposta.empty())
+                return false;
+            nome = wxString(resposta.c_str(), *wxConvFileName);
+            if (respostaIndice > 0)
+                indice = respostaIndice;
+            return true;
+        };
+        Editor().mensagemBotoes = [this](const wxString& texto, const std::vector<wxString>&) {
+            mensagensBotoes.push_back(texto);
+            return botao;
+        };
+    }
+    void TearDown() override {
+        Editor().dialogoArquivo = nullptr;
+        Editor().mensagemBotoes = nullptr;
+        Editor().nTipoNovo = 4;
+        CConfigurarPagina::ExecutaMargens() = nullptr;
+        ProgramaBase::TearDown();
+        DefineTabelaTipos({});
+    }
+    CWordPadDoc* Novo(int tipo, const wxString& texto) {
+        Editor().nTipoNovo = tipo;
+        CWordPadDoc* doc = NovoRelatorio();
+        EXPECT_NE(doc, nullptr);
+        if (doc) {
+            doc->GetView()->Controle()->WriteText(texto);
+            doc->Modify(true);
+        }
+        ProcessaPendentes();
+        return doc;
+    }
+    static void Negrito(CWordPadDoc* doc, long de, long ate) {
+        wxRichTextAttr a;
+        a.SetFontWeight(wxFONTWEIGHT_BOLD);
+        doc->GetView()->Controle()->SetStyleEx(wxRichTextRange(de, ate), a);
+    }
+};
+
+} // namespace
+
+TEST_F(Relatorio, NewReportProposesDocNameUnderRichTextAndWritesRtf) {
+    CWordPadDoc* doc = Novo(4, "Laudo");
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(doc->GetUserReadableName().StartsWith("Relatorio"));
+    EXPECT_EQ(doc->TipoAtual(), 4);
+    const wxString titulo = doc->GetTitle();
+    resposta = pasta / "laudo.rtf";
+    ASSERT_TRUE(doc->Save());
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].nome, titulo + ".doc");
+    EXPECT_EQ(pedidos[0].indice, DocTypeToFilterIndex(TIPO_RTF, false) + 1);
+    EXPECT_EQ(pedidos[0].titulo, wxString::FromUTF8(Texto(61441)));
+    EXPECT_TRUE(mensagensBotoes.empty());
+    EXPECT_TRUE(avisos.perguntas.empty());
+    EXPECT_EQ(Le(resposta).rfind("{\\rtf1", 0), 0u);
+    EXPECT_EQ(doc->TipoAtual(), TIPO_RTF);
+    EXPECT_EQ(doc->GetTitle(), "laudo.rtf");
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(Relatorio, TextReportAsksOnlyWhenFormattedAndStillSavesText) {
+    CWordPadDoc* doc = Novo(7, "Linha simples");
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(doc->GetView()->IsPlainText());
+    resposta = pasta / "a.txt";
+    ASSERT_TRUE(doc->Save());
+    EXPECT_TRUE(mensagensBotoes.empty());
+    EXPECT_EQ(Le(resposta), "Linha simples");
+
+    Negrito(doc, 0, 5);
+    EXPECT_FALSE(doc->GetView()->IsPlainText());
+    doc->Modify(true);
+    botao = 2; // "&Text Document"
+    ASSERT_TRUE(doc->Save());
+    ASSERT_EQ(mensagensBotoes.size(), 1u);
+    EXPECT_TRUE(mensagensBotoes[0].StartsWith(wxString::FromUTF8("Você irá salvar o documento no formato de Texto")));
+    EXPECT_EQ(pedidos.size(), 1u); // no second dialog
+    EXPECT_EQ(Le(resposta), "Linha simples");
+    EXPECT_EQ(doc->TipoAtual(), TIPO_TEXTO);
+}
+
+TEST_F(Relatorio, MsDosTextIsCodePage850WithCrLf) {
+    CWordPadDoc* doc = Novo(8, wxString::FromUTF8("Ação\nσ"));
+    ASSERT_NE(doc, nullptr);
+    resposta = pasta / "dos.txt";
+    ASSERT_TRUE(doc->Save());
+    EXPECT_EQ(Le(resposta), "A\x87\xc6o\r\n?");
+}
+
+TEST_F(Relatorio, CancelledSaveAsRestoresTheTypeAfterTheQuestionChangedIt) {
+    CWordPadDoc* doc = Novo(7, "texto");
+    ASSERT_NE(doc, nullptr);
+    Negrito(doc, 0, 2);
+    botao = 1; // "&Rich Text Document", then the dialog is cancelled
+    EXPECT_FALSE(doc->SaveAs());
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].indice, DocTypeToFilterIndex(TIPO_RTF, false) + 1);
+    EXPECT_EQ(doc->TipoAtual(), TIPO_TEXTO);
+    EXPECT_FALSE(doc->TextoRico());
+}
+
+TEST_F(Relatorio, FailedSaveKeepsTheOldFileAndShowsTheMappedMessage) {
+    CWordPadDoc* doc = Novo(4, std::string(2000, 'x'));
+    ASSERT_NE(doc, nullptr);
+    resposta = pasta / "velho.rtf";
+    { std::ofstream(resposta) << "antigo"; }
+    // Files past 64 bytes cannot be written: the write fails as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit antes{};
+    ::getrlimit(RLIMIT_FSIZE, &antes);
+    rlimit limite = antes;
+    limite.rlim_cur = 64;
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    const bool salvou = doc->Save();
+    ::setrlimit(RLIMIT_FSIZE, &antes);
+    EXPECT_FALSE(salvou);
+    EXPECT_EQ(Le(resposta), "antigo");
+    ASSERT_FALSE(avisos.mensagens.empty());
+    EXPECT_EQ(avisos.mensagens.back(), TextoFormatado(61734, resposta.string()));
+    EXPECT_EQ(doc->TipoAtual(), 4);
+    EXPECT_TRUE(doc->IsModified());
+    std::size_t n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(pasta.Caminho()))
+        n += e.path().filename().string().find("velho") != std::string::npos;
+    EXPECT_EQ(n, 1u); // no temporary file left
+}
+
+TEST_F(Relatorio, OpeningAnRtfShowsMessage237AndLeavesNoWindow) {
+    const auto rtf = pasta / "x.rtf";
+    { std::ofstream(rtf) << "{\\rtf1 oi}"; }
+    const size_t antes = programa->Gerente()->GetDocumentsVector().size();
+    EXPECT_EQ(programa->Gerente()->CreateDocument(wxString(rtf.c_str(), *wxConvFileName), wxDOC_SILENT), nullptr);
+    ProcessaPendentes();
+    ASSERT_FALSE(avisos.mensagens.empty());
+    EXPECT_EQ(avisos.mensagens.back(), "Não foi possível carregar os arquvivos Rich Text Format (RTF).");
+    EXPECT_EQ(programa->Gerente()->GetDocumentsVector().size(), antes);
+    EXPECT_EQ(wxWindow::FindWindowByName("relatorio"), nullptr);
+}
+
+TEST_F(Relatorio, UnlinkedPageSetupStoresTheProgramsMargins) {
+    CWordPadDoc* doc = Novo(4, "x");
+    ASSERT_NE(doc, nullptr);
+    CConfigurarPagina::ExecutaMargens() = [](CMarginsDlg& d) {
+        d.m_nEsquerda = 1134;
+        d.m_nSuperior = 567;
+        d.m_nDireita = 850;
+        d.m_nInferior = 1000;
+        return wxID_OK;
+    };
+    doc->GetView()->ConfiguraPagina();
+    EXPECT_EQ(doc->GetView()->Margens(), (MargensRelatorio{1134, 567, 850, 1000}));
+    EXPECT_EQ(programa->Opcoes().rectMargens, (RetanguloPerfil{1134, 567, 850, 1000}));
+}
+
+namespace {
+
+// A cairo PDF page as a wx device context of the page's size in pixels at 600 dpi.
+class ImplPdf : public wxGCDCImpl {
+public:
+    ImplPdf(wxDC* dono, wxGraphicsContext* g, wxSize t) : wxGCDCImpl(dono, g), m_t(t) {}
+    void DoGetSize(int* w, int* h) const override {
+        if (w) *w = m_t.x;
+        if (h) *h = m_t.y;
+    }
+    wxSize m_t;
+};
+class DcPdf : public wxDC {
+public:
+    DcPdf(wxGraphicsContext* g, wxSize t) : wxDC(new ImplPdf(this, g, t)) {}
+};
+
+// Prints page 1 of the report into a PDF and returns pdftotext's words with their boxes.
+std::string ImprimePdf(CWordPadView* vista, const std::filesystem::path& pdf) {
+    const int w = 4961, h = 7016; // A4 at 600 dpi
+    const double pt = 72.0 / 600;
+    cairo_surface_t* sup = cairo_pdf_surface_create(pdf.c_str(), w * pt, h * pt);
+    cairo_t* cr = cairo_create(sup);
+    cairo_scale(cr, pt, pt);
+    {
+        DcPdf dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr), wxSize(w, h));
+        CImpressaoRelatorio impressao(vista);
+        impressao.SetDC(&dc);
+        impressao.SetPPIScreen(96, 96);
+        impressao.SetPPIPrinter(600, 600);
+        impressao.SetPageSizePixels(w, h);
+        impressao.SetPaperRectPixels(wxRect(0, 0, w, h));
+        impressao.SetPageSizeMM(210, 297);
+        impressao.OnPreparePrinting();
+        impressao.OnBeginPrinting();
+        impressao.OnPrintPage(1);
+        impressao.OnEndPrinting();
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(sup);
+    cairo_surface_destroy(sup);
+    const std::string txt = pdf.string() + ".html";
+    const std::string cmd = "pdftotext -bbox " + pdf.string() + " " + txt + " 2>/dev/null";
+    if (std::system(cmd.c_str()) != 0)
+        return {};
+    return Le(txt);
+}
+
+// The box of a word in pdftotext's output (points): xMin, yMin, xMax, yMax.
+std::array<double, 4> Caixa(const std::string& html, const std::string& palavra) {
+    const auto fim = html.find(">" + palavra + "</word>");
+    if (fim == std::string::npos)
+        return {-1, -1, -1, -1};
+    const auto ini = html.rfind("<word", fim);
+    std::array<double, 4> c{};
+    const char* nomes[4] = {"xMin=\"", "yMin=\"", "xMax=\"", "yMax=\""};
+    for (int i = 0; i < 4; ++i) {
+        const auto p = html.find(nomes[i], ini);
+        c[static_cast<std::size_t>(i)] = std::strtod(html.c_str() + p + 6, nullptr);
+    }
+    return c;
+}
+
+} // namespace
+
+TEST_F(Relatorio, LinkedReportPrintsTheModelsHeaderAndAfterItClosesTextOnly) {
+    if (std::system("command -v pdftotext >/dev/null") != 0)
+        GTEST_SKIP() << "poppler-utils (pdftotext) is not installed";
+    CChildFrame* janela = JanelaModelo();
+    ASSERT_NE(janela, nullptr);
+    CWordPadDoc* doc = Novo(4, "Corpo do laudo");
+    ASSERT_NE(doc, nullptr);
+    CQueltoDoc* modelo = janela->Documento();
+    CabecalhoModelo& cab = *modelo->Cabecalho();
+    GravaTextoFixo(cab.szCabecalho1, "Avaliacao Centro");
+    GravaTextoFixo(cab.szCabecalho2, "Engenharia Orvel");
+    cab.bCabecalho = 1;
+    cab.bImprimirData = 1;
+    cab.bNumerarPaginas = 1;
+    cab.nMargemEsquerda = cab.nMargemDireita = cab.nMargemSuperior = cab.nMargemInferior = 1440;
+    doc->GetView()->VinculaModelo(modelo, janela);
+    doc->GetView()->ApplyModelMargins();
+    std::tm dia{};
+    dia.tm_mday = 5;
+    dia.tm_mon = 2;
+    dia.tm_year = 126;
+    CImpressaoRelatorio::DataFixa() = dia;
+
+    const std::string com = ImprimePdf(doc->GetView(), pasta / "com.pdf");
+    ASSERT_FALSE(com.empty());
+    const auto linha1 = Caixa(com, "Avaliacao"), linha2 = Caixa(com, "Engenharia");
+    const auto data = Caixa(com, "Mar"), corpo = Caixa(com, "Corpo"), pagina = Caixa(com, "1");
+    ASSERT_GE(linha1[0], 0) << com;
+    // 1 inch margins on A4 (595 x 842 points): the lines in the top margin, the date on
+    // line 1 against the right margin, the text below the margin, the number centred
+    // under the bottom margin.
+    EXPECT_NEAR(linha1[0], 72, 2);
+    EXPECT_LT(linha1[1], linha2[1]);
+    EXPECT_LT(linha2[3], 72);
+    EXPECT_NEAR(data[1], linha1[1], 1);
+    EXPECT_NEAR(Caixa(com, "2026")[2], 595.3 - 72, 2);
+    EXPECT_GE(corpo[1], 71.5);
+    EXPECT_NEAR((pagina[0] + pagina[2]) / 2, 595.3 / 2, 3);
+    EXPECT_GT(pagina[1], 842 - 72);
+
+    cab.bImprimirData = 0;
+    const std::string semData = ImprimePdf(doc->GetView(), pasta / "semdata.pdf");
+    EXPECT_EQ(Caixa(semData, "Mar")[0], -1);
+    EXPECT_GE(Caixa(semData, "Avaliacao")[0], 0);
+
+    // The model window closes: text only, the margins stay.
+    programa->Gerente()->ActivateView(modelo->GetFirstView());
+    ASSERT_TRUE(modelo->Close());
+    modelo->DeleteAllViews();
+    ProcessaPendentes();
+    const std::string sem = ImprimePdf(doc->GetView(), pasta / "sem.pdf");
+    EXPECT_GE(Caixa(sem, "Corpo")[0], 0);
+    EXPECT_EQ(Caixa(sem, "Avaliacao")[0], -1);
+    EXPECT_EQ(Caixa(sem, "1")[0], -1);
+    EXPECT_EQ(doc->GetView()->Margens(), (MargensRelatorio{1440, 1440, 1440, 1440}));
+    CImpressaoRelatorio::DataFixa() = {};
+}
+
+TEST_F(Relatorio, RulerAddsSnappedTabsRemovesThemOffTheRulerAndRefusesA33rd) {
+    programa->Opcoes().nUnidade = 1; // centimetres
+    CWordPadDoc* doc = Novo(4, "a\tb");
+    ASSERT_NE(doc, nullptr);
+    auto* janela = dynamic_cast<CDocChildFrame*>(doc->GetView()->GetFrame());
+    ASSERT_NE(janela, nullptr);
+    CTextRuler* regua = janela->Regua();
+    CControleRico* c = doc->GetView()->Controle();
+    regua->LeVista();
+    auto clica = [&](wxEventType tipo, int x, int y) {
+        wxMouseEvent e(tipo);
+        e.SetPosition(wxPoint(x, y));
+        e.m_x = x;
+        e.m_y = y;
+        e.SetEventObject(regua);
+        regua->ProcessWindowEvent(e);
+    };
+    auto tabs = [&] {
+        wxRichTextAttr a;
+        c->GetStyle(c->GetInsertionPoint(), a);
+        std::vector<int> t;
+        for (int v : a.GetTabs())
+            t.push_back(DecimosMmParaTwips(v));
+        return t;
+    };
+    const int x = regua->PixelDe(1000);
+    clica(wxEVT_LEFT_DOWN, x, 8);
+    clica(wxEVT_LEFT_UP, x, 8);
+    std::vector<int> t = tabs();
+    ASSERT_EQ(t.size(), 1u);
+    const int esperado = AjustaPasso(regua->TwipsDe(x), 142);
+    EXPECT_EQ(esperado % 142, 0);
+    EXPECT_NEAR(t[0], esperado, 3);
+    // Dragged below the ruler: removed.
+    regua->LeVista();
+    const int xt = regua->PixelDe(regua->Marcadores().tabs[0]);
+    clica(wxEVT_LEFT_DOWN, xt, 24);
+    clica(wxEVT_MOTION, xt + 30, 200);
+    clica(wxEVT_LEFT_UP, xt + 30, 200);
+    EXPECT_TRUE(tabs().empty());
+    // 32 tab stops: a click on an empty place adds nothing.
+    wxRichTextAttr cheio;
+    wxArrayInt todas;
+    for (int i = 1; i <= MAX_TABULACOES; ++i)
+        todas.Add(i * 40);
+    cheio.SetTabs(todas);
+    c->SetStyleEx(wxRichTextRange(0, c->GetLastPosition()), cheio, wxRICHTEXT_SETSTYLE_PARAGRAPHS_ONLY);
+    regua->LeVista();
+    const int vazio = regua->PixelDe(8000);
+    clica(wxEVT_LEFT_DOWN, vazio, 8);
+    clica(wxEVT_LEFT_UP, vazio, 8);
+    EXPECT_EQ(tabs().size(), static_cast<std::size_t>(MAX_TABULACOES));
+    EXPECT_FALSE(regua->HasCapture());
+}
+
+TEST_F(Relatorio, TextControlKeepsTheModelsFormatsWithinWxsUnits) {
+    CWordPadDoc* doc = Novo(4, "");
+    ASSERT_NE(doc, nullptr);
+    DocumentoRico d;
+    FormatoCaractere enfeitado;
+    enfeitado.face = "Courier New";
+    enfeitado.nMeiosPontos = 23; // 11.5 points: wx keeps whole points, half points round up
+    enfeitado.bNegrito = enfeitado.bItalico = enfeitado.bSublinhado = enfeitado.bTachado = true;
+    enfeitado.cor = 0x2040C0;
+    d.paragrafos.resize(2);
+    d.paragrafos[0].formato.alinhamento = Alinhamento::Centro;
+    d.paragrafos[0].formato.tabulacoes = {720, 1000};
+    d.paragrafos[0].formato.nRecuoInicial = 567;
+    d.paragrafos[0].formato.nDeslocamento = 283;
+    d.paragrafos[0].formato.nRecuoDireito = 100;
+    d.paragrafos[0].trechos = {{FormatoCaractere{}, "a\tb "}, {enfeitado, "σ"}};
+    d.paragrafos[1].formato.bMarcador = true;
+    d.paragrafos[1].trechos = {{FormatoCaractere{}, "item"}};
+    doc->GetView()->CarregaDocumento(d);
+    const DocumentoRico lido = doc->GetView()->Documento();
+    ASSERT_EQ(lido.paragrafos.size(), 2u);
+    const Paragrafo& p = lido.paragrafos[0];
+    EXPECT_EQ(p.formato.alinhamento, Alinhamento::Centro);
+    ASSERT_EQ(p.formato.tabulacoes.size(), 2u);
+    EXPECT_NEAR(p.formato.tabulacoes[1], 1000, 3);
+    EXPECT_NEAR(p.formato.nRecuoInicial, 567, 3);
+    EXPECT_NEAR(p.formato.nDeslocamento, 283, 3);
+    EXPECT_NEAR(p.formato.nRecuoDireito, 100, 3);
+    ASSERT_EQ(p.trechos.size(), 2u);
+    EXPECT_EQ(p.trechos[0].texto, "a\tb ");
+    FormatoCaractere esperado = enfeitado;
+    esperado.nMeiosPontos = 24;
+    EXPECT_EQ(p.trechos[1].formato, esperado);
+    EXPECT_EQ(p.trechos[1].texto, "σ");
+    EXPECT_TRUE(lido.paragrafos[1].formato.bMarcador);
+    EXPECT_EQ(lido.paragrafos[1].Texto(), "item");
+}
+
+TEST_F(Relatorio, WithTheWord6ConverterFileTheDialogStartsOnWord6AndClosingAsksInPortuguese) {
+    PastaTemporaria programa6;
+    std::ofstream(programa6 / "MSWD6_32.WPC") << "x";
+    DefineTabelaTipos(programa6.Caminho());
+    CWordPadDoc* doc = Novo(4, "x");
+    ASSERT_NE(doc, nullptr);
+    EXPECT_FALSE(doc->SaveAs()); // cancelled
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].indice, 1);
+    EXPECT_EQ(FilterIndexToDocType(1, false), TIPO_WORD6);
+    EXPECT_EQ(doc->TipoAtual(), TIPO_WORD6);
+
+    const std::string pergunta = "Deseja salvar as alterações em " + doc->GetTitle().utf8_string() + "?";
+    avisos.respostas.push_back(RespostaPergunta::Cancelar);
+    EXPECT_FALSE(doc->Close());
+    avisos.respostas.push_back(RespostaPergunta::Nao);
+    EXPECT_TRUE(doc->Close());
+    ASSERT_EQ(avisos.perguntas.size(), 2u);
+    EXPECT_EQ(avisos.perguntas[0], pergunta);
+    doc->DeleteAllViews();
+    ProcessaPendentes();
+}
+
+TEST_F(Relatorio, ButtonMessageAnswersThePressedButtonAndEscapeGivesTheCancelIndex) {
+    Editor().mensagemBotoes = nullptr;
+    for (int passo = 0; passo < 2; ++passo) {
+        wxTimer responde;
+        responde.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal()) {
+                    responde.Stop();
+                    if (passo == 0) {
+                        Envia(d, 11, wxEVT_BUTTON); // the second button
+                    } else {
+                        wxKeyEvent tecla(wxEVT_CHAR_HOOK);
+                        tecla.m_keyCode = WXK_ESCAPE;
+                        d->ProcessWindowEvent(tecla);
+                    }
+                    return;
+                }
+        });
+        responde.Start(50);
+        const int r = ShowButtonMessage(wxString::FromUTF8(Texto(355)), "Quelto",
+                                        wxString::FromUTF8(Texto(356)), wxICON_QUESTION, 1, 2,
+                                        programa->Principal());
+        EXPECT_EQ(r, passo == 0 ? 1 : 2);
+    }
+}
+
+TEST_F(Relatorio, ReportViewsHearOfPrinterChangesWhileTheyLive) {
+    CWordPadDoc* doc = Novo(4, "");
+    ASSERT_NE(doc, nullptr);
+    wxWindow* ctrl = doc->GetView()->Controle();
+    EXPECT_NE(std::find(Editor().avisoImpressora.begin(), Editor().avisoImpressora.end(), ctrl),
+              Editor().avisoImpressora.end());
+    int ouviu = 0;
+    ctrl->Bind(EVT_QUELTO_IMPRESSORA, [&](wxCommandEvent& e) { ++ouviu; e.Skip(); });
+    AvisaMudancaImpressora();
+    EXPECT_EQ(ouviu, 1);
+    doc->Modify(false);
+    ASSERT_TRUE(doc->Close());
+    doc->DeleteAllViews();
+    ProcessaPendentes();
+    EXPECT_EQ(std::find(Editor().avisoImpressora.begin(), Editor().avisoImpressora.end(), ctrl),
+              Editor().avisoImpressora.end());
+}
