@@ -6,7 +6,6 @@
 
 #include <span>
 
-
 // --- Cook's distance --------------------------------------------------------------------
 
 CDCookView::CDCookView(wxWindow* pai, CQueltoDoc& doc)
@@ -37,7 +36,7 @@ void CDCookView::Recalcula() {
         RecarregaRegistrosTrabalho(doc.Modelo().Caminho(), *copia, m_registros);
     m_r = CalculaDistanciaCook(*m_pCompacto, m_registros);
     PreencheGrade(PreencheTabelaCook(m_r));
-    Grade()->AutoSizeColumns(false);
+    AjustaColunas();
     Grade()->CongelaFixas();
     Redesenha();
     Grade()->SetFocus();
@@ -80,7 +79,7 @@ void CResiduosViewRNA::Recalcula() {
         return AvaliaRNA(cab, std::span<const double>(valores, entradas));
     });
     PreencheGrade(m_r.linhas);
-    Grade()->AutoSizeColumns(false);
+    AjustaColunas();
     Grade()->CongelaFixas();
     Redesenha();
     Grade()->SetFocus();

@@ -55,14 +55,26 @@ CPaginaGradeResiduos::~CPaginaGradeResiduos() {
 }
 
 const std::vector<int>& CPaginaGradeResiduos::Repassados() const {
-    static const std::vector<int> ids = {
-        cmd::CALCULAR,        cmd::CORRELACOES,       cmd::EQUACAO,
-        cmd::OUTLIERS,        cmd::PROJETAR,          cmd::RESULTADOS,
-        cmd::EDITAR_DADOS,    cmd::OPERAR_DADOS,      cmd::RECONSIDERAR_DADOS,
-        cmd::ALTERAR_NOME,    cmd::EXCLUIR_VARIAVEL,  cmd::INCLUIR_VARIAVEL,
-        cmd::OPERAR_VARIAVEL, cmd::TERMO_DEPENDENTE,  cmd::HABILITAR_VARIAVEIS,
-        32832,                cmd::ADERENCIA,         cmd::GRAFICO_VARIAVEIS,
-        cmd::EXIBIR_VARIAVEIS, cmd::PROPRIEDADES};
+    static const std::vector<int> ids = {cmd::CALCULAR,
+                                         cmd::CORRELACOES,
+                                         cmd::EQUACAO,
+                                         cmd::OUTLIERS,
+                                         cmd::PROJETAR,
+                                         cmd::RESULTADOS,
+                                         cmd::EDITAR_DADOS,
+                                         cmd::OPERAR_DADOS,
+                                         cmd::RECONSIDERAR_DADOS,
+                                         cmd::ALTERAR_NOME,
+                                         cmd::EXCLUIR_VARIAVEL,
+                                         cmd::INCLUIR_VARIAVEL,
+                                         cmd::OPERAR_VARIAVEL,
+                                         cmd::TERMO_DEPENDENTE,
+                                         cmd::HABILITAR_VARIAVEIS,
+                                         32832,
+                                         cmd::ADERENCIA,
+                                         cmd::GRAFICO_VARIAVEIS,
+                                         cmd::EXIBIR_VARIAVEIS,
+                                         cmd::PROPRIEDADES};
     return ids;
 }
 
@@ -106,7 +118,7 @@ void CPaginaGradeResiduos::PreencheLinhas(const std::vector<std::vector<std::str
             FormatoGrade f;
             f.bNegrito = col < fixas;
             f.alinhamento = c == 0 && m_pTabela->Texto(0, 0) == " " ? AlinhamentoGrade::Centro
-                                                                     : AlinhamentoGrade::Direita;
+                                                                    : AlinhamentoGrade::Direita;
             f.bSomenteLeitura = true;
             m_pTabela->DefineFormato(r + 1, col, f);
         }
@@ -114,6 +126,25 @@ void CPaginaGradeResiduos::PreencheLinhas(const std::vector<std::vector<std::str
     m_pGrade->SincronizaTamanho();
     m_pGrade->EndBatch();
     m_pGrade->ForceRefresh();
+}
+
+void CPaginaGradeResiduos::AjustaColunas() {
+    wxClientDC dc(m_pGrade);
+    const wxFont normal = m_pGrade->GetDefaultCellFont();
+    const wxFont negrito = normal.Bold();
+    const int linhas = m_pTabela->GetNumberRows();
+    for (int c = 0; c < m_pTabela->GetNumberCols(); ++c) {
+        std::string maior;
+        for (int r = 1; r < linhas; ++r) {
+            std::string t = m_pTabela->Texto(r, c);
+            if (t.size() > maior.size()) maior = std::move(t);
+        }
+        dc.SetFont(negrito);
+        int largura = dc.GetTextExtent(wxString::FromUTF8(m_pTabela->Texto(0, c))).x;
+        dc.SetFont(c < m_pTabela->ColunasFixas() ? negrito : normal);
+        largura = std::max(largura, dc.GetTextExtent(wxString::FromUTF8(maior)).x);
+        m_pGrade->SetColSize(c, largura + 12);
+    }
 }
 
 void CPaginaGradeResiduos::PreparaGrafico(int i, bool bCook) {
@@ -164,11 +195,16 @@ void CPaginaGradeResiduos::Dispoe(wxWindow* direita) {
 
 int CPaginaGradeResiduos::ColunaDaChave(int chave) const {
     switch (chave) {
-    case 1: return 3;
-    case 2: return 4;
-    case 3: return 1;
-    case 4: return 2;
-    default: return -1;
+    case 1:
+        return 3;
+    case 2:
+        return 4;
+    case 3:
+        return 1;
+    case 4:
+        return 2;
+    default:
+        return -1;
     }
 }
 
@@ -234,9 +270,9 @@ void CPaginaGradeResiduos::Copia() {
 // --- printout ---------------------------------------------------------------------------
 
 int CPaginaGradeResiduos::Prepara(ContextoImpressao& c) {
-    c.fontes = {c.Fonte("Arial", 85),        c.Fonte("Arial", 85, true),
-                c.Fonte("Arial", 100),       c.Fonte("Arial", 100, true),
-                c.Fonte("Symbol", 100),      c.Fonte("Arial", 160, true, true)};
+    c.fontes = {c.Fonte("Arial", 85),   c.Fonte("Arial", 85, true),
+                c.Fonte("Arial", 100),  c.Fonte("Arial", 100, true),
+                c.Fonte("Symbol", 100), c.Fonte("Arial", 160, true, true)};
     c.Mede(c.fontes[0], c.fontes[0], 1.1);
     m_nPaginasGrade = c.PreparaGrade(*m_pGrade);
     return m_nPaginasGrade + 1;

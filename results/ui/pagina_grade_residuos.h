@@ -59,6 +59,9 @@ protected:
         PreencheLinhas(v);
     }
     void PreencheLinhas(const std::vector<std::vector<std::string>>& linhas);
+    // Every column as wide as its heading and its longest text (measured once per column,
+    // not once per cell: the tables reach 60,000 rows).
+    void AjustaColunas();
     // Styles chart i (0 the residual chart of kind GRAF_RESIDUOS_CALCULADOS, 1 the chart of
     // kind GRAF_RESIDUOS_OBSERVADOS) with its series: lines 0..2 and points 3, or (bCook)
     // the line 0 and points 1.

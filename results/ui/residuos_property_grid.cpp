@@ -65,8 +65,7 @@ void CResiduosPropertyGrid::Monta(const CabecalhoModelo& cab) {
 
 void CResiduosPropertyGrid::MostraDadoSelecionado(const CabecalhoModelo& cab,
                                                   const ListaDados& dados, int d) {
-    if (d < 0 || d >= static_cast<int>(dados.size()) || !dados[static_cast<std::size_t>(d)])
-        return;
+    if (d < 0 || d >= static_cast<int>(dados.size()) || !dados[static_cast<std::size_t>(d)]) return;
     const RegistroDado& r = *dados[static_cast<std::size_t>(d)];
     SetPropertyValue("dado", wxString::Format("%4i", d + 1));
     for (int v = 0; v < m_nVariaveis && v < cab.nVariaveis; ++v)

@@ -18,6 +18,7 @@
 #include "shell/controles/ids_comando.h"
 #include "shell/grade/grid_modelo.h"
 #include "tests/comum/pdf_teste.h"
+#include "tests/results/ui/menu_teste.h"
 #include "tests/results/oraculo_r.h"
 #include "tests/shell/programa_teste.h"
 
@@ -77,17 +78,6 @@ protected:
         ASSERT_NE(Janela(), nullptr);
     }
 
-    static bool Habilitado(wxWindow* janela, int id) {
-        wxUpdateUIEvent e(IdWx(id));
-        e.SetEventObject(janela);
-        janela->ProcessWindowEvent(e);
-        return e.GetSetEnabled() && e.GetEnabled();
-    }
-    static void EnviaMenu(wxWindow* janela, int id) {
-        wxCommandEvent e(wxEVT_MENU, IdWx(id));
-        e.SetEventObject(janela);
-        janela->ProcessWindowEvent(e);
-    }
     static std::string Celula(CPaginaGradeResiduos* p, int linha, int coluna) {
         return p->Grade()->TextoCelula(linha, coluna);
     }
@@ -161,13 +151,13 @@ TEST_F(JanelaResiduos, PagesShowRsResidualsAndCooksDistances) {
         ASSERT_EQ(c->Grade()->GetNumberRows(), n + 1);
         for (int i = 0; i < n; ++i) {
             EXPECT_EQ(Celula(c, i + 1, 5), FormataNumero(res[i] / sigma, 2)) << i;
-            if (caso.cook)
-                EXPECT_EQ(Celula(c, i + 1, 6), FormataNumero((*caso.cook)[i], 4)) << i;
+            if (caso.cook) EXPECT_EQ(Celula(c, i + 1, 6), FormataNumero((*caso.cook)[i], 4)) << i;
         }
         const auto& distancias = c->Grafico(1)->Serie(1).Pontos();
         ASSERT_EQ(static_cast<int>(distancias.size()), n);
         for (int i = 0; i < n; ++i)
-            EXPECT_EQ(distancias[i].cor == RGBGrafico(255, 0, 0), c->Resultado().distancia[i] >= 1.0);
+            EXPECT_EQ(distancias[i].cor == RGBGrafico(255, 0, 0),
+                      c->Resultado().distancia[i] >= 1.0);
         // All distances are small here: the axis still shows the line at 1.
         EXPECT_GE(c->Grafico(1)->EixoEsquerdo().maximo, 1.1 - 1e-12);
         EncerraPrograma(programa);
@@ -188,7 +178,8 @@ TEST_F(JanelaResiduos, MarkedObservationsAreDisabledOnYesAndKeptOnNo) {
     avisos.respostas.push_back(RespostaPergunta::Nao);
     Janela()->Close(true);
     ProcessaPendentes();
-    EXPECT_EQ(avisos.perguntas, (std::vector<std::string>{"Deseja desativar os dados selecionados?"}));
+    EXPECT_EQ(avisos.perguntas,
+              (std::vector<std::string>{"Deseja desativar os dados selecionados?"}));
     EXPECT_EQ(Doc()->m_pJanelaResiduos, nullptr);
     EXPECT_EQ(Conteudo(arquivo), antes);
     EXPECT_NE(Doc()->Cabecalho()->nCalculado, 0);
