@@ -55,10 +55,6 @@ bool CQueltoView::OnCreate(wxDocument* doc, long flags) {
 }
 
 bool CQueltoView::OnClose(bool deleteWindow) {
-    // The residuals window asks about its marked observations before the model's save
-    // question, while the header still exists.
-    if (auto* doc = dynamic_cast<CQueltoDoc*>(GetDocument()))
-        if (wxWindow* residuos = doc->m_pJanelaResiduos) residuos->Close(true);
     if (!wxView::OnClose(deleteWindow))
         return false;
     Activate(false);

@@ -238,6 +238,23 @@ TEST_F(JanelaResiduos, LockedModelRefusesTheMarkAndClosingTheModelAsksFirst) {
     EXPECT_EQ(programa->Gerente()->GetDocumentsVector().size(), 0u);
 }
 
+TEST_F(JanelaResiduos, LeavingTheProgramAsksAboutMarksBeforeTheSaveQuestion) {
+    ModeloRegressao m = ModeloCars();
+    const auto arquivo = Grava(m);
+    Abre(arquivo);
+    Marca(3);
+    Doc()->Modify(true);
+    avisos.respostas = {RespostaPergunta::Sim, RespostaPergunta::Nao};
+    EXPECT_TRUE(programa->Gerente()->CloseDocuments(false));
+    ProcessaPendentes();
+    ASSERT_EQ(avisos.perguntas.size(), 1u); // disabled and written: nothing left to save
+    EXPECT_EQ(avisos.perguntas[0], "Deseja desativar os dados selecionados?");
+    auto lido = std::make_unique<CabecalhoModelo>();
+    ASSERT_TRUE(LeCabecalhoModelo(arquivo, lido.get()));
+    EXPECT_EQ(lido->nCalculado, 0);
+    EXPECT_EQ(lido->nDadosHabilitados, 49);
+}
+
 TEST_F(JanelaResiduos, SortingByAbsoluteValueAndTheScaleSwitchClearsMarks) {
     // Three observations whose residuals are -0.5, 1.0 and -3.0.
     ModeloRegressao m = ModeloCars();
