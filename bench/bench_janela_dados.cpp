@@ -1,47 +1,22 @@
 // The data window on the largest model: 60,000 observations of 40 variables (47 grid
 // columns). Opening the window, sorting by a variable column, saving after an edit.
 // Runs under a display: xvfb-run -a build/bench/bench_janela_dados
-#include "model/ui/quelto_doc.h"
+#include "bench/janela_bench.h"
 #include "shell/data/dados_editar_view.h"
 #include "shell/data/dados_frame.h"
 #include "shell/data/janela_dados.h"
 #include "shell/grade/grid_modelo.h"
-#include "tests/comum/modelo_sintetico.h"
-
-#include <benchmark/benchmark.h>
-#include <wx/app.h>
-#include <wx/init.h>
-#include <wx/mdi.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class VisaoModelo : public wxView {
-public:
-    void OnDraw(wxDC*) override {}
-};
-
-struct Ambiente {
-    PastaTemporaria pasta;
-    fs::path arquivo = pasta / "grande.qlt";
-    NotificadorSilencioso silencio;
-    wxDocManager gerente;
-    wxMDIParentFrame* pai = nullptr;
-
-    Ambiente() {
-        ModeloSintetico m(40, MAX_DADOS);
-        GravaModelo(arquivo, *m.cab, &m.dados, &m.avaliandos);
-        ServicosDocumento s;
-        s.notificador = &silencio;
-        CQueltoDoc::DefineServicos(std::move(s));
-        pai =
-            new wxMDIParentFrame(nullptr, wxID_ANY, "Quelto", wxDefaultPosition, wxSize(1200, 800));
-        pai->Show();
-    }
+struct Ambiente : AmbienteJanela {
+    Ambiente() : AmbienteJanela(ModeloSintetico(40, MAX_DADOS)) {}
 };
 
 Ambiente& Amb() {
@@ -123,14 +98,5 @@ BENCHMARK(SalvaAposEdicao)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
 
 int main(int argc, char** argv) {
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) return 1;
-    wxTheApp->CallOnInit();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Amb().pai->Destroy();
-    wxTheApp->ProcessPendingEvents();
-    wxEntryCleanup();
-    return 0;
+    return ExecutaBenchJanela(argc, argv, [] { return static_cast<wxWindow*>(Amb().pai); });
 }

@@ -113,6 +113,11 @@ bool CQueltoDoc::OnCloseDocument() {
     return wxDocument::OnCloseDocument();
 }
 
+bool CQueltoDoc::Close() {
+    if (m_pJanelaResiduos) m_pJanelaResiduos->Close(true);
+    return wxDocument::Close();
+}
+
 bool CQueltoDoc::IsModified() const { return m_modelo.Modificado(); }
 
 void CQueltoDoc::Modify(bool bModificado) {

@@ -40,6 +40,9 @@ public:
     bool OnOpenDocument(const wxString& arquivo) override;
     bool OnSaveDocument(const wxString& arquivo) override;
     bool OnCloseDocument() override;
+    // The residuals window asks about its marked observations first, while the header
+    // still exists and before the save question.
+    bool Close() override;
     bool IsModified() const override;
     void Modify(bool bModificado) override;
 

@@ -1,4 +1,5 @@
 #include "results/ui/escolha_equacao.h"
+#include "results/ui/janela_residuos.h"
 #include "model/ui/quelto_doc.h"
 #include "results/ui/pagina_equacao.h"
 #include "results/ui/registro_resultados.h"
@@ -30,5 +31,9 @@ void RegistraJanelasResultados() {
     DialogoEscolhaEquacao() = EscolheEquacaoModelo;
     RegistraJanelaResultado(SlotJanela::Equacao, [](CQueltoDoc& doc, wxWindow* principal) {
         return AbreJanelaEquacao(doc, principal);
+    });
+    // --- residuals window ---
+    RegistraJanelaResultado(SlotJanela::Residuos, [](CQueltoDoc& doc, wxWindow* principal) {
+        return AbreJanelaResiduos(doc, principal);
     });
 }

@@ -195,6 +195,11 @@ void CJanelaResultado::AtivaPagina(int indice) {
 }
 
 bool CJanelaResultado::Destroy() {
+    if (!m_bDesligada && m_pDoc) {
+        m_bFechando = true; // the pages' updates from here on do not close it again
+        for (CPaginaResultado* p : m_paginas)
+            p->AoFecharJanela();
+    }
     Desliga();
     return wxDocMDIChildFrame::Destroy();
 }

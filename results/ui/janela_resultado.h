@@ -83,6 +83,9 @@ public:
     };
     virtual bool ExecutaComando(int id) { return false; }
     virtual std::optional<EstadoComando> Estado(int id) const { return std::nullopt; }
+    // The window is closing (by the user, a command or the model window) while the
+    // document and its header still exist: the page's last word with the user.
+    virtual void AoFecharJanela() {}
 
 protected:
     // One-time set-up (set-up-once pages, first update only).

@@ -60,9 +60,14 @@ std::uint32_t Rgb(const wxColour& c) {
 
 } // namespace
 
-CItemMarcacao::CItemMarcacao(const wxString& legenda) : wxBoolProperty(legenda, wxPG_LABEL, false) {
+CItemMarcacao::CItemMarcacao(const wxString& legenda, const wxString& textoValor, bool bMarcado)
+    : wxBoolProperty(legenda, wxPG_LABEL, bMarcado), m_textoValor(textoValor) {
     SetEditor(wxPGEditor_CheckBox);
     SetAttribute(wxPG_BOOL_USE_CHECKBOX, true);
+}
+
+wxString CItemMarcacao::ValueToString(wxVariant& valor, int opcoes) const {
+    return m_textoValor.empty() ? wxBoolProperty::ValueToString(valor, opcoes) : m_textoValor;
 }
 
 int CItemMarcacao::ObtemMarcacao() const {

@@ -7,12 +7,18 @@
 #include <wx/propgrid/props.h>
 
 // A check box in the value cell; one change event per click.
+// The value cell shows textoValor beside the box.
 class CItemMarcacao : public wxBoolProperty {
 public:
-    explicit CItemMarcacao(const wxString& legenda);
+    explicit CItemMarcacao(const wxString& legenda, const wxString& textoValor = wxString(),
+                           bool bMarcado = false);
     int ObtemMarcacao() const;
     // Sets the state (and the shown box) without a change event.
     void DefineMarcacao(bool bMarcado);
+    wxString ValueToString(wxVariant& valor, int opcoes = 0) const override;
+
+private:
+    wxString m_textoValor;
 };
 
 // A whole number from nMinimo to nMaximo: the number at the left of the value cell and,

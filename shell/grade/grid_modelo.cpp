@@ -8,6 +8,7 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/dc.h>
+#include <wx/graphics.h>
 
 #include <algorithm>
 #include <climits>
@@ -173,9 +174,20 @@ void CGridModelo::ImprimeCelula(wxDC& dc, int linha, int coluna, const wxRect& r
     else if (f.alinhamento == AlinhamentoGrade::Centro)
         alinhamento |= wxALIGN_CENTER_HORIZONTAL;
     const std::string texto = TextoNaLargura(dc, linha, coluna, r.width - 4);
-    dc.SetClippingRegion(r);
-    dc.DrawLabel(wxString::FromUTF8(texto.data(), texto.size()), r.Deflate(2, 0), alinhamento);
-    dc.DestroyClippingRegion();
+    const wxString rotulo = wxString::FromUTF8(texto.data(), texto.size());
+    if (wxGraphicsContext* gc = dc.GetGraphicsContext()) {
+        // A graphics-context DC (a PDF page) clips its whole surface to its own, unknown
+        // size when a clipping region is destroyed: the cell's clip is undone by its state.
+        gc->PushState();
+        dc.SetClippingRegion(r);
+        dc.DrawLabel(rotulo, r.Deflate(2, 0), alinhamento);
+        gc->ResetClip();
+        gc->PopState();
+    } else {
+        dc.SetClippingRegion(r);
+        dc.DrawLabel(rotulo, r.Deflate(2, 0), alinhamento);
+        dc.DestroyClippingRegion();
+    }
     dc.SetPen(wxPen(wxColour(0xA0, 0xA6, 0xAE), 1));
     const LinhasGrade l = Linhas();
     if (l == LinhasGrade::Horizontais || l == LinhasGrade::Ambas) {

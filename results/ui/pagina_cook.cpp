@@ -1,0 +1,93 @@
+#include "results/ui/pagina_cook.h"
+
+#include "model/ui/quelto_doc.h"
+#include "network/rede_neural.h"
+#include "shell/grade/grid_modelo.h"
+
+#include <span>
+
+// --- Cook's distance --------------------------------------------------------------------
+
+CDCookView::CDCookView(wxWindow* pai, CQueltoDoc& doc)
+    : CPaginaGradeResiduos(pai, doc, ModoAtualizacao::PreparaUmaVez, 2) {}
+
+void CDCookView::Prepara() {
+    PreparaGrafico(0);
+    PreparaGrafico(1, true);
+    MontaGrade({{"Dado"},
+                {"Preço Observado"},
+                {"Valor Estimado"},
+                {"Resíduo"},
+                {"Resíduo Relativo"},
+                {"Resíduo/DP"},
+                {"Distância de Cook"}},
+               1);
+}
+
+void CDCookView::Recalcula() {
+    // Every computation starts from the file's values: a fresh compact header and records.
+    CQueltoDoc& doc = Documento();
+    m_pCompacto = std::make_unique<CabecalhoModelo>();
+    CompactaCabecalho(m_pCompacto.get(), *doc.Cabecalho());
+    auto copia = std::make_unique<CabecalhoModelo>(*doc.Cabecalho());
+    if (PrimeiraAtualizacao() || m_registros.empty())
+        LeRegistrosTrabalho(doc.Modelo().Caminho(), *copia, m_registros);
+    else
+        RecarregaRegistrosTrabalho(doc.Modelo().Caminho(), *copia, m_registros);
+    m_r = CalculaDistanciaCook(*m_pCompacto, m_registros);
+    PreencheGrade(PreencheTabelaCook(m_r));
+    AjustaColunas();
+    Grade()->CongelaFixas();
+    Redesenha();
+    Grade()->SetFocus();
+}
+
+void CDCookView::Redesenha() {
+    if (m_r.numero.empty()) return;
+    const auto graficos = PreencheGraficosCook(m_r);
+    for (int i = 0; i < 2; ++i)
+        MostraGrafico(i, graficos[static_cast<std::size_t>(i)]);
+}
+
+// --- network residuals ------------------------------------------------------------------
+
+CResiduosViewRNA::CResiduosViewRNA(wxWindow* pai, CQueltoDoc& doc)
+    : CPaginaGradeResiduos(pai, doc, ModoAtualizacao::PreparaUmaVez, 2) {}
+
+void CResiduosViewRNA::Prepara() {
+    // The work records are read once.
+    auto copia = std::make_unique<CabecalhoModelo>(*Documento().Cabecalho());
+    LeRegistrosTrabalho(Documento().Modelo().Caminho(), *copia, m_registros);
+    PreparaGrafico(0);
+    PreparaGrafico(1);
+    MontaGrade({{"Dado"},
+                {"Preço Observado"},
+                {"Valor Estimado"},
+                {"Resíduo"},
+                {"Resíduo Relativo"},
+                {"Resíduo/DP"}},
+               1);
+}
+
+void CResiduosViewRNA::Recalcula() {
+    const CabecalhoModelo& cab = *Documento().Cabecalho();
+    int p = 0;
+    for (int v = 0; v < cab.nVariaveis; ++v)
+        p += cab.bHabilitada[v] ? 1 : 0;
+    const std::size_t entradas = static_cast<std::size_t>(std::max(p - 1, 0));
+    m_r = CalculaResiduosRNA(cab, m_registros, [&cab, entradas](const double* valores) {
+        return AvaliaRNA(cab, std::span<const double>(valores, entradas));
+    });
+    PreencheGrade(m_r.linhas);
+    AjustaColunas();
+    Grade()->CongelaFixas();
+    Redesenha();
+    Grade()->SetFocus();
+}
+
+void CResiduosViewRNA::Redesenha() {
+    if (m_r.linhas.empty()) return;
+    const auto graficos = PreencheGraficosRNA(m_r.linhas);
+    for (int i = 0; i < 2; ++i)
+        MostraGrafico(i, graficos[static_cast<std::size_t>(i)]);
+}
