@@ -31,4 +31,5 @@ void RegistraJanelasResultados() {
     RegistraJanelaResultado(SlotJanela::Equacao, [](CQueltoDoc& doc, wxWindow* principal) {
         return AbreJanelaEquacao(doc, principal);
     });
+    RegistraJanelasAnalise();
 }

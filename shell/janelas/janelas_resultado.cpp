@@ -25,6 +25,16 @@ std::function<bool(CQueltoDoc&, wxWindow*)>& DialogoEscolhaEquacao() {
     return f;
 }
 
+std::function<void(CQueltoDoc&, wxWindow*)>& DialogoAnaliseVariancia() {
+    static std::function<void(CQueltoDoc&, wxWindow*)> f;
+    return f;
+}
+
+std::function<void(CQueltoDoc&, wxWindow*)>& DialogoOutliers() {
+    static std::function<void(CQueltoDoc&, wxWindow*)> f;
+    return f;
+}
+
 wxWindow*& SlotDoDocumento(CQueltoDoc& doc, SlotJanela slot) {
     switch (slot) {
     case SlotJanela::DistFrequencia: return doc.m_pJanelaDistFrequencia;

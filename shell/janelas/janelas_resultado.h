@@ -24,5 +24,10 @@ const FabricaJanela* JanelaResultado(SlotJanela slot);
 // and sends update hint 3; true then. Empty while the results subsystem has not provided it.
 std::function<bool(CQueltoDoc& doc, wxWindow* pai)>& DialogoEscolhaEquacao();
 
+// The model dialogs of the analysis of variance (199; also opened by the summary pane) and
+// of the outliers (210), modal, for the document. Empty while not provided.
+std::function<void(CQueltoDoc& doc, wxWindow* pai)>& DialogoAnaliseVariancia();
+std::function<void(CQueltoDoc& doc, wxWindow* pai)>& DialogoOutliers();
+
 // The document's slot of a result window.
 wxWindow*& SlotDoDocumento(CQueltoDoc& doc, SlotJanela slot);
