@@ -3,6 +3,8 @@
 #include "model/ui/quelto_doc.h"
 #include "results/ui/analise_variancia_dlg.h"
 #include "results/ui/outliers_dlg.h"
+#include "results/ui/pagina_correlacoes.h"
+#include "results/ui/pagina_dist_frequencia.h"
 #include "results/ui/registro_resultados.h"
 #include "shell/janelas/janelas_resultado.h"
 
@@ -15,4 +17,6 @@ void RegistraJanelasAnalise() {
         COutliersModelo dlg(&doc, pai);
         dlg.ShowModal();
     };
+    RegistraJanelaResultado(SlotJanela::Correlacoes, AbreJanelaCorrelacoes);
+    RegistraJanelaResultado(SlotJanela::DistFrequencia, AbreJanelaDistFrequencia);
 }
