@@ -35,8 +35,8 @@ constexpr int ID_AJUSTAR = 1007;
 constexpr int ID_NOTA = 1155;
 constexpr int ID_COL = 1154;
 
-constexpr std::array<const char*, 5> kTitulos = {"Fonte Variação", "Soma Quadrados",
-                                                 "Graus Liberdade", "Quadrado Médio", "F Calculado"};
+constexpr std::array<const char*, 5> kTitulos = {
+    "Fonte Variação", "Soma Quadrados", "Graus Liberdade", "Quadrado Médio", "F Calculado"};
 constexpr std::array<int, 5> kLarguras = {90, 100, 45, 80, 80};
 
 } // namespace
@@ -70,13 +70,13 @@ CAnaliseVariancia::CAnaliseVariancia(CQueltoDoc* doc, wxWindow* pai)
     auto* ajustar = new wxButton(this, ID_AJUSTAR, U("Ajustar colunas"));
     auto* col = new wxStaticText(this, ID_COL, U("Col:"));
     const wxString itens[] = {"1", "2", "3", "4", "5", "Todas"};
-    m_pColuna = new wxComboBox(this, ID_COLUNA, "Todas", wxDefaultPosition, wxDefaultSize, 6,
-                               itens, wxCB_READONLY);
+    m_pColuna = new wxComboBox(this, ID_COLUNA, "Todas", wxDefaultPosition, wxDefaultSize, 6, itens,
+                               wxCB_READONLY);
     m_pColuna->SetSelection(5);
     m_pTexto = new wxColourPickerCtrl(this, ID_TEXTO,
                                       wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
-    m_pFundo = new wxColourPickerCtrl(this, ID_FUNDO,
-                                      wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    m_pFundo =
+        new wxColourPickerCtrl(this, ID_FUNDO, wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
     auto* fechar = new wxButton(this, wxID_OK, U("Fechar"));
     fechar->SetDefault();
     SetEscapeId(wxID_OK);
@@ -121,7 +121,9 @@ CAnaliseVariancia::CAnaliseVariancia(CQueltoDoc* doc, wxWindow* pai)
         for (int r = 0; r < 3 && r < static_cast<int>(linhas.size()); ++r)
             for (int c = 0; c < 5; ++c)
                 m_pTabela->SetCellValue(
-                    r, c, wxString::FromUTF8(linhas[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+                    r, c,
+                    wxString::FromUTF8(
+                        linhas[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
     }
     AplicaCores();
     AplicaNegrito();
@@ -204,12 +206,13 @@ void CAnaliseVariancia::Classifica() {
             textos[static_cast<std::size_t>(r)].push_back(m_pTabela->GetCellValue(r, c));
         chaves.push_back(m_pTabela->GetCellValue(r, m_nColunaClassificada).utf8_string());
     }
-    const FuncaoComparacao compara =
-        m_nColunaClassificada == 0 ? FuncaoComparacao(ComparaTexto) : FuncaoComparacao(ComparaNumerico);
+    const FuncaoComparacao compara = m_nColunaClassificada == 0 ? FuncaoComparacao(ComparaTexto)
+                                                                : FuncaoComparacao(ComparaNumerico);
     const std::vector<int> ordem = OrdemClassificacao(chaves, compara, m_bCrescente);
     for (int r = 0; r < linhas; ++r)
         for (int c = 0; c < colunas; ++c)
             m_pTabela->SetCellValue(
-                r, c, textos[static_cast<std::size_t>(ordem[static_cast<std::size_t>(r)])]
-                            [static_cast<std::size_t>(c)]);
+                r, c,
+                textos[static_cast<std::size_t>(ordem[static_cast<std::size_t>(r)])]
+                      [static_cast<std::size_t>(c)]);
 }

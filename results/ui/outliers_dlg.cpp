@@ -53,8 +53,7 @@ COutliersModelo::COutliersModelo(CQueltoDoc* doc, wxWindow* pai)
     SetSizerAndFit(s);
 
     for (int c = 0; c < 4; ++c)
-        m_pLista->AppendColumn(U(kColunas[c].titulo), kColunas[c].alinhamento,
-                               kColunas[c].largura);
+        m_pLista->AppendColumn(U(kColunas[c].titulo), kColunas[c].alinhamento, kColunas[c].largura);
     // Observations that cannot be loaded leave the list empty.
     if (!doc || (!doc->DadosCarregados() && !doc->CarregaDados())) return;
     const ListaOutliers o = CalculaOutliers(*doc->Cabecalho(), doc->Dados());

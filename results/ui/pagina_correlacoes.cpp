@@ -28,8 +28,8 @@ constexpr int MARGEM = 4;
 constexpr const char* TITULO = "Correlações Isoladas e com Influência";
 
 CGridModelo* NovaGrade(wxWindow* pai, int id, CQueltoDoc& doc) {
-    auto* g = new CGridModelo(pai, id, wxDefaultPosition, wxDefaultSize,
-                              wxWANTS_CHARS | wxBORDER_NONE);
+    auto* g =
+        new CGridModelo(pai, id, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS | wxBORDER_NONE);
     g->m_pDocumento = &doc;
     g->EnableEditing(false);
     g->DefineTabela(new CTabelaGradeTexto(1, 3), 1, 3);
@@ -64,12 +64,12 @@ CCorrelacoesView::CCorrelacoesView(wxWindow* pai, CQueltoDoc& doc)
 
 const std::vector<int>& CCorrelacoesView::Repassados() const {
     static const std::vector<int> ids = {
-        cmd::CALCULAR,         cmd::EQUACAO,          cmd::OUTLIERS,
-        cmd::PROJETAR,         cmd::RESIDUOS,         cmd::RESULTADOS,
-        cmd::EDITAR_DADOS,     cmd::OPERAR_DADOS,     cmd::RECONSIDERAR_DADOS,
-        cmd::ALTERAR_NOME,     cmd::EXCLUIR_VARIAVEL, cmd::INCLUIR_VARIAVEL,
-        cmd::OPERAR_VARIAVEL,  cmd::TERMO_DEPENDENTE, cmd::HABILITAR_VARIAVEIS,
-        cmd::ADERENCIA,        cmd::GRAFICO_VARIAVEIS, cmd::EXIBIR_VARIAVEIS,
+        cmd::CALCULAR,        cmd::EQUACAO,           cmd::OUTLIERS,
+        cmd::PROJETAR,        cmd::RESIDUOS,          cmd::RESULTADOS,
+        cmd::EDITAR_DADOS,    cmd::OPERAR_DADOS,      cmd::RECONSIDERAR_DADOS,
+        cmd::ALTERAR_NOME,    cmd::EXCLUIR_VARIAVEL,  cmd::INCLUIR_VARIAVEL,
+        cmd::OPERAR_VARIAVEL, cmd::TERMO_DEPENDENTE,  cmd::HABILITAR_VARIAVEIS,
+        cmd::ADERENCIA,       cmd::GRAFICO_VARIAVEIS, cmd::EXIBIR_VARIAVEIS,
         cmd::PROPRIEDADES};
     return ids;
 }
@@ -187,8 +187,9 @@ void CCorrelacoesView::PreencheGraficos() {
                 grade->DefineFormatoCelula(i + 1, 0, f);
             }
     }
-    const std::pair<CTChart*, int> graficos[2] = {{m_pGraficoIsoladas, GRAF_CORRELACOES_ISOLADAS},
-                                                  {m_pGraficoParciais, GRAF_CORRELACOES_INFLUENCIA}};
+    const std::pair<CTChart*, int> graficos[2] = {
+        {m_pGraficoIsoladas, GRAF_CORRELACOES_ISOLADAS},
+        {m_pGraficoParciais, GRAF_CORRELACOES_INFLUENCIA}};
     for (const auto& [grafico, tipo] : graficos) {
         grafico->Titulo().tamanhoFonte = 8;
         grafico->Titulo().cor = CorDoEstilo(EstiloDoTipo(tipo).crTitulo);

@@ -55,11 +55,11 @@ CDistFrequencia::CDistFrequencia(wxWindow* pai, CQueltoDoc& doc)
     for (const Coluna& c : kColunas)
         m_pTabela->AppendColumn(U(c.titulo), c.alinhamento, c.largura);
     m_pGrafico = new CTChart(this, ID_GRAFICO);
-    m_pGiroVariavel = new wxSpinButton(this, ID_GIRO_VARIAVEL, wxDefaultPosition, wxDefaultSize,
-                                       wxSP_VERTICAL);
+    m_pGiroVariavel =
+        new wxSpinButton(this, ID_GIRO_VARIAVEL, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
     m_pGiroVariavel->SetToolTip(U("Altera a Variável"));
-    m_pGiroClasses = new wxSpinButton(this, ID_GIRO_CLASSES, wxDefaultPosition, wxDefaultSize,
-                                      wxSP_VERTICAL);
+    m_pGiroClasses =
+        new wxSpinButton(this, ID_GIRO_CLASSES, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
     m_pGiroClasses->SetToolTip(U("Quant. de Classes"));
     m_pGiroClasses->SetRange(MIN_CLASSES_FREQUENCIA, MAX_CLASSES_FREQUENCIA);
     PreparaGrafico();
@@ -89,14 +89,16 @@ void CDistFrequencia::PreparaGrafico() {
 }
 
 const std::vector<int>& CDistFrequencia::Repassados() const {
-    static const std::vector<int> ids = {
-        cmd::CALCULAR,         cmd::CORRELACOES,      cmd::EQUACAO,
-        cmd::OUTLIERS,         cmd::PROJETAR,         cmd::RESIDUOS,
-        cmd::RESULTADOS,       cmd::EDITAR_DADOS,     cmd::OPERAR_DADOS,
-        cmd::RECONSIDERAR_DADOS, cmd::ALTERAR_NOME,   cmd::EXCLUIR_VARIAVEL,
-        cmd::INCLUIR_VARIAVEL, cmd::OPERAR_VARIAVEL,  cmd::TERMO_DEPENDENTE,
-        cmd::HABILITAR_VARIAVEIS, cmd::GRAFICO_VARIAVEIS, cmd::EXIBIR_VARIAVEIS,
-        cmd::PROPRIEDADES};
+    static const std::vector<int> ids = {cmd::CALCULAR,          cmd::CORRELACOES,
+                                         cmd::EQUACAO,           cmd::OUTLIERS,
+                                         cmd::PROJETAR,          cmd::RESIDUOS,
+                                         cmd::RESULTADOS,        cmd::EDITAR_DADOS,
+                                         cmd::OPERAR_DADOS,      cmd::RECONSIDERAR_DADOS,
+                                         cmd::ALTERAR_NOME,      cmd::EXCLUIR_VARIAVEL,
+                                         cmd::INCLUIR_VARIAVEL,  cmd::OPERAR_VARIAVEL,
+                                         cmd::TERMO_DEPENDENTE,  cmd::HABILITAR_VARIAVEIS,
+                                         cmd::GRAFICO_VARIAVEIS, cmd::EXIBIR_VARIAVEIS,
+                                         cmd::PROPRIEDADES};
     return ids;
 }
 
@@ -179,8 +181,8 @@ void CDistFrequencia::CalculaClasses() {
     m_dist = CalculaDistFrequencia(cab, m_registros, m_nVariavelDistribuicao);
     // The down arrow goes to the next variable: the spin counts the variables backwards.
     m_pGiroVariavel->SetValue(std::max(1, m_nVariaveis - m_nVariavelDistribuicao));
-    m_pGiroClasses->SetValue(std::clamp(m_dist.nClasses, MIN_CLASSES_FREQUENCIA,
-                                        MAX_CLASSES_FREQUENCIA));
+    m_pGiroClasses->SetValue(
+        std::clamp(m_dist.nClasses, MIN_CLASSES_FREQUENCIA, MAX_CLASSES_FREQUENCIA));
     m_pTabela->Freeze();
     m_pTabela->DeleteAllItems();
     for (std::size_t i = 0; i < m_dist.linhas.size(); ++i) {

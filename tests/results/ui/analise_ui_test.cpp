@@ -56,17 +56,6 @@ protected:
     CQueltoDoc* Doc() {
         return dynamic_cast<CQueltoDoc*>(programa->Gerente()->GetCurrentDocument());
     }
-    static bool Habilitado(wxWindow* janela, int id) {
-        wxUpdateUIEvent e(IdWx(id));
-        e.SetEventObject(janela);
-        janela->ProcessWindowEvent(e);
-        return e.GetSetEnabled() && e.GetEnabled();
-    }
-    static void EnviaMenu(wxWindow* janela, int id) {
-        wxCommandEvent e(wxEVT_MENU, IdWx(id));
-        e.SetEventObject(janela);
-        janela->ProcessWindowEvent(e);
-    }
     static void ClicaCabecalho(wxGrid* g, int col, wxEventType tipo) {
         wxGridEvent e(g->GetId(), tipo, g, -1, col);
         g->ProcessWindowEvent(e);
@@ -86,11 +75,13 @@ TEST_F(Analise, VarianceDialogShowsRsTableAndSortsByHeadingClicks) {
         std::array<Linha, 3> linhas;
     };
     const Caso casos[] = {
-        {"cars", ModeloCars,
+        {"cars",
+         ModeloCars,
          {{{"Explicada", "21185", "1", "21185,4589", "89,57"},
            {"Não Explicada", "11354", "48", "236,5317", ""},
            {"Total", "32539", "49", "", ""}}}},
-        {"mtcars", ModeloMtcars,
+        {"mtcars",
+         ModeloMtcars,
          {{{"Explicada", "931", "2", "465,4997", "69,21"},
            {"Não Explicada", "195", "29", "6,7258", ""},
            {"Total", "1126", "31", "", ""}}}},
@@ -199,7 +190,8 @@ TEST_F(Analise, OutliersDialogListsRsObservationsAndClosesTheResultWindows) {
             EXPECT_EQ(l->GetColumnCount(), 4);
             for (int i = 0; i < 3; ++i) {
                 const double r = residuos[static_cast<std::size_t>(i)];
-                EXPECT_EQ(l->GetItemText(i, 0).utf8_string(), caso.numeros[static_cast<std::size_t>(i)]);
+                EXPECT_EQ(l->GetItemText(i, 0).utf8_string(),
+                          caso.numeros[static_cast<std::size_t>(i)]);
                 EXPECT_EQ(l->GetItemText(i, 2).utf8_string(), FormataNumero(r, 8));
                 EXPECT_EQ(l->GetItemText(i, 3).utf8_string(), FormataNumero(r / sigma, 2));
             }
@@ -232,9 +224,9 @@ constexpr int kParciais[5][5] = {{-100, 10, 68, 57, -57},
                                  {-57, -22, 5, 22, -100}};
 
 ModeloRegressao ModeloCincoVariaveis() {
-    return ModeloRegressao("mtcars.csv", {"wt", "hp", "disp", "qsec", "mpg"}, {3, 0, 1, 2, 1},
-                           AjusteR{{30.0, -3.0, 0.0, 0.0, 0.5}, 2.5, 0.83,
-                                   std::vector<double>(32, 0.0)});
+    return ModeloRegressao(
+        "mtcars.csv", {"wt", "hp", "disp", "qsec", "mpg"}, {3, 0, 1, 2, 1},
+        AjusteR{{30.0, -3.0, 0.0, 0.0, 0.5}, 2.5, 0.83, std::vector<double>(32, 0.0)});
 }
 
 class Correlacoes : public Analise {

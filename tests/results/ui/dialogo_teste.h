@@ -1,4 +1,5 @@
-// Answers the modal dialogs a test opens through the program's commands.
+// What the result-window tests do in the running program: a window's command as its menu
+// sends it and its state as the menu shows it, and answers to the modal dialogs they open.
 #pragma once
 
 #include "tests/shell/programa_teste.h"
@@ -34,3 +35,17 @@ template <typename T> T* Controle(wxDialog* d, int id) {
     return c;
 }
 
+// The command's state as the window's menu shows it at idle time.
+inline bool Habilitado(wxWindow* janela, int id) {
+    wxUpdateUIEvent e(IdWx(id));
+    e.SetEventObject(janela);
+    janela->ProcessWindowEvent(e);
+    return e.GetSetEnabled() && e.GetEnabled();
+}
+
+// The command as the window's menu sends it.
+inline void EnviaMenu(wxWindow* janela, int id) {
+    wxCommandEvent e(wxEVT_MENU, IdWx(id));
+    e.SetEventObject(janela);
+    janela->ProcessWindowEvent(e);
+}

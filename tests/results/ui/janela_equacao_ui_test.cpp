@@ -16,6 +16,7 @@
 #include "shell/controles/ids_comando.h"
 #include "tests/comum/pdf_teste.h"
 #include "tests/results/modelo_regressao.h"
+#include "tests/results/ui/dialogo_teste.h"
 #include "tests/shell/programa_teste.h"
 
 #include <wx/listctrl.h>
@@ -106,17 +107,6 @@ protected:
         ASSERT_NE(Janela(), nullptr);
     }
 
-    static bool Habilitado(wxWindow* janela, int id) {
-        wxUpdateUIEvent e(IdWx(id));
-        e.SetEventObject(janela);
-        janela->ProcessWindowEvent(e);
-        return e.GetSetEnabled() && e.GetEnabled();
-    }
-    static void EnviaMenu(wxWindow* janela, int id) {
-        wxCommandEvent e(wxEVT_MENU, IdWx(id));
-        e.SetEventObject(janela);
-        janela->ProcessWindowEvent(e);
-    }
     static std::string Celula(wxListCtrl* t, int linha, int coluna) {
         return t->GetItemText(linha, coluna).utf8_string();
     }
