@@ -93,9 +93,13 @@ void ContextoImpressao::IniciaPagina(const std::string& titulo, const wxFont& fo
 
 void ContextoImpressao::Grafico(CTChart& grafico, int y, const EstiloGrafico& estilo) {
     const int largura = MultiplicaDivide(LARGURA_GRAFICO_TWIPS, dispositivo.dpiX, 1440);
-    const int altura = MultiplicaDivide(ALTURA_GRAFICO_TWIPS, dispositivo.dpiY, 1440);
+    const int altura = AlturaGrafico();
     const wxRect r(area.esquerda + (Largura() - largura) / 2, y, largura, altura);
     grafico.Imprime(dc, r, estilo, dispositivo.dpiY / 72.0);
+}
+
+int ContextoImpressao::AlturaGrafico() const {
+    return MultiplicaDivide(ALTURA_GRAFICO_TWIPS, dispositivo.dpiY, 1440);
 }
 
 int ContextoImpressao::PreparaGrade(CGridModelo& grade) {

@@ -55,6 +55,8 @@ public:
     // A chart of 5,102 × 3,401 twips centred on the printing width, its top at y; its
     // panel gradient follows the style's grey-tone printing switch for the drawing.
     void Grafico(CTChart& grafico, int y, const EstiloGrafico& estilo);
+    // The printed chart's height in page pixels.
+    int AlturaGrafico() const;
     // Pages printed by a model grid (with its own page header and footer): its page count
     // on this device, and one of its pages (1-based).
     int PreparaGrade(CGridModelo& grade);

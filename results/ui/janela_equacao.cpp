@@ -36,4 +36,5 @@ void RegistraJanelasResultados() {
     RegistraJanelaResultado(SlotJanela::Residuos, [](CQueltoDoc& doc, wxWindow* principal) {
         return AbreJanelaResiduos(doc, principal);
     });
+    RegistraJanelasAnalise();
 }

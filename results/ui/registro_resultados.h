@@ -2,3 +2,7 @@
 #pragma once
 
 void RegistraJanelasResultados();
+
+// The analysis of variance and outliers dialogs, the correlations and the frequency
+// distribution windows (called by RegistraJanelasResultados).
+void RegistraJanelasAnalise();

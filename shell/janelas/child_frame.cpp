@@ -43,8 +43,6 @@ wxString U(std::string_view s) { return wxString::FromUTF8(s.data(), s.size()); 
 bool SemJanela(int id) {
     switch (id) {
     case cmd::TREINAMENTO_RNA:  // options 229 and progress 230 of the network
-    case cmd::ANALISE_VARIANCIA: // dialog 199
-    case cmd::OUTLIERS:          // dialog 210
     case cmd::RESULTADOS:        // the report editor
     case cmd::K_MEDIAS:
         return true;
@@ -249,12 +247,26 @@ ResultadoChamada CChildFrame::ChamaBiblioteca(BibliotecaQlt biblioteca, int ordi
 bool CChildFrame::ComandoDisponivel(int id) {
     if (id == cmd::MODELOS)
         return static_cast<bool>(DialogoEscolhaEquacao());
+    if (id == cmd::ANALISE_VARIANCIA)
+        return static_cast<bool>(DialogoAnaliseVariancia());
+    if (id == cmd::OUTLIERS)
+        return static_cast<bool>(DialogoOutliers());
     return !SemJanela(id);
 }
 
 bool CChildFrame::EscolheEquacao() {
     auto& f = DialogoEscolhaEquacao();
     return f && f(*Documento(), this);
+}
+
+void CChildFrame::AnaliseVariancia() {
+    if (auto& f = DialogoAnaliseVariancia())
+        f(*Documento(), this);
+}
+
+void CChildFrame::Outliers() {
+    if (auto& f = DialogoOutliers())
+        f(*Documento(), this);
 }
 
 bool CChildFrame::TermoDependente() {

@@ -58,6 +58,8 @@ public:
     ResultadoChamada ChamaBiblioteca(BibliotecaQlt biblioteca, int ordinal) override;
     bool ComandoDisponivel(int id) override;
     bool EscolheEquacao() override;
+    void AnaliseVariancia() override;
+    void Outliers() override;
     bool TermoDependente() override;
     void ReconsiderarVariaveis() override;
     void AlterarNomes() override;

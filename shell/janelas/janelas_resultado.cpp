@@ -30,6 +30,11 @@ std::function<void(CQueltoDoc&, wxWindow*)>& DialogoAnaliseVariancia() {
     return f;
 }
 
+std::function<void(CQueltoDoc&, wxWindow*)>& DialogoOutliers() {
+    static std::function<void(CQueltoDoc&, wxWindow*)> f;
+    return f;
+}
+
 wxWindow*& SlotDoDocumento(CQueltoDoc& doc, SlotJanela slot) {
     switch (slot) {
     case SlotJanela::DistFrequencia: return doc.m_pJanelaDistFrequencia;

@@ -23,9 +23,11 @@ const FabricaJanela* JanelaResultado(SlotJanela slot);
 // it: refuses a locked model, runs dialog 219, and when the choice changed saves the model
 // and sends update hint 3; true then. Empty while the results subsystem has not provided it.
 std::function<bool(CQueltoDoc& doc, wxWindow* pai)>& DialogoEscolhaEquacao();
-// Dialog 199, the analysis of variance, shown modally. Empty while the results subsystem
-// has not provided it (the summary pane then has no button on "F Calculado").
+// The model dialogs of the analysis of variance (199; also opened by the summary pane's
+// "F Calculado", which has no button while it is empty) and of the outliers (210), modal,
+// for the document. Empty while the results subsystem has not provided them.
 std::function<void(CQueltoDoc& doc, wxWindow* pai)>& DialogoAnaliseVariancia();
+std::function<void(CQueltoDoc& doc, wxWindow* pai)>& DialogoOutliers();
 
 // The document's slot of a result window.
 wxWindow*& SlotDoDocumento(CQueltoDoc& doc, SlotJanela slot);

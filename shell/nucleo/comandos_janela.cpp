@@ -135,6 +135,14 @@ bool ComandosJanela::Executa(int id) {
     case cmd::DESPROTEGER:
         Desprotege();
         break;
+    case cmd::ANALISE_VARIANCIA:
+        m_janela.AnaliseVariancia();
+        break;
+    case cmd::OUTLIERS:
+        // The result windows close once the dialog is gone.
+        m_janela.Outliers();
+        m_janela.FechaJanelasResultado();
+        break;
     case cmd::TIPOLOGIAS:
         m_janela.Tipologias();
         break;

@@ -53,6 +53,8 @@ public:
     // Dialogs and tools; Disponivel tells which of them the program has.
     virtual bool ComandoDisponivel(int id) = 0;
     virtual bool EscolheEquacao() = 0;        // 219: saved, hint 3 and true when changed
+    virtual void AnaliseVariancia() = 0;      // 199
+    virtual void Outliers() = 0;              // 210
     virtual bool TermoDependente() = 0;       // 223: true on OK
     virtual void ReconsiderarVariaveis() = 0; // 232
     virtual void AlterarNomes() = 0;          // 179

@@ -400,3 +400,25 @@ TEST(ConfigurarPagina, OpensItsDialogWithoutGuardsEvenOnALockedModifiedModel) {
     EXPECT_EQ(j.passos, Passos{"212"}); // no question, and the data window stays open
     EXPECT_TRUE(j.mensagens.empty());
 }
+
+TEST(AnaliseOutliers, DialogsRunWithoutGuardsAndOnlyTheOutliersCloseTheWindowsAfter) {
+    JanelaFalsa j;
+    j.Cab().nCalculado = 1;
+    Bloqueia(j.Cab()); // neither dialog changes the model: a locked model shows them too
+    j.bModificado = true;
+    ComandosJanela c(j);
+    EXPECT_TRUE(c.Executa(cmd::ANALISE_VARIANCIA));
+    EXPECT_EQ(j.passos, Passos{"199"});
+    EXPECT_FALSE(c.Habilitado(cmd::OUTLIERS)); // no outliers in the chosen equation
+    j.passos.clear();
+    j.Cab().nOutliers[0] = 2;
+    j.abertas = {SlotJanela::Equacao};
+    EXPECT_TRUE(c.Executa(cmd::OUTLIERS));
+    EXPECT_EQ(j.passos, (Passos{"210", "fecha"}));
+    EXPECT_TRUE(j.abertas.empty());
+    EXPECT_TRUE(j.perguntas.empty());
+    // Without the dialogs (the results subsystem absent) both stay disabled.
+    j.indisponiveis = {cmd::ANALISE_VARIANCIA, cmd::OUTLIERS};
+    EXPECT_FALSE(c.Habilitado(cmd::ANALISE_VARIANCIA));
+    EXPECT_FALSE(c.Habilitado(cmd::OUTLIERS));
+}

@@ -119,6 +119,8 @@ public:
         passos.push_back("219");
         return bOkDialogo;
     }
+    void AnaliseVariancia() override { passos.push_back("199"); }
+    void Outliers() override { passos.push_back("210"); }
     bool TermoDependente() override {
         passos.push_back("223");
         return bOkDialogo;

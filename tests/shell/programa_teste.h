@@ -129,6 +129,8 @@ struct ProgramaBase : ::testing::Test {
         EncerraPrograma(programa);
         CQueltoDoc::DefineServicos({});
         DialogoEscolhaEquacao() = nullptr;
+        DialogoAnaliseVariancia() = nullptr;
+        DialogoOutliers() = nullptr;
         ::unsetenv("XDG_RUNTIME_DIR");
     }
     CChildFrame* JanelaModelo() {

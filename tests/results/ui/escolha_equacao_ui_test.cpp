@@ -17,6 +17,7 @@
 #include "results/ui/escolha_equacao.h"
 #include "results/ui/resultados_linear.h"
 #include "tests/results/oraculo_r.h"
+#include "tests/results/ui/dialogo_teste.h"
 #include "tests/shell/programa_teste.h"
 
 #include <wx/choice.h>
@@ -64,33 +65,6 @@ public:
     }
     bool OnClose(bool) override { return true; }
 };
-
-// Runs acao on the modal dialog with the title as soon as it shows (once).
-class AoAbrir {
-public:
-    AoAbrir(const wxString& titulo, std::function<void(wxDialog*)> acao) {
-        m_timer.Bind(wxEVT_TIMER, [this, titulo, acao](wxTimerEvent&) {
-            if (wxDialog* d = DialogoModal(titulo)) {
-                m_timer.Stop();
-                abriu = true;
-                acao(d);
-                if (d->IsModal()) // never leave it open
-                    d->EndModal(wxID_CANCEL);
-            }
-        });
-        m_timer.Start(30);
-    }
-    bool abriu = false;
-
-private:
-    wxTimer m_timer;
-};
-
-template <typename T> T* Controle(wxDialog* d, int id) {
-    T* c = dynamic_cast<T*>(d->FindWindow(id));
-    EXPECT_NE(c, nullptr) << id;
-    return c;
-}
 
 void EscolheLinha(wxChoice* combo, int linha) {
     combo->SetSelection(linha);

@@ -17,6 +17,7 @@
 #include "tests/comum/pdf_teste.h"
 #include "tests/results/ui/menu_teste.h"
 #include "tests/results/modelo_regressao.h"
+#include "tests/results/ui/dialogo_teste.h"
 #include "tests/shell/programa_teste.h"
 
 #include <wx/listctrl.h>
