@@ -25,6 +25,11 @@ std::function<bool(CQueltoDoc&, wxWindow*)>& DialogoEscolhaEquacao() {
     return f;
 }
 
+DialogosTreinamentoRNA& DialogosRNA() {
+    static DialogosTreinamentoRNA d;
+    return d;
+}
+
 wxWindow*& SlotDoDocumento(CQueltoDoc& doc, SlotJanela slot) {
     switch (slot) {
     case SlotJanela::DistFrequencia: return doc.m_pJanelaDistFrequencia;
