@@ -1,8 +1,10 @@
 #include "network/ui/registro_rede.h"
 
 #include "model/ui/quelto_doc.h"
+#include "network/ui/equacao_rna.h"
 #include "network/ui/rna_msg.h"
 #include "network/ui/treinamento_rna_dlg.h"
+#include "results/ui/pagina_equacao.h"
 #include "shell/janelas/janelas_resultado.h"
 
 namespace {
@@ -23,6 +25,7 @@ private:
 } // namespace
 
 void RegistraJanelasRede() {
+    PaginaEquacaoRNA() = CriaPaginaEquacaoRNA;
     DialogosRNA().opcoes = [](CQueltoDoc&, CabecalhoModelo& copia, wxWindow* pai) {
         CTreinamentoRNADlg dlg(pai, copia);
         return dlg.ShowModal() == wxID_OK;
