@@ -13,7 +13,10 @@ namespace {
 class ProgressoJanela : public ProgressoTreinamento {
 public:
     explicit ProgressoJanela(CRNAMsg* dlg) : m_pDlg(dlg) {}
-    ~ProgressoJanela() override { m_pDlg->Destroy(); }
+    ~ProgressoJanela() override {
+        m_pDlg->EncerraAtendimento();
+        m_pDlg->Destroy();
+    }
     void AtualizaTreinamento(CabecalhoModelo& cab, bool bFimEpoca) override {
         m_pDlg->AtualizaTreinamento(cab, bFimEpoca);
     }

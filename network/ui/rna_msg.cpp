@@ -135,6 +135,10 @@ void CRNAMsg::Mostra(CabecalhoModelo& cab) {
         m_pGraficos[1]->AcrescentaPonto(cab.dErroValidacao);
 }
 
+void CRNAMsg::EncerraAtendimento() {
+    m_pDesabilitador.reset();
+}
+
 void CRNAMsg::Atende(bool bFimEpoca) {
     // GTK cannot run one window's events only: the other windows are disabled while the
     // loop runs, and user input and drawing are handled at every epoch's end and otherwise

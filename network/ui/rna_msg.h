@@ -31,6 +31,9 @@ public:
     static constexpr int ID_GRAFICO_VALIDACAO = 1104;
 
     void AtualizaTreinamento(CabecalhoModelo& cab, bool bFimEpoca) override;
+    // The run is over: the other windows take input again (before the dialog goes away,
+    // which waits for idle time).
+    void EncerraAtendimento();
 
     wxTextCtrl* Campo(int id) const;
     CGraficoRolante* Grafico(int i) const { return m_pGraficos[i]; }

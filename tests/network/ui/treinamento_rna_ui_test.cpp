@@ -211,6 +211,12 @@ TEST_F(TreinamentoRNA, SeededTrainingShowsFreezesStopsAndSavesTheNetwork) {
                                                                 texto(CRNAMsg::ID_TREINAMENTO)}));
                 Marca(dlg->Congelar(), false);
             }
+            if (cab.nEpocas == 10) { // only "Finalizar" stops the run
+                dlg->Close();
+                PressionaTecla(dlg, WXK_ESCAPE);
+                EXPECT_TRUE(dlg->IsShown());
+                EXPECT_EQ(cab.bTreinando, 1);
+            }
             if (cab.nEpocas == 21) EXPECT_EQ(texto(CRNAMsg::ID_CONTADOR), "21");
             if (cab.nEpocas == 30) {
                 EXPECT_TRUE(dlg->IsShown());
@@ -222,7 +228,8 @@ TEST_F(TreinamentoRNA, SeededTrainingShowsFreezesStopsAndSavesTheNetwork) {
         return std::unique_ptr<ProgressoTreinamento>(std::move(r));
     };
     ComOpcoes([](CTreinamentoRNADlg& d) { Clica(d.BotaoIniciar()); });
-    EXPECT_EQ(chamadasDepois, 0); // the loop stopped at once
+    EXPECT_EQ(chamadasDepois, 0);                    // the loop stopped at once
+    EXPECT_TRUE(programa->Principal()->IsEnabled()); // input again, before idle time
     EXPECT_TRUE(avisos.mensagens.empty());
     ProcessaPendentes();
     for (wxWindow* w : wxTopLevelWindows)
