@@ -16,6 +16,8 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
+#include <algorithm>
+
 namespace {
 
 std::string Texto(const wxTextCtrl* campo) {
@@ -93,6 +95,11 @@ CTreinamentoRNADlg::CTreinamentoRNADlg(wxWindow* pai, CabecalhoModelo& cab)
     m_pFechar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
     m_pIniciarPesos->Bind(wxEVT_CHECKBOX, &CTreinamentoRNADlg::AoIniciarPesos, this);
     m_pGiro->Bind(wxEVT_SPIN, &CTreinamentoRNADlg::AoGiro, this);
+    // The spin follows what is typed in its buddy.
+    m_pNeuronios->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+        m_pGiro->SetValue(
+            std::clamp(LeInteiroOpcoes(Texto(m_pNeuronios)), m_pGiro->GetMin(), m_pGiro->GetMax()));
+    });
     Inicia();
     CentreOnParent();
 }

@@ -152,6 +152,14 @@ TEST_F(TreinamentoRNA, ATrainedNetworkLocksTheNeuronsUntilRandomWeightsAreTicked
         Marca(d.IniciarPesos(), true);
         EXPECT_TRUE(neuronios->IsEnabled());
         EXPECT_TRUE(d.Giro()->IsEnabled());
+        // The edit and its spin follow each other.
+        neuronios->SetValue("20");
+        EXPECT_EQ(d.Giro()->GetValue(), 20);
+        wxSpinEvent giro(wxEVT_SPIN, CTreinamentoRNADlg::ID_GIRO);
+        giro.SetPosition(21);
+        giro.SetEventObject(d.Giro());
+        d.Giro()->ProcessWindowEvent(giro);
+        EXPECT_EQ(neuronios->GetValue(), "21");
         Clica(d.BotaoFechar());
     });
 }
