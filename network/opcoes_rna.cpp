@@ -110,3 +110,16 @@ ResultadoOpcoesRNA ConfirmaOpcoesRNA(CabecalhoModelo& cab, const ValoresOpcoesRN
     cab.nEpocas = valores.nEpocas;
     return r;
 }
+
+bool AjustaLimiteProgresso(double& limite, double erro, double tolerancia) {
+    bool bMudou = false;
+    if (erro > limite) {
+        limite = erro;
+        bMudou = true;
+    }
+    if (limite / 10.0 > erro && erro > tolerancia) {
+        limite /= 10.0;
+        bMudou = true;
+    }
+    return bMudou;
+}

@@ -73,3 +73,9 @@ struct ResultadoOpcoesRNA {
 // (nSaidasIniciar and nSaidas become 1).
 ResultadoOpcoesRNA ConfirmaOpcoesRNA(CabecalhoModelo& cab, const ValoresOpcoesRNA& valores,
                                      int nHabilitadas);
+
+// The upper limit of a progress chart's range after an epoch's error: raised to an error
+// above it, then dropped to a tenth of itself while that tenth is above the error and the
+// error is above the tolerance (once per epoch). True when the limit changed, so the range
+// is set again (lower limit the tolerance), which clears the plotted history.
+bool AjustaLimiteProgresso(double& limite, double erro, double tolerancia);

@@ -2,9 +2,11 @@
 
 #include "model/transformacoes.h"
 #include "model/matriz.h"
+#include "model/numeros.h"
 #include "results/formato.h"
 #include "results/variaveis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -20,11 +22,18 @@ struct Equacao {
     std::function<double(int, double)> direta;  // (position, value)
     std::function<double(double)> inversa;
     bool bSubstituiZero = true;
+    AvaliadorRede rede; // when set, the network's estimate on the raw values instead
 };
 
 // Y (transformed) at the reference values, with position v moved to x when v >= 0.
 double Estima(const Equacao& eq, const std::vector<double>& refT, int v, double xT) {
     const int k = static_cast<int>(eq.b.size());
+    if (eq.rede) {
+        std::vector<double> x(refT.begin(), refT.begin() + (k - 1));
+        if (v >= 0)
+            x[static_cast<std::size_t>(v)] = xT;
+        return eq.rede(x.data());
+    }
     double y = eq.b[k - 1];
     for (int j = 0; j < k - 1; ++j)
         y += eq.b[j] * (j == v ? xT : refT[j]);
@@ -98,6 +107,17 @@ ResultadoSensibilidade Calcula(const Equacao& eq, const std::vector<std::vector<
     }
     r.referencia[k - 1] = r.estimativaReferencia;
     return r;
+}
+
+// The first k values of the work records that are not disabled.
+std::vector<std::vector<double>> LinhasIncluidas(const CabecalhoModelo& compacto,
+                                                 const ListaTrabalho& registros, int k) {
+    std::vector<std::vector<double>> linhas;
+    const int n = NumeroRegistros(compacto, registros.size());
+    for (int r = 0; r < n; ++r)
+        if (registros[r] && registros[r]->bExcluido == 0)
+            linhas.emplace_back(registros[r]->dValores, registros[r]->dValores + k);
+    return linhas;
 }
 
 // Intercept and terms of the equation text, the same on both pages.
@@ -186,12 +206,7 @@ ResultadoSensibilidade CalculaSensibilidade(const CabecalhoModelo& compacto,
     const int codDep = compacto.nTransformacao[k - 1][e];
     const double pDep = compacto.dExpoente[k - 1][e];
     eq.inversa = [=](double y) { return InverteTransformacao(y, codDep, pDep); };
-    std::vector<std::vector<double>> linhas;
-    const int n = NumeroRegistros(compacto, registros.size());
-    for (int r = 0; r < n; ++r)
-        if (registros[r] && registros[r]->bExcluido == 0)
-            linhas.emplace_back(registros[r]->dValores, registros[r]->dValores + k);
-    return Calcula(eq, linhas);
+    return Calcula(eq, LinhasIncluidas(compacto, registros, k));
 }
 
 std::vector<LinhaEquacao> LinhasFuncaoEstimativa(const CabecalhoModelo& compacto,
@@ -224,6 +239,59 @@ TextoEquacao MontaTextoFuncaoEstimativa(const CabecalhoModelo& compacto) {
     default: break;
     }
     return {"Função Estimativa:\n\n", s};
+}
+
+ResultadoSensibilidade CalculaSensibilidadeRNA(const CabecalhoModelo& compacto,
+                                               const ListaTrabalho& registros,
+                                               const AvaliadorRede& avalia) {
+    const int k = static_cast<int>(IndicesHabilitadas(compacto).size());
+    if (k < 1)
+        return {};
+    Equacao eq;
+    eq.b.assign(static_cast<std::size_t>(k), 0.0);
+    eq.direta = [](int, double x) { return x; };
+    eq.inversa = [](double y) { return y; };
+    eq.bSubstituiZero = false;
+    eq.rede = avalia;
+    return Calcula(eq, LinhasIncluidas(compacto, registros, k));
+}
+
+std::vector<LinhaEquacao> LinhasSensibilidadeRNA(const CabecalhoModelo& compacto,
+                                                 const ResultadoSensibilidade& r) {
+    const int k = std::min<int>(static_cast<int>(IndicesHabilitadas(compacto).size()),
+                                r.nVariaveis);
+    std::vector<LinhaEquacao> linhas(static_cast<std::size_t>(std::max(k, 0)));
+    for (int i = 0; i < k; ++i) {
+        const bool ultima = i == k - 1;
+        auto& l = linhas[static_cast<std::size_t>(i)];
+        l.colunas[0] = NomeVariavel(compacto, i) + (r.doisValores[i] == '*' ? " *" : "");
+        l.colunas[1] = FormataValor("%8.4f", r.referencia[i]);
+        l.colunas[2] = ultima ? " " : FormataValor("%8.2f", r.variacao[i]);
+        l.icone = -1;
+        l.bDestaque = !ultima && ((r.variacao[i] < 0 && compacto.nRelacao[i] == RELACAO_POSITIVA) ||
+                                  (r.variacao[i] > 0 && compacto.nRelacao[i] == RELACAO_NEGATIVA));
+    }
+    return linhas;
+}
+
+std::vector<std::vector<std::string>> TabelaPesosRNA(const CabecalhoModelo& compacto) {
+    const int k = static_cast<int>(IndicesHabilitadas(compacto).size());
+    const int h = std::clamp(compacto.nNeuroniosOcultos, 0, MAX_NEURONIOS_OCULTOS);
+    std::vector<std::vector<std::string>> t;
+    if (k < 1)
+        return t;
+    for (int n = 0; n < h; ++n) {
+        std::vector<std::string> linha{std::to_string(n + 1)};
+        for (int p = 0; p < k - 1; ++p)
+            linha.push_back(FormataNumero(compacto.dPesosOcultos[n][p], 10));
+        linha.push_back(FormataNumero(compacto.dPesosSaida[0][n + 1], 10));
+        t.push_back(std::move(linha));
+    }
+    std::vector<std::string> bias(static_cast<std::size_t>(k + 1));
+    bias[0] = "Bias";
+    bias[static_cast<std::size_t>(k)] = FormataNumero(compacto.dPesosSaida[0][0], 10);
+    t.push_back(std::move(bias));
+    return t;
 }
 
 ResultadoSensibilidade CalculaSensibilidadeRegressao(const CabecalhoModelo& cab,

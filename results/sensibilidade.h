@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/arquivo_modelo.h"
+#include "results/avaliador_rede.h"
 #include "results/grafico.h"
 
 #include <array>
@@ -54,6 +55,23 @@ ResultadoSensibilidade CalculaSensibilidadeRegressao(const CabecalhoModelo& cab,
 std::vector<LinhaEquacao> LinhasEquacaoRegressao(const CabecalhoModelo& cab,
                                                  const ResultadoSensibilidade& r);
 TextoEquacao MontaTextoEquacaoRegressao(const CabecalhoModelo& cab);
+
+// "Equação RNA": the same figures with the trained network's estimate (avalia, on the
+// raw values of the independents in compact order) in place of the equation; the
+// estimate at the reference values is taken as it is, 0 included. Without rows every
+// figure is "Erro".
+ResultadoSensibilidade CalculaSensibilidadeRNA(const CabecalhoModelo& compacto,
+                                               const ListaTrabalho& registros,
+                                               const AvaliadorRede& avalia);
+// Its list: name (" *" after a two-valued one), mean "%8.4f", change "%8.2f" (blank for
+// the dependent, whose mean is the estimate); red and bold where the change's sign
+// contradicts the variable's expected relation.
+std::vector<LinhaEquacao> LinhasSensibilidadeRNA(const CabecalhoModelo& compacto,
+                                                 const ResultadoSensibilidade& r);
+// The weights table: rows "1".."H" then "Bias"; after the row name one column per enabled
+// variable: the hidden weights of each input, and under the dependent the output weight
+// of the neuron (the output bias on the "Bias" row). 10 decimals.
+std::vector<std::vector<std::string>> TabelaPesosRNA(const CabecalhoModelo& compacto);
 
 // The function text as printed: every "\r\n" and "\t" removed.
 std::string TextoEquacaoImpressao(const TextoEquacao& t);

@@ -109,7 +109,7 @@ CPaginaEquacao::CPaginaEquacao(wxWindow* pai, CQueltoDoc& doc, bool bRegressao)
 
 CPaginaEquacao::~CPaginaEquacao() = default;
 
-const std::vector<int>& CPaginaEquacao::Repassados() const {
+const std::vector<int>& ComandosRepassadosEquacao() {
     static const std::vector<int> ids = {
         cmd::CALCULAR,        cmd::CORRELACOES,      cmd::OUTLIERS,
         cmd::PROJETAR,        cmd::RESIDUOS,         cmd::RESULTADOS,
@@ -118,6 +118,10 @@ const std::vector<int>& CPaginaEquacao::Repassados() const {
         cmd::OPERAR_VARIAVEL, cmd::TERMO_DEPENDENTE, cmd::HABILITAR_VARIAVEIS,
         cmd::ADERENCIA,       cmd::EXIBIR_VARIAVEIS, cmd::PROPRIEDADES};
     return ids;
+}
+
+const std::vector<int>& CPaginaEquacao::Repassados() const {
+    return ComandosRepassadosEquacao();
 }
 
 std::string CPaginaEquacao::Titulo() const {
@@ -295,7 +299,7 @@ void CPaginaEquacao::Copia() {
 
 // --- printout ---------------------------------------------------------------------------
 
-int CPaginaEquacao::Prepara(ContextoImpressao& c) {
+void FontesEquacao(ContextoImpressao& c) {
     c.fontes = {c.Fonte("Arial", 80),
                 c.Fonte("Arial", 100, true),
                 c.Fonte("Arial", 80, true),
@@ -304,6 +308,10 @@ int CPaginaEquacao::Prepara(ContextoImpressao& c) {
                 c.Fonte("Symbol", 100),
                 c.Fonte("Arial", 160, true, true)};
     c.Mede(c.fontes[3], c.fontes[0], 1.1);
+}
+
+int CPaginaEquacao::Prepara(ContextoImpressao& c) {
+    FontesEquacao(c);
     m_textoImpressao = m_texto.titulo + TextoEquacaoImpressao(m_texto);
     c.dc.SetFont(c.fontes[0]);
     m_alturaTexto = c.TextoQuebrado(m_textoImpressao, 0, false);

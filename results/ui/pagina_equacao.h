@@ -72,6 +72,13 @@ private:
     int m_alturaTexto = 0;
 };
 
+// The print fonts of the equation window's pages (Arial 8, 10 bold, 8 bold, 10, 10 bold,
+// Symbol 10, Arial 16 bold underlined) and the line height of Arial 10 × 1.1.
+void FontesEquacao(ContextoImpressao& c);
+
+// The model commands every page of the equation window passes on to the model window.
+const std::vector<int>& ComandosRepassadosEquacao();
+
 // The network page of the equation window ("Equação RNA"): provided by the network
 // windows; without it the window has two tabs.
 using FabricaPaginaRNA = std::function<CPaginaResultado*(wxWindow* pai, CQueltoDoc& doc)>;

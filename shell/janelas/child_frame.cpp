@@ -5,6 +5,7 @@
 #include "model/ui/digitar_senha_dlg.h"
 #include "model/ui/quelto_doc.h"
 #include "model/ui/tipologias_dlg.h"
+#include "network/treinamento_rna.h"
 #include "platform/color_grafico.h"
 #include "shell/app/objetos_biblioteca.h"
 #include "shell/controles/notificador_wx.h"
@@ -42,7 +43,6 @@ wxString U(std::string_view s) { return wxString::FromUTF8(s.data(), s.size()); 
 // Commands of other subsystems whose windows or dialogs this program does not have yet.
 bool SemJanela(int id) {
     switch (id) {
-    case cmd::TREINAMENTO_RNA:  // options 229 and progress 230 of the network
     case cmd::RESULTADOS:        // the report editor
     case cmd::K_MEDIAS:
         return true;
@@ -251,7 +251,17 @@ bool CChildFrame::ComandoDisponivel(int id) {
         return static_cast<bool>(DialogoAnaliseVariancia());
     if (id == cmd::OUTLIERS)
         return static_cast<bool>(DialogoOutliers());
+    if (id == cmd::TREINAMENTO_RNA)
+        return DialogosRNA().opcoes && DialogosRNA().progresso;
     return !SemJanela(id);
+}
+
+bool CChildFrame::OpcoesTreinamentoRNA(CabecalhoModelo& copia) {
+    return DialogosRNA().opcoes(*Documento(), copia, this);
+}
+
+std::unique_ptr<ProgressoTreinamento> CChildFrame::ProgressoTreinamentoRNA() {
+    return DialogosRNA().progresso(*Documento(), wxTheApp->GetTopWindow());
 }
 
 bool CChildFrame::EscolheEquacao() {

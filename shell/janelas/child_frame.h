@@ -73,6 +73,8 @@ public:
     void ConfiguraPagina() override;
     void AlternaCalculadora() override;
     void AlternaBarraCampos() override;
+    bool OpcoesTreinamentoRNA(CabecalhoModelo& copia) override;
+    std::unique_ptr<ProgressoTreinamento> ProgressoTreinamentoRNA() override;
 
 protected:
     bool TryBefore(wxEvent& e) override;

@@ -35,6 +35,11 @@ std::function<void(CQueltoDoc&, wxWindow*)>& DialogoOutliers() {
     return f;
 }
 
+DialogosTreinamentoRNA& DialogosRNA() {
+    static DialogosTreinamentoRNA d;
+    return d;
+}
+
 wxWindow*& SlotDoDocumento(CQueltoDoc& doc, SlotJanela slot) {
     switch (slot) {
     case SlotJanela::DistFrequencia: return doc.m_pJanelaDistFrequencia;

@@ -7,9 +7,12 @@
 #include "shell/nucleo/comandos_modelo.h"
 
 #include <functional>
+#include <memory>
 
 class CQueltoDoc;
 class wxWindow;
+class ProgressoTreinamento;
+struct CabecalhoModelo;
 
 // Creates the window of a slot for the document as a child of the main window and
 // returns it (it must clear its slot when it is destroyed; the model window also
@@ -28,6 +31,16 @@ std::function<bool(CQueltoDoc& doc, wxWindow* pai)>& DialogoEscolhaEquacao();
 // for the document. Empty while the results subsystem has not provided them.
 std::function<void(CQueltoDoc& doc, wxWindow* pai)>& DialogoAnaliseVariancia();
 std::function<void(CQueltoDoc& doc, wxWindow* pai)>& DialogoOutliers();
+
+// Command 32867's two dialogs, as the network windows provide them: the training options
+// (229) on a copy of the header, true on "Iniciar"; the progress dialog (230) of one run,
+// shown above the main window and destroyed when released. Empty while not provided.
+struct DialogosTreinamentoRNA {
+    std::function<bool(CQueltoDoc& doc, CabecalhoModelo& copia, wxWindow* pai)> opcoes;
+    std::function<std::unique_ptr<ProgressoTreinamento>(CQueltoDoc& doc, wxWindow* principal)>
+        progresso;
+};
+DialogosTreinamentoRNA& DialogosRNA();
 
 // The document's slot of a result window.
 wxWindow*& SlotDoDocumento(CQueltoDoc& doc, SlotJanela slot);

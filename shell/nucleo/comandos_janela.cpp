@@ -1,5 +1,7 @@
 #include "shell/nucleo/comandos_janela.h"
 
+#include "network/treinamento_arquivo.h"
+#include "network/treinamento_rna.h"
 #include "resources/textos.h"
 
 #include <cerrno>
@@ -142,6 +144,9 @@ bool ComandosJanela::Executa(int id) {
         // The result windows close once the dialog is gone.
         m_janela.Outliers();
         m_janela.FechaJanelasResultado();
+        break;
+    case cmd::TREINAMENTO_RNA:
+        TreinaRede();
         break;
     case cmd::TIPOLOGIAS:
         m_janela.Tipologias();
@@ -376,4 +381,28 @@ void ComandosJanela::Desprotege() {
                           IconeMensagem::Exclamacao) == RespostaPergunta::Sim)
         m_janela.Salva();
     m_janela.Atualiza(0);
+}
+
+void ComandosJanela::TreinaRede() {
+    if (!Protecao() || !Variaveis() || !Dados() || !PortaoGravacao())
+        return;
+    if (!m_janela.FechaJanelasResultado())
+        return;
+    // The options work on a copy: "Fechar" leaves the model as it was.
+    auto copia = std::make_unique<CabecalhoModelo>(*m_janela.Cabecalho());
+    if (!m_janela.OpcoesTreinamentoRNA(*copia))
+        return;
+    CabecalhoModelo& cab = *m_janela.Cabecalho();
+    cab = *copia;
+    m_janela.MarcaModificado();
+    bool bOk = false;
+    {
+        // The progress dialog is gone before any message, whatever the outcome.
+        std::unique_ptr<ProgressoTreinamento> progresso = m_janela.ProgressoTreinamentoRNA();
+        bOk = TreinaRNAArquivo(m_janela.Caminho(), cab, progresso.get(), nullptr);
+    }
+    if (bOk)
+        m_janela.Salva();
+    else
+        m_janela.Mensagem(tc::TREINAMENTO_FALHOU, IconeMensagem::Exclamacao);
 }

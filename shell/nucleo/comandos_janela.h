@@ -36,6 +36,7 @@ private:
     void Propriedades();
     void Exporta();
     void Desprotege();
+    void TreinaRede();
     bool ChamaBiblioteca(BibliotecaQlt biblioteca, int ordinal);
 
     InterfaceJanelaModelo& m_janela;

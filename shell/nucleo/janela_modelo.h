@@ -10,8 +10,11 @@
 #include "shell/nucleo/comandos_modelo.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+
+class ProgressoTreinamento;
 
 class InterfaceJanelaModelo : public Notificador {
 public:
@@ -74,4 +77,10 @@ public:
     virtual void ConfiguraPagina() = 0;
     virtual void AlternaCalculadora() = 0;
     virtual void AlternaBarraCampos() = 0;
+
+    // The network's training (32867)
+    // 229: the training options on a copy of the header; true on "Iniciar".
+    virtual bool OpcoesTreinamentoRNA(CabecalhoModelo& copia) = 0;
+    // 230: the progress dialog of one run, shown; releasing it destroys the dialog.
+    virtual std::unique_ptr<ProgressoTreinamento> ProgressoTreinamentoRNA() = 0;
 };

@@ -148,3 +148,24 @@ TEST(OpcoesRNA, IniciarStoresTheRateAtOnceAndTheRestOnlyWhenAllIsAccepted) {
     EXPECT_EQ(r.nMensagem, 340);
     EXPECT_EQ(cab->dTaxaAprendizagem, 0.3);
 }
+
+TEST(OpcoesRNA, ProgressChartLimitRisesToTheErrorAndDropsToATenth) {
+    struct Caso {
+        double limite, erro, tolerancia;
+        double esperado;
+        bool bMudou;
+    };
+    const Caso casos[] = {
+        {2.0, 1.5, 0.01, 2.0, false},   // inside the range
+        {2.0, 3.0, 0.01, 3.0, true},    // raised to the error
+        {2.0, 0.15, 0.01, 0.2, true},   // a tenth is above the error
+        {2.0, 0.2, 0.01, 2.0, false},   // a tenth equal to the error stays
+        {2.0, 0.001, 0.01, 2.0, false}, // at the tolerance no more drops
+        {2.0, 0.0001, 0.0, 0.2, true},  // one drop per epoch only
+    };
+    for (const Caso& c : casos) {
+        double limite = c.limite;
+        EXPECT_EQ(AjustaLimiteProgresso(limite, c.erro, c.tolerancia), c.bMudou) << c.erro;
+        EXPECT_DOUBLE_EQ(limite, c.esperado) << c.erro;
+    }
+}

@@ -120,7 +120,56 @@ def mostra(nome, r):
     print("err %.17g errv %.17g" % (r["err"], r["errv"]))
 
 
+# The network page of the equation window on mtcars (wt, am, hp -> mpg) with the weights the
+# test writes: W[h][k] = ((3h + 7k) % 11 - 5) / 10, V[j] = ((5j) % 9 - 4) / 10, sigmoid,
+# scale bounds wt 1..6, am -0.5..1.5, hp 0..400, mpg 5..40.
+def pesos_pagina(H, n):
+    W = [[((3 * h + 7 * k) % 11 - 5) / 10.0 for k in range(n + 1)] for h in range(H)]
+    V = [((5 * j) % 9 - 4) / 10.0 for j in range(H + 1)]
+    return W, V
+
+
+def sensibilidade():
+    import csv, os
+    caminho = os.path.join(os.path.dirname(__file__), "..", "fixtures", "mtcars.csv")
+    rows = [[float(r["wt"]), float(r["am"]), float(r["hp"]), float(r["mpg"])]
+            for r in csv.DictReader(open(caminho))]
+    H, n = 5, 3
+    W, V = pesos_pagina(H, n)
+    b = [(1.0, 6.0), (-0.5, 1.5), (0.0, 400.0), (5.0, 40.0)]
+
+    def est(raw):
+        x = [(raw[k] - b[k][0]) / (b[k][1] - b[k][0]) for k in range(n)]
+        _, y = direto(W, V, H, n, 2, 0, x)
+        return b[n][0] + (b[n][1] - b[n][0]) * y
+
+    N = len(rows)
+    ref = [sum(r[k] for r in rows) / N for k in range(n + 1)]
+    mn = [min(r[k] for r in rows) for k in range(n)]
+    mx = [max(r[k] for r in rows) for k in range(n)]
+    dois = [all(r[k] in (mn[k], mx[k]) for r in rows) for k in range(n)]
+    for k in range(n):
+        if dois[k]:
+            ref[k] = mn[k]
+    e = est(ref[:n])
+    print("== page: mean and change per variable (two-valued marked)")
+    for k in range(n):
+        sweep = []
+        for d in range(11):
+            x = mn[k] + d * 0.1 * (mx[k] - mn[k])
+            v = ref[:n]
+            v[k] = x
+            sweep.append(est(v))
+        v = ref[:n]
+        v[k] = mx[k] if dois[k] else ref[k] + (mx[k] - mn[k]) / 10
+        pct = (est(v) - e) / e * 100
+        print("%d dois=%d ref %.10f pct %.10f sweep0 %.10f sweep10 %.10f" %
+              (k, dois[k], ref[k], pct, sweep[0], sweep[10]))
+    print("estimate at the reference %.10f" % e)
+
+
 if __name__ == "__main__":
+    sensibilidade()
     estimativas()
     linhas = [[10.0, 2.0, 100.0], [25.0, 4.0, 180.0], [40.0, 3.0, 150.0]]
     val = [[30.0, 3.5, 170.0]]

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 
 namespace {
@@ -24,7 +25,8 @@ void Bloqueia(CabecalhoModelo& cab) {
 TEST(GuardasComandos, LockedModelShowsOnlyTheProtectionMessageEvenWhenModified) {
     for (int id : {cmd::CALCULAR, cmd::OPERAR_DADOS, cmd::EXCLUIR_VARIAVEL, cmd::INCLUIR_VARIAVEL,
                    cmd::OPERAR_VARIAVEL, cmd::RECONSIDERAR_DADOS, cmd::TERMO_DEPENDENTE,
-                   cmd::HABILITAR_VARIAVEIS, cmd::PROPRIEDADES, cmd::ALTERAR_NOME, cmd::MODELOS}) {
+                   cmd::HABILITAR_VARIAVEIS, cmd::PROPRIEDADES, cmd::ALTERAR_NOME, cmd::MODELOS,
+                   cmd::TREINAMENTO_RNA}) {
         JanelaFalsa j;
         Bloqueia(j.Cab());
         j.Cab().nDadosHabilitados = 9; // so that 32835 is enabled
@@ -421,4 +423,40 @@ TEST(AnaliseOutliers, DialogsRunWithoutGuardsAndOnlyTheOutliersCloseTheWindowsAf
     j.indisponiveis = {cmd::ANALISE_VARIANCIA, cmd::OUTLIERS};
     EXPECT_FALSE(c.Habilitado(cmd::ANALISE_VARIANCIA));
     EXPECT_FALSE(c.Habilitado(cmd::OUTLIERS));
+}
+
+TEST(TreinamentoRNA, DataGuardCountsTheEnabledVariables) {
+    JanelaFalsa j; // 3 enabled variables
+    j.Cab().nDadosHabilitados = 3;
+    ComandosJanela c(j);
+    c.Executa(cmd::TREINAMENTO_RNA);
+    EXPECT_EQ(j.mensagens, std::vector<std::string>{"Número de dados insuficiente !"});
+    EXPECT_EQ(j.passos, Passos{"mensagem"});
+    j.mensagens.clear();
+    j.passos.clear();
+    j.Cab().nDadosHabilitados = 4;
+    j.bOkDialogo = false;
+    c.Executa(cmd::TREINAMENTO_RNA);
+    EXPECT_EQ(j.passos, (Passos{"fecha", "229"}));
+}
+
+TEST(TreinamentoRNA, FecharWritesNothingAndLeavesTheModelUnmodified) {
+    JanelaFalsa j;
+    const CabecalhoModelo antes = j.Cab();
+    j.bOkDialogo = false;
+    ComandosJanela c(j);
+    c.Executa(cmd::TREINAMENTO_RNA);
+    EXPECT_FALSE(j.bModificado);
+    EXPECT_EQ(std::memcmp(&antes, &j.Cab(), sizeof antes), 0);
+}
+
+TEST(TreinamentoRNA, AFailedTrainingSpeaksAfterTheProgressDialogIsGone) {
+    JanelaFalsa j;
+    j.caminho = "/nao/existe/modelo.qlt"; // the training rows cannot be read
+    j.efeitoOpcoes = [](CabecalhoModelo& copia) { copia.nEpocas = 77; };
+    ComandosJanela c(j);
+    c.Executa(cmd::TREINAMENTO_RNA);
+    EXPECT_EQ(j.passos, (Passos{"fecha", "229", "modificado", "230", "230 destruido", "mensagem"}));
+    EXPECT_EQ(j.mensagens, std::vector<std::string>{"Não foi possível concluir o treinamento!"});
+    EXPECT_EQ(j.Cab().nEpocas, 77); // the accepted options reached the model
 }

@@ -3,6 +3,7 @@
 // commands did, in order.
 #pragma once
 
+#include "network/treinamento_rna.h"
 #include "shell/nucleo/comandos_janela.h"
 #include "tests/comum/modelo_sintetico.h"
 
@@ -157,4 +158,25 @@ public:
     void ConfiguraPagina() override { passos.push_back("212"); }
     void AlternaCalculadora() override { passos.push_back("calculadora"); }
     void AlternaBarraCampos() override { passos.push_back("campos"); }
+
+    // The network's training dialogs: what "Iniciar" writes into the copy, and the
+    // progress dialog's life in the steps.
+    std::function<void(CabecalhoModelo&)> efeitoOpcoes;
+    bool OpcoesTreinamentoRNA(CabecalhoModelo& copia) override {
+        passos.push_back("229");
+        if (bOkDialogo && efeitoOpcoes)
+            efeitoOpcoes(copia);
+        return bOkDialogo;
+    }
+    struct ProgressoFalso : ProgressoTreinamento {
+        std::vector<std::string>& passos;
+        explicit ProgressoFalso(std::vector<std::string>& p) : passos(p) {
+            passos.push_back("230");
+        }
+        ~ProgressoFalso() override { passos.push_back("230 destruido"); }
+        void AtualizaTreinamento(CabecalhoModelo&, bool) override {}
+    };
+    std::unique_ptr<ProgressoTreinamento> ProgressoTreinamentoRNA() override {
+        return std::make_unique<ProgressoFalso>(passos);
+    }
 };
