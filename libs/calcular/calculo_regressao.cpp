@@ -179,21 +179,9 @@ Avaliacao AvaliaCombinacao(TrabalhoCalculo& w, const int* cur, bool estimativa) 
             w.S[j][i] = w.S[i][j];
             w.M[i][j] = w.M[j][i] = w.S[i][j] - w.V[j] * w.V[i] / n;
         }
-    w.M2 = w.M;
 
-    Avaliacao a;
-    if (!ResolveSistema(w.M, k, w.b)) {
-        a.bSingular = true;
-        return a;
-    }
-    for (int p = 0; p < dep; ++p)
-        w.cab->dCoeficiente[p][e] = w.b[p];
-    double ssr = 0.0;
-    for (int i = 0; i < dep; ++i)
-        ssr += w.b[i] * w.M2[i][dep];
-    a.dPontuacao = std::sqrt(ssr / w.M2[dep][dep]);
-    w.cab->dCorrelacao[e] = a.dPontuacao;
-    if (!estimativa) return a;
+    Avaliacao a = ResolveCombinacao(w);
+    if (a.bSingular || !estimativa) return a;
 
     double somaBV = 0.0;
     for (int i = 0; i < dep; ++i)

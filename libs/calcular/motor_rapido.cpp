@@ -230,7 +230,7 @@ Avaliacao AvaliadorRapido::Avalia(const int* cur, Rascunho& r) const {
 }
 
 std::optional<Avaliacao> AvaliadorRapido::AvaliaTrabalho(const int* cur, TrabalhoCalculo& w) const {
-    const int k = w.k, n = w.n, dep = k - 1, e = w.e;
+    const int k = w.k, n = w.n, dep = k - 1;
     if (k != m_k || n != m_n) return std::nullopt;
     int col[MAX_VARIAVEIS];
     for (int p = 0; p < k; ++p) {
@@ -251,20 +251,7 @@ std::optional<Avaliacao> AvaliadorRapido::AvaliaTrabalho(const int* cur, Trabalh
     for (int i = 0; i < k; ++i)
         for (int j = 0; j <= i; ++j)
             w.M[i][j] = w.M[j][i] = Centrado(col[i], col[j]);
-    w.M2 = w.M;
-    Avaliacao a;
-    if (!ResolveSistema(w.M, k, w.b)) {
-        a.bSingular = true;
-        return a;
-    }
-    for (int p = 0; p < dep; ++p)
-        w.cab->dCoeficiente[p][e] = w.b[p];
-    double ssr = 0.0;
-    for (int i = 0; i < dep; ++i)
-        ssr += w.b[i] * w.M2[i][dep];
-    a.dPontuacao = std::sqrt(ssr / w.M2[dep][dep]);
-    w.cab->dCorrelacao[e] = a.dPontuacao;
-    return a;
+    return ResolveCombinacao(w);
 }
 
 namespace {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "libs/calcular/busca.h"
+#include "model/sistema_linear.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -51,3 +53,23 @@ struct TrabalhoCalculo : DadosPreparados {
 
     double& X(int i, int p) { return x[std::size_t(i) * k + p]; }
 };
+
+// Solves the combination's centred cross-products w.M (a copy kept in w.M2) and writes the
+// coefficients and the correlation of equation w.e; a singular system marks the evaluation.
+inline Avaliacao ResolveCombinacao(TrabalhoCalculo& w) {
+    const int k = w.k, dep = k - 1;
+    w.M2 = w.M;
+    Avaliacao a;
+    if (!ResolveSistema(w.M, k, w.b)) {
+        a.bSingular = true;
+        return a;
+    }
+    for (int p = 0; p < dep; ++p)
+        w.cab->dCoeficiente[p][w.e] = w.b[p];
+    double ssr = 0.0;
+    for (int i = 0; i < dep; ++i)
+        ssr += w.b[i] * w.M2[i][dep];
+    a.dPontuacao = std::sqrt(ssr / w.M2[dep][dep]);
+    w.cab->dCorrelacao[w.e] = a.dPontuacao;
+    return a;
+}
