@@ -2,11 +2,13 @@
 #include "platform/idioma.h"
 #include "results/ui/registro_resultados.h"
 #include "shell/app/quelto_app.h"
+#include "tools/ui/janela_projecao.h"
 
 wxIMPLEMENT_APP_NO_MAIN(CQueltoApp);
 
 int main(int argc, char** argv) {
     PreparaIdiomaAmbiente();
     RegistraJanelasResultados();
+    RegistraJanelasFerramentas();
     return wxEntry(argc, argv);
 }

@@ -1,0 +1,394 @@
+#include "model/cp1252.h"
+#include "model/numeros.h"
+#include "model/ui/quelto_doc.h"
+#include "network/rede_neural.h"
+#include "results/formato.h"
+#include "shell/data/notificador_janela.h"
+#include "shell/janelas/janelas_resultado.h"
+#include "tools/ui/janela_projecao.h"
+#include "tools/ui/paginas_projecao.h"
+
+#include <wx/propgrid/manager.h>
+#include <wx/propgrid/props.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include <cstring>
+
+namespace {
+
+wxString U(const std::string& s) {
+    return wxString::FromUTF8(s);
+}
+
+// The address items, their row fields and the characters each keeps.
+constexpr std::size_t kEnderecos = 5;
+const char* const kNomesEndereco[kEnderecos] = {"Endereço", "Complemento", "Bairro", "Municipio", "UF"};
+const std::size_t kLimitesEndereco[kEnderecos] = {50, 50, 30, 50, 2};
+
+char* CampoDoEndereco(RegistroAvaliando& r, std::size_t i) {
+    switch (i) {
+    case 0: return r.szEndereco;
+    case 1: return r.szComplemento;
+    case 2: return r.szBairro;
+    case 3: return r.szMunicipio;
+    default: return r.szUF;
+    }
+}
+
+// The five lines of the printed page's address and the variables' lines, then the results.
+class ImpressaoEstimativa : public PaginasImpressao {
+public:
+    explicit ImpressaoEstimativa(CProjetarFormView& form) : m_form(form) {}
+    std::vector<std::pair<int, std::string>> linhas; // font index, text
+    int Prepara(ContextoImpressao& c) override {
+        c.fontes = {c.Fonte("Tahoma", 85),      c.Fonte("Tahoma", 85, true),
+                    c.Fonte("Tahoma", 100),     c.Fonte("Tahoma", 100, true, true),
+                    c.Fonte("Symbol", 100),     c.Fonte("Tahoma", 160)};
+        c.Mede(c.fontes[2], c.fontes[0], 1.1);
+        linhas = m_form.LinhasImpressao();
+        // Lines from 7 on the first page; a continuation page starts at line 4.
+        const int porPagina = std::max(1, c.linhasPagina);
+        m_nPrimeira = std::max(1, porPagina - 6);
+        const int resto = static_cast<int>(linhas.size()) - m_nPrimeira;
+        return 1 + (resto > 0 ? (resto + porPagina - 4) / std::max(1, porPagina - 3) : 0);
+    }
+    void ImprimePagina(ContextoImpressao& c, int pagina) override {
+        std::size_t inicio = 0, fim = 0;
+        double linha = 7;
+        if (pagina == 1) {
+            c.IniciaPagina("Estimativas", c.fontes[5], c.fontes[1]);
+            fim = std::min<std::size_t>(linhas.size(), static_cast<std::size_t>(m_nPrimeira));
+        } else {
+            const int porPagina = std::max(4, c.linhasPagina - 3);
+            inicio = static_cast<std::size_t>(m_nPrimeira + (pagina - 2) * porPagina);
+            fim = std::min(linhas.size(), inicio + static_cast<std::size_t>(porPagina));
+            linha = 4;
+        }
+        for (std::size_t i = inicio; i < fim; ++i, linha += 1) {
+            c.dc.SetFont(c.fontes[static_cast<std::size_t>(linhas[i].first)]);
+            c.Texto(linhas[i].second, c.area.esquerda, c.Y(linha));
+        }
+    }
+
+private:
+    CProjetarFormView& m_form;
+    int m_nPrimeira = 1;
+};
+
+} // namespace
+
+CProjetarFormView::CProjetarFormView(wxWindow* pai, CQueltoDoc& doc)
+    : CPaginaResultado(pai, doc, ModoAtualizacao::PreparaUmaVez) {
+    m_pLegenda = new wxStaticText(this, 1027, wxString::FromUTF8("Dados do imóvel avaliando"),
+                                  wxDefaultPosition, wxDefaultSize,
+                                  wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
+    m_pLegenda->SetBackgroundColour(wxColour(128, 128, 128));
+    m_pLegenda->SetForegroundColour(*wxWHITE);
+    m_pLegenda->SetFont(m_pLegenda->GetFont().Bold());
+    m_pGrade = new wxPropertyGridManager(this, 1111, wxDefaultPosition, wxDefaultSize,
+                                         wxPG_DESCRIPTION | wxPG_SPLITTER_AUTO_CENTER);
+    m_pGrade->AddPage();
+    m_pGrade->Bind(wxEVT_PG_CHANGED, &CProjetarFormView::AoMudar, this);
+    auto* s = new wxBoxSizer(wxVERTICAL);
+    s->Add(m_pLegenda, 0, wxEXPAND);
+    s->Add(m_pGrade, 1, wxEXPAND | wxBOTTOM, 1);
+    SetSizer(s);
+}
+
+CProjetarFormView::~CProjetarFormView() = default;
+
+const std::vector<int>& CProjetarFormView::Repassados() const {
+    return RepassadosProjecao();
+}
+
+CFrameIntervalo* CProjetarFormView::Intervalo() const {
+    auto* j = dynamic_cast<CProjetarFrame*>(Janela());
+    return j ? j->Intervalo() : nullptr;
+}
+
+int CProjetarFormView::NumeroAvaliandos() const {
+    return static_cast<int>(Documento().Avaliandos().size());
+}
+
+RegistroAvaliando& CProjetarFormView::Linha() {
+    ListaAvaliandos& lista = Documento().Avaliandos();
+    if (lista.empty()) {
+        // An empty list gets one blank property to type into.
+        auto r = std::make_unique<RegistroAvaliando>();
+        std::memset(r.get(), 0, sizeof(RegistroAvaliando));
+        lista.push_back(std::move(r));
+        Documento().Cabecalho()->nAvaliandos = 1;
+    }
+    m_nAvaliando = std::clamp(m_nAvaliando, 0, static_cast<int>(lista.size()) - 1);
+    return *lista[static_cast<std::size_t>(m_nAvaliando)];
+}
+
+std::string CProjetarFormView::Legenda() const {
+    return FormataC("%s - %i/%i", "Dados do imóvel avaliando", m_nAvaliando + 1, NumeroAvaliandos());
+}
+
+void CProjetarFormView::AtualizaLegenda() {
+    m_pLegenda->SetLabel(U(Legenda()));
+}
+
+void CProjetarFormView::Prepara() {
+    CabecalhoModelo& cab = *Documento().Cabecalho();
+    if (cab.nAvaliandoAtual < 0) cab.nAvaliandoAtual = 0;
+    m_nAvaliando = cab.nAvaliandoAtual;
+    m_nVariavelArea = cab.nVariavelArea;
+    m_bValorUnitario = cab.bValorUnitario != 0;
+    m_nIndiceArea = -1;
+    const int nVar = std::clamp(cab.nVariaveis, 0, MAX_VARIAVEIS);
+    if (m_nVariavelArea >= 0 && (m_nVariavelArea >= nVar - 1 || !cab.bHabilitada[m_nVariavelArea]))
+        m_nVariavelArea = -1;
+    int p = 0;
+    for (int v = 0; v < nVar - 1; ++v)
+        if (cab.bHabilitada[v]) {
+            if (v == m_nVariavelArea) m_nIndiceArea = p;
+            ++p;
+        }
+    m_Pontos = {};
+    RegistroAvaliando& linha = Linha();
+
+    wxPropertyGridPage* pag = m_pGrade->GetPage(0);
+    pag->Append(new wxPropertyCategory(wxString::FromUTF8("Variáveis"), "Variaveis"));
+    m_pItens.assign(static_cast<std::size_t>(MAX_VARIAVEIS), nullptr);
+    for (int v = 0; v < nVar - 1; ++v) {
+        if (!cab.bHabilitada[v]) continue;
+        m_pItens[static_cast<std::size_t>(v)] = pag->Append(new wxStringProperty(
+            U(Cp1252ParaUtf8(cab.szNomes[v])), wxString::Format("v%d", v),
+            U(FormataNumero(linha.dValores[v], cab.nCasasDecimais[v]))));
+    }
+    pag->Append(new wxPropertyCategory(wxString::FromUTF8("Endereço"), "Endereco"));
+    for (std::size_t i = 0; i < kEnderecos; ++i)
+        pag->Append(new wxStringProperty(U(kNomesEndereco[i]), wxString::Format("e%zu", i),
+                                         U(Cp1252ParaUtf8(CampoDoEndereco(linha, i)))));
+    AtualizaLegenda();
+    Layout();
+}
+
+void CProjetarFormView::PreparaEstatisticas() {
+    CQueltoDoc& doc = Documento();
+    const bool bCarregados = doc.DadosCarregados();
+    if (!bCarregados && !doc.CarregaDados()) return;
+    NotificadorJanela avisos(this);
+    m_est.PreparaEstatisticas(*doc.Cabecalho(), doc.Dados(), &avisos);
+    if (!bCarregados) doc.LiberaDados();
+
+    const CabecalhoModelo& cab = *doc.Cabecalho();
+    int p = 0;
+    for (int v = 0; v < static_cast<int>(m_pItens.size()); ++v) {
+        wxPGProperty* item = m_pItens[static_cast<std::size_t>(v)];
+        if (!item) continue;
+        if (m_est.Preparada() && p < static_cast<int>(m_est.Medias().size())) {
+            const auto P = static_cast<std::size_t>(p);
+            const int d = cab.nCasasDecimais[v];
+            item->SetHelpString(U(FormataC("Valor Médio: %s, Mínimo: %s, Máximo: %s",
+                                           FormataNumero(m_est.Medias()[P], d).c_str(),
+                                           FormataNumero(m_est.Minimos()[P], d).c_str(),
+                                           FormataNumero(m_est.Maximos()[P], d).c_str())));
+        }
+        ++p;
+    }
+}
+
+void CProjetarFormView::Recalcula() {
+    PreparaEstatisticas();
+    if (CFrameIntervalo* f = Intervalo()) {
+        f->EstimativaSomenteLeitura(!m_est.Preparada() || !m_est.DependenteLogaritmica());
+        f->PreencheCorrelacao(*Documento().Cabecalho());
+    }
+    CarregaAvaliando();
+    if (!PrimeiraAtualizacao())
+        if (auto* j = dynamic_cast<CProjetarFrame*>(Janela()))
+            j->PostaPagina(j->Pontos(), cmdproj::PROJETAR_VALORES);
+}
+
+void CProjetarFormView::CarregaAvaliando() {
+    const CabecalhoModelo& cab = *Documento().Cabecalho();
+    RegistroAvaliando& linha = Linha();
+    for (std::size_t i = 0; i < kEnderecos; ++i)
+        if (wxPGProperty* p = m_pGrade->GetPropertyByName(wxString::Format("e%zu", i)))
+            p->SetValueFromString(U(Cp1252ParaUtf8(CampoDoEndereco(linha, i))));
+    for (std::size_t v = 0; v < m_pItens.size(); ++v)
+        if (wxPGProperty* p = m_pItens[v])
+            p->SetValueFromString(U(FormataNumero(linha.dValores[v], cab.nCasasDecimais[v])));
+    m_pGrade->GetGrid()->Refresh();
+    AtualizaLegenda();
+    ProjetaValores();
+}
+
+void CProjetarFormView::ProjetaValores() {
+    CFrameIntervalo* f = Intervalo();
+    if (!f || !m_est.Preparada()) return;
+    const CabecalhoModelo& cab = *Documento().Cabecalho();
+    RegistroAvaliando& linha = Linha();
+    const int nVar = std::clamp(cab.nVariaveis, 0, MAX_VARIAVEIS);
+    const double area = m_nVariavelArea >= 0 ? linha.dValores[m_nVariavelArea] : 0.0;
+    std::vector<double> x;
+    bool bAlgum = false;
+    for (int v = 0; v < nVar; ++v) {
+        if (!cab.bHabilitada[v]) continue;
+        if (linha.dValores[v] != 0) bAlgum = true;
+        if (v < nVar - 1) x.push_back(linha.dValores[v]);
+    }
+    if (!bAlgum) return;
+    bool bZero = true;
+    for (double xi : x)
+        if (xi != 0) bZero = false;
+    if (bZero) return;
+    const ValoresRNA rna = CalculaValoresRNA(AvaliaRNA(cab, x), m_bValorUnitario, area);
+    f->MostraRNA(rna);
+    linha.dValores[nVar + 2] = rna.dCelula;
+    const double t = ValorTProjecao(m_est, f->NivelConfianca());
+    const auto r = m_est.Projeta(x, t);
+    if (!r) return;
+    const int adotada = f->EstimativaAdotada();
+    const PublicacaoProjecao pub = CalculaPublicacao(*r, adotada, m_bValorUnitario, m_nVariavelArea, area);
+    linha.dValores[nVar - 1] = pub.dProprio[PUB_MEDIO];
+    linha.dValores[nVar] = pub.dProprio[PUB_MINIMO_IC];
+    linha.dValores[nVar + 1] = pub.dProprio[PUB_MAXIMO_IC];
+    f->MostraPublicacao(pub, m_bValorUnitario, cab.nCasasDecimais[nVar - 1]);
+    f->AtualizaRotulos(m_bValorUnitario);
+    if (m_nIndiceArea >= 0) m_est.ProjetaPontos(x, m_nIndiceArea, t, adotada, m_Pontos);
+}
+
+void CProjetarFormView::NavegaRegistro(int id) {
+    const int n = NumeroAvaliandos();
+    if (n == 0) return;
+    if (id == cmdproj::AVANCAR && m_nAvaliando + 1 < n)
+        ++m_nAvaliando;
+    else if (id == cmdproj::VOLTAR && m_nAvaliando > 0)
+        --m_nAvaliando;
+    else
+        return;
+    Documento().Cabecalho()->nAvaliandoAtual = m_nAvaliando;
+    CarregaAvaliando();
+}
+
+void CProjetarFormView::AoMudar(wxPropertyGridEvent& e) {
+    wxPGProperty* p = e.GetProperty();
+    if (!p) return;
+    const wxString nome = p->GetName();
+    long i = 0;
+    if (nome.StartsWith("v") && nome.Mid(1).ToLong(&i)) {
+        const wxString texto = p->GetValueAsString();
+        // The question waits until the grid's event is over.
+        wxWeakRef<CProjetarFormView> eu(this);
+        CallAfter([eu, i, texto] {
+            if (eu) eu->AlteraVariavel(static_cast<int>(i), texto);
+        });
+    } else if (nome.StartsWith("e") && nome.Mid(1).ToLong(&i) && i >= 0 &&
+               i < static_cast<long>(kEnderecos)) {
+        const auto k = static_cast<std::size_t>(i);
+        std::string t = Utf8ParaCp1252(p->GetValueAsString().utf8_string()).value_or("");
+        if (t.size() > kLimitesEndereco[k]) t.resize(kLimitesEndereco[k]);
+        char* campo = CampoDoEndereco(Linha(), k);
+        std::memset(campo, 0, kLimitesEndereco[k] + 1);
+        std::memcpy(campo, t.data(), t.size());
+        Documento().Modify(true);
+        if (k + 1 < kEnderecos)
+            m_pGrade->SelectProperty(wxString::Format("e%zu", k + 1));
+    }
+}
+
+void CProjetarFormView::AlteraVariavel(int v, wxString texto) {
+    const CabecalhoModelo& cab = *Documento().Cabecalho();
+    wxPGProperty* item = v >= 0 && v < static_cast<int>(m_pItens.size()) ? m_pItens[static_cast<std::size_t>(v)]
+                                                                     : nullptr;
+    if (!item) return;
+    if (CFrameIntervalo* f = Intervalo()) f->LimpaResultados();
+    double valor = 0;
+    LeNumero(texto.utf8_string(), valor);
+    const std::string formatado = FormataNumero(valor, cab.nCasasDecimais[v]);
+    int p = 0;
+    for (int k = 0; k < v; ++k)
+        if (m_pItens[static_cast<std::size_t>(k)]) ++p;
+    const auto P = static_cast<std::size_t>(p);
+    if (m_est.Preparada() && P < m_est.Maximos().size() &&
+        (valor > m_est.Maximos()[P] || valor < m_est.Minimos()[P])) {
+        NotificadorJanela avisos(this);
+        if (avisos.Pergunta("Deseja Extrapolar ?", BotoesPergunta::SimNao, IconeMensagem::Pergunta) !=
+            RespostaPergunta::Sim) {
+            m_pGrade->SelectProperty(item);
+            return;
+        }
+        item->SetValueFromString(U(formatado));
+    }
+    Linha().dValores[v] = valor;
+    Documento().Modify(true);
+    for (std::size_t k = static_cast<std::size_t>(v) + 1; k < m_pItens.size(); ++k)
+        if (m_pItens[k]) {
+            m_pGrade->SelectProperty(m_pItens[k]);
+            break;
+        }
+}
+
+bool CProjetarFormView::ExecutaComando(int id) {
+    switch (id) {
+    case cmdproj::PROJETAR_VALORES:
+        ProjetaValores();
+        return true;
+    case cmdproj::AVANCAR:
+    case cmdproj::VOLTAR:
+        NavegaRegistro(id);
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<CPaginaResultado::EstadoComando> CProjetarFormView::Estado(int id) const {
+    switch (id) {
+    case cmdproj::PROJETAR_VALORES:
+    case cmdproj::AVANCAR:
+    case cmdproj::VOLTAR:
+        return EstadoComando{true, false};
+    case cmdproj::ADICIONAR:
+    case cmdproj::EXCLUIR:
+    case cmdproj::RELATORIO:
+        return EstadoComando{false, false};
+    default:
+        return std::nullopt;
+    }
+}
+
+std::vector<std::pair<int, std::string>> CProjetarFormView::LinhasImpressao() const {
+    std::vector<std::pair<int, std::string>> l;
+    const CabecalhoModelo& cab = *Documento().Cabecalho();
+    l.push_back({3, "Modelo"});
+    l.push_back({0, Cp1252ParaUtf8(cab.szReferencia)});
+    l.push_back({0, ""});
+    l.push_back({3, "Endereço"});
+    for (std::size_t i = 0; i < kEnderecos; ++i) {
+        wxPGProperty* p = m_pGrade->GetPropertyByName(wxString::Format("e%zu", i));
+        l.push_back({0, FormataC("%s: %s", kNomesEndereco[i],
+                                 p ? p->GetValueAsString().utf8_string().c_str() : "")});
+    }
+    l.push_back({0, ""});
+    l.push_back({3, "Variáveis"});
+    for (wxPGProperty* p : m_pItens)
+        if (p)
+            l.push_back({0, FormataC("%s = %s", p->GetLabel().utf8_string().c_str(),
+                                     p->GetValueAsString().utf8_string().c_str())});
+    if (CFrameIntervalo* f = Intervalo()) {
+        for (const char* cat : {"Valor Unitário", "Valor Total"}) {
+            l.push_back({0, ""});
+            l.push_back({3, cat});
+            for (const char* item : {"Máximo IC", "Médio", "Mínimo IC"})
+                l.push_back({0, FormataC("%s: %s", f->Item(cat, item)->GetLabel().utf8_string().c_str(),
+                                         f->Texto(cat, item).c_str())});
+        }
+        l.push_back({0, ""});
+        l.push_back({3, "Parâmetros"});
+        for (const char* item : {"Nível de Confiança", "Estimativa pela"})
+            l.push_back({0, FormataC("%s: %s", item, f->Texto("Parâmetros", item).c_str())});
+    }
+    return l;
+}
+
+PaginasImpressao* CProjetarFormView::Impressao() {
+    if (!m_pImpressao) m_pImpressao = std::make_unique<ImpressaoEstimativa>(*this);
+    return m_pImpressao.get();
+}
