@@ -232,7 +232,9 @@ void CFrameIntervalo::AoMudando(wxPropertyGridEvent& e) {
     wxPGProperty* p = e.GetProperty();
     if (!p || p != Item(kCoeficientes, kCorrelacao)) return;
     const int indice = e.GetValue().GetLong();
+    // The list shows the model's equation until the choice has been carried out.
     e.Veto();
+    e.SetValidationFailureBehavior(0);
     wxWeakRef<CFrameIntervalo> eu(this);
     CallAfter([eu, indice] {
         if (eu) eu->EscolheEquacao(indice);
@@ -284,8 +286,18 @@ CProjetarFrame::CProjetarFrame(CQueltoDoc& doc, wxMDIParentFrame* pai)
     wxWindow* pai_paginas = PaiPaginas();
     m_pForm = new CProjetarFormView(pai_paginas, doc);
     m_pGraf = new CProjetarGrafView(pai_paginas, doc, *m_pForm);
+    m_pDados = new CProjetarDadosView(pai_paginas, doc, *m_pForm);
     AdicionaPagina(m_pForm, wxString::FromUTF8("Estimativa"));
     AdicionaPagina(m_pGraf, wxString::FromUTF8("Pontos Máx/Mín - RL"));
+    AdicionaPagina(m_pDados, wxString::FromUTF8("Estimativas"));
+    // Closing asks about the list's changes first; Cancel keeps the window.
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
+        if (e.CanVeto() && m_pDados && !m_pDados->PerguntaFechamento()) {
+            e.Veto();
+            return;
+        }
+        e.Skip();
+    });
     Abas()->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& e) {
         if (e.GetEventObject() == Abas() && e.GetSelection() == 1) PostaPagina(m_pGraf, cmdproj::PROJETAR_VALORES);
         e.Skip();

@@ -16,6 +16,7 @@
 class CQueltoDoc;
 class CProjetarFormView;
 class CProjetarGrafView;
+class CProjetarDadosView;
 class wxPropertyGridManager;
 class wxPGProperty;
 class wxToolBar;
@@ -77,6 +78,7 @@ public:
     CFrameIntervalo* Intervalo() const { return m_pIntervalo; }
     CProjetarFormView* Formulario() const { return m_pForm; }
     CProjetarGrafView* Pontos() const { return m_pGraf; }
+    CProjetarDadosView* Lista() const { return m_pDados; }
     wxAuiManager& Aui() { return m_aui; }
     // Posts a command to a page, run later unless the page is gone by then.
     void PostaPagina(CPaginaResultado* pagina, int id);
@@ -86,6 +88,7 @@ private:
     CFrameIntervalo* m_pIntervalo = nullptr;
     CProjetarFormView* m_pForm = nullptr;
     CProjetarGrafView* m_pGraf = nullptr;
+    CProjetarDadosView* m_pDados = nullptr;
 };
 
 // Registers the projection window with the model window (command 32860).

@@ -3,6 +3,8 @@
 #include "model/ui/quelto_doc.h"
 #include "network/rede_neural.h"
 #include "results/formato.h"
+#include "shell/data/dados_editar_view.h"
+#include "shell/grade/grid_modelo.h"
 #include "shell/data/notificador_janela.h"
 #include "shell/janelas/janelas_resultado.h"
 #include "tools/ui/janela_projecao.h"
@@ -24,17 +26,6 @@ wxString U(const std::string& s) {
 // The address items, their row fields and the characters each keeps.
 constexpr std::size_t kEnderecos = 5;
 const char* const kNomesEndereco[kEnderecos] = {"Endereço", "Complemento", "Bairro", "Municipio", "UF"};
-const std::size_t kLimitesEndereco[kEnderecos] = {50, 50, 30, 50, 2};
-
-char* CampoDoEndereco(RegistroAvaliando& r, std::size_t i) {
-    switch (i) {
-    case 0: return r.szEndereco;
-    case 1: return r.szComplemento;
-    case 2: return r.szBairro;
-    case 3: return r.szMunicipio;
-    default: return r.szUF;
-    }
-}
 
 // The five lines of the printed page's address and the variables' lines, then the results.
 class ImpressaoEstimativa : public PaginasImpressao {
@@ -57,7 +48,10 @@ public:
         std::size_t inicio = 0, fim = 0;
         double linha = 7;
         if (pagina == 1) {
-            c.IniciaPagina("Estimativas", c.fontes[5], c.fontes[1]);
+            // The title centred on line 4; the model's name is among the lines below.
+            c.dc.SetFont(c.fontes[5]);
+            const int largura = c.dc.GetTextExtent(wxString::FromUTF8("Estimativas")).x;
+            c.Texto("Estimativas", c.area.esquerda + (c.Largura() - largura) / 2, c.Y(4));
             fim = std::min<std::size_t>(linhas.size(), static_cast<std::size_t>(m_nPrimeira));
         } else {
             const int porPagina = std::max(4, c.linhasPagina - 3);
@@ -107,21 +101,17 @@ CFrameIntervalo* CProjetarFormView::Intervalo() const {
     return j ? j->Intervalo() : nullptr;
 }
 
-int CProjetarFormView::NumeroAvaliandos() const {
-    return static_cast<int>(Documento().Avaliandos().size());
+GradeRegistros& CProjetarFormView::Registros() const {
+    auto* j = dynamic_cast<CProjetarFrame*>(Janela());
+    return j->Lista()->Editor().Registros();
 }
 
-RegistroAvaliando& CProjetarFormView::Linha() {
-    ListaAvaliandos& lista = Documento().Avaliandos();
-    if (lista.empty()) {
-        // An empty list gets one blank property to type into.
-        auto r = std::make_unique<RegistroAvaliando>();
-        std::memset(r.get(), 0, sizeof(RegistroAvaliando));
-        lista.push_back(std::move(r));
-        Documento().Cabecalho()->nAvaliandos = 1;
-    }
-    m_nAvaliando = std::clamp(m_nAvaliando, 0, static_cast<int>(lista.size()) - 1);
-    return *lista[static_cast<std::size_t>(m_nAvaliando)];
+void CProjetarFormView::AtualizaLista() const {
+    if (auto* j = dynamic_cast<CProjetarFrame*>(Janela())) j->Lista()->Editor().Grade().ForceRefresh();
+}
+
+int CProjetarFormView::NumeroAvaliandos() const {
+    return Registros().Linhas();
 }
 
 std::string CProjetarFormView::Legenda() const {
@@ -149,21 +139,19 @@ void CProjetarFormView::Prepara() {
             ++p;
         }
     m_Pontos = {};
-    RegistroAvaliando& linha = Linha();
+    m_nAvaliando = std::clamp(m_nAvaliando, 0, std::max(0, NumeroAvaliandos() - 1));
 
     wxPropertyGridPage* pag = m_pGrade->GetPage(0);
     pag->Append(new wxPropertyCategory(wxString::FromUTF8("Variáveis"), "Variaveis"));
     m_pItens.assign(static_cast<std::size_t>(MAX_VARIAVEIS), nullptr);
     for (int v = 0; v < nVar - 1; ++v) {
         if (!cab.bHabilitada[v]) continue;
-        m_pItens[static_cast<std::size_t>(v)] = pag->Append(new wxStringProperty(
-            U(Cp1252ParaUtf8(cab.szNomes[v])), wxString::Format("v%d", v),
-            U(FormataNumero(linha.dValores[v], cab.nCasasDecimais[v]))));
+        m_pItens[static_cast<std::size_t>(v)] = pag->Append(
+            new wxStringProperty(U(Cp1252ParaUtf8(cab.szNomes[v])), wxString::Format("v%d", v)));
     }
     pag->Append(new wxPropertyCategory(wxString::FromUTF8("Endereço"), "Endereco"));
     for (std::size_t i = 0; i < kEnderecos; ++i)
-        pag->Append(new wxStringProperty(U(kNomesEndereco[i]), wxString::Format("e%zu", i),
-                                         U(Cp1252ParaUtf8(CampoDoEndereco(linha, i)))));
+        pag->Append(new wxStringProperty(U(kNomesEndereco[i]), wxString::Format("e%zu", i)));
     AtualizaLegenda();
     Layout();
 }
@@ -199,6 +187,7 @@ void CProjetarFormView::Recalcula() {
         f->EstimativaSomenteLeitura(!m_est.Preparada() || !m_est.DependenteLogaritmica());
         f->PreencheCorrelacao(*Documento().Cabecalho());
     }
+    ProjetaTodos();
     CarregaAvaliando();
     if (!PrimeiraAtualizacao())
         if (auto* j = dynamic_cast<CProjetarFrame*>(Janela()))
@@ -206,52 +195,69 @@ void CProjetarFormView::Recalcula() {
 }
 
 void CProjetarFormView::CarregaAvaliando() {
-    const CabecalhoModelo& cab = *Documento().Cabecalho();
-    RegistroAvaliando& linha = Linha();
+    GradeRegistros& R = Registros();
+    if (R.Linhas() == 0) return;
+    m_nAvaliando = std::clamp(m_nAvaliando, 0, R.Linhas() - 1);
     for (std::size_t i = 0; i < kEnderecos; ++i)
         if (wxPGProperty* p = m_pGrade->GetPropertyByName(wxString::Format("e%zu", i)))
-            p->SetValueFromString(U(Cp1252ParaUtf8(CampoDoEndereco(linha, i))));
+            p->SetValueFromString(
+                U(R.Texto(m_nAvaliando + 1, PRIMEIRA_COLUNA_TEXTO + static_cast<int>(i))));
     for (std::size_t v = 0; v < m_pItens.size(); ++v)
         if (wxPGProperty* p = m_pItens[v])
-            p->SetValueFromString(U(FormataNumero(linha.dValores[v], cab.nCasasDecimais[v])));
+            p->SetValueFromString(
+                U(R.Texto(m_nAvaliando + 1, PRIMEIRA_COLUNA_VALOR + static_cast<int>(v))));
     m_pGrade->GetGrid()->Refresh();
     AtualizaLegenda();
     ProjetaValores();
 }
 
 void CProjetarFormView::ProjetaValores() {
+    if (NumeroAvaliandos() == 0) return;
+    ProjetaLinha(m_nAvaliando, true);
+    AtualizaLista();
+}
+
+void CProjetarFormView::ProjetaTodos() {
+    for (int i = 0; i < NumeroAvaliandos(); ++i)
+        ProjetaLinha(i, false);
+    AtualizaLista();
+}
+
+bool CProjetarFormView::ProjetaLinha(int i, bool bAtual) {
     CFrameIntervalo* f = Intervalo();
-    if (!f || !m_est.Preparada()) return;
+    if (!f || !m_est.Preparada()) return false;
     const CabecalhoModelo& cab = *Documento().Cabecalho();
-    RegistroAvaliando& linha = Linha();
+    GradeRegistros& R = Registros();
+    const std::vector<double>& valores = R.Linha(i).valores;
     const int nVar = std::clamp(cab.nVariaveis, 0, MAX_VARIAVEIS);
-    const double area = m_nVariavelArea >= 0 ? linha.dValores[m_nVariavelArea] : 0.0;
+    const int res = R.PrimeiroResultado();
+    if (res != nVar - 1 || static_cast<int>(valores.size()) < nVar + 3) return false;
+    const double area =
+        m_nVariavelArea >= 0 ? valores[static_cast<std::size_t>(m_nVariavelArea)] : 0.0;
     std::vector<double> x;
+    for (int v = 0; v < nVar - 1; ++v)
+        if (cab.bHabilitada[v]) x.push_back(valores[static_cast<std::size_t>(v)]);
     bool bAlgum = false;
-    for (int v = 0; v < nVar; ++v) {
-        if (!cab.bHabilitada[v]) continue;
-        if (linha.dValores[v] != 0) bAlgum = true;
-        if (v < nVar - 1) x.push_back(linha.dValores[v]);
-    }
-    if (!bAlgum) return;
-    bool bZero = true;
     for (double xi : x)
-        if (xi != 0) bZero = false;
-    if (bZero) return;
+        bAlgum = bAlgum || xi != 0;
+    if (!bAlgum) return false;
     const ValoresRNA rna = CalculaValoresRNA(AvaliaRNA(cab, x), m_bValorUnitario, area);
-    f->MostraRNA(rna);
-    linha.dValores[nVar + 2] = rna.dCelula;
+    if (bAtual) f->MostraRNA(rna);
+    R.DefineResultado(i + 1, res + 3, rna.dCelula);
     const double t = ValorTProjecao(m_est, f->NivelConfianca());
     const auto r = m_est.Projeta(x, t);
-    if (!r) return;
+    if (!r) return false;
     const int adotada = f->EstimativaAdotada();
-    const PublicacaoProjecao pub = CalculaPublicacao(*r, adotada, m_bValorUnitario, m_nVariavelArea, area);
-    linha.dValores[nVar - 1] = pub.dProprio[PUB_MEDIO];
-    linha.dValores[nVar] = pub.dProprio[PUB_MINIMO_IC];
-    linha.dValores[nVar + 1] = pub.dProprio[PUB_MAXIMO_IC];
+    const PublicacaoProjecao pub =
+        CalculaPublicacao(*r, adotada, m_bValorUnitario, m_nVariavelArea, area);
+    R.DefineResultado(i + 1, res, pub.dProprio[PUB_MEDIO]);
+    R.DefineResultado(i + 1, res + 1, pub.dProprio[PUB_MINIMO_IC]);
+    R.DefineResultado(i + 1, res + 2, pub.dProprio[PUB_MAXIMO_IC]);
+    if (!bAtual) return true;
     f->MostraPublicacao(pub, m_bValorUnitario, cab.nCasasDecimais[nVar - 1]);
     f->AtualizaRotulos(m_bValorUnitario);
     if (m_nIndiceArea >= 0) m_est.ProjetaPontos(x, m_nIndiceArea, t, adotada, m_Pontos);
+    return true;
 }
 
 void CProjetarFormView::NavegaRegistro(int id) {
@@ -282,12 +288,13 @@ void CProjetarFormView::AoMudar(wxPropertyGridEvent& e) {
     } else if (nome.StartsWith("e") && nome.Mid(1).ToLong(&i) && i >= 0 &&
                i < static_cast<long>(kEnderecos)) {
         const auto k = static_cast<std::size_t>(i);
-        std::string t = Utf8ParaCp1252(p->GetValueAsString().utf8_string()).value_or("");
-        if (t.size() > kLimitesEndereco[k]) t.resize(kLimitesEndereco[k]);
-        char* campo = CampoDoEndereco(Linha(), k);
-        std::memset(campo, 0, kLimitesEndereco[k] + 1);
-        std::memcpy(campo, t.data(), t.size());
-        Documento().Modify(true);
+        if (NumeroAvaliandos() == 0) return;
+        if (Registros().DefineTexto(m_nAvaliando + 1, PRIMEIRA_COLUNA_TEXTO + static_cast<int>(k),
+                                    p->GetValueAsString().utf8_string()) ==
+            ResultadoEdicao::Alterada) {
+            Documento().Modify(true);
+            AtualizaLista();
+        }
         if (k + 1 < kEnderecos)
             m_pGrade->SelectProperty(wxString::Format("e%zu", k + 1));
     }
@@ -316,8 +323,12 @@ void CProjetarFormView::AlteraVariavel(int v, wxString texto) {
         }
         item->SetValueFromString(U(formatado));
     }
-    Linha().dValores[v] = valor;
-    Documento().Modify(true);
+    if (NumeroAvaliandos() > 0 &&
+        Registros().DefineTexto(m_nAvaliando + 1, PRIMEIRA_COLUNA_VALOR + v, formatado) ==
+            ResultadoEdicao::Alterada) {
+        Documento().Modify(true);
+        AtualizaLista();
+    }
     for (std::size_t k = static_cast<std::size_t>(v) + 1; k < m_pItens.size(); ++k)
         if (m_pItens[k]) {
             m_pGrade->SelectProperty(m_pItens[k]);

@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+class CDadosEditarView;
 class CFrameIntervalo;
+class GradeRegistros;
 class CProjetarFrame;
 class CTChart;
 class wxListCtrl;
@@ -42,6 +44,8 @@ public:
     std::vector<std::pair<int, std::string>> LinhasImpressao() const;
 
     void ProjetaValores();
+    // Every listed property's results (the list's "Projetar Valores").
+    void ProjetaTodos();
     void NavegaRegistro(int id);
     void CarregaAvaliando();
 
@@ -51,7 +55,11 @@ protected:
 
 private:
     CFrameIntervalo* Intervalo() const;
-    RegistroAvaliando& Linha();
+    GradeRegistros& Registros() const;
+    void AtualizaLista() const;
+    // Projects row linha (0-based) into its result cells; the pane and the sweep only
+    // for the current property. False when nothing was estimated.
+    bool ProjetaLinha(int linha, bool bAtual);
     void PreparaEstatisticas();
     void AoMudar(wxPropertyGridEvent& e);
     void AlteraVariavel(int v, wxString texto);
@@ -95,5 +103,31 @@ private:
     wxListCtrl* m_pLista = nullptr;
     CTChart* m_pEsquerdo = nullptr;
     CTChart* m_pDireito = nullptr;
+    std::unique_ptr<PaginasImpressao> m_pImpressao;
+};
+
+// The page "Estimativas": the list of the properties to appraise with their results, the
+// working copy of the model's list while the window is open.
+class CProjetarDadosView : public CPaginaResultado {
+public:
+    CProjetarDadosView(wxWindow* pai, CQueltoDoc& doc, CProjetarFormView& form);
+
+    const std::vector<int>& Repassados() const override;
+    bool ExecutaComando(int id) override;
+    std::optional<EstadoComando> Estado(int id) const override;
+    PaginasImpressao* Impressao() override;
+    void AoAtualizar(int nDica) override;
+    int PaginaAtiva() const { return 2; }
+
+    CDadosEditarView& Editor() const { return *m_pEditor; }
+    // The closing question when the list has changes; false when the window must stay.
+    bool PerguntaFechamento();
+
+protected:
+    void Recalcula() override {}
+
+private:
+    CProjetarFormView& m_form;
+    CDadosEditarView* m_pEditor = nullptr;
     std::unique_ptr<PaginasImpressao> m_pImpressao;
 };
