@@ -327,4 +327,8 @@ void RegistraJanelasFerramentas() {
         janela->Inicia();
         return static_cast<wxWindow*>(janela);
     });
+    RegistraPerguntaFechamento(SlotJanela::Projecao, [](wxWindow* w) {
+        auto* janela = dynamic_cast<CProjetarFrame*>(w);
+        return !janela || !janela->Lista() || janela->Lista()->PerguntaFechamento();
+    });
 }

@@ -14,6 +14,9 @@
 #include "tests/comum/pdf_teste.h"
 #include "tests/shell/programa_teste.h"
 #include "shell/data/dados_editar_view.h"
+#include "results/ui/registro_resultados.h"
+#include "resources/textos.h"
+#include "shell/grade/grid_modelo.h"
 #include "tools/ui/janela_projecao.h"
 #include "tools/ui/paginas_projecao.h"
 
@@ -76,6 +79,7 @@ protected:
     void SetUp() override {
         DefineSeparadores({',', '.'});
         RegistraJanelasFerramentas();
+        RegistraJanelasResultados();
     }
 
     std::filesystem::path Grava(bool bCalculado = true) {
@@ -115,7 +119,8 @@ protected:
             m.dados[r]->dValores[1] = kGaragem[r];
             m.dados[r]->dValores[2] = kPreco[r];
         }
-        const double props[3][2] = {{100, 1}, {62, 0}, {168, 2}};
+        // The second property's area has more decimals than the two shown.
+        const double props[3][2] = {{100, 1}, {62.125, 0}, {168, 2}};
         for (int i = 0; i < 3; ++i) {
             m.avaliandos[i]->dValores[0] = props[i][0];
             m.avaliandos[i]->dValores[1] = props[i][1];
@@ -333,6 +338,86 @@ TEST_F(JanelaProjecao, PagesPrintTheirLines) {
     EXPECT_NE(p2[0].find("Modelo : Apartamentos de teste"), std::string::npos) << p2[0];
     // The title line is not repeated as a header.
     EXPECT_EQ(paginas[0].find("Modelo : "), std::string::npos) << paginas[0];
+}
+
+TEST_F(JanelaProjecao, ListAddsUpToTheLimitAndRenumbersAfterADeletion) {
+    Abre();
+    Janela()->Abas()->SetSelection(2);
+    ProcessaPendentes();
+    EXPECT_TRUE(Habilitado(Janela(), cmdproj::ADICIONAR));
+    EXPECT_FALSE(Habilitado(Janela(), cmdproj::AVANCAR));
+    EnviaMenu(Janela(), cmdproj::ADICIONAR);
+    EnviaMenu(Janela(), cmdproj::ADICIONAR);
+    ProcessaPendentes();
+    ASSERT_EQ(Lista().Linhas(), 5);
+    EXPECT_EQ(Janela()->Formulario()->NumeroAvaliandos(), 5);
+    EXPECT_TRUE(Doc()->IsModified());
+    // Row 3 of 5 goes; the rows after it take the numbers down.
+    Janela()->Lista()->Editor().Grade().SetGridCursor(3, PRIMEIRA_COLUNA_TEXTO);
+    avisos.respostas = {RespostaPergunta::Sim};
+    EnviaMenu(Janela(), cmdproj::EXCLUIR);
+    ProcessaPendentes();
+    ASSERT_EQ(Lista().Linhas(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Lista().Linha(i).nNumero, i + 1);
+    EXPECT_EQ(Valor(1, 0), 62.125);
+    EXPECT_EQ(Valor(2, 0), 0.0); // a row added before
+    // Row 1,001 is refused with the program's message.
+    while (Lista().Linhas() < 1000)
+        ASSERT_TRUE(Lista().IncluiDado());
+    avisos.mensagens.clear();
+    EnviaMenu(Janela(), cmdproj::ADICIONAR);
+    ProcessaPendentes();
+    EXPECT_EQ(Lista().Linhas(), 1000);
+    ASSERT_EQ(avisos.mensagens.size(), 1u);
+    EXPECT_EQ(avisos.mensagens[0], TextoFormatado(295, "1000"));
+}
+
+TEST_F(JanelaProjecao, SavingStoresEveryRowInPlaceWithItsDecimals) {
+    Abre();
+    // Sorted by area, highest first: the rows show records 3, 1, 2.
+    Lista().Classifica(PRIMEIRA_COLUNA_VALOR, false);
+    ASSERT_EQ(Lista().Linha(0).nNumero, 3);
+    ASSERT_EQ(Lista().DefineTexto(2, PRIMEIRA_COLUNA_TEXTO, "Rua Nova"), ResultadoEdicao::Alterada);
+    Doc()->Modify(true);
+    ASSERT_TRUE(Doc()->Save());
+    auto cab = std::make_unique<CabecalhoModelo>();
+    ListaDados d;
+    ListaAvaliandos a;
+    ASSERT_EQ(LeCabecalhoModelo(pasta / "precos.qlt", cab.get()), 1);
+    ASSERT_EQ(LeRegistrosModelo(pasta / "precos.qlt", *cab, d, a), 1);
+    ASSERT_EQ(a.size(), 3u);
+    EXPECT_STREQ(a[0]->szEndereco, "Rua Nova");
+    EXPECT_STREQ(a[1]->szEndereco, "Rua 2");
+    EXPECT_EQ(a[0]->dValores[0], 100.0);
+    EXPECT_EQ(a[1]->dValores[0], 62.125);
+    EXPECT_EQ(a[2]->dValores[1], 2.0);
+    // The results of each row at full precision: "Valor Médio" of property 1, Moda at 80 %.
+    EXPECT_NEAR(a[0]->dValores[2], 346395.88, 1.1);
+    EXPECT_NE(a[0]->dValores[2], std::round(a[0]->dValores[2] * 100) / 100);
+    EXPECT_GT(a[0]->dValores[4], a[0]->dValores[2]);
+    EXPECT_LT(a[0]->dValores[3], a[0]->dValores[2]);
+}
+
+TEST_F(JanelaProjecao, AModelCommandAsksBeforeDroppingTypedProperties) {
+    Abre();
+    Digita("Garagem", "2");
+    ASSERT_TRUE(Doc()->IsModified());
+    avisos.perguntas.clear();
+    avisos.respostas = {RespostaPergunta::Cancelar};
+    EnviaMenu(JanelaModelo(), cmd::EQUACAO);
+    ProcessaPendentes();
+    ASSERT_EQ(avisos.perguntas.size(), 1u);
+    EXPECT_NE(avisos.perguntas[0].find("Deseja salvar"), std::string::npos);
+    EXPECT_NE(Janela(), nullptr);
+    EXPECT_EQ(Doc()->m_pJanelaEquacao, nullptr);
+    EXPECT_EQ(Valor(0, 1), 2.0);
+    // Answering No lets the command go on.
+    avisos.respostas = {RespostaPergunta::Nao};
+    EnviaMenu(JanelaModelo(), cmd::EQUACAO);
+    ProcessaPendentes();
+    EXPECT_EQ(Doc()->m_pJanelaProjecao, nullptr);
+    EXPECT_NE(Doc()->m_pJanelaEquacao, nullptr);
 }
 
 } // namespace
