@@ -14,7 +14,7 @@
 #include <wx/propgrid/props.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
-#include <wx/toolbar.h>
+#include <wx/aui/auibar.h>
 
 namespace {
 
@@ -59,8 +59,10 @@ const std::vector<int>& RepassadosProjecao() {
 // --- interval frame ---------------------------------------------------------------------
 
 CFrameIntervalo::CFrameIntervalo(wxWindow* pai, CQueltoDoc& doc) : wxPanel(pai, wxID_ANY), m_doc(doc) {
-    m_pBarra = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                             wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER);
+    // A compact bar: the pane is narrow and GTK's own tool buttons are wide.
+    m_pBarra = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORZ_LAYOUT);
+    m_pBarra->SetToolBitmapSize(wxSize(16, 16));
     const wxSize tam(16, 16);
     auto bmp = [&](const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, tam); };
     m_pBarra->AddTool(IdWx(cmdproj::PROJETAR_VALORES), U("Projetar Valores"), bmp(wxART_EXECUTABLE_FILE),

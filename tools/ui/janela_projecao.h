@@ -19,7 +19,7 @@ class CProjetarGrafView;
 class CProjetarDadosView;
 class wxPropertyGridManager;
 class wxPGProperty;
-class wxToolBar;
+class wxAuiToolBar;
 
 // Commands of the interval frame's tool bar.
 namespace cmdproj {
@@ -56,7 +56,7 @@ public:
     wxPGProperty* Item(const std::string& categoria, const std::string& item) const;
     std::string Texto(const std::string& categoria, const std::string& item) const;
     wxPropertyGridManager* Grade() const { return m_pGrade; }
-    wxToolBar* Barra() const { return m_pBarra; }
+    wxAuiToolBar* Barra() const { return m_pBarra; }
 
 private:
     void DefineTexto(const std::string& categoria, const std::string& item, const std::string& t);
@@ -66,7 +66,7 @@ private:
 
     CQueltoDoc& m_doc;
     wxPropertyGridManager* m_pGrade = nullptr;
-    wxToolBar* m_pBarra = nullptr;
+    wxAuiToolBar* m_pBarra = nullptr;
 };
 
 class CProjetarFrame : public CJanelaResultado {

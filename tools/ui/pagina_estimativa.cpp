@@ -38,11 +38,12 @@ public:
                     c.Fonte("Symbol", 100),     c.Fonte("Tahoma", 160)};
         c.Mede(c.fontes[2], c.fontes[0], 1.1);
         linhas = m_form.LinhasImpressao();
-        // Lines from 7 on the first page; a continuation page starts at line 4.
-        const int porPagina = std::max(1, c.linhasPagina);
-        m_nPrimeira = std::max(1, porPagina - 6);
+        // The area holds linhasPagina + 6 lines: the first page prints from line 7, a
+        // continuation page (many variables) from line 4, both a line short of the bottom.
+        m_nPrimeira = std::max(1, c.linhasPagina - 2);
+        m_nDemais = std::max(1, c.linhasPagina + 1);
         const int resto = static_cast<int>(linhas.size()) - m_nPrimeira;
-        return 1 + (resto > 0 ? (resto + porPagina - 4) / std::max(1, porPagina - 3) : 0);
+        return 1 + (resto > 0 ? (resto + m_nDemais - 1) / m_nDemais : 0);
     }
     void ImprimePagina(ContextoImpressao& c, int pagina) override {
         std::size_t inicio = 0, fim = 0;
@@ -54,9 +55,8 @@ public:
             c.Texto("Estimativas", c.area.esquerda + (c.Largura() - largura) / 2, c.Y(4));
             fim = std::min<std::size_t>(linhas.size(), static_cast<std::size_t>(m_nPrimeira));
         } else {
-            const int porPagina = std::max(4, c.linhasPagina - 3);
-            inicio = static_cast<std::size_t>(m_nPrimeira + (pagina - 2) * porPagina);
-            fim = std::min(linhas.size(), inicio + static_cast<std::size_t>(porPagina));
+            inicio = static_cast<std::size_t>(m_nPrimeira + (pagina - 2) * m_nDemais);
+            fim = std::min(linhas.size(), inicio + static_cast<std::size_t>(m_nDemais));
             linha = 4;
         }
         for (std::size_t i = inicio; i < fim; ++i, linha += 1) {
@@ -68,6 +68,7 @@ public:
 private:
     CProjetarFormView& m_form;
     int m_nPrimeira = 1;
+    int m_nDemais = 1;
 };
 
 } // namespace

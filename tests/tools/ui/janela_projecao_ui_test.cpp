@@ -340,6 +340,34 @@ TEST_F(JanelaProjecao, PagesPrintTheirLines) {
     EXPECT_EQ(paginas[0].find("Modelo : "), std::string::npos) << paginas[0];
 }
 
+TEST_F(JanelaProjecao, FortyVariablesPrintOnTwoPages) {
+    ModeloSintetico m(40, 60, 1);
+    m.cab->nCalculado = 3;
+    m.cab->nEquacoes = 1;
+    for (int v = 0; v < 40; ++v) {
+        m.cab->bHabilitada[v] = 1;
+        m.cab->nTransformacao[v][0] = TRANSF_X;
+        m.cab->dExpoente[v][0] = 1.0;
+    }
+    const auto arquivo = pasta / "quarenta.qlt";
+    ASSERT_EQ(GravaModelo(arquivo, *m.cab, &m.dados, &m.avaliandos), 1);
+    Inicia(arquivo);
+    EnviaMenu(JanelaModelo(), cmd::PROJETAR);
+    ProcessaPendentes();
+    ASSERT_NE(Janela(), nullptr);
+    const std::string pdf = (pasta / "quarenta.pdf").string();
+    CImpressaoResultado impressao(*Doc(), *Janela()->Formulario()->Impressao(), "quarenta");
+    ASSERT_EQ(ImprimeEmPdf(impressao, pdf), 2);
+    const auto paginas = PaginasPdf(pdf);
+    ASSERT_EQ(paginas.size(), 2u);
+    // Every variable's line once, the parameters at the end of the second page.
+    std::string tudo = paginas[0] + paginas[1];
+    for (int v = 1; v <= 39; ++v)
+        EXPECT_NE(tudo.find("X" + std::to_string(v) + " = "), std::string::npos) << v;
+    EXPECT_NE(paginas[1].find("Estimativa pela"), std::string::npos) << paginas[1];
+    EXPECT_EQ(paginas[0].find("Estimativa pela"), std::string::npos);
+}
+
 TEST_F(JanelaProjecao, ListAddsUpToTheLimitAndRenumbersAfterADeletion) {
     Abre();
     Janela()->Abas()->SetSelection(2);
