@@ -9,6 +9,8 @@
 #include "tools/ui/paginas_projecao.h"
 
 #include <wx/artprov.h>
+
+#include <algorithm>
 #include <wx/notebook.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/props.h>
@@ -54,6 +56,17 @@ const std::vector<int>& RepassadosProjecao() {
                                          32831, 32834, 32835, 32876, 32884, 32918,
                                          32919, 32921, 32922, 32923, 32924, 32925};
     return ids;
+}
+
+std::optional<CPaginaResultado::EstadoComando> EstadoBarraProjecao(int id,
+                                                                   std::initializer_list<int> ativos) {
+    using namespace cmdproj;
+    for (int c : {AVANCAR, ADICIONAR, EXCLUIR, PROJETAR_VALORES, VOLTAR, RELATORIO})
+        if (c == id)
+            return CPaginaResultado::EstadoComando{std::find(ativos.begin(), ativos.end(), id) !=
+                                                       ativos.end(),
+                                                   false};
+    return std::nullopt;
 }
 
 // --- interval frame ---------------------------------------------------------------------

@@ -10,6 +10,8 @@
 #include <wx/aui/framemanager.h>
 #include <wx/panel.h>
 
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,11 @@ inline constexpr int PROJETAR_VALORES = 32906;
 inline constexpr int VOLTAR = 32907;
 inline constexpr int RELATORIO = 32908;
 } // namespace cmdproj
+
+// A page's state of the interval frame's record commands: enabled when the page lists it,
+// nothing for other commands.
+std::optional<CPaginaResultado::EstadoComando> EstadoBarraProjecao(int id,
+                                                                   std::initializer_list<int> ativos);
 
 // The model commands the projection pages pass on to the model window.
 const std::vector<int>& RepassadosProjecao();

@@ -67,18 +67,7 @@ bool CProjetarDadosView::ExecutaComando(int id) {
 }
 
 std::optional<CPaginaResultado::EstadoComando> CProjetarDadosView::Estado(int id) const {
-    switch (id) {
-    case cmdproj::PROJETAR_VALORES:
-    case cmdproj::ADICIONAR:
-    case cmdproj::EXCLUIR:
-        return EstadoComando{true, false};
-    case cmdproj::AVANCAR:
-    case cmdproj::VOLTAR:
-    case cmdproj::RELATORIO:
-        return EstadoComando{false, false};
-    default:
-        return std::nullopt;
-    }
+    return EstadoBarraProjecao(id, {cmdproj::PROJETAR_VALORES, cmdproj::ADICIONAR, cmdproj::EXCLUIR});
 }
 
 PaginasImpressao* CProjetarDadosView::Impressao() {

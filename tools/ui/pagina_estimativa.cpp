@@ -352,18 +352,7 @@ bool CProjetarFormView::ExecutaComando(int id) {
 }
 
 std::optional<CPaginaResultado::EstadoComando> CProjetarFormView::Estado(int id) const {
-    switch (id) {
-    case cmdproj::PROJETAR_VALORES:
-    case cmdproj::AVANCAR:
-    case cmdproj::VOLTAR:
-        return EstadoComando{true, false};
-    case cmdproj::ADICIONAR:
-    case cmdproj::EXCLUIR:
-    case cmdproj::RELATORIO:
-        return EstadoComando{false, false};
-    default:
-        return std::nullopt;
-    }
+    return EstadoBarraProjecao(id, {cmdproj::PROJETAR_VALORES, cmdproj::AVANCAR, cmdproj::VOLTAR});
 }
 
 std::vector<std::pair<int, std::string>> CProjetarFormView::LinhasImpressao() const {

@@ -109,18 +109,7 @@ bool CProjetarGrafView::ExecutaComando(int id) {
 }
 
 std::optional<CPaginaResultado::EstadoComando> CProjetarGrafView::Estado(int id) const {
-    switch (id) {
-    case cmdproj::PROJETAR_VALORES:
-        return EstadoComando{true, false};
-    case cmdproj::AVANCAR:
-    case cmdproj::VOLTAR:
-    case cmdproj::ADICIONAR:
-    case cmdproj::EXCLUIR:
-    case cmdproj::RELATORIO:
-        return EstadoComando{false, false};
-    default:
-        return std::nullopt;
-    }
+    return EstadoBarraProjecao(id, {cmdproj::PROJETAR_VALORES});
 }
 
 PaginasImpressao* CProjetarGrafView::Impressao() {
