@@ -2,6 +2,7 @@
 #include "model/numeros.h"
 #include "model/ui/quelto_doc.h"
 #include "network/rede_neural.h"
+#include "resources/textos.h"
 #include "results/formato.h"
 #include "shell/data/dados_editar_view.h"
 #include "shell/grade/grid_modelo.h"
@@ -75,7 +76,7 @@ private:
 
 CProjetarFormView::CProjetarFormView(wxWindow* pai, CQueltoDoc& doc)
     : CPaginaResultado(pai, doc, ModoAtualizacao::PreparaUmaVez) {
-    m_pLegenda = new wxStaticText(this, 1027, wxString::FromUTF8("Dados do imóvel avaliando"),
+    m_pLegenda = new wxStaticText(this, 1027, wxString::FromUTF8(Texto(250)),
                                   wxDefaultPosition, wxDefaultSize,
                                   wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
     m_pLegenda->SetBackgroundColour(wxColour(128, 128, 128));
@@ -116,7 +117,7 @@ int CProjetarFormView::NumeroAvaliandos() const {
 }
 
 std::string CProjetarFormView::Legenda() const {
-    return FormataC("%s - %i/%i", "Dados do imóvel avaliando", m_nAvaliando + 1, NumeroAvaliandos());
+    return FormataC("%s - %i/%i", Texto(250), m_nAvaliando + 1, NumeroAvaliandos());
 }
 
 void CProjetarFormView::AtualizaLegenda() {
