@@ -64,7 +64,7 @@ public:
 
     // The framework's initial update, then an update per hint.
     void AtualizacaoInicial();
-    void AoAtualizar(int nDica);
+    virtual void AoAtualizar(int nDica);
 
     // The model commands the page passes on to the model window.
     virtual const std::vector<int>& Repassados() const;

@@ -3,6 +3,7 @@
 #include "platform/idioma.h"
 #include "results/ui/registro_resultados.h"
 #include "shell/app/quelto_app.h"
+#include "tools/ui/janela_projecao.h"
 
 wxIMPLEMENT_APP_NO_MAIN(CQueltoApp);
 
@@ -10,5 +11,6 @@ int main(int argc, char** argv) {
     PreparaIdiomaAmbiente();
     RegistraJanelasResultados();
     RegistraJanelasRede();
+    RegistraJanelasFerramentas();
     return wxEntry(argc, argv);
 }

@@ -234,6 +234,8 @@ bool CChildFrame::FechaJanelaDados() { return ::FechaJanelaDados(Documento()); }
 bool CChildFrame::FechaJanelasResultado() {
     if (!FechaJanelaDados())
         return false;
+    if (!PerguntaFechamentoJanelas(*Documento()))
+        return false;
     for (int s = 0; s < NUMERO_SLOTS; ++s)
         DestroiJanela(static_cast<SlotJanela>(s));
     return true;

@@ -9,7 +9,24 @@ std::array<FabricaJanela, NUMERO_SLOTS>& Fabricas() {
     static std::array<FabricaJanela, NUMERO_SLOTS> f;
     return f;
 }
+std::array<PerguntaFechamentoJanela, NUMERO_SLOTS>& Perguntas() {
+    static std::array<PerguntaFechamentoJanela, NUMERO_SLOTS> p;
+    return p;
+}
 } // namespace
+
+void RegistraPerguntaFechamento(SlotJanela slot, PerguntaFechamentoJanela pergunta) {
+    Perguntas()[static_cast<std::size_t>(slot)] = std::move(pergunta);
+}
+
+bool PerguntaFechamentoJanelas(CQueltoDoc& doc) {
+    for (int s = 0; s < NUMERO_SLOTS; ++s) {
+        const auto slot = static_cast<SlotJanela>(s);
+        const PerguntaFechamentoJanela& p = Perguntas()[static_cast<std::size_t>(s)];
+        if (wxWindow* w = SlotDoDocumento(doc, slot); w && p && !p(w)) return false;
+    }
+    return true;
+}
 
 void RegistraJanelaResultado(SlotJanela slot, FabricaJanela fabrica) {
     Fabricas()[static_cast<std::size_t>(slot)] = std::move(fabrica);

@@ -42,5 +42,12 @@ struct DialogosTreinamentoRNA {
 };
 DialogosTreinamentoRNA& DialogosRNA();
 
+// A result window that holds the user's unsaved work asks its closing question before the
+// model window closes it for a model command: false (Cancel) stops the command.
+using PerguntaFechamentoJanela = std::function<bool(wxWindow* janela)>;
+void RegistraPerguntaFechamento(SlotJanela slot, PerguntaFechamentoJanela pergunta);
+// Every open window's question in slot order; false as soon as one says stop.
+bool PerguntaFechamentoJanelas(CQueltoDoc& doc);
+
 // The document's slot of a result window.
 wxWindow*& SlotDoDocumento(CQueltoDoc& doc, SlotJanela slot);

@@ -22,6 +22,11 @@ constexpr const char* kTitulosAvaliandos[5] = {"Endereço", "Complemento", "Bair
 constexpr int kLimitesDados[5] = {50, 50, 30, 50, 30};
 constexpr int kLimitesAvaliandos[5] = {50, 50, 30, 50, 2};
 constexpr int kLimiteValor = 18;
+// The projection list's last four columns.
+constexpr const char* kTitulosResultados[4] = {"Valor Médio", "Valor Mínimo", "Valor Máximo",
+                                               "Valor RNA"};
+// The header keeps the widths of this many appraisal value columns; the rest take the default.
+constexpr int kLargurasAvaliandos = MAX_VARIAVEIS + 2;
 constexpr int kLarguraPadrao = 1134;
 constexpr int kLarguraMaxima = 30000;
 // The system grey-text colour of an excluded row's number.
@@ -69,7 +74,9 @@ GradeRegistros::GradeRegistros(TipoGradeRegistros tipo, CabecalhoModelo& cab,
                                Notificador& notificador)
     : m_tipo(tipo), m_cab(cab), m_notificador(notificador) {
     const int k = std::clamp(cab.nVariaveis, 0, MAX_VARIAVEIS);
-    m_nVariaveis = tipo == TipoGradeRegistros::Dados ? k : std::max(k - 1, 0);
+    m_nVariaveis = tipo == TipoGradeRegistros::Dados        ? k
+                   : tipo == TipoGradeRegistros::Avaliandos ? std::max(k - 1, 0)
+                                                            : (k > 0 ? k + 3 : 0);
 }
 
 int GradeRegistros::MaximoLinhas() const {
@@ -77,7 +84,17 @@ int GradeRegistros::MaximoLinhas() const {
 }
 
 int GradeRegistros::Decimais(int v) const {
+    if (m_tipo == TipoGradeRegistros::Projecao && v >= PrimeiroResultado()) {
+        // The results in the dependent's decimals; the network's value with 2.
+        if (v == m_nVariaveis - 1) return 2;
+        v = PrimeiroResultado();
+    }
     return std::clamp(m_cab.nCasasDecimais[v], 0, 11);
+}
+
+void GradeRegistros::DefineResultado(int linha, int v, double valor) {
+    if (linha < 1 || linha > Linhas() || v < 0 || v >= m_nVariaveis) return;
+    m_linhas[static_cast<std::size_t>(linha - 1)].valores[static_cast<std::size_t>(v)] = valor;
 }
 
 bool GradeRegistros::Bloqueado() const {
@@ -191,6 +208,8 @@ std::string GradeRegistros::Texto(int linha, int coluna) const {
         if (coluna == COLUNA_NUMERO) return "Dado";
         if (coluna < PRIMEIRA_COLUNA_VALOR) return titulos[coluna - PRIMEIRA_COLUNA_TEXTO];
         const int v = coluna - PRIMEIRA_COLUNA_VALOR;
+        if (m_tipo == TipoGradeRegistros::Projecao && v >= PrimeiroResultado())
+            return kTitulosResultados[v - PrimeiroResultado()];
         const std::string nome = LeTextoFixo(m_cab.szNomes[v]);
         return m_cab.bHabilitada[v] ? nome : "* " + nome;
     }
@@ -237,6 +256,7 @@ int GradeRegistros::LarguraColuna(int coluna) const {
                                     : m_cab.nLarguraFixasAvaliandos[k]);
     }
     const int v = coluna - PRIMEIRA_COLUNA_VALOR;
+    if (!bDados && v >= kLargurasAvaliandos) return kLarguraPadrao;
     return LarguraValida(bDados ? m_cab.nLarguraDados[v] : m_cab.nLarguraAvaliandos[v]);
 }
 
@@ -248,13 +268,18 @@ std::string GradeRegistros::Rotulo(int linha, int coluna) const {
     if (coluna < PRIMEIRA_COLUNA_VALOR) {
         std::snprintf(s, sizeof s, "%.4d/%s", numero, Texto(0, coluna).c_str());
     } else {
-        const std::string nome = LeTextoFixo(m_cab.szNomes[coluna - PRIMEIRA_COLUNA_VALOR]);
+        const int v = coluna - PRIMEIRA_COLUNA_VALOR;
+        const std::string nome = m_tipo == TipoGradeRegistros::Projecao && v >= PrimeiroResultado()
+                                     ? Texto(0, coluna)
+                                     : LeTextoFixo(m_cab.szNomes[v]);
         std::snprintf(s, sizeof s, "%.4d/%.25s", numero, nome.c_str());
     }
     return s;
 }
 
 bool GradeRegistros::Editavel(int linha, int coluna) const {
+    if (m_tipo == TipoGradeRegistros::Projecao && coluna - PRIMEIRA_COLUNA_VALOR >= PrimeiroResultado())
+        return false;
     return linha >= 1 && linha <= Linhas() && coluna >= PRIMEIRA_COLUNA_TEXTO &&
            coluna < Colunas() && !Bloqueado() && !m_bSomenteLeitura;
 }
@@ -294,7 +319,7 @@ ResultadoEdicao GradeRegistros::DefineTexto(int linha, int coluna, const std::st
             m_notificador.Mensagem(::Texto(304), IconeMensagem::Pare);
             return ResultadoEdicao::Recusada;
         }
-        if (m_tipo == TipoGradeRegistros::Avaliandos && k == 4)
+        if (m_tipo != TipoGradeRegistros::Dados && k == 4)
             CortaAoCampo(texto, sizeof RegistroAvaliando{}.szUF, cortado);
         if (cortado == l.textos[static_cast<std::size_t>(k)]) return ResultadoEdicao::SemMudanca;
         l.textos[static_cast<std::size_t>(k)] = std::move(cortado);
@@ -499,7 +524,7 @@ void GradeRegistros::ReclassificaInicial() {
     int chave = m_cab.nChaveClassificacao;
     if (chave < COLUNA_NUMERO) chave = COLUNA_NUMERO;
     if (chave >= Colunas()) {
-        if (m_tipo == TipoGradeRegistros::Avaliandos) return;
+        if (m_tipo != TipoGradeRegistros::Dados) return;
         chave = COLUNA_NUMERO;
     }
     Classifica(chave, m_cab.bClassificacaoCrescente != 0);
@@ -518,7 +543,7 @@ void GradeRegistros::GravaLarguras(const std::vector<int>& larguras) {
     for (int k = 0; k < 5; ++k)
         (bDados ? m_cab.nLarguraFixasDados : m_cab.nLarguraFixasAvaliandos)[k] =
             larguras[static_cast<std::size_t>(PRIMEIRA_COLUNA_TEXTO + k)];
-    for (int v = 0; v < m_nVariaveis; ++v)
+    for (int v = 0; v < m_nVariaveis && (bDados || v < kLargurasAvaliandos); ++v)
         (bDados ? m_cab.nLarguraDados : m_cab.nLarguraAvaliandos)[v] =
             larguras[static_cast<std::size_t>(PRIMEIRA_COLUNA_VALOR + v)];
 }
@@ -576,7 +601,7 @@ bool GradeRegistros::GravaGrade(ListaDados& dados, const std::vector<int>& largu
 }
 
 bool GradeRegistros::GravaGrade(ListaAvaliandos& avaliandos, const std::vector<int>& larguras) {
-    if (!m_bModificado || m_bSomenteLeitura || m_tipo != TipoGradeRegistros::Avaliandos)
+    if (!m_bModificado || m_bSomenteLeitura || m_tipo == TipoGradeRegistros::Dados)
         return false;
     const int m = Linhas();
     if (m != m_cab.nAvaliandos || static_cast<int>(avaliandos.size()) != m) {

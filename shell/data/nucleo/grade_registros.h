@@ -14,7 +14,9 @@
 
 class Notificador;
 
-enum class TipoGradeRegistros { Dados, Avaliandos };
+// Projecao: the projection window's list, the appraisal rows with the dependent's column
+// ("Valor Médio") and "Valor Mínimo", "Valor Máximo", "Valor RNA" after the variables.
+enum class TipoGradeRegistros { Dados, Avaliandos, Projecao };
 enum class MarcaLinha : uint8_t { Habilitada, Excluida, Validacao };
 enum class EstiloCelula { Negrito, Italico, Sublinhado };
 enum class ResultadoEdicao { SemMudanca, Alterada, Recusada };
@@ -74,6 +76,11 @@ public:
         return coluna >= PRIMEIRA_COLUNA_VALOR && coluna < Colunas();
     }
     bool Editavel(int linha, int coluna) const;
+    // Projecao: the first of the four result columns (model variable K − 1), as a value index.
+    int PrimeiroResultado() const { return m_nVariaveis - 4; }
+    // A computed value (a projection's result) of row linha (1-based): shown and stored,
+    // neither an edit nor a change of the model.
+    void DefineResultado(int linha, int v, double valor);
 
     bool Bloqueado() const;
     bool SomenteLeitura() const { return m_bSomenteLeitura; }
