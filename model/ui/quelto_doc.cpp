@@ -165,12 +165,25 @@ int CQueltoDoc::ExportaPlanilha(const wxString& arquivo) {
     return ExportaModeloPlanilha(Caminho(arquivo), *Cabecalho(), Dados()) ? 1 : 0;
 }
 
+namespace {
+std::string TextoPerguntaSalvar(const wxString& nome) {
+    return "Deseja salvar as alterações em " + nome.utf8_string() + "?";
+}
+} // namespace
+
+bool CQueltoDoc::PerguntaSalvarAberto() {
+    if (!IsModified())
+        return false;
+    return Pergunta(TextoPerguntaSalvar(GetUserReadableName()), BotoesPergunta::SimNaoCancelar,
+                    IconeMensagem::Exclamacao) == RespostaPergunta::Sim &&
+           Save();
+}
+
 bool CQueltoDoc::OnSaveModified() {
     if (!IsModified())
         return true;
-    const std::string texto =
-        "Deseja salvar as alterações em " + GetUserReadableName().utf8_string() + "?";
-    switch (Pergunta(texto, BotoesPergunta::SimNaoCancelar, IconeMensagem::Exclamacao)) {
+    switch (Pergunta(TextoPerguntaSalvar(GetUserReadableName()), BotoesPergunta::SimNaoCancelar,
+                     IconeMensagem::Exclamacao)) {
     case RespostaPergunta::Sim:
         return Save();
     case RespostaPergunta::Nao:

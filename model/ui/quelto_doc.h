@@ -61,6 +61,9 @@ public:
     // The save question when the model is closed, in the program's language: Yes saves,
     // No closes without saving, Cancel keeps the model open.
     bool OnSaveModified() override;
+    // The save question for a model that stays open: "Sim" saves; "Não" and "Cancelar"
+    // leave the model and its modified mark as they are. True when the model was saved.
+    bool PerguntaSalvarAberto();
 
     CabecalhoModelo* Cabecalho() { return m_modelo.Cabecalho(); }
     ListaDados& Dados() { return m_modelo.Dados(); }

@@ -125,7 +125,8 @@ void CConfigurarPagina::AoFechar(wxCommandEvent&) {
         m_pDocumento->Modify(true);
         GravaTextoFixo(cab.szCabecalho1, m_pLinha1->GetValue().utf8_string());
         GravaTextoFixo(cab.szCabecalho2, m_pLinha2->GetValue().utf8_string());
-        m_pDocumento->OnSaveModified();
+        // The model stays open: a "Não" must not mark its other changes as saved.
+        m_pDocumento->PerguntaSalvarAberto();
     }
     EndModal(wxID_OK);
 }

@@ -270,6 +270,16 @@ TEST_F(ProgramaTeste, PageSetupWritesTheHeaderFieldsAndLeavesTheModelModified) {
     ASSERT_EQ(LeCabecalhoModelo(pasta / "arvores.qlt", lido.get()), 1);
     EXPECT_EQ(LeTextoFixo(lido->szCabecalho1), "Avaliação Árvores");
     EXPECT_EQ(lido->bRodape, 0);
+
+    // Answered "Não": the model stays modified, so its other changes are still asked about
+    // when it closes, and the file is untouched.
+    avisos.respostas = {RespostaPergunta::Nao};
+    fechar.Start(50);
+    wxQueueEvent(janela, new wxCommandEvent(wxEVT_MENU, cmd::CONFIGURAR_PAGINA));
+    ASSERT_TRUE(Espera([&] { return !fechar.IsRunning(); }, 5000));
+    ProcessaPendentes();
+    EXPECT_EQ(avisos.perguntas.size(), 2u);
+    EXPECT_TRUE(doc->IsModified());
 }
 
 TEST_F(ProgramaTeste, TheExampleModelOpensCalculatedWithTransformationsAndTValues) {
