@@ -80,7 +80,10 @@ bool CQueltoDoc::OnNewDocument() {
     if (!wxDocument::OnNewDocument())
         return false;
     LimpaJanelas();
-    return m_modelo.Novo();
+    if (!m_modelo.Novo())
+        return false;
+    UpdateAllViews(); // the model window shows the new model's variables
+    return true;
 }
 
 bool CQueltoDoc::OnOpenDocument(const wxString& arquivo) {
@@ -103,6 +106,8 @@ bool CQueltoDoc::OnSaveDocument(const wxString& arquivo) {
         // every window's caption follow the file's name, as for an opened model.
         SetTitle(wxFileNameFromPath(arquivo));
         SetFilename(arquivo, true);
+        if (wxDocManager* gerente = GetDocumentManager())
+            gerente->AddFileToHistory(arquivo);
     }
     SetDocumentSaved(true);
     return true;

@@ -89,6 +89,10 @@ CMainFrame::CMainFrame(wxDocManager* gerente, OpcoesPrograma& opcoes)
 
     Bind(wxEVT_MENU, [gerente](wxCommandEvent&) { gerente->CreateDocument(wxString(), wxDOC_NEW); }, cmd::NOVO);
     Bind(wxEVT_MENU, [gerente](wxCommandEvent&) { gerente->CreateDocument(wxString(), 0); }, cmd::ABRIR);
+    // The first recent file, as the welcome window asks for it: the framework's own entry.
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+        wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, wxID_FILE1));
+    }, cmd::ARQUIVO_RECENTE_1);
     Bind(wxEVT_MENU, [gerente](wxCommandEvent&) {
         if (wxDocument* d = gerente->GetCurrentDocument())
             if (d->Close())

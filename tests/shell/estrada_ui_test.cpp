@@ -798,6 +798,22 @@ TEST_F(ProgramaTeste, RecentFileListKeepsTheFiveLastModels) {
     EXPECT_FALSE(perfil.HasEntry("file6"));
 }
 
+TEST_F(ProgramaTeste, LastEditedModelOfTheWelcomeWindowOpensTheFirstRecentFile) {
+    const auto outro = pasta / "outro.qlt";
+    std::filesystem::copy_file(pasta / "arvores.qlt", outro);
+    ASSERT_NE(programa->Gerente()->CreateDocument(wxString(outro.c_str(), *wxConvFileName),
+                                                  wxDOC_SILENT),
+              nullptr);
+    ProcessaPendentes();
+    ASSERT_TRUE(programa->Gerente()->CloseDocuments(true));
+    ProcessaPendentes();
+    ASSERT_TRUE(programa->Gerente()->GetDocuments().empty());
+    // "Abrir Último Editado" posts the first recent file's command to the main window.
+    wxQueueEvent(programa->Principal(), new wxCommandEvent(wxEVT_MENU, cmd::ARQUIVO_RECENTE_1));
+    ASSERT_TRUE(Espera([&] { return programa->Gerente()->GetDocuments().size() == 1; }, 5000));
+    EXPECT_TRUE(programa->Gerente()->GetDocumentsVector().front()->GetFilename().EndsWith("outro.qlt"));
+}
+
 // A profile left by earlier sessions: a restored window that was not maximized, inches,
 // and default margins that differ on every side (left 1000, top 1100, right 1200,
 // bottom 1300 twips). "Novo" notes the margins the new model was given, then shows the

@@ -16,6 +16,8 @@
 #include "tests/comum/ambiente_wx.h"
 #include "tests/comum/controles_teste.h"
 #include "tests/comum/pasta_temporaria.h"
+#include "shell/janelas/quelto_view.h"
+#include "shell/janelas/report_ctrl_modelo.h"
 #include "tests/shell/programa_teste.h"
 
 #include <gtest/gtest.h>
@@ -240,6 +242,10 @@ TEST_F(ProgramaTeste, NewModelsNameIsPortugueseAndEveryCaptionFollowsTheSavedFil
     auto* modelo = dynamic_cast<CChildFrame*>(doc->GetFirstView()->GetFrame());
     ASSERT_NE(modelo, nullptr);
     EXPECT_EQ(modelo->GetTitle(), "casa.qlt");
+    // The model window lists the new model's variables, and the file is a recent one.
+    EXPECT_EQ(modelo->Vista()->Lista()->GetItemCount(), 2);
+    ASSERT_GE(programa->Gerente()->GetFileHistory()->GetCount(), 1u);
+    EXPECT_TRUE(programa->Gerente()->GetFileHistory()->GetHistoryFile(0).EndsWith("casa.qlt"));
     // The new model opens its data window at once.
     ASSERT_TRUE(Espera([&] { return doc->m_pJanelaDados != nullptr; }));
     auto* dados = dynamic_cast<CDadosFrame*>(doc->m_pJanelaDados);
