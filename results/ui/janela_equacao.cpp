@@ -1,5 +1,6 @@
 #include "results/ui/escolha_equacao.h"
 #include "results/ui/janela_residuos.h"
+#include "results/ui/pagina_aderencia.h"
 #include "model/ui/quelto_doc.h"
 #include "results/ui/pagina_equacao.h"
 #include "results/ui/registro_resultados.h"
@@ -37,4 +38,5 @@ void RegistraJanelasResultados() {
         return AbreJanelaResiduos(doc, principal);
     });
     RegistraJanelasAnalise();
+    RegistraJanelaResultado(SlotJanela::Aderencia, AbreJanelaAderencia);
 }

@@ -283,8 +283,12 @@ void CPaginaGradeResiduos::ImprimePagina(ContextoImpressao& c, int pagina) {
         c.ImprimeGrade(*m_pGrade, pagina);
         return;
     }
-    c.IniciaPagina("Análise dos Resíduos", c.fontes[5], c.fontes[1]);
-    const int altura = 3401 * c.dispositivo.dpiY / 1440;
+    ImprimeGraficos(c, "Análise dos Resíduos");
+}
+
+void CPaginaGradeResiduos::ImprimeGraficos(ContextoImpressao& c, const std::string& titulo) {
+    c.IniciaPagina(titulo, c.fontes[5], c.fontes[1]);
+    const int altura = c.AlturaGrafico();
     int y = c.Y(12);
     for (int i = 0; i < m_nGraficos; ++i) {
         c.Grafico(*Grafico(i), y, EstiloDoTipo(TipoGrafico(i)));

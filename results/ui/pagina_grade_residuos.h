@@ -71,12 +71,14 @@ protected:
     virtual int SeriePontos(int grafico) const { return 3; }
     // Grid on top, charts below (the right one may be the observation pane).
     void Dispoe(wxWindow* direita);
-    int TipoGrafico(int i) const;
+    virtual int TipoGrafico(int i) const;
 
     // Printing.
     int Prepara(ContextoImpressao& c) override;
     void ImprimePagina(ContextoImpressao& c, int pagina) override;
     bool MolduraPropria(int pagina) const override { return pagina <= m_nPaginasGrade; }
+    // The charts' page: the title, then each chart a third of its height below the last.
+    void ImprimeGraficos(ContextoImpressao& c, const std::string& titulo);
     void Termina() override { Redesenha(); }
     // Charts refilled after printing.
     virtual void Redesenha() = 0;
