@@ -1,6 +1,7 @@
 #include "results/ui/escolha_equacao.h"
 #include "results/ui/janela_residuos.h"
 #include "results/ui/pagina_aderencia.h"
+#include "results/ui/pagina_residuos_variavel.h"
 #include "model/ui/quelto_doc.h"
 #include "results/ui/pagina_equacao.h"
 #include "results/ui/registro_resultados.h"
@@ -39,4 +40,5 @@ void RegistraJanelasResultados() {
     });
     RegistraJanelasAnalise();
     RegistraJanelaResultado(SlotJanela::Aderencia, AbreJanelaAderencia);
+    RegistraJanelaResultado(SlotJanela::ResiduosVariaveis, AbreJanelaResiduosVariaveis);
 }
