@@ -49,23 +49,30 @@ int ClassesAderencia(int nIncluidos) {
     return std::min(32, static_cast<int>(std::max(3.0, std::sqrt(std::max(nIncluidos, 0)))));
 }
 
+DadosGrafico GraficoEstimadosObservados(const std::vector<double>& observado,
+                                        const std::vector<double>& estimado,
+                                        const std::vector<int>& rotulos) {
+    DadosGrafico g;
+    g.series.resize(3);
+    g.tituloEixoY = "Valor Estimado";
+    g.tituloEixoX = "Preço Observado";
+    if (observado.empty()) return g;
+    const double maximo = std::max(*std::max_element(observado.begin(), observado.end()),
+                                   *std::max_element(estimado.begin(), estimado.end()));
+    const double minimo = std::min(*std::min_element(observado.begin(), observado.end()),
+                                   *std::min_element(estimado.begin(), estimado.end()));
+    for (std::size_t i = 0; i < observado.size(); ++i)
+        g.series[1].pontos.push_back(
+            {observado[i], estimado[i], FormataC("%i", rotulos[i]), CorPonto::EstiloPonto});
+    g.series[2].pontos.push_back({minimo, minimo, {}, CorPonto::Preto});
+    g.series[2].pontos.push_back({maximo, maximo, {}, CorPonto::Preto});
+    return g;
+}
+
 std::array<DadosGrafico, 2> PreencheGraficosAderencia(const ValoresAjustados& v, int nClasses) {
     std::array<DadosGrafico, 2> g;
-    g[0].series.resize(3);
-    g[0].tituloEixoY = "Valor Estimado";
-    g[0].tituloEixoX = "Preço Observado";
+    g[0] = GraficoEstimadosObservados(v.observado, v.estimado, v.numero);
     const std::size_t n = v.numero.size();
-    if (n > 0) {
-        const double maximo = std::max(*std::max_element(v.observado.begin(), v.observado.end()),
-                                       *std::max_element(v.estimado.begin(), v.estimado.end()));
-        const double minimo = std::min(*std::min_element(v.observado.begin(), v.observado.end()),
-                                       *std::min_element(v.estimado.begin(), v.estimado.end()));
-        for (std::size_t i = 0; i < n; ++i)
-            g[0].series[1].pontos.push_back({v.observado[i], v.estimado[i],
-                                             FormataC("%i", v.numero[i]), CorPonto::EstiloPonto});
-        g[0].series[2].pontos.push_back({minimo, minimo, {}, CorPonto::Preto});
-        g[0].series[2].pontos.push_back({maximo, maximo, {}, CorPonto::Preto});
-    }
 
     auto& h = g[1];
     h.titulo = "Distribuição Freqüências";

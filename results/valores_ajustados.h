@@ -24,6 +24,11 @@ int ClassesAderencia(int nIncluidos);
 // [0] the adherence chart (series 1 the points, series 2 the diagonal; series 0, the
 // chart's own calculated series, empty); [1] the histogram (series 0 the classes, sized
 // anew on every call, series 1 the normal curve).
+// Estimates against observed prices: series 1 the points labelled with rotulos, series 2
+// the diagonal from the smaller minimum to the larger maximum of both; series 0 empty.
+DadosGrafico GraficoEstimadosObservados(const std::vector<double>& observado,
+                                        const std::vector<double>& estimado,
+                                        const std::vector<int>& rotulos);
 std::array<DadosGrafico, 2> PreencheGraficosAderencia(const ValoresAjustados& v, int nClasses);
 
 // The network page: rows "", "Preço Observado", "Valor Estimado", "Resíduo", "Resíduo

@@ -2,6 +2,7 @@
 #include "results/ui/janela_residuos.h"
 #include "results/ui/pagina_aderencia.h"
 #include "results/ui/pagina_residuos_variavel.h"
+#include "results/ui/pagina_validacao.h"
 #include "model/ui/quelto_doc.h"
 #include "results/ui/pagina_equacao.h"
 #include "results/ui/registro_resultados.h"
@@ -41,4 +42,5 @@ void RegistraJanelasResultados() {
     RegistraJanelasAnalise();
     RegistraJanelaResultado(SlotJanela::Aderencia, AbreJanelaAderencia);
     RegistraJanelaResultado(SlotJanela::ResiduosVariaveis, AbreJanelaResiduosVariaveis);
+    RegistraJanelaResultado(SlotJanela::Validacao, AbreJanelaValidacao);
 }

@@ -59,25 +59,7 @@ void CValoresAjustados::Prepara() {
     if (m_nClasses <= 3) m_nClassesMaximo = -1;
     m_pSpin->Show(m_nClassesMaximo != -1);
 
-    // The adherence chart: the trend of the points (series 0, calculated from series 1),
-    // the observations and the diagonal.
-    CTChart& a = *Grafico(0);
-    const EstiloGrafico& ea = EstiloDoTipo(GRAF_ESTIMADOS_OBSERVADOS);
-    a.DefineRepintura(false);
-    a.RemoveTodasSeries();
-    a.AdicionaSerie(SERIE_LINHA_RAPIDA);
-    a.DefineFuncao(0, FUNCAO_TENDENCIA, 1);
-    a.Serie(0).Linha().largura = 2;
-    a.Serie(0).DefineCor(CorDoEstilo(ea.crLinhas));
-    SerieGrafico& p = a.Serie(a.AdicionaSerie(SERIE_PONTOS));
-    p.Marcas().visivel = false;
-    p.Marcas().tamanhoFonte = FONTE_MARCAS;
-    p.Ponteiro().estilo = PONTEIRO_CIRCULO;
-    p.Ponteiro().largura = p.Ponteiro().altura = 3;
-    a.Serie(a.AdicionaSerie(SERIE_LINHA_RAPIDA)).Linha().largura = 1;
-    AplicaEstiloGrafico(a, GRAF_ESTIMADOS_OBSERVADOS);
-    a.DefineLegenda(false);
-    a.DefineRepintura(true);
+    PreparaGraficoEstimados(*Grafico(0));
 
     // The histogram and the normal curve.
     CTChart& h = *Grafico(1);
@@ -123,11 +105,7 @@ void CValoresAjustados::Recalcula() {
 
 void CValoresAjustados::Redesenha() {
     const auto g = PreencheGraficosAderencia(m_v, m_nClasses);
-    CTChart& a = *Grafico(0);
-    PreencheGrafico(a, g[0], GRAF_ESTIMADOS_OBSERVADOS);
-    a.RecalculaSerie(0);
-    a.Serie(1).Marcas().visivel = m_bNumerarPontos;
-    a.Atualiza();
+    MostraGraficoEstimados(*Grafico(0), g[0], m_bNumerarPontos);
     CTChart& h = *Grafico(1);
     PreencheGrafico(h, g[1], GRAF_DISTFREQ_RESIDUOS);
     h.Titulo().tamanhoFonte = FONTE_MARCAS;
