@@ -122,6 +122,38 @@ std::vector<std::array<std::string, 5>> PreencheValoresAjustadosRNA(const Cabeca
     return linhas;
 }
 
+std::array<DadosGrafico, 2> PreencheGraficosAderenciaRNA(const CabecalhoModelo& cab,
+                                                         const ListaTrabalho& registros,
+                                                         const AvaliadorRede& avalia) {
+    std::vector<double> observado, estimado;
+    std::vector<int> posicao;
+    const int k = static_cast<int>(IndicesHabilitadas(cab).size());
+    const int nReg = NumeroRegistros(cab, registros.size());
+    for (int r = 0; k >= 1 && r < nReg; ++r) {
+        const RegistroTrabalho* t = registros[r].get();
+        if (!t || t->bExcluido)
+            continue;
+        observado.push_back(t->dValores[k - 1]);
+        estimado.push_back(avalia ? avalia(t->dValores) : 0.0);
+        posicao.push_back(r + 1);
+    }
+    std::array<DadosGrafico, 2> g;
+    g[0] = GraficoEstimadosObservados(observado, estimado, posicao);
+    g[0].tituloEixoX.clear();
+    g[0].tituloEixoY.clear();
+    g[1].series.resize(2);
+    for (std::size_t i = 0; i < posicao.size(); ++i) {
+        const std::string rotulo = FormataC("%i", posicao[i]);
+        g[1].series[0].pontos.push_back({double(posicao[i]), observado[i], rotulo,
+                                         CorPonto::EstiloPonto});
+        g[1].series[1].pontos.push_back({double(posicao[i]), estimado[i], rotulo,
+                                         CorPonto::EstiloPonto});
+    }
+    for (auto& d : g)
+        d.titulo = "Valores Estimados x Preços Observados";
+    return g;
+}
+
 Validacao CalculaValidacao(const CabecalhoModelo& cab, const ListaDados& dados,
                            const AvaliadorRede& avalia) {
     Validacao v;

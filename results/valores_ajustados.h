@@ -37,6 +37,14 @@ std::vector<std::array<std::string, 5>> PreencheValoresAjustadosRNA(const Cabeca
                                                                     const ListaTrabalho& registros,
                                                                     const AvaliadorRede& avalia);
 
+// The network page's charts: [0] the network's estimates against the observed prices as
+// the adherence chart (labels the observation positions), [1] series 0 the observed and
+// series 1 the estimated prices by observation number; both titled "Valores Estimados x
+// Preços Observados". Excluded records are left out.
+std::array<DadosGrafico, 2> PreencheGraficosAderenciaRNA(const CabecalhoModelo& cab,
+                                                         const ListaTrabalho& registros,
+                                                         const AvaliadorRede& avalia);
+
 struct Validacao {
     std::vector<int> numero; // 1-based file positions of the marked observations
     std::vector<double> observado, estimativaRL, estimativaRNA, residuoRelativoRL,

@@ -3,12 +3,14 @@
 #include "model/ui/quelto_doc.h"
 #include "platform/ctchart.h"
 #include "results/ui/grafico_resultado.h"
+#include "network/rede_neural.h"
 #include "shell/grade/grid_modelo.h"
 
 #include <wx/settings.h>
 #include <wx/spinbutt.h>
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -23,25 +25,35 @@ wxWindow* AbreJanelaAderencia(CQueltoDoc& doc, wxWindow* principal) {
         [](const CabecalhoModelo& cab) { return cab.nCalculado == 0; }, true, true);
     janela->AdicionaPagina(new CValoresAjustados(janela->PaiPaginas(), doc),
                            wxString::FromUTF8("Regressão Linear"));
+    // The network page exists only for a model whose network was trained when the window opens.
+    if (doc.Cabecalho()->bRedeTreinada != 0)
+        janela->AdicionaPagina(new CValoresAjustadosRNA(janela->PaiPaginas(), doc),
+                               wxString::FromUTF8("Redes Neurais Artificiais"));
     janela->Inicia();
     return janela;
 }
 
-CValoresAjustados::CValoresAjustados(wxWindow* pai, CQueltoDoc& doc)
+CPaginaAderencia::CPaginaAderencia(wxWindow* pai, CQueltoDoc& doc)
     : CPaginaGradeResiduos(pai, doc, ModoAtualizacao::PreparaUmaVez, 2) {
     m_pSpin = new wxSpinButton(this, ID_SPIN, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+    // Its position plays no part: a wide range keeps both arrows live.
     m_pSpin->SetRange(-1000, 1000);
-    m_pSpin->Bind(wxEVT_SPIN_UP, [this](wxSpinEvent&) { MudaClasses(1); });
-    m_pSpin->Bind(wxEVT_SPIN_DOWN, [this](wxSpinEvent&) { MudaClasses(-1); });
+    m_pSpin->SetValue(0);
+    m_pSpin->Bind(wxEVT_SPIN, [this](wxSpinEvent&) { m_pSpin->SetValue(0); });
     // Bound after the base's handler, so called first; the base's layout is not wanted.
     Bind(wxEVT_SIZE, [this](wxSizeEvent&) { Dispoe(); });
 }
 
-int CValoresAjustados::TipoGrafico(int i) const {
+CValoresAjustados::CValoresAjustados(wxWindow* pai, CQueltoDoc& doc) : CPaginaAderencia(pai, doc) {
+    m_pSpin->Bind(wxEVT_SPIN_UP, [this](wxSpinEvent&) { MudaClasses(1); });
+    m_pSpin->Bind(wxEVT_SPIN_DOWN, [this](wxSpinEvent&) { MudaClasses(-1); });
+}
+
+int CPaginaAderencia::TipoGrafico(int i) const {
     return i == 0 ? GRAF_ESTIMADOS_OBSERVADOS : GRAF_DISTFREQ_RESIDUOS;
 }
 
-const std::vector<int>& CValoresAjustados::Repassados() const {
+const std::vector<int>& CPaginaAderencia::Repassados() const {
     static const std::vector<int> ids = {
         cmd::CALCULAR,         cmd::CORRELACOES,        cmd::EQUACAO,           cmd::OUTLIERS,
         cmd::PROJETAR,         cmd::RESIDUOS,           cmd::RESULTADOS,        cmd::EDITAR_DADOS,
@@ -122,7 +134,7 @@ void CValoresAjustados::MudaClasses(int delta) {
     if (m_nClasses != antes) Redesenha();
 }
 
-void CValoresAjustados::Dispoe() {
+void CPaginaAderencia::Dispoe() {
     const wxSize t = GetClientSize();
     const int w = t.x, h = t.y;
     if (w <= 0 || h <= 0) return;
@@ -133,7 +145,7 @@ void CValoresAjustados::Dispoe() {
     m_pSpin->SetSize(w - 2 - s.x, h / 2 + 2, s.x, s.y);
 }
 
-bool CValoresAjustados::ExecutaComando(int id) {
+bool CPaginaAderencia::ExecutaComando(int id) {
     if (id == NUMERAR_PONTOS) {
         m_bNumerarPontos = !m_bNumerarPontos;
         CTChart& a = *Grafico(0);
@@ -147,16 +159,79 @@ bool CValoresAjustados::ExecutaComando(int id) {
     return CPaginaGradeResiduos::ExecutaComando(id);
 }
 
-std::optional<CPaginaResultado::EstadoComando> CValoresAjustados::Estado(int id) const {
+std::optional<CPaginaResultado::EstadoComando> CPaginaAderencia::Estado(int id) const {
     if (id == CLASSIFICAR) return EstadoComando{false, false};
     return CPaginaGradeResiduos::Estado(id);
 }
 
-int CValoresAjustados::Prepara(ContextoImpressao& c) {
+int CPaginaAderencia::Prepara(ContextoImpressao& c) {
     c.FontesPadrao();
     return 1;
 }
 
-void CValoresAjustados::ImprimePagina(ContextoImpressao& c, int) {
+void CPaginaAderencia::ImprimePagina(ContextoImpressao& c, int) {
     ImprimeGraficos(c, "Testes de Aderência");
+}
+
+// --- network page ---------------------------------------------------------------------
+
+CValoresAjustadosRNA::CValoresAjustadosRNA(wxWindow* pai, CQueltoDoc& doc)
+    : CPaginaAderencia(pai, doc) {}
+
+AvaliadorRede CValoresAjustadosRNA::Avaliador() const {
+    const CabecalhoModelo& cab = *Documento().Cabecalho();
+    const std::size_t entradas =
+        static_cast<std::size_t>(std::max(VariaveisHabilitadas(cab) - 1, 0));
+    return [&cab, entradas](const double* valores) {
+        return AvaliaRNA(cab, std::span<const double>(valores, entradas));
+    };
+}
+
+void CValoresAjustadosRNA::Prepara() {
+    // The work records are read once.
+    auto copia = std::make_unique<CabecalhoModelo>(*Documento().Cabecalho());
+    LeRegistrosTrabalho(Documento().Modelo().Caminho(), *copia, m_registros);
+    m_pSpin->Hide();
+    PreparaGraficoEstimados(*Grafico(0));
+    // Observed (circles) and estimated (crosses) prices by observation number.
+    CTChart& o = *Grafico(1);
+    const EstiloGrafico& estilo = EstiloDoTipo(GRAF_DISTFREQ_RESIDUOS);
+    o.DefineRepintura(false);
+    o.RemoveTodasSeries();
+    for (int s = 0; s < 2; ++s) {
+        SerieGrafico& p = o.Serie(o.AdicionaSerie(SERIE_PONTOS));
+        p.DefineCor(CorDoEstilo(estilo.crPontos));
+        p.Marcas().visivel = false;
+        p.Marcas().tamanhoFonte = FONTE_MARCAS;
+        p.Ponteiro().estilo = s == 0 ? PONTEIRO_CIRCULO : PONTEIRO_CRUZ;
+        p.Ponteiro().largura = p.Ponteiro().altura = 3;
+    }
+    AplicaEstiloGrafico(o, GRAF_DISTFREQ_RESIDUOS);
+    o.DefineRepintura(true);
+    MontaGrade({{""}, {"Preço Observado"}, {"Valor Estimado"}, {"Resíduo"}, {"Resíduo Relativo"}},
+               1);
+    Grade()->SetGridLineColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INACTIVEBORDER));
+    Grade()->DefineClassificacaoCabecalho(false);
+}
+
+void CValoresAjustadosRNA::Recalcula() {
+    PreencheGrade(PreencheValoresAjustadosRNA(*Documento().Cabecalho(), m_registros, Avaliador()));
+    AjustaColunas();
+    Redesenha();
+    Dispoe();
+    if (Grade()->GetNumberRows() > 1) {
+        Grade()->SetGridCursor(1, 1);
+        Grade()->SelectRow(1);
+    }
+    Grade()->SetFocus();
+}
+
+void CValoresAjustadosRNA::Redesenha() {
+    const auto g = PreencheGraficosAderenciaRNA(*Documento().Cabecalho(), m_registros, Avaliador());
+    MostraGraficoEstimados(*Grafico(0), g[0], m_bNumerarPontos);
+    CTChart& o = *Grafico(1);
+    // The points in the adherence chart's point colour.
+    PreencheGrafico(o, g[1], GRAF_ESTIMADOS_OBSERVADOS);
+    o.Titulo().tamanhoFonte = FONTE_MARCAS;
+    o.Atualiza();
 }

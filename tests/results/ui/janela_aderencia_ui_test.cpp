@@ -6,6 +6,8 @@
 // max(z) (cars: 7 classes).
 #include "model/ambiente.h"
 #include "model/numeros.h"
+#include "network/rede_neural.h"
+#include "network/treinamento_arquivo.h"
 #include "platform/ctchart.h"
 #include "results/formato.h"
 #include "results/ui/pagina_aderencia.h"
@@ -169,6 +171,50 @@ TEST_F(JanelaAderencia, CommandsNumberingAndPrintedPage) {
     Doc()->Atualiza(0);
     ProcessaPendentes();
     EXPECT_EQ(Doc()->m_pJanelaAderencia, nullptr);
+}
+
+TEST_F(JanelaAderencia, NetworkPageShowsTheTrainedNetworksEstimates) {
+    ModeloRegressao m = ModeloCars();
+    CabecalhoModelo& cab = *m.cab;
+    cab.nNeuroniosOcultos = 3;
+    cab.nFuncaoAtivacao = ATIV_SIGMOIDE;
+    cab.nSaidas = cab.nSaidasIniciar = 1;
+    cab.bIniciarPesos = 1;
+    cab.dTaxaAprendizagem = 0.2;
+    cab.dMomentum = 0.5;
+    cab.dTolerancia = 0.01;
+    cab.nEpocas = 2000;
+    m.dados[1]->bDesabilitado = 1;
+    cab.nDadosHabilitados = 49;
+    ASSERT_TRUE(TreinaRNAArquivo(Grava(m), cab, nullptr, nullptr));
+    ASSERT_EQ(cab.bRedeTreinada, 1);
+    Abre(m);
+    ASSERT_EQ(Janela()->Abas()->GetPageCount(), 2u);
+    EXPECT_EQ(Janela()->Abas()->GetPageText(1), wxString::FromUTF8("Redes Neurais Artificiais"));
+    auto* rna = dynamic_cast<CValoresAjustadosRNA*>(Janela()->Paginas()[1]);
+    ASSERT_NE(rna, nullptr);
+    EXPECT_FALSE(rna->Spin()->IsShown());
+    CGridModelo& g = *rna->Grade();
+    ASSERT_EQ(g.GetNumberRows(), 50);
+    ASSERT_EQ(g.GetNumberCols(), 5);
+    int linha = 1;
+    for (int i = 0; i < 50; ++i) {
+        if (i == 1) continue; // excluded
+        const double x = m.dados[i]->dValores[0];
+        EXPECT_EQ(g.TextoCelula(linha, 0), std::to_string(i + 1));
+        EXPECT_EQ(g.TextoCelula(linha, 2),
+                  FormataNumero(AvaliaRNA(*Doc()->Cabecalho(), std::vector<double>{x}), 4))
+            << i;
+        ++linha;
+    }
+    EXPECT_EQ(rna->Grafico(0)->Serie(1).Pontos().size(), 49u);
+    EXPECT_EQ(rna->Grafico(1)->Serie(1).Pontos().size(), 49u);
+    // The numbering marks the adherence chart's points only.
+    Janela()->Abas()->SetSelection(1);
+    ProcessaPendentes();
+    EnviaMenu(Janela(), NUMERAR_PONTOS);
+    EXPECT_TRUE(rna->Grafico(0)->Serie(1).Marcas().visivel);
+    EXPECT_FALSE(rna->Grafico(1)->Serie(1).Marcas().visivel);
 }
 
 } // namespace
