@@ -3,14 +3,12 @@
 #include "model/ui/quelto_doc.h"
 #include "platform/ctchart.h"
 #include "results/ui/grafico_resultado.h"
-#include "network/rede_neural.h"
 #include "shell/grade/grid_modelo.h"
 
 #include <wx/settings.h>
 #include <wx/spinbutt.h>
 
 #include <algorithm>
-#include <span>
 
 namespace {
 
@@ -178,15 +176,6 @@ void CPaginaAderencia::ImprimePagina(ContextoImpressao& c, int) {
 CValoresAjustadosRNA::CValoresAjustadosRNA(wxWindow* pai, CQueltoDoc& doc)
     : CPaginaAderencia(pai, doc) {}
 
-AvaliadorRede CValoresAjustadosRNA::Avaliador() const {
-    const CabecalhoModelo& cab = *Documento().Cabecalho();
-    const std::size_t entradas =
-        static_cast<std::size_t>(std::max(VariaveisHabilitadas(cab) - 1, 0));
-    return [&cab, entradas](const double* valores) {
-        return AvaliaRNA(cab, std::span<const double>(valores, entradas));
-    };
-}
-
 void CValoresAjustadosRNA::Prepara() {
     // The work records are read once.
     auto copia = std::make_unique<CabecalhoModelo>(*Documento().Cabecalho());
@@ -215,7 +204,7 @@ void CValoresAjustadosRNA::Prepara() {
 }
 
 void CValoresAjustadosRNA::Recalcula() {
-    PreencheGrade(PreencheValoresAjustadosRNA(*Documento().Cabecalho(), m_registros, Avaliador()));
+    PreencheGrade(PreencheValoresAjustadosRNA(*Documento().Cabecalho(), m_registros, AvaliadorDocumento()));
     AjustaColunas();
     Redesenha();
     Dispoe();
@@ -227,7 +216,7 @@ void CValoresAjustadosRNA::Recalcula() {
 }
 
 void CValoresAjustadosRNA::Redesenha() {
-    const auto g = PreencheGraficosAderenciaRNA(*Documento().Cabecalho(), m_registros, Avaliador());
+    const auto g = PreencheGraficosAderenciaRNA(*Documento().Cabecalho(), m_registros, AvaliadorDocumento());
     MostraGraficoEstimados(*Grafico(0), g[0], m_bNumerarPontos);
     CTChart& o = *Grafico(1);
     // The points in the adherence chart's point colour.

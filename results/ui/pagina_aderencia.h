@@ -68,7 +68,6 @@ private:
     void Prepara() override;
     void Recalcula() override;
     void Redesenha() override;
-    AvaliadorRede Avaliador() const;
 
     ListaTrabalho m_registros;
 };

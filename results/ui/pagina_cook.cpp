@@ -1,10 +1,8 @@
 #include "results/ui/pagina_cook.h"
 
 #include "model/ui/quelto_doc.h"
-#include "network/rede_neural.h"
 #include "shell/grade/grid_modelo.h"
 
-#include <span>
 
 // --- Cook's distance --------------------------------------------------------------------
 
@@ -70,14 +68,7 @@ void CResiduosViewRNA::Prepara() {
 }
 
 void CResiduosViewRNA::Recalcula() {
-    const CabecalhoModelo& cab = *Documento().Cabecalho();
-    int p = 0;
-    for (int v = 0; v < cab.nVariaveis; ++v)
-        p += cab.bHabilitada[v] ? 1 : 0;
-    const std::size_t entradas = static_cast<std::size_t>(std::max(p - 1, 0));
-    m_r = CalculaResiduosRNA(cab, m_registros, [&cab, entradas](const double* valores) {
-        return AvaliaRNA(cab, std::span<const double>(valores, entradas));
-    });
+    m_r = CalculaResiduosRNA(*Documento().Cabecalho(), m_registros, AvaliadorDocumento());
     PreencheGrade(m_r.linhas);
     AjustaColunas();
     Grade()->CongelaFixas();

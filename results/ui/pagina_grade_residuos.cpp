@@ -1,6 +1,7 @@
 #include "results/ui/pagina_grade_residuos.h"
 
 #include "model/ui/quelto_doc.h"
+#include "network/rede_neural.h"
 #include "platform/ctchart.h"
 #include "platform/grade/tabela_grade.h"
 #include "results/ui/grafico_resultado.h"
@@ -11,6 +12,7 @@
 #include <wx/dcclient.h>
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -265,6 +267,15 @@ void CPaginaGradeResiduos::Copia() {
             return;
         }
     m_pGrade->Copia();
+}
+
+AvaliadorRede CPaginaGradeResiduos::AvaliadorDocumento() const {
+    const CabecalhoModelo& cab = *Documento().Cabecalho();
+    const std::size_t entradas =
+        static_cast<std::size_t>(std::max(VariaveisHabilitadas(cab) - 1, 0));
+    return [&cab, entradas](const double* valores) {
+        return AvaliaRNA(cab, std::span<const double>(valores, entradas));
+    };
 }
 
 // --- printout ---------------------------------------------------------------------------

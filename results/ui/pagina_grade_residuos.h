@@ -4,6 +4,7 @@
 // printout (the grid's pages, then one page "Análise dos Resíduos" with the charts).
 #pragma once
 
+#include "results/avaliador_rede.h"
 #include "results/grafico.h"
 #include "results/ui/impressao_resultado.h"
 #include "results/ui/janela_resultado.h"
@@ -72,6 +73,9 @@ protected:
     // Grid on top, charts below (the right one may be the observation pane).
     void Dispoe(wxWindow* direita);
     virtual int TipoGrafico(int i) const;
+
+    // The document's trained network as the computations take it (0.0 when untrained).
+    AvaliadorRede AvaliadorDocumento() const;
 
     // Printing.
     int Prepara(ContextoImpressao& c) override;

@@ -1,7 +1,6 @@
 #include "results/ui/pagina_validacao.h"
 
 #include "model/ui/quelto_doc.h"
-#include "network/rede_neural.h"
 #include "platform/ctchart.h"
 #include "platform/grade/tabela_grade.h"
 #include "results/ui/grafico_resultado.h"
@@ -11,7 +10,6 @@
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 
-#include <span>
 
 namespace {
 
@@ -83,10 +81,7 @@ void CValidarView::Recalcula() {
     CQueltoDoc& doc = Documento();
     if (!doc.DadosCarregados() && !doc.CarregaDados()) return;
     const CabecalhoModelo& cab = *doc.Cabecalho();
-    const std::size_t entradas = static_cast<std::size_t>(std::max(VariaveisHabilitadas(cab) - 1, 0));
-    m_v = CalculaValidacao(cab, doc.Dados(), [&cab, entradas](const double* valores) {
-        return AvaliaRNA(cab, std::span<const double>(valores, entradas));
-    });
+    m_v = CalculaValidacao(cab, doc.Dados(), AvaliadorDocumento());
     // The rows come from the marked observations themselves, whatever the header counts.
     const auto celulas = LinhasValidacao(cab, doc.Dados(), m_v);
     const auto estimativas = ColunasValidacao(cab, m_v);

@@ -176,14 +176,7 @@ TEST_F(JanelaAderencia, CommandsNumberingAndPrintedPage) {
 TEST_F(JanelaAderencia, NetworkPageShowsTheTrainedNetworksEstimates) {
     ModeloRegressao m = ModeloCars();
     CabecalhoModelo& cab = *m.cab;
-    cab.nNeuroniosOcultos = 3;
-    cab.nFuncaoAtivacao = ATIV_SIGMOIDE;
-    cab.nSaidas = cab.nSaidasIniciar = 1;
-    cab.bIniciarPesos = 1;
-    cab.dTaxaAprendizagem = 0.2;
-    cab.dMomentum = 0.5;
-    cab.dTolerancia = 0.01;
-    cab.nEpocas = 2000;
+    OpcoesRedePequena(cab);
     m.dados[1]->bDesabilitado = 1;
     cab.nDadosHabilitados = 49;
     ASSERT_TRUE(TreinaRNAArquivo(Grava(m), cab, nullptr, nullptr));
