@@ -23,15 +23,7 @@ void CDCookView::Prepara() {
 }
 
 void CDCookView::Recalcula() {
-    // Every computation starts from the file's values: a fresh compact header and records.
-    CQueltoDoc& doc = Documento();
-    m_pCompacto = std::make_unique<CabecalhoModelo>();
-    CompactaCabecalho(m_pCompacto.get(), *doc.Cabecalho());
-    auto copia = std::make_unique<CabecalhoModelo>(*doc.Cabecalho());
-    if (PrimeiraAtualizacao() || m_registros.empty())
-        LeRegistrosTrabalho(doc.Modelo().Caminho(), *copia, m_registros);
-    else
-        RecarregaRegistrosTrabalho(doc.Modelo().Caminho(), *copia, m_registros);
+    RecarregaTrabalho(m_pCompacto, m_registros);
     m_r = CalculaDistanciaCook(*m_pCompacto, m_registros);
     PreencheGrade(PreencheTabelaCook(m_r));
     AjustaColunas();

@@ -269,6 +269,18 @@ void CPaginaGradeResiduos::Copia() {
     m_pGrade->Copia();
 }
 
+void CPaginaGradeResiduos::RecarregaTrabalho(std::unique_ptr<CabecalhoModelo>& compacto,
+                                             ListaTrabalho& registros) {
+    CQueltoDoc& doc = Documento();
+    compacto = std::make_unique<CabecalhoModelo>();
+    CompactaCabecalho(compacto.get(), *doc.Cabecalho());
+    auto copia = std::make_unique<CabecalhoModelo>(*doc.Cabecalho());
+    if (registros.empty())
+        LeRegistrosTrabalho(doc.Modelo().Caminho(), *copia, registros);
+    else
+        RecarregaRegistrosTrabalho(doc.Modelo().Caminho(), *copia, registros);
+}
+
 AvaliadorRede CPaginaGradeResiduos::AvaliadorDocumento() const {
     const CabecalhoModelo& cab = *Documento().Cabecalho();
     const std::size_t entradas =

@@ -4,6 +4,7 @@
 // printout (the grid's pages, then one page "Análise dos Resíduos" with the charts).
 #pragma once
 
+#include "model/arquivo_modelo.h"
 #include "results/avaliador_rede.h"
 #include "results/grafico.h"
 #include "results/ui/impressao_resultado.h"
@@ -74,6 +75,9 @@ protected:
     void Dispoe(wxWindow* direita);
     virtual int TipoGrafico(int i) const;
 
+    // A fresh compact header of the document and its work records read (again) from the
+    // model file: every computation on them starts from the file's values.
+    void RecarregaTrabalho(std::unique_ptr<CabecalhoModelo>& compacto, ListaTrabalho& registros);
     // The document's trained network as the computations take it (0.0 when untrained).
     AvaliadorRede AvaliadorDocumento() const;
 

@@ -67,15 +67,7 @@ void CResiduosVarView::Prepara() {
 }
 
 void CResiduosVarView::Recalcula() {
-    // Every calculation starts from the file: a fresh compact header and work records.
-    CQueltoDoc& doc = Documento();
-    m_pCompacto = std::make_unique<CabecalhoModelo>();
-    CompactaCabecalho(m_pCompacto.get(), *doc.Cabecalho());
-    auto copia = std::make_unique<CabecalhoModelo>(*doc.Cabecalho());
-    if (m_registros.empty())
-        LeRegistrosTrabalho(doc.Modelo().Caminho(), *copia, m_registros);
-    else
-        RecarregaRegistrosTrabalho(doc.Modelo().Caminho(), *copia, m_registros);
+    RecarregaTrabalho(m_pCompacto, m_registros);
     m_r = CalculaResiduosVariavel(*m_pCompacto, m_registros, m_s.nVariavel, m_s.bResiduoModelo);
     PreencheGrade(PreencheResiduosVariavel(m_r));
     AjustaColunas();
