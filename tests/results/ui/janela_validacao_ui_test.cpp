@@ -6,6 +6,8 @@
 #include "platform/ctchart.h"
 #include "results/ui/pagina_validacao.h"
 #include "results/ui/registro_resultados.h"
+#include "shell/data/dados_editar_view.h"
+#include "shell/data/dados_frame.h"
 #include "shell/grade/grid_modelo.h"
 #include "tests/results/oraculo_r.h"
 #include "tests/results/ui/menu_teste.h"
@@ -83,6 +85,17 @@ TEST_F(JanelaValidacao, HeadingClicksStoreTheObservationEditorsKeys) {
     EXPECT_EQ(cab.nChaveClassificacao, 8);
     ClicaCabecalho(2); // "Endereço"
     EXPECT_EQ(cab.nChaveClassificacao, 2);
+    // speed descending: the data window opens with the fastest car (50, speed 25) first.
+    ClicaCabecalho(4);
+    ClicaCabecalho(4);
+    EXPECT_EQ(cab.nChaveClassificacao, 7);
+    EXPECT_EQ(cab.bClassificacaoCrescente, 0);
+    avisos.respostas.push_back(RespostaPergunta::Sim); // the model is saved first
+    EnviaMenu(JanelaModelo(), cmd::EDITAR_DADOS);
+    ProcessaPendentes();
+    auto* dados = dynamic_cast<CDadosFrame*>(Doc()->m_pJanelaDados);
+    ASSERT_NE(dados, nullptr);
+    EXPECT_EQ(std::atoi(dados->Dados()->Grade().TextoCelula(1, 1).c_str()), 50);
 }
 
 TEST_F(JanelaValidacao, StaysOpenWhileTheNetworkIsTrained) {
