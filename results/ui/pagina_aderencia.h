@@ -20,6 +20,8 @@ public:
 
     wxSpinButton* Spin() const { return m_pSpin; }
     const std::vector<int>& Repassados() const override;
+    // The choice of the equation while the model has observations.
+    bool EscolhaHabilitada(const CabecalhoModelo& cab) const override { return cab.nDados > 0; }
     bool ExecutaComando(int id) override;
     std::optional<EstadoComando> Estado(int id) const override;
 

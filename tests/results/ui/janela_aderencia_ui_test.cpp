@@ -149,6 +149,10 @@ TEST_F(JanelaAderencia, CommandsNumberingAndPrintedPage) {
     Abre(m);
     CJanelaResultado* j = Janela();
     EXPECT_FALSE(Habilitado(j, CLASSIFICAR));
+    // One equation: the model window does not offer the choice, this window does.
+    ASSERT_EQ(Doc()->Cabecalho()->nEquacoes, 1);
+    EXPECT_FALSE(Habilitado(JanelaModelo(), cmd::MODELOS));
+    EXPECT_TRUE(Habilitado(j, cmd::MODELOS));
     for (int id : {cmd::RESIDUOS, cmd::CALCULAR, cmd::EQUACAO, NUMERAR_PONTOS, cmd::IMPRIMIR})
         EXPECT_TRUE(Habilitado(j, id)) << id;
     // Twice: the labels of the adherence points only, then none.
