@@ -49,23 +49,30 @@ int ClassesAderencia(int nIncluidos) {
     return std::min(32, static_cast<int>(std::max(3.0, std::sqrt(std::max(nIncluidos, 0)))));
 }
 
+DadosGrafico GraficoEstimadosObservados(const std::vector<double>& observado,
+                                        const std::vector<double>& estimado,
+                                        const std::vector<int>& rotulos) {
+    DadosGrafico g;
+    g.series.resize(3);
+    g.tituloEixoY = "Valor Estimado";
+    g.tituloEixoX = "Preço Observado";
+    if (observado.empty()) return g;
+    const double maximo = std::max(*std::max_element(observado.begin(), observado.end()),
+                                   *std::max_element(estimado.begin(), estimado.end()));
+    const double minimo = std::min(*std::min_element(observado.begin(), observado.end()),
+                                   *std::min_element(estimado.begin(), estimado.end()));
+    for (std::size_t i = 0; i < observado.size(); ++i)
+        g.series[1].pontos.push_back(
+            {observado[i], estimado[i], FormataC("%i", rotulos[i]), CorPonto::EstiloPonto});
+    g.series[2].pontos.push_back({minimo, minimo, {}, CorPonto::Preto});
+    g.series[2].pontos.push_back({maximo, maximo, {}, CorPonto::Preto});
+    return g;
+}
+
 std::array<DadosGrafico, 2> PreencheGraficosAderencia(const ValoresAjustados& v, int nClasses) {
     std::array<DadosGrafico, 2> g;
-    g[0].series.resize(3);
-    g[0].tituloEixoY = "Valor Estimado";
-    g[0].tituloEixoX = "Preço Observado";
+    g[0] = GraficoEstimadosObservados(v.observado, v.estimado, v.numero);
     const std::size_t n = v.numero.size();
-    if (n > 0) {
-        const double maximo = std::max(*std::max_element(v.observado.begin(), v.observado.end()),
-                                       *std::max_element(v.estimado.begin(), v.estimado.end()));
-        const double minimo = std::min(*std::min_element(v.observado.begin(), v.observado.end()),
-                                       *std::min_element(v.estimado.begin(), v.estimado.end()));
-        for (std::size_t i = 0; i < n; ++i)
-            g[0].series[1].pontos.push_back({v.observado[i], v.estimado[i],
-                                             FormataC("%i", v.numero[i]), CorPonto::EstiloPonto});
-        g[0].series[2].pontos.push_back({minimo, minimo, {}, CorPonto::Preto});
-        g[0].series[2].pontos.push_back({maximo, maximo, {}, CorPonto::Preto});
-    }
 
     auto& h = g[1];
     h.titulo = "Distribuição Freqüências";
@@ -113,6 +120,38 @@ std::vector<std::array<std::string, 5>> PreencheValoresAjustadosRNA(const Cabeca
                           FormataNumero(y == 0.0 ? 0.0 : (y - est) / y * 100, 4)});
     }
     return linhas;
+}
+
+std::array<DadosGrafico, 2> PreencheGraficosAderenciaRNA(const CabecalhoModelo& cab,
+                                                         const ListaTrabalho& registros,
+                                                         const AvaliadorRede& avalia) {
+    std::vector<double> observado, estimado;
+    std::vector<int> posicao;
+    const int k = static_cast<int>(IndicesHabilitadas(cab).size());
+    const int nReg = NumeroRegistros(cab, registros.size());
+    for (int r = 0; k >= 1 && r < nReg; ++r) {
+        const RegistroTrabalho* t = registros[r].get();
+        if (!t || t->bExcluido)
+            continue;
+        observado.push_back(t->dValores[k - 1]);
+        estimado.push_back(avalia ? avalia(t->dValores) : 0.0);
+        posicao.push_back(r + 1);
+    }
+    std::array<DadosGrafico, 2> g;
+    g[0] = GraficoEstimadosObservados(observado, estimado, posicao);
+    g[0].tituloEixoX.clear();
+    g[0].tituloEixoY.clear();
+    g[1].series.resize(2);
+    for (std::size_t i = 0; i < posicao.size(); ++i) {
+        const std::string rotulo = FormataC("%i", posicao[i]);
+        g[1].series[0].pontos.push_back({double(posicao[i]), observado[i], rotulo,
+                                         CorPonto::EstiloPonto});
+        g[1].series[1].pontos.push_back({double(posicao[i]), estimado[i], rotulo,
+                                         CorPonto::EstiloPonto});
+    }
+    for (auto& d : g)
+        d.titulo = "Valores Estimados x Preços Observados";
+    return g;
 }
 
 Validacao CalculaValidacao(const CabecalhoModelo& cab, const ListaDados& dados,

@@ -24,6 +24,11 @@ int ClassesAderencia(int nIncluidos);
 // [0] the adherence chart (series 1 the points, series 2 the diagonal; series 0, the
 // chart's own calculated series, empty); [1] the histogram (series 0 the classes, sized
 // anew on every call, series 1 the normal curve).
+// Estimates against observed prices: series 1 the points labelled with rotulos, series 2
+// the diagonal from the smaller minimum to the larger maximum of both; series 0 empty.
+DadosGrafico GraficoEstimadosObservados(const std::vector<double>& observado,
+                                        const std::vector<double>& estimado,
+                                        const std::vector<int>& rotulos);
 std::array<DadosGrafico, 2> PreencheGraficosAderencia(const ValoresAjustados& v, int nClasses);
 
 // The network page: rows "", "Preço Observado", "Valor Estimado", "Resíduo", "Resíduo
@@ -31,6 +36,14 @@ std::array<DadosGrafico, 2> PreencheGraficosAderencia(const ValoresAjustados& v,
 std::vector<std::array<std::string, 5>> PreencheValoresAjustadosRNA(const CabecalhoModelo& cab,
                                                                     const ListaTrabalho& registros,
                                                                     const AvaliadorRede& avalia);
+
+// The network page's charts: [0] the network's estimates against the observed prices as
+// the adherence chart (labels the observation positions), [1] series 0 the observed and
+// series 1 the estimated prices by observation number; both titled "Valores Estimados x
+// Preços Observados". Excluded records are left out.
+std::array<DadosGrafico, 2> PreencheGraficosAderenciaRNA(const CabecalhoModelo& cab,
+                                                         const ListaTrabalho& registros,
+                                                         const AvaliadorRede& avalia);
 
 struct Validacao {
     std::vector<int> numero; // 1-based file positions of the marked observations

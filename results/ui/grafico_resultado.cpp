@@ -64,3 +64,31 @@ void PreencheGrafico(CTChart& grafico, const DadosGrafico& dados, int tipoGrafic
     DefineEixo(grafico.EixoEsquerdo(), dados.eixoY, dados.tituloEixoY);
     grafico.DefineRepintura(true);
 }
+
+void PreparaGraficoEstimados(CTChart& a) {
+    const EstiloGrafico& estilo = EstiloDoTipo(GRAF_ESTIMADOS_OBSERVADOS);
+    a.DefineRepintura(false);
+    a.RemoveTodasSeries();
+    a.AdicionaSerie(SERIE_LINHA_RAPIDA);
+    a.DefineFuncao(0, FUNCAO_TENDENCIA, 1);
+    a.Serie(0).Linha().largura = 2;
+    a.Serie(0).DefineCor(CorDoEstilo(estilo.crLinhas));
+    SerieGrafico& p = a.Serie(a.AdicionaSerie(SERIE_PONTOS));
+    p.Marcas().visivel = false;
+    p.Marcas().tamanhoFonte = 8;
+    p.Ponteiro().estilo = PONTEIRO_CIRCULO;
+    p.Ponteiro().largura = p.Ponteiro().altura = 3;
+    a.Serie(a.AdicionaSerie(SERIE_LINHA_RAPIDA)).Linha().largura = 1;
+    AplicaEstiloGrafico(a, GRAF_ESTIMADOS_OBSERVADOS);
+    a.DefineLegenda(false);
+    a.DefineRepintura(true);
+}
+
+void MostraGraficoEstimados(CTChart& a, const DadosGrafico& dados, bool bMarcas) {
+    if (a.NumeroSeries() < 3) return;
+    PreencheGrafico(a, dados, GRAF_ESTIMADOS_OBSERVADOS);
+    a.RecalculaSerie(0);
+    a.Titulo().tamanhoFonte = 8;
+    a.Serie(1).Marcas().visivel = bMarcas;
+    a.Atualiza();
+}

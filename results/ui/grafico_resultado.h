@@ -14,3 +14,11 @@ void AplicaEstiloGrafico(CTChart& grafico, int tipoGrafico);
 // have them), turning each point's colour role into a colour of the kind's style; sets
 // the title as one bold 10-point line, the axis titles and the fixed axis ranges.
 void PreencheGrafico(CTChart& grafico, const DadosGrafico& dados, int tipoGrafico);
+
+// The chart of estimates against observed prices (kind GRAF_ESTIMADOS_OBSERVADOS): series
+// 0 the trend calculated from series 1, series 1 the points (marks hidden), series 2 the
+// diagonal; no legend.
+void PreparaGraficoEstimados(CTChart& grafico);
+// Its fill: the points and the diagonal, the trend recalculated, the title (if any) in
+// 8 points, the points' marks shown or hidden.
+void MostraGraficoEstimados(CTChart& grafico, const DadosGrafico& dados, bool bMarcas);

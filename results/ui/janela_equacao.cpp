@@ -1,5 +1,8 @@
 #include "results/ui/escolha_equacao.h"
 #include "results/ui/janela_residuos.h"
+#include "results/ui/pagina_aderencia.h"
+#include "results/ui/pagina_residuos_variavel.h"
+#include "results/ui/pagina_validacao.h"
 #include "model/ui/quelto_doc.h"
 #include "results/ui/pagina_equacao.h"
 #include "results/ui/registro_resultados.h"
@@ -37,4 +40,7 @@ void RegistraJanelasResultados() {
         return AbreJanelaResiduos(doc, principal);
     });
     RegistraJanelasAnalise();
+    RegistraJanelaResultado(SlotJanela::Aderencia, AbreJanelaAderencia);
+    RegistraJanelaResultado(SlotJanela::ResiduosVariaveis, AbreJanelaResiduosVariaveis);
+    RegistraJanelaResultado(SlotJanela::Validacao, AbreJanelaValidacao);
 }

@@ -303,7 +303,7 @@ void CJanelaResultado::AoComando(wxCommandEvent& e) {
             Imprime(this, *m_pDoc, *imp, p->TituloImpressao(), id == cmd::IMPRIMIR);
         return;
     case cmd::MODELOS:
-        if (p->EscolheEquacao() && RegraHabilitacao(id, *m_pDoc->Cabecalho())) EscolheEquacao();
+        if (p->EscolheEquacao() && p->EscolhaHabilitada(*m_pDoc->Cabecalho())) EscolheEquacao();
         return;
     default:
         break;
@@ -334,7 +334,7 @@ void CJanelaResultado::AoAtualizarMenu(wxUpdateUIEvent& e) {
     if (Proprio(id)) {
         switch (id) {
         case cmd::MODELOS:
-            e.Enable(p->EscolheEquacao() && RegraHabilitacao(id, cab) && DialogoEscolhaEquacao());
+            e.Enable(p->EscolheEquacao() && p->EscolhaHabilitada(cab) && DialogoEscolhaEquacao());
             break;
         case cmd::IMPRIMIR:
         case IMPRIMIR_DIRETO:

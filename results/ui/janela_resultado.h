@@ -70,6 +70,10 @@ public:
     virtual const std::vector<int>& Repassados() const;
     // 32853 (choice of the equation) is handled by the page.
     virtual bool EscolheEquacao() const { return true; }
+    // When it is offered: by the model window's rule unless the page says otherwise.
+    virtual bool EscolhaHabilitada(const CabecalhoModelo& cab) const {
+        return RegraHabilitacao(cmd::MODELOS, cab);
+    }
     // 57634 by what has the focus.
     virtual void Copia() {}
     // The page's printed pages; null when it prints nothing.

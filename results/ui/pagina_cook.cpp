@@ -1,10 +1,8 @@
 #include "results/ui/pagina_cook.h"
 
 #include "model/ui/quelto_doc.h"
-#include "network/rede_neural.h"
 #include "shell/grade/grid_modelo.h"
 
-#include <span>
 
 // --- Cook's distance --------------------------------------------------------------------
 
@@ -25,15 +23,7 @@ void CDCookView::Prepara() {
 }
 
 void CDCookView::Recalcula() {
-    // Every computation starts from the file's values: a fresh compact header and records.
-    CQueltoDoc& doc = Documento();
-    m_pCompacto = std::make_unique<CabecalhoModelo>();
-    CompactaCabecalho(m_pCompacto.get(), *doc.Cabecalho());
-    auto copia = std::make_unique<CabecalhoModelo>(*doc.Cabecalho());
-    if (PrimeiraAtualizacao() || m_registros.empty())
-        LeRegistrosTrabalho(doc.Modelo().Caminho(), *copia, m_registros);
-    else
-        RecarregaRegistrosTrabalho(doc.Modelo().Caminho(), *copia, m_registros);
+    RecarregaTrabalho(m_pCompacto, m_registros);
     m_r = CalculaDistanciaCook(*m_pCompacto, m_registros);
     PreencheGrade(PreencheTabelaCook(m_r));
     AjustaColunas();
@@ -70,14 +60,7 @@ void CResiduosViewRNA::Prepara() {
 }
 
 void CResiduosViewRNA::Recalcula() {
-    const CabecalhoModelo& cab = *Documento().Cabecalho();
-    int p = 0;
-    for (int v = 0; v < cab.nVariaveis; ++v)
-        p += cab.bHabilitada[v] ? 1 : 0;
-    const std::size_t entradas = static_cast<std::size_t>(std::max(p - 1, 0));
-    m_r = CalculaResiduosRNA(cab, m_registros, [&cab, entradas](const double* valores) {
-        return AvaliaRNA(cab, std::span<const double>(valores, entradas));
-    });
+    m_r = CalculaResiduosRNA(*Documento().Cabecalho(), m_registros, AvaliadorDocumento());
     PreencheGrade(m_r.linhas);
     AjustaColunas();
     Grade()->CongelaFixas();

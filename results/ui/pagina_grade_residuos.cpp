@@ -1,6 +1,7 @@
 #include "results/ui/pagina_grade_residuos.h"
 
 #include "model/ui/quelto_doc.h"
+#include "network/rede_neural.h"
 #include "platform/ctchart.h"
 #include "platform/grade/tabela_grade.h"
 #include "results/ui/grafico_resultado.h"
@@ -11,6 +12,7 @@
 #include <wx/dcclient.h>
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -267,6 +269,27 @@ void CPaginaGradeResiduos::Copia() {
     m_pGrade->Copia();
 }
 
+void CPaginaGradeResiduos::RecarregaTrabalho(std::unique_ptr<CabecalhoModelo>& compacto,
+                                             ListaTrabalho& registros) {
+    CQueltoDoc& doc = Documento();
+    compacto = std::make_unique<CabecalhoModelo>();
+    CompactaCabecalho(compacto.get(), *doc.Cabecalho());
+    auto copia = std::make_unique<CabecalhoModelo>(*doc.Cabecalho());
+    if (registros.empty())
+        LeRegistrosTrabalho(doc.Modelo().Caminho(), *copia, registros);
+    else
+        RecarregaRegistrosTrabalho(doc.Modelo().Caminho(), *copia, registros);
+}
+
+AvaliadorRede CPaginaGradeResiduos::AvaliadorDocumento() const {
+    const CabecalhoModelo& cab = *Documento().Cabecalho();
+    const std::size_t entradas =
+        static_cast<std::size_t>(std::max(VariaveisHabilitadas(cab) - 1, 0));
+    return [&cab, entradas](const double* valores) {
+        return AvaliaRNA(cab, std::span<const double>(valores, entradas));
+    };
+}
+
 // --- printout ---------------------------------------------------------------------------
 
 int CPaginaGradeResiduos::Prepara(ContextoImpressao& c) {
@@ -283,8 +306,12 @@ void CPaginaGradeResiduos::ImprimePagina(ContextoImpressao& c, int pagina) {
         c.ImprimeGrade(*m_pGrade, pagina);
         return;
     }
-    c.IniciaPagina("Análise dos Resíduos", c.fontes[5], c.fontes[1]);
-    const int altura = 3401 * c.dispositivo.dpiY / 1440;
+    ImprimeGraficos(c, "Análise dos Resíduos");
+}
+
+void CPaginaGradeResiduos::ImprimeGraficos(ContextoImpressao& c, const std::string& titulo) {
+    c.IniciaPagina(titulo, c.fontes[5], c.fontes[1]);
+    const int altura = c.AlturaGrafico();
     int y = c.Y(12);
     for (int i = 0; i < m_nGraficos; ++i) {
         c.Grafico(*Grafico(i), y, EstiloDoTipo(TipoGrafico(i)));

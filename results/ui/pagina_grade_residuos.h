@@ -4,6 +4,8 @@
 // printout (the grid's pages, then one page "Análise dos Resíduos" with the charts).
 #pragma once
 
+#include "model/arquivo_modelo.h"
+#include "results/avaliador_rede.h"
 #include "results/grafico.h"
 #include "results/ui/impressao_resultado.h"
 #include "results/ui/janela_resultado.h"
@@ -71,12 +73,20 @@ protected:
     virtual int SeriePontos(int grafico) const { return 3; }
     // Grid on top, charts below (the right one may be the observation pane).
     void Dispoe(wxWindow* direita);
-    int TipoGrafico(int i) const;
+    virtual int TipoGrafico(int i) const;
+
+    // A fresh compact header of the document and its work records read (again) from the
+    // model file: every computation on them starts from the file's values.
+    void RecarregaTrabalho(std::unique_ptr<CabecalhoModelo>& compacto, ListaTrabalho& registros);
+    // The document's trained network as the computations take it (0.0 when untrained).
+    AvaliadorRede AvaliadorDocumento() const;
 
     // Printing.
     int Prepara(ContextoImpressao& c) override;
     void ImprimePagina(ContextoImpressao& c, int pagina) override;
     bool MolduraPropria(int pagina) const override { return pagina <= m_nPaginasGrade; }
+    // The charts' page: the title, then each chart a third of its height below the last.
+    void ImprimeGraficos(ContextoImpressao& c, const std::string& titulo);
     void Termina() override { Redesenha(); }
     // Charts refilled after printing.
     virtual void Redesenha() = 0;

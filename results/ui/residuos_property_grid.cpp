@@ -20,11 +20,11 @@ wxString NomeVariavel(int v) {
 
 } // namespace
 
-CResiduosPropertyGrid::CResiduosPropertyGrid(wxWindow* pai, wxWindowID id)
+CResiduosPropertyGrid::CResiduosPropertyGrid(wxWindow* pai, wxWindowID id, bool bEscala)
     : wxPropertyGridManager(pai, id, wxDefaultPosition, wxDefaultSize,
                             wxPG_TOOLBAR | wxPG_SPLITTER_AUTO_CENTER | wxBORDER_SUNKEN) {
     AddPage();
-    if (wxToolBar* barra = GetToolBar()) {
+    if (wxToolBar* barra = bEscala ? GetToolBar() : nullptr) {
         barra->AddSeparator();
         barra->AddTool(IdWx(TROCA_ESCALA), wxString::FromUTF8("Escala"),
                        wxArtProvider::GetBitmap(wxART_GO_FORWARD, wxART_TOOLBAR, wxSize(16, 16)),
@@ -42,15 +42,17 @@ CResiduosPropertyGrid::CResiduosPropertyGrid(wxWindow* pai, wxWindowID id)
     }
 }
 
-void CResiduosPropertyGrid::Monta(const CabecalhoModelo& cab) {
+void CResiduosPropertyGrid::Monta(const CabecalhoModelo& cab, bool bMarcacao) {
     ClearPage(0);
     m_pMarcacao = nullptr;
     m_nLinha = -1;
     Append(new wxPropertyCategory("Dado", "cDado"));
     wxPGProperty* numero = Append(new wxStringProperty(wxString::FromUTF8("Dado no."), "dado"));
     numero->ChangeFlag(wxPG_PROP_READONLY, true);
-    m_pMarcacao = new CItemMarcacao("Habilita ou Desabilita", "Dado habilitado", true);
-    Append(m_pMarcacao);
+    if (bMarcacao) {
+        m_pMarcacao = new CItemMarcacao("Habilita ou Desabilita", "Dado habilitado", true);
+        Append(m_pMarcacao);
+    }
     Append(new wxPropertyCategory(wxString::FromUTF8("Variáveis"), "cVariaveis"));
     m_nVariaveis = std::max(0, cab.nVariaveis - 1);
     for (int v = 0; v < m_nVariaveis; ++v)

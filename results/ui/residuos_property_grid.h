@@ -16,10 +16,11 @@ inline constexpr int TROCA_ESCALA = 32917;
 
 class CResiduosPropertyGrid : public wxPropertyGridManager {
 public:
-    CResiduosPropertyGrid(wxWindow* pai, wxWindowID id);
+    // bEscala: the tool bar's scale button.
+    CResiduosPropertyGrid(wxWindow* pai, wxWindowID id, bool bEscala = true);
 
-    // The items of a model: one per variable 0..K-2.
-    void Monta(const CabecalhoModelo& cab);
+    // The items of a model: one per variable 0..K-2; bMarcacao: the check item.
+    void Monta(const CabecalhoModelo& cab, bool bMarcacao = true);
     // Shows observation d (0-based record) of the loaded records.
     void MostraDadoSelecionado(const CabecalhoModelo& cab, const ListaDados& dados, int d);
     // Nothing shown (no observation).

@@ -28,11 +28,12 @@ void CGridModelo::AoClicarFixa(int linha, int coluna) {
     CGrade::AoClicarFixa(linha, coluna);
     if (!m_pDocumento || !ClassificacaoCabecalho()) return;
     const bool bCrescente = ColunaClassificada() == coluna && ClassificacaoCrescente();
-    if (m_bGravaClassificacao) {
+    const int chave = m_chaveClassificacao ? m_chaveClassificacao(coluna) : coluna;
+    if (m_bGravaClassificacao && chave >= 0) {
         CabecalhoModelo& cab = *m_pDocumento->Cabecalho();
-        cab.bClassificado = (coluna == 1 && bCrescente) ? 0 : 1;
+        cab.bClassificado = (chave == 1 && bCrescente) ? 0 : 1;
         cab.bClassificacaoCrescente = bCrescente ? 1 : 0;
-        cab.nChaveClassificacao = static_cast<int8_t>(coluna);
+        cab.nChaveClassificacao = static_cast<int8_t>(chave);
         m_pDocumento->Modify(true);
     }
     if (m_pbAlterado) *m_pbAlterado = true;

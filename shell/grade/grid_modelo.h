@@ -4,6 +4,8 @@
 // model's margins with the model's page header and footer.
 #pragma once
 
+#include <functional>
+
 #include "platform/grade/grade.h"
 #include "shell/impressao/nucleo/area_impressao.h"
 
@@ -22,6 +24,8 @@ public:
     CQueltoDoc* m_pDocumento = nullptr;
     bool* m_pbAlterado = nullptr;
     bool m_bGravaClassificacao = false;
+    // The key stored for a clicked column (the column itself when unset); < 0 stores nothing.
+    std::function<int(int coluna)> m_chaveClassificacao;
 
     // The in-place edit box of every cell.
     CGridCellLimText& EditorLimitado() const { return *m_pEditor; }

@@ -48,6 +48,28 @@ TEST_F(Aderencia, NetworkPageShowsFourDecimals) {
     EXPECT_EQ(l[0], (std::array<std::string, 5>{"1", "2,0000", "12,0000", "-10,0000", "-500,0000"}));
 }
 
+TEST_F(Aderencia, NetworkChartsLeaveExcludedObservationsOut) {
+    // The network's estimate 3 x speed; cars' observation 2 (speed 4, dist 10) excluded.
+    auto m = ModeloCars();
+    m.dados[1]->bDesabilitado = 1;
+    m.cab->nDadosHabilitados = 49;
+    const auto g = PreencheGraficosAderenciaRNA(*m.cab, m.Trabalho(pasta),
+                                                [](const double* v) { return v[0] * 3; });
+    const auto& pontos = g[0].series[1].pontos;
+    ASSERT_EQ(pontos.size(), 49u);
+    EXPECT_DOUBLE_EQ(pontos[0].x, 2);
+    EXPECT_DOUBLE_EQ(pontos[0].y, 12);
+    EXPECT_EQ(pontos[1].rotulo, "3"); // a gap where 2 was
+    // The diagonal from the smallest (dist 2) to the largest (speed 25 x 3 = 75 < dist 120).
+    EXPECT_DOUBLE_EQ(g[0].series[2].pontos[0].x, 2);
+    EXPECT_DOUBLE_EQ(g[0].series[2].pontos[1].y, 120);
+    ASSERT_EQ(g[1].series[0].pontos.size(), 49u);
+    EXPECT_DOUBLE_EQ(g[1].series[0].pontos[1].x, 3);
+    EXPECT_DOUBLE_EQ(g[1].series[0].pontos[1].y, 4);
+    EXPECT_DOUBLE_EQ(g[1].series[1].pontos[1].y, 21);
+    EXPECT_EQ(g[1].titulo, "Valores Estimados x Preços Observados");
+}
+
 TEST_F(Aderencia, ValidationSampleByRegressionAndNetwork) {
     auto m = ModeloCars();
     m.dados[4]->bValidacao = 1;   // speed 8, dist 16

@@ -118,3 +118,16 @@ struct ModeloRegressao {
         return c;
     }
 };
+
+// Training options of a small sigmoid network (3 hidden neurons, 2,000 epochs) that the
+// result-window tests train on a model's file.
+inline void OpcoesRedePequena(CabecalhoModelo& cab) {
+    cab.nNeuroniosOcultos = 3;
+    cab.nFuncaoAtivacao = ATIV_SIGMOIDE;
+    cab.nSaidas = cab.nSaidasIniciar = 1;
+    cab.bIniciarPesos = 1;
+    cab.dTaxaAprendizagem = 0.2;
+    cab.dMomentum = 0.5;
+    cab.dTolerancia = 0.01;
+    cab.nEpocas = 2000;
+}

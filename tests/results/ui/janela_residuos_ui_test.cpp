@@ -339,14 +339,7 @@ TEST_F(JanelaResiduos, EachPagePrintsGridPagesThenTheChartPage) {
 TEST_F(JanelaResiduos, NetworkPageShowsTheTrainedNetworksEstimates) {
     ModeloRegressao m = ModeloCars();
     CabecalhoModelo& cab = *m.cab;
-    cab.nNeuroniosOcultos = 3;
-    cab.nFuncaoAtivacao = ATIV_SIGMOIDE;
-    cab.nSaidas = cab.nSaidasIniciar = 1;
-    cab.bIniciarPesos = 1;
-    cab.dTaxaAprendizagem = 0.2;
-    cab.dMomentum = 0.5;
-    cab.dTolerancia = 0.01;
-    cab.nEpocas = 2000;
+    OpcoesRedePequena(cab);
     const auto arquivo = Grava(m);
     ASSERT_TRUE(TreinaRNAArquivo(arquivo, cab, nullptr, nullptr));
     ASSERT_EQ(cab.bRedeTreinada, 1);
