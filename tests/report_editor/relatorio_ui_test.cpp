@@ -1,6 +1,7 @@
 // The report window in the running program: new reports, the save questions and types,
 // failed saves, dropped report files, the printed header and the ruler.
 #include "report_editor/tipos_documento.h"
+#include "report_editor/ui/barra_formato.h"
 #include "report_editor/ui/doc_child_frame.h"
 #include "report_editor/ui/editor_programa.h"
 #include "report_editor/ui/impressao_relatorio.h"
@@ -13,6 +14,7 @@
 #include "shell/impressao/margens_dlg.h"
 #include "tests/shell/programa_teste.h"
 
+#include <wx/combobox.h>
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
 
@@ -486,4 +488,61 @@ TEST_F(Relatorio, ReportViewsHearOfPrinterChangesWhileTheyLive) {
     ProcessaPendentes();
     EXPECT_EQ(std::find(Editor().avisoImpressora.begin(), Editor().avisoImpressora.end(), ctrl),
               Editor().avisoImpressora.end());
+}
+
+// The format bar's size and font boxes on the active report's selection.
+TEST_F(Relatorio, FormatBarBoxesApplyToTheSelection) {
+    CWordPadDoc* doc = Novo(4, "abc def");
+    ASSERT_NE(doc, nullptr);
+    ProcessaPendentes();
+    ASSERT_EQ(VistaRelatorioAtiva(), doc->GetView());
+    auto* tamanho = dynamic_cast<wxComboBox*>(wxTheApp->GetTopWindow()->FindWindow(ID_CAIXA_TAMANHO));
+    auto* fonte = dynamic_cast<wxComboBox*>(wxTheApp->GetTopWindow()->FindWindow(ID_CAIXA_FONTE));
+    ASSERT_TRUE(tamanho && fonte);
+    wxRichTextCtrl* c = doc->GetView()->Controle();
+    c->SetSelection(0, 3);
+    struct Caso {
+        const char* texto;
+        bool aceito;
+        const char* mensagem;
+        int pontos;
+    };
+    const Caso casos[] = {
+        {"10.5", false, "Número inválido.", 10},
+        {"10,5", true, nullptr, 11}, // the text control keeps whole points
+        {"0,5", false, "O número deverá estar entre 1 e 1638.", 11},
+        {"1639", false, "O número deverá estar entre 1 e 1638.", 11},
+        {"", true, nullptr, 11},
+    };
+    for (const auto& caso : casos) {
+        avisos.mensagens.clear();
+        tamanho->SetValue(wxString::FromUTF8(caso.texto));
+        EXPECT_EQ(AplicaCaixaTamanho(tamanho), caso.aceito) << caso.texto;
+        if (caso.mensagem) {
+            ASSERT_EQ(avisos.mensagens.size(), 1u) << caso.texto;
+            EXPECT_EQ(avisos.mensagens[0], caso.mensagem);
+        } else {
+            EXPECT_TRUE(avisos.mensagens.empty()) << caso.texto;
+        }
+        wxRichTextAttr a;
+        ASSERT_TRUE(c->GetStyle(1, a));
+        EXPECT_EQ(a.GetFontSize(), caso.pontos) << caso.texto;
+    }
+    tamanho->SetValue("10,5");
+    AplicaCaixaTamanho(tamanho);
+    wxUpdateUIEvent atualiza(ID_CAIXA_FONTE);
+    atualiza.SetEventObject(fonte);
+    fonte->ProcessWindowEvent(atualiza);
+    EXPECT_EQ(tamanho->GetValue(), "10,5");
+    // The rest of the text keeps its size; a face typed by its beginning takes the listed name.
+    wxRichTextAttr resto;
+    ASSERT_TRUE(c->GetStyle(5, resto));
+    EXPECT_EQ(resto.GetFontSize(), 10);
+    ASSERT_FALSE(fonte->GetStrings().empty());
+    const wxString face = fonte->GetStrings()[0];
+    fonte->SetValue(face.Left(face.length() > 3 ? face.length() - 1 : face.length()));
+    AplicaCaixaFonte(fonte);
+    wxRichTextAttr a;
+    ASSERT_TRUE(c->GetStyle(1, a));
+    EXPECT_EQ(a.GetFontFaceName(), face);
 }
