@@ -2,6 +2,7 @@
 // failed saves, dropped report files, the printed header and the ruler.
 #include "report_editor/tipos_documento.h"
 #include "report_editor/ui/barra_formato.h"
+#include "report_editor/ui/data_hora_dlg.h"
 #include "report_editor/ui/doc_child_frame.h"
 #include "report_editor/ui/editor_programa.h"
 #include "report_editor/ui/impressao_relatorio.h"
@@ -10,6 +11,7 @@
 #include "report_editor/ui/wordpad_view.h"
 #include "model/cp1252.h"
 #include "resources/textos.h"
+#include "shell/controles/ids_comando.h"
 #include "shell/impressao/configurar_pagina.h"
 #include "shell/impressao/margens_dlg.h"
 #include "tests/shell/programa_teste.h"
@@ -545,4 +547,32 @@ TEST_F(Relatorio, FormatBarBoxesApplyToTheSelection) {
     wxRichTextAttr a;
     ASSERT_TRUE(c->GetStyle(1, a));
     EXPECT_EQ(a.GetFontFaceName(), face);
+}
+
+// Inserir › Data e Hora: each format of the moment once, the first chosen, the choice typed in.
+TEST_F(Relatorio, DateAndTimeDialogInsertsTheChosenText) {
+    const wxDateTime quando(5, wxDateTime::Mar, 2024, 14, 7, 9);
+    const wxArrayString textos = TextosDataHora(quando);
+    ASSERT_FALSE(textos.empty());
+    for (std::size_t i = 0; i < textos.size(); ++i)
+        for (std::size_t j = i + 1; j < textos.size(); ++j)
+            EXPECT_NE(textos[i], textos[j]);
+    EXPECT_NE(textos[0].Find("24"), wxNOT_FOUND); // the year, short or long
+
+    CWordPadDoc* doc = Novo(4, "x");
+    ASSERT_NE(doc, nullptr);
+    wxString oferecido;
+    for (int resposta : {wxID_CANCEL, wxID_OK}) {
+        CDateTimeDlg::Executa() = [&](CDateTimeDlg& d) {
+            EXPECT_EQ(d.Lista()->GetSelection(), 0);
+            d.Lista()->SetSelection(d.Lista()->GetCount() - 1);
+            oferecido = d.Escolhido();
+            return resposta;
+        };
+        wxCommandEvent e(wxEVT_MENU, IdWx(32879));
+        doc->GetView()->Controle()->SetInsertionPointEnd();
+        doc->GetView()->ProcessEvent(e);
+    }
+    CDateTimeDlg::Executa() = nullptr;
+    EXPECT_EQ(doc->GetView()->Controle()->GetValue(), "x" + oferecido);
 }
