@@ -5,6 +5,7 @@
 #include "model/registros.h"
 #include "report_editor/escrita_relatorio.h"
 #include "report_editor/relatorio_resultados.h"
+#include "tests/shell/arvores_dados.h"
 
 #include <gtest/gtest.h>
 
@@ -24,19 +25,7 @@ struct Modelo {
         arquivo = std::filesystem::temp_directory_path() / ("relres_" + std::to_string(::getpid()) + ".qlt");
         IniciaCabecalhoNovo(*cab, 1700, 1440, 1700, 1440);
         AplicaLargurasPadrao(*cab);
-        std::ifstream csv(QLT_FIXTURES_DIR "/trees.csv");
-        std::string linha;
-        std::getline(csv, linha);
-        ListaDados dados;
-        while (std::getline(csv, linha)) {
-            auto d = std::make_unique<RegistroDado>();
-            std::memset(d.get(), 0, sizeof *d);
-            std::stringstream s(linha);
-            std::string campo;
-            for (int v = 0; v < 3 && std::getline(s, campo, ','); ++v)
-                d->dValores[v] = std::stod(campo);
-            dados.push_back(std::move(d));
-        }
+        ListaDados dados = DadosArvores();
         auto& c = *cab;
         c.nVariaveis = 3;
         c.nDependente = 2;
