@@ -3,6 +3,7 @@
 #include "report_editor/tipos_documento.h"
 #include "report_editor/ui/barra_formato.h"
 #include "report_editor/ui/data_hora_dlg.h"
+#include "report_editor/ui/envio_relatorio.h"
 #include "report_editor/ui/doc_child_frame.h"
 #include "report_editor/ui/editor_programa.h"
 #include "report_editor/ui/impressao_relatorio.h"
@@ -575,4 +576,46 @@ TEST_F(Relatorio, DateAndTimeDialogInsertsTheChosenText) {
     }
     CDateTimeDlg::Executa() = nullptr;
     EXPECT_EQ(doc->GetView()->Controle()->GetValue(), "x" + oferecido);
+}
+
+// Arquivo › Enviar: disabled without xdg-email; with it, a copy named by the title goes to
+// xdg-email as one argument after --attach.
+TEST_F(Relatorio, SendHandsACopyToTheMailClient) {
+    const std::string antes = std::getenv("PATH") ? std::getenv("PATH") : "";
+    const auto bin = pasta / "bin";
+    std::filesystem::create_directory(bin);
+    ::setenv("PATH", bin.c_str(), 1);
+    EXPECT_TRUE(ProgramaEmail().empty());
+    CWordPadDoc* doc = Novo(4, "corpo do texto");
+    ASSERT_NE(doc, nullptr);
+    const wxString nomeAntes = doc->GetFilename();
+    wxUpdateUIEvent u(57612);
+    doc->GetView()->ProcessEvent(u);
+    EXPECT_FALSE(u.GetEnabled());
+
+    const auto args = pasta / "args";
+    {
+        std::ofstream f(bin / "xdg-email");
+        f << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << args.string() << ".tmp'\n"
+          << "/bin/mv '" << args.string() << ".tmp' '" << args.string() << "'\n";
+    }
+    std::filesystem::permissions(bin / "xdg-email", std::filesystem::perms::owner_all);
+    wxUpdateUIEvent u2(57612);
+    doc->GetView()->ProcessEvent(u2);
+    EXPECT_TRUE(u2.GetEnabled());
+    wxCommandEvent e(wxEVT_MENU, 57612);
+    doc->GetView()->ProcessEvent(e);
+    ::setenv("PATH", antes.c_str(), 1);
+    ASSERT_TRUE(Espera([&] { return std::filesystem::exists(args); }, 10000));
+    std::vector<std::string> linhas;
+    std::ifstream f(args);
+    for (std::string l; std::getline(f, l);)
+        linhas.push_back(l);
+    ASSERT_EQ(linhas.size(), 2u);
+    EXPECT_EQ(linhas[0], "--attach");
+    const std::filesystem::path copia = linhas[1];
+    EXPECT_EQ(copia.filename().string(), doc->GetUserReadableName().utf8_string() + ".rtf");
+    EXPECT_NE(Le(copia).find("corpo do texto"), std::string::npos);
+    EXPECT_EQ(doc->GetFilename(), nomeAntes); // the report keeps no name of the copy
+    std::filesystem::remove_all(copia.parent_path());
 }
