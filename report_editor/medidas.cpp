@@ -35,11 +35,8 @@ const MeasurementUnit& Unidade(int n) {
 }
 } // namespace
 
-bool ParseMeasure(std::string_view texto, int nUnidade, int& twips) {
+bool LeNumeroDecimal(std::string_view texto, std::size_t& i, double& valor) {
     const char sep = Separadores().decimal;
-    std::size_t i = 0;
-    while (i < texto.size() && texto[i] == ' ')
-        ++i;
     std::string numero;
     if (i < texto.size() && (texto[i] == '-' || texto[i] == '+'))
         numero += texto[i++];
@@ -56,9 +53,61 @@ bool ParseMeasure(std::string_view texto, int nUnidade, int& twips) {
             break;
         }
     }
-    if (!digitos)
+    if (digitos)
+        valor = std::strtod(numero.c_str(), nullptr);
+    return digitos;
+}
+
+std::string TextoTamanhoFonte(int twips) {
+    if (twips < 0)
+        return {};
+    const long h = (twips + 5) / 10;
+    char s[32];
+    if (h % 2 == 0)
+        std::snprintf(s, sizeof s, "%ld", h / 2);
+    else
+        std::snprintf(s, sizeof s, "%.1f", h * 0.5);
+    std::string t = s;
+    for (char& c : t)
+        if (c == '.')
+            c = Separadores().decimal;
+    return t;
+}
+
+int LeTamanhoFonte(std::string_view texto) {
+    std::size_t i = 0;
+    auto brancos = [&] {
+        while (i < texto.size() && (texto[i] == ' ' || texto[i] == '\t'))
+            ++i;
+    };
+    brancos();
+    if (i == texto.size())
+        return TAMANHO_NENHUM;
+    double v = 0;
+    if (!LeNumeroDecimal(texto, i, v))
+        return TAMANHO_INVALIDO;
+    brancos();
+    if (i != texto.size())
+        return TAMANHO_INVALIDO;
+    return v < 0 ? 0 : static_cast<int>(v * 20);
+}
+
+int ErroTamanhoFonte(int twips) {
+    if (twips == TAMANHO_INVALIDO)
+        return 291;
+    if (twips != TAMANHO_NENHUM && (twips < 20 || twips > 32760))
+        return 289;
+    return 0;
+}
+
+bool ParseMeasure(std::string_view texto, int nUnidade, int& twips) {
+    std::size_t i = 0;
+    while (i < texto.size() && texto[i] == ' ')
+        ++i;
+    double lido = 0;
+    if (!LeNumeroDecimal(texto, i, lido))
         return false;
-    const float v = std::strtof(numero.c_str(), nullptr);
+    const float v = static_cast<float>(lido);
     while (i < texto.size() && (texto[i] == ' ' || texto[i] == '\t'))
         ++i;
     const std::string resto(texto.substr(i));

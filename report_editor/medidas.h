@@ -25,6 +25,18 @@ void LoadUnitNames();
 // nUnidade: the current unit (0..3). The decimal separator is the user's (Separadores()).
 bool ParseMeasure(std::string_view texto, int nUnidade, int& twips);
 std::string FormatMeasure(int twips, int nDecimais, int nUnidade);
+// A decimal number in the user's locale (optional sign, digits, one separator) from texto[i];
+// i ends after it. False when there is no digit.
+bool LeNumeroDecimal(std::string_view texto, std::size_t& i, double& valor);
+
+// Font sizes of the format bar, in twips: the text of a size (whole or half points, the
+// user's separator; empty for a negative size), the size of a text (TAMANHO_NENHUM when
+// blank, TAMANHO_INVALIDO when not a number alone, 0 for a negative number), and the
+// message of a size the bar refuses (291 not a number, 289 outside 1..1638 points; 0 none).
+inline constexpr int TAMANHO_NENHUM = -1, TAMANHO_INVALIDO = -2;
+std::string TextoTamanhoFonte(int twips);
+int LeTamanhoFonte(std::string_view texto);
+int ErroTamanhoFonte(int twips);
 
 struct OpcoesPrograma;
 struct OpcoesEditor;

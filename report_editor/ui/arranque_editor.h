@@ -1,11 +1,8 @@
 // The report editor's part of the program's start-up: the document types from the
-// program folder, the unit names, the report template, and the main window's command
-// that opens a new report.
+// program folder, the unit names and the report template.
 #pragma once
 
 class wxDocManager;
-class wxFrame;
 struct OpcoesPrograma;
 
 void IniciaEditorRelatorios(wxDocManager* gerente, OpcoesPrograma& opcoes, bool bForcarTexto);
-void LigaEditorRelatorios(wxFrame* principal);

@@ -21,7 +21,6 @@ wxMenuBar* MenuRelatorio(wxMenu** saidaArquivo) {
     auto* barra = new wxMenuBar;
     auto* arquivo = new wxMenu;
     Item(arquivo, cmd::NOVO, "&Novo\tCtrl+N");
-    Item(arquivo, cmdrel::NOVO_RELATORIO, "Novo Rela&tório");
     Item(arquivo, cmd::ABRIR, "&Abrir ...\tCtrl+O");
     Item(arquivo, cmd::FECHAR, "&Fechar");
     Item(arquivo, cmd::SALVAR, "&Salvar\tCtrl+S");

@@ -45,6 +45,10 @@ CWordPadDoc* NovoRelatorio();
 
 void AvisaMudancaImpressora();
 
+// The results report of the model in a new report linked to its window.
+class CQueltoDoc;
+void AbreRelatorioResultados(wxWindow* janelaModelo, CQueltoDoc* modelo);
+
 // The file dialog of reports and models. tipo in/out (-1: none given).
 bool PedeNomeArquivo(wxString& nome, int idTitulo, bool bAbrir, int* tipo, wxWindow* pai);
 

@@ -26,7 +26,3 @@ inline constexpr int FONTE = 32806;
 inline constexpr int MARCADOR = 32808;
 } // namespace cmdrel
 
-namespace cmdrel {
-// Arquivo › Novo Relatório: a new, empty report (until the model's reports write them).
-inline constexpr int NOVO_RELATORIO = 32950;
-} // namespace cmdrel

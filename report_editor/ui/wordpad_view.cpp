@@ -3,6 +3,8 @@
 #include "model/ui/quelto_doc.h"
 #include "report_editor/medidas.h"
 #include "report_editor/ui/conversao_rica.h"
+#include "report_editor/ui/data_hora_dlg.h"
+#include "report_editor/ui/envio_relatorio.h"
 #include "report_editor/ui/doc_child_frame.h"
 #include "report_editor/ui/editor_programa.h"
 #include "report_editor/ui/ids_relatorio.h"
@@ -389,6 +391,15 @@ void CWordPadView::AoTecla(wxKeyEvent& e) {
 void CWordPadView::AoComando(wxCommandEvent& e) {
     switch (e.GetId()) {
     case cmdrel::CONFIGURAR_PAGINA: ConfiguraPagina(); break;
+    case cmdrel::ENVIAR:
+        EnviaRelatorio(Documento_());
+        break;
+    case cmdrel::DATA_HORA: {
+        CDateTimeDlg dlg(m_pJanela);
+        if (dlg.Mostra() == wxID_OK && !dlg.Escolhido().empty())
+            m_pCtrl->WriteText(dlg.Escolhido());
+        break;
+    }
     case cmdrel::IMPRIMIR: Imprime(true); break;
     case cmdrel::IMPRIMIR_DIRETO: Imprime(false); break;
     case cmdrel::VISUALIZAR: VisualizaImpressao(); break;
@@ -444,8 +455,14 @@ void CWordPadView::AoComando(wxCommandEvent& e) {
 
 void CWordPadView::AoAtualizar(wxUpdateUIEvent& e) {
     switch (e.GetId()) {
-    case cmdrel::PARAGRAFO: case cmdrel::TABULACOES: case cmdrel::DATA_HORA:
-    case cmdrel::OPCOES: case cmdrel::ENVIAR:
+    case cmdrel::DATA_HORA:
+        e.Enable(!m_bPreview);
+        break;
+    case cmdrel::ENVIAR:
+        e.Enable(!m_bPreview && !ProgramaEmail().empty());
+        break;
+    case cmdrel::PARAGRAFO: case cmdrel::TABULACOES:
+    case cmdrel::OPCOES:
         e.Enable(false); // their dialogs come with the rest of the editor
         break;
     case cmdrel::COPIAR: case cmdrel::RECORTAR: case cmdrel::LIMPAR:

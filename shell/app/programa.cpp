@@ -160,7 +160,6 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
 
     m_pPrincipal = new CMainFrame(m_pGerente.get(), m_opcoes);
     wxTheApp->SetTopWindow(m_pPrincipal);
-    LigaEditorRelatorios(m_pPrincipal);
     const RetanguloPerfil& r = m_opcoes.rectJanela;
     if (PosicaoValida(r, area.width, area.height))
         m_pPrincipal->SetSize(r.esquerda, r.topo, r.Largura(), r.Altura());

@@ -7,6 +7,7 @@
 #include "model/ui/tipologias_dlg.h"
 #include "network/treinamento_rna.h"
 #include "platform/color_grafico.h"
+#include "report_editor/ui/editor_programa.h"
 #include "shell/app/objetos_biblioteca.h"
 #include "shell/controles/notificador_wx.h"
 #include "shell/data/janela_dados.h"
@@ -43,7 +44,6 @@ wxString U(std::string_view s) { return wxString::FromUTF8(s.data(), s.size()); 
 // Commands of other subsystems whose windows or dialogs this program does not have yet.
 bool SemJanela(int id) {
     switch (id) {
-    case cmd::RESULTADOS:        // the report editor
     case cmd::K_MEDIAS:
         return true;
     default:
@@ -279,6 +279,10 @@ void CChildFrame::AnaliseVariancia() {
 void CChildFrame::Outliers() {
     if (auto& f = DialogoOutliers())
         f(*Documento(), this);
+}
+
+void CChildFrame::RelatorioResultados() {
+    AbreRelatorioResultados(this, Documento());
 }
 
 bool CChildFrame::TermoDependente() {

@@ -60,6 +60,7 @@ public:
     bool EscolheEquacao() override;
     void AnaliseVariancia() override;
     void Outliers() override;
+    void RelatorioResultados() override;
     bool TermoDependente() override;
     void ReconsiderarVariaveis() override;
     void AlterarNomes() override;

@@ -1,5 +1,7 @@
 #include "shell/janelas/main_frame.h"
 
+#include "report_editor/ui/barra_formato.h"
+
 #include "model/ambiente.h"
 #include "model/ui/quelto_doc.h"
 #include "resources/textos.h"
@@ -159,6 +161,9 @@ void CMainFrame::MontaBarra() {
                     ->SetLongHelp(Prompt(id));
         }
     }
+    // The format bar's boxes close the bar.
+    AcrescentaBarraFormato(barra);
+    primeiro = false;
     barra->Realize();
     barra->Show(!primeiro);
     SendSizeEvent();

@@ -54,7 +54,6 @@ wxMenuBar* CriaMenu(bool bModelo, wxMenu** saidaArquivo) {
     auto* barra = new wxMenuBar;
     auto* arquivo = new wxMenu;
     Item(arquivo, cmd::NOVO, "&Novo\tCtrl+N");
-    Item(arquivo, cmdrel::NOVO_RELATORIO, "Novo Rela&tório");
     Item(arquivo, cmd::ABRIR, "&Abrir ...\tCtrl+O");
     if (bModelo) {
         Item(arquivo, cmd::FECHAR, "&Fechar");

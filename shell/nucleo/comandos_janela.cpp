@@ -145,6 +145,9 @@ bool ComandosJanela::Executa(int id) {
         m_janela.Outliers();
         m_janela.FechaJanelasResultado();
         break;
+    case cmd::RESULTADOS:
+        m_janela.RelatorioResultados();
+        break;
     case cmd::TREINAMENTO_RNA:
         TreinaRede();
         break;

@@ -58,6 +58,8 @@ public:
     virtual bool EscolheEquacao() = 0;        // 219: saved, hint 3 and true when changed
     virtual void AnaliseVariancia() = 0;      // 199
     virtual void Outliers() = 0;              // 210
+    // The results report in a new report window.
+    virtual void RelatorioResultados() {}
     virtual bool TermoDependente() = 0;       // 223: true on OK
     virtual void ReconsiderarVariaveis() = 0; // 232
     virtual void AlterarNomes() = 0;          // 179

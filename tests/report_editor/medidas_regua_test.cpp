@@ -52,6 +52,32 @@ TEST_F(Medidas, FormatMeasure) {
         EXPECT_EQ(FormatMeasure(c.twips, c.decimais, c.unidade), c.texto) << c.twips;
 }
 
+TEST_F(Medidas, FontSizeOfTheFormatBar) {
+    struct Caso {
+        const char* texto;
+        int twips;  // read
+        int erro;   // message when applied
+        const char* mostrado;
+    };
+    const Caso casos[] = {
+        {"10.5", TAMANHO_INVALIDO, 291, ""}, {"10,5", 210, 0, "10,5"}, {"0,5", 10, 289, "0,5"},
+        {"1639", 32780, 289, "1639"},       {" \t12", 240, 0, "12"},  {"", TAMANHO_NENHUM, 0, ""},
+        {"  ", TAMANHO_NENHUM, 0, ""},      {"12 pt", TAMANHO_INVALIDO, 291, ""},
+        {"-3", 0, 289, "0"},                 {"1638", 32760, 0, "1638"}, {"1", 20, 0, "1"},
+    };
+    for (const auto& c : casos) {
+        const int t = LeTamanhoFonte(c.texto);
+        EXPECT_EQ(t, c.twips) << c.texto;
+        EXPECT_EQ(ErroTamanhoFonte(t), c.erro) << c.texto;
+        if (t >= 0) {
+            EXPECT_EQ(TextoTamanhoFonte(t), c.mostrado) << c.texto;
+        }
+    }
+    EXPECT_EQ(TextoTamanhoFonte(230), "11,5");
+    EXPECT_EQ(TextoTamanhoFonte(240), "12");
+    EXPECT_EQ(TextoTamanhoFonte(-1), "");
+}
+
 TEST(OpcoesTipo, RecordOfEachType) {
     OpcoesPrograma o;
     const int esperado[12] = {-1, -1, -1, 2, 2, 3, 1, 0, 0, -1, -1, -1};

@@ -1,6 +1,9 @@
 // The report window in the running program: new reports, the save questions and types,
 // failed saves, dropped report files, the printed header and the ruler.
 #include "report_editor/tipos_documento.h"
+#include "report_editor/ui/barra_formato.h"
+#include "report_editor/ui/data_hora_dlg.h"
+#include "report_editor/ui/envio_relatorio.h"
 #include "report_editor/ui/doc_child_frame.h"
 #include "report_editor/ui/editor_programa.h"
 #include "report_editor/ui/impressao_relatorio.h"
@@ -9,10 +12,12 @@
 #include "report_editor/ui/wordpad_view.h"
 #include "model/cp1252.h"
 #include "resources/textos.h"
+#include "shell/controles/ids_comando.h"
 #include "shell/impressao/configurar_pagina.h"
 #include "shell/impressao/margens_dlg.h"
 #include "tests/shell/programa_teste.h"
 
+#include <wx/combobox.h>
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
 
@@ -486,4 +491,131 @@ TEST_F(Relatorio, ReportViewsHearOfPrinterChangesWhileTheyLive) {
     ProcessaPendentes();
     EXPECT_EQ(std::find(Editor().avisoImpressora.begin(), Editor().avisoImpressora.end(), ctrl),
               Editor().avisoImpressora.end());
+}
+
+// The format bar's size and font boxes on the active report's selection.
+TEST_F(Relatorio, FormatBarBoxesApplyToTheSelection) {
+    CWordPadDoc* doc = Novo(4, "abc def");
+    ASSERT_NE(doc, nullptr);
+    ProcessaPendentes();
+    ASSERT_EQ(VistaRelatorioAtiva(), doc->GetView());
+    auto* tamanho = dynamic_cast<wxComboBox*>(wxTheApp->GetTopWindow()->FindWindow(ID_CAIXA_TAMANHO));
+    auto* fonte = dynamic_cast<wxComboBox*>(wxTheApp->GetTopWindow()->FindWindow(ID_CAIXA_FONTE));
+    ASSERT_TRUE(tamanho && fonte);
+    wxRichTextCtrl* c = doc->GetView()->Controle();
+    c->SetSelection(0, 3);
+    struct Caso {
+        const char* texto;
+        bool aceito;
+        const char* mensagem;
+        int pontos;
+    };
+    const Caso casos[] = {
+        {"10.5", false, "Número inválido.", 10},
+        {"10,5", true, nullptr, 11}, // the text control keeps whole points
+        {"0,5", false, "O número deverá estar entre 1 e 1638.", 11},
+        {"1639", false, "O número deverá estar entre 1 e 1638.", 11},
+        {"", true, nullptr, 11},
+    };
+    for (const auto& caso : casos) {
+        avisos.mensagens.clear();
+        tamanho->SetValue(wxString::FromUTF8(caso.texto));
+        EXPECT_EQ(AplicaCaixaTamanho(tamanho), caso.aceito) << caso.texto;
+        if (caso.mensagem) {
+            ASSERT_EQ(avisos.mensagens.size(), 1u) << caso.texto;
+            EXPECT_EQ(avisos.mensagens[0], caso.mensagem);
+        } else {
+            EXPECT_TRUE(avisos.mensagens.empty()) << caso.texto;
+        }
+        wxRichTextAttr a;
+        ASSERT_TRUE(c->GetStyle(1, a));
+        EXPECT_EQ(a.GetFontSize(), caso.pontos) << caso.texto;
+    }
+    tamanho->SetValue("10,5");
+    AplicaCaixaTamanho(tamanho);
+    wxUpdateUIEvent atualiza(ID_CAIXA_FONTE);
+    atualiza.SetEventObject(fonte);
+    fonte->ProcessWindowEvent(atualiza);
+    EXPECT_EQ(tamanho->GetValue(), "10,5");
+    // The rest of the text keeps its size; a face typed by its beginning takes the listed name.
+    wxRichTextAttr resto;
+    ASSERT_TRUE(c->GetStyle(5, resto));
+    EXPECT_EQ(resto.GetFontSize(), 10);
+    ASSERT_FALSE(fonte->GetStrings().empty());
+    const wxString face = fonte->GetStrings()[0];
+    fonte->SetValue(face.Left(face.length() > 3 ? face.length() - 1 : face.length()));
+    AplicaCaixaFonte(fonte);
+    wxRichTextAttr a;
+    ASSERT_TRUE(c->GetStyle(1, a));
+    EXPECT_EQ(a.GetFontFaceName(), face);
+}
+
+// Inserir › Data e Hora: each format of the moment once, the first chosen, the choice typed in.
+TEST_F(Relatorio, DateAndTimeDialogInsertsTheChosenText) {
+    const wxDateTime quando(5, wxDateTime::Mar, 2024, 14, 7, 9);
+    const wxArrayString textos = TextosDataHora(quando);
+    ASSERT_FALSE(textos.empty());
+    for (std::size_t i = 0; i < textos.size(); ++i)
+        for (std::size_t j = i + 1; j < textos.size(); ++j)
+            EXPECT_NE(textos[i], textos[j]);
+    EXPECT_NE(textos[0].Find("24"), wxNOT_FOUND); // the year, short or long
+
+    CWordPadDoc* doc = Novo(4, "x");
+    ASSERT_NE(doc, nullptr);
+    wxString oferecido;
+    for (int resposta : {wxID_CANCEL, wxID_OK}) {
+        CDateTimeDlg::Executa() = [&](CDateTimeDlg& d) {
+            EXPECT_EQ(d.Lista()->GetSelection(), 0);
+            d.Lista()->SetSelection(d.Lista()->GetCount() - 1);
+            oferecido = d.Escolhido();
+            return resposta;
+        };
+        wxCommandEvent e(wxEVT_MENU, IdWx(32879));
+        doc->GetView()->Controle()->SetInsertionPointEnd();
+        doc->GetView()->ProcessEvent(e);
+    }
+    CDateTimeDlg::Executa() = nullptr;
+    EXPECT_EQ(doc->GetView()->Controle()->GetValue(), "x" + oferecido);
+}
+
+// Arquivo › Enviar: disabled without xdg-email; with it, a copy named by the title goes to
+// xdg-email as one argument after --attach.
+TEST_F(Relatorio, SendHandsACopyToTheMailClient) {
+    const std::string antes = std::getenv("PATH") ? std::getenv("PATH") : "";
+    const auto bin = pasta / "bin";
+    std::filesystem::create_directory(bin);
+    ::setenv("PATH", bin.c_str(), 1);
+    EXPECT_TRUE(ProgramaEmail().empty());
+    CWordPadDoc* doc = Novo(4, "corpo do texto");
+    ASSERT_NE(doc, nullptr);
+    const wxString nomeAntes = doc->GetFilename();
+    wxUpdateUIEvent u(57612);
+    doc->GetView()->ProcessEvent(u);
+    EXPECT_FALSE(u.GetEnabled());
+
+    const auto args = pasta / "args";
+    {
+        std::ofstream f(bin / "xdg-email");
+        f << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << args.string() << ".tmp'\n"
+          << "/bin/mv '" << args.string() << ".tmp' '" << args.string() << "'\n";
+    }
+    std::filesystem::permissions(bin / "xdg-email", std::filesystem::perms::owner_all);
+    wxUpdateUIEvent u2(57612);
+    doc->GetView()->ProcessEvent(u2);
+    EXPECT_TRUE(u2.GetEnabled());
+    wxCommandEvent e(wxEVT_MENU, 57612);
+    doc->GetView()->ProcessEvent(e);
+    ::setenv("PATH", antes.c_str(), 1);
+    ASSERT_TRUE(Espera([&] { return std::filesystem::exists(args); }, 10000));
+    std::vector<std::string> linhas;
+    std::ifstream f(args);
+    for (std::string l; std::getline(f, l);)
+        linhas.push_back(l);
+    ASSERT_EQ(linhas.size(), 2u);
+    EXPECT_EQ(linhas[0], "--attach");
+    const std::filesystem::path copia = linhas[1];
+    EXPECT_EQ(copia.filename().string(), doc->GetUserReadableName().utf8_string() + ".rtf");
+    EXPECT_NE(Le(copia).find("corpo do texto"), std::string::npos);
+    EXPECT_EQ(doc->GetFilename(), nomeAntes); // the report keeps no name of the copy
+    std::filesystem::remove_all(copia.parent_path());
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/arquivo_modelo.h"
+#include "tests/shell/arvores_dados.h"
 #include "tests/shell/programa_teste.h"
 
 #include <wx/timer.h>
@@ -14,22 +15,10 @@
 
 // The trees data as a model: Girth, Height and Volume (dependent).
 inline void GravaArvores(const std::filesystem::path& arquivo) {
-    std::ifstream csv(QLT_FIXTURES_DIR "/trees.csv");
-    std::string linha;
-    std::getline(csv, linha);
     auto cab = std::make_unique<CabecalhoModelo>();
     IniciaCabecalhoNovo(*cab, 1700, 1440, 1700, 1440);
     AplicaLargurasPadrao(*cab);
-    ListaDados dados;
-    while (std::getline(csv, linha)) {
-        auto d = std::make_unique<RegistroDado>();
-        std::memset(d.get(), 0, sizeof *d);
-        std::stringstream s(linha);
-        std::string campo;
-        for (int v = 0; v < 3 && std::getline(s, campo, ','); ++v)
-            d->dValores[v] = std::stod(campo);
-        dados.push_back(std::move(d));
-    }
+    ListaDados dados = DadosArvores();
     cab->nVariaveis = 3;
     cab->nDependente = 2;
     cab->nDados = cab->nDadosHabilitados = static_cast<int>(dados.size());

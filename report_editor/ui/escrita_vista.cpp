@@ -1,0 +1,88 @@
+#include "report_editor/ui/escrita_vista.h"
+
+#include "report_editor/ui/conversao_rica.h"
+#include "report_editor/ui/editor_programa.h"
+#include "report_editor/ui/wordpad_doc.h"
+#include "report_editor/ui/wordpad_view.h"
+#include "resources/textos.h"
+#include "model/registros.h"
+#include "model/ui/quelto_doc.h"
+#include "report_editor/relatorio_resultados.h"
+
+#include <wx/datetime.h>
+#include <wx/dcscreen.h>
+#include <wx/richtext/richtextctrl.h>
+#include <wx/uilocale.h>
+#include <wx/utils.h>
+
+void EscritaVista::Conclui() {
+    if (!m_pVista || !m_pVista->Controle())
+        return;
+    // The text control draws a bullet over the start of its line: a bulleted line without an
+    // offset that does not open with a tab starts a quarter inch after the bullet.
+    for (auto& p : doc.paragrafos)
+        if (p.formato.bMarcador && p.formato.nDeslocamento <= 0 && p.Texto().rfind('\t', 0) != 0)
+            p.formato.nDeslocamento = 360;
+    if (!doc.paragrafos.empty() && doc.paragrafos.back().trechos.empty())
+        doc.paragrafos.pop_back(); // the break after the last line
+    const DocumentoRico atual = m_pVista->Documento();
+    doc.nLarguraPapel = atual.nLarguraPapel;
+    doc.nAlturaPapel = atual.nAlturaPapel;
+    doc.margens = atual.margens;
+    wxRichTextCtrl* ctrl = m_pVista->Controle();
+    ctrl->BeginSuppressUndo();
+    m_pVista->CarregaDocumento(doc);
+    ctrl->EndSuppressUndo();
+    ctrl->LayoutContent();
+    ctrl->Refresh();
+    doc = {};
+    m_pVista = nullptr;
+}
+
+int EscritaVista::LarguraTexto(const std::string& texto) {
+    wxScreenDC dc;
+    dc.SetFont(wxFont(wxFontInfo(10).FaceName("Arial")));
+    const int ppi = dc.GetPPI().x > 0 ? dc.GetPPI().x : 96;
+    return dc.GetTextExtent(wxString::FromUTF8(texto)).x * 1440 / ppi;
+}
+
+std::string EscritaVista::DataLonga(int dia, int mes, int ano) {
+    const wxDateTime d(static_cast<wxDateTime::wxDateTime_t>(dia),
+                       static_cast<wxDateTime::Month>(mes - 1), ano);
+    if (!d.IsValid())
+        return {};
+    return d.Format(wxUILocale::GetCurrent().GetInfo(wxLOCALE_LONG_DATE_FMT)).utf8_string();
+}
+
+CWordPadView* CriaRelatorio(wxWindow* janelaModelo, CQueltoDoc* modelo) {
+    Editor().bForcarTexto = false;
+    Editor().nTipoNovo = 4;
+    CWordPadDoc* doc = NovoRelatorio();
+    CWordPadView* v = doc ? doc->GetView() : nullptr;
+    if (!v || !v->Controle()) {
+        AvisaEditor(janelaModelo, Texto(315), IconeMensagem::Nenhum);
+        return nullptr;
+    }
+    v->VinculaModelo(modelo, janelaModelo);
+    v->ApplyModelMargins();
+    return v;
+}
+
+void AbreRelatorioResultados(wxWindow* janelaModelo, CQueltoDoc* modelo) {
+    const CabecalhoModelo* cab = modelo ? modelo->Cabecalho() : nullptr;
+    if (!cab || !CabecalhoRelatavel(*cab))
+        return;
+    CWordPadView* v = CriaRelatorio(janelaModelo, modelo);
+    if (!v)
+        return;
+    std::string msg;
+    {
+        wxBusyCursor espera;
+        EscritaVista saida(v);
+        msg = GeraRelatorioResultados(saida, *cab, modelo->Modelo().Caminho());
+    }
+    v->Controle()->SetInsertionPoint(0);
+    v->Controle()->ShowPosition(0);
+    if (!msg.empty())
+        AvisaEditor(janelaModelo, msg, IconeMensagem::Nenhum);
+}
