@@ -1,22 +1,22 @@
 #include "report_editor/ui/data_hora_dlg.h"
 
+#include "tools/relatorio_avaliando.h"
+
 #include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-#include <wx/uilocale.h>
 
 wxArrayString TextosDataHora(const wxDateTime& quando) {
+    // Brazilian formats whatever the process's locale: short date, long date, date and
+    // time, time.
+    const wxString curta = quando.Format("%d/%m/%Y");
+    const wxString hora = quando.Format("%H:%M:%S");
     wxArrayString textos;
-    for (wxLocaleInfo i : {wxLOCALE_SHORT_DATE_FMT, wxLOCALE_LONG_DATE_FMT, wxLOCALE_DATE_TIME_FMT,
-                           wxLOCALE_TIME_FMT}) {
-        const wxString formato = wxUILocale::GetCurrent().GetInfo(i, wxLOCALE_CAT_DATE);
-        if (formato.empty())
-            continue;
-        const wxString t = quando.Format(formato);
+    for (const wxString& t : {curta, wxString::FromUTF8(DataPorExtenso(curta.utf8_string())),
+                              curta + " " + hora, hora})
         if (textos.Index(t) == wxNOT_FOUND)
             textos.Add(t);
-    }
     return textos;
 }
 

@@ -1,5 +1,7 @@
 #include "report_editor/ui/escrita_vista.h"
 
+#include "tools/relatorio_avaliando.h"
+
 #include "report_editor/ui/conversao_rica.h"
 #include "report_editor/ui/editor_programa.h"
 #include "report_editor/ui/wordpad_doc.h"
@@ -9,10 +11,10 @@
 #include "model/ui/quelto_doc.h"
 #include "report_editor/relatorio_resultados.h"
 
+#include <cstdio>
 #include <wx/datetime.h>
 #include <wx/dcscreen.h>
 #include <wx/richtext/richtextctrl.h>
-#include <wx/uilocale.h>
 #include <wx/utils.h>
 
 void EscritaVista::Conclui() {
@@ -47,11 +49,12 @@ int EscritaVista::LarguraTexto(const std::string& texto) {
 }
 
 std::string EscritaVista::DataLonga(int dia, int mes, int ano) {
-    const wxDateTime d(static_cast<wxDateTime::wxDateTime_t>(dia),
-                       static_cast<wxDateTime::Month>(mes - 1), ano);
-    if (!d.IsValid())
-        return {};
-    return d.Format(wxUILocale::GetCurrent().GetInfo(wxLOCALE_LONG_DATE_FMT)).utf8_string();
+    // The Brazilian long date ("segunda-feira, 16 de dezembro de 2024") whatever the
+    // process's locale; empty for a date that does not exist.
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", dia, mes, ano);
+    const std::string longa = DataPorExtenso(texto);
+    return longa == texto ? std::string() : longa;
 }
 
 CWordPadView* CriaRelatorio(wxWindow* janelaModelo, CQueltoDoc* modelo) {

@@ -558,7 +558,11 @@ TEST_F(Relatorio, DateAndTimeDialogInsertsTheChosenText) {
     for (std::size_t i = 0; i < textos.size(); ++i)
         for (std::size_t j = i + 1; j < textos.size(); ++j)
             EXPECT_NE(textos[i], textos[j]);
-    EXPECT_NE(textos[0].Find("24"), wxNOT_FOUND); // the year, short or long
+    // Brazilian formats whatever the process's locale (5 March 2024 was a Tuesday).
+    EXPECT_EQ(textos[0], "05/03/2024");
+    EXPECT_EQ(textos[1], wxString::FromUTF8("terça-feira, 5 de março de 2024"));
+    EXPECT_EQ(textos[2], "05/03/2024 14:07:09");
+    EXPECT_EQ(textos[3], "14:07:09");
 
     CWordPadDoc* doc = Novo(4, "x");
     ASSERT_NE(doc, nullptr);
