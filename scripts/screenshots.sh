@@ -162,16 +162,16 @@ captura configurar_pagina; fecha
 abre "^Op" alt+f c                         # Ferramentas › Calcular
 captura calculo_opcoes; fecha
 
-abre "^Personalizar" alt+g p Return        # Gráficos › Personalizar
+abre "^Personalizar" alt+g Up Return       # Gráficos › Personalizar (the last item)
 captura dialogo_estilos; fecha
 
 # The statistics tool bar's "Modelos": the choice of the equation and its linearisation.
-antes=$(xdotool getactivewindow); clica 499 46
+antes=$(xdotool getactivewindow); clica 600 46
 espera_outra "$antes" "regress"; captura escolha_equacao
 antes=$(xdotool getactivewindow); clica_ativa 61 586   # "Linearizar"
 espera_outra "$antes" "inear"; captura linearizacao; fecha; fecha
 
-antes=$(xdotool getactivewindow); clica 800 46   # the calculator ("#" on the view tool bar)
+antes=$(xdotool getactivewindow); clica 902 46   # the calculator ("#" on the view tool bar)
 espera_outra "$antes" "Calculadora"; captura calculadora; fecha
 
 tecla alt+f; tecla e                       # Ferramentas › Equação
