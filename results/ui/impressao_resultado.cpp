@@ -188,24 +188,15 @@ bool CImpressaoResultado::OnPrintPage(int pagina) {
 
 wxFrame* VisualizaImpressao(wxWindow* pai, CQueltoDoc& doc, PaginasImpressao& paginas,
                             const wxString& titulo) {
-    auto* previa = new wxPrintPreview(new CImpressaoResultado(doc, paginas, titulo),
-                                      new CImpressaoResultado(doc, paginas, titulo));
-    if (!previa->IsOk()) {
-        delete previa;
-        return nullptr;
-    }
-    auto* janela = new wxPreviewFrame(previa, wxGetTopLevelParent(pai),
-                                      wxString::FromUTF8("Visualizar impressão - ") + titulo,
-                                      wxDefaultPosition, wxSize(900, 1000));
-    janela->SetName("visualizacao_resultado");
-    janela->Initialize();
-    janela->Show();
+    wxFrame* janela = ImprimeOuVisualiza(
+        pai, titulo, [&] { return new CImpressaoResultado(doc, paginas, titulo); }, true);
+    if (janela) janela->SetName("visualizacao_resultado");
     return janela;
 }
 
 void Imprime(wxWindow* pai, CQueltoDoc& doc, PaginasImpressao& paginas, const wxString& titulo,
              bool bDialogo) {
-    wxPrinter impressora;
-    CImpressaoResultado impressao(doc, paginas, titulo);
-    impressora.Print(pai, &impressao, bDialogo);
+    ImprimeOuVisualiza(
+        pai, titulo, [&] { return new CImpressaoResultado(doc, paginas, titulo); }, false,
+        bDialogo);
 }

@@ -135,25 +135,27 @@ void ImprimeRodape(const CabecalhoModelo& cab, wxDC& dc, const DispositivoPagina
                 a.esquerda, a.inferior + h);
 }
 
-void ImprimeOuVisualiza(wxWindow* janela, const wxString& titulo,
-                        const std::function<wxPrintout*()>& fabrica, bool bVisualizar) {
+wxFrame* ImprimeOuVisualiza(wxWindow* janela, const wxString& titulo,
+                            const std::function<wxPrintout*()>& fabrica, bool bVisualizar,
+                            bool bDialogo) {
     if (bVisualizar) {
         auto* previa = new wxPrintPreview(fabrica(), fabrica(), &ImpressoraPrograma());
         if (!previa->IsOk()) {
             delete previa;
-            return;
+            return nullptr;
         }
         auto* quadro = new wxPreviewFrame(previa, wxGetTopLevelParent(janela),
                                           wxString::FromUTF8("Visualizar impressão - ") + titulo,
                                           wxDefaultPosition, wxSize(900, 1000));
         quadro->Initialize();
         quadro->Show();
-        return;
+        return quadro;
     }
     // The printer and settings chosen last are offered again, and kept when printed.
     wxPrintDialogData dados(ImpressoraPrograma());
     wxPrinter impressora(&dados);
     std::unique_ptr<wxPrintout> impressao(fabrica());
-    if (impressora.Print(janela, impressao.get(), true))
+    if (impressora.Print(janela, impressao.get(), bDialogo))
         ImpressoraPrograma() = impressora.GetPrintDialogData().GetPrintData();
+    return nullptr;
 }

@@ -4,6 +4,8 @@
 // device pixels at its base scale) and leave the context as they found it.
 #pragma once
 
+class wxFrame;
+
 #include "shell/impressao/nucleo/area_impressao.h"
 
 #include <functional>
@@ -32,8 +34,9 @@ void ImprimeRodape(const CabecalhoModelo& cab, wxDC& dc, const DispositivoPagina
 // Line height of a font of that size on the device: character height plus leading.
 int AlturaLinhaImpressao(wxDC& dc, const DispositivoPagina& d, int pontos, bool bNegrito);
 
-// Prints what the printout made by fabrica draws (with the print dialog and the program's
-// print data), or shows its preview ("Visualizar impressão - " and the title) beside the
-// window's frame.
-void ImprimeOuVisualiza(wxWindow* janela, const wxString& titulo,
-                        const std::function<wxPrintout*()>& fabrica, bool bVisualizar);
+// Prints what the printout made by fabrica draws (with the print dialog unless bDialogo is
+// false, and the program's print data, kept when printed), or shows its preview ("Visualizar
+// impressão - " and the title) beside the window's frame and returns the preview's frame.
+wxFrame* ImprimeOuVisualiza(wxWindow* janela, const wxString& titulo,
+                            const std::function<wxPrintout*()>& fabrica, bool bVisualizar,
+                            bool bDialogo = true);
