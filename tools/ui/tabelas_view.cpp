@@ -1,7 +1,10 @@
 #include "tools/ui/tabelas_view.h"
 
-#include "platform/grade/grade.h"
 #include "platform/grade/tabela_grade.h"
+#include "report_editor/ui/ids_relatorio.h"
+#include "shell/grade/grid_modelo.h"
+#include "shell/grade/impressao_grade.h"
+#include "shell/impressao/servicos_impressao.h"
 #include "shell/controles/ids_comando.h"
 #include "shell/nucleo/comandos_modelo.h"
 #include "model/ambiente.h"
@@ -32,7 +35,15 @@ public:
         Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_pView->Salva(); }, cmd::SALVAR);
         Bind(wxEVT_MENU, [](wxCommandEvent&) {}, cmd::SALVAR_COMO);
         Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_pView->Grade()->Copia(); }, cmd::COPIAR);
-        for (int id : {cmd::SALVAR, cmd::SALVAR_COMO, cmd::COPIAR})
+        Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_pView->Grade()->ColaAreaTransferencia(); },
+             cmdrel::COLAR);
+        Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_pView->Imprime(false, true); }, cmd::IMPRIMIR);
+        Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_pView->Imprime(false, false); },
+             cmdrel::IMPRIMIR_DIRETO);
+        Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_pView->Imprime(true, true); },
+             cmd::VISUALIZAR_IMPRESSAO);
+        for (int id : {cmd::SALVAR, cmd::SALVAR_COMO, cmd::COPIAR, cmdrel::COLAR, cmd::IMPRIMIR,
+                       cmdrel::IMPRIMIR_DIRETO, cmd::VISUALIZAR_IMPRESSAO})
             Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(true); }, id);
     }
 
@@ -54,7 +65,7 @@ CTabelasView::CTabelasView(wxWindow* pai, const std::filesystem::path& pastaUsua
                                   wxST_NO_AUTORESIZE);
     m_pLegenda->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_ACTIVECAPTION));
     m_pLegenda->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_CAPTIONTEXT));
-    m_pGrade = new CGrade(this, ID_GRADE, wxDefaultPosition, wxDefaultSize,
+    m_pGrade = new CGridModelo(this, ID_GRADE, wxDefaultPosition, wxDefaultSize,
                           wxWANTS_CHARS | wxBORDER_SUNKEN | wxTAB_TRAVERSAL);
     m_pGrade->DefineTabela(new CTabelaGradeTexto(0, 0), 0, 0);
     m_pGrade->CarregaTabelaTexto(
@@ -76,6 +87,11 @@ bool CTabelasView::Salva() {
     std::error_code erro;
     std::filesystem::create_directories(m_pastaUsuario, erro);
     return m_pGrade->GravaTabelaTexto(m_pastaUsuario / ARQUIVO_TABELA_NORMAL, '\t');
+}
+
+void CTabelasView::Imprime(bool bVisualizar, bool bDialogo) {
+    ImprimeOuVisualiza(this, TITULO, [this] { return new CImpressaoGradeModelo(*m_pGrade, TITULO); },
+                       bVisualizar, bDialogo);
 }
 
 wxMDIChildFrame* AbreTabelaNormal(wxMDIParentFrame* principal) {

@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-class CGrade;
+class CGridModelo;
 class wxStaticText;
 
 class CTabelasView : public wxPanel {
@@ -16,9 +16,11 @@ public:
     CTabelasView(wxWindow* pai, const std::filesystem::path& pastaUsuario,
                  const std::filesystem::path& pastaPrograma);
 
-    CGrade* Grade() const { return m_pGrade; }
+    CGridModelo* Grade() const { return m_pGrade; }
     // 57603: writes the grid to the user's copy of the table (the folder made when missing).
     bool Salva();
+    // 57607, 57608, 57609: the grid's pages, with no model header.
+    void Imprime(bool bVisualizar, bool bDialogo);
 
     static constexpr const char* TITULO = "Curva Normal Reduzida";
 
@@ -27,7 +29,7 @@ private:
 
     std::filesystem::path m_pastaUsuario;
     wxStaticText* m_pLegenda = nullptr;
-    CGrade* m_pGrade = nullptr;
+    CGridModelo* m_pGrade = nullptr;
 };
 
 // Opens a new window of the table as a child of the main window and returns it.

@@ -1,6 +1,8 @@
 // The standard normal table's window in the running program: opened by its command from the
 // main window, loaded from the shipped table or the user's copy, saved to the user's copy.
-#include "platform/grade/grade.h"
+#include "shell/grade/grid_modelo.h"
+#include "shell/grade/impressao_grade.h"
+#include "tests/comum/pdf_teste.h"
 #include "tests/shell/programa_teste.h"
 #include "tools/tabela_normal.h"
 #include "tools/ui/janela_projecao.h"
@@ -104,6 +106,25 @@ TEST_F(TabelaNormalJanela, GravarEscreveACopiaDoUsuario) {
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->Grade()->TextoCelula(1, 1), "9,9999");
     EXPECT_EQ(c->Grade()->GetNumberRows(), a->Grade()->GetNumberRows());
+    EXPECT_TRUE(avisos.mensagens.empty());
+}
+
+// The preview opens; the grid's pages carry the table.
+TEST_F(TabelaNormalJanela, VisualizarImpressaoMostraAsPaginasDaGrade) {
+    Inicia(pasta / "apartamentos.qlt");
+    CTabelasView* a = Abre();
+    ASSERT_NE(a, nullptr);
+    wxCommandEvent e(wxEVT_MENU, IdWx(cmd::VISUALIZAR_IMPRESSAO));
+    a->GetParent()->GetEventHandler()->ProcessEvent(e);
+    ASSERT_TRUE(Espera([] { return JanelaPrevia() != nullptr; }));
+    JanelaPrevia()->Close(true);
+    ProcessaPendentes();
+    CImpressaoGradeModelo impressao(*a->Grade(), CTabelasView::TITULO);
+    const auto pdf = (pasta / "tabela.pdf").string();
+    ASSERT_GE(ImprimeEmPdf(impressao, pdf), 1);
+    const auto paginas = PaginasPdf(pdf);
+    ASSERT_FALSE(paginas.empty());
+    EXPECT_NE(paginas[0].find("0,4750"), std::string::npos);
     EXPECT_TRUE(avisos.mensagens.empty());
 }
 
