@@ -97,9 +97,14 @@ TEST_F(TabelaNormalJanela, GravarEscreveACopiaDoUsuario) {
     CTabelasView* b = Abre();
     ASSERT_TRUE(a && b);
     a->Grade()->DefineTextoCelula(1, 1, "9,9999");
+    // As the menu sends it: to the main window, with the table's window active.
+    static_cast<wxMDIChildFrame*>(a->GetParent())->Activate();
+    ProcessaPendentes();
     wxCommandEvent salvar(wxEVT_MENU, IdWx(cmd::SALVAR));
-    a->GetParent()->GetEventHandler()->ProcessEvent(salvar);
+    programa->Principal()->GetEventHandler()->ProcessEvent(salvar);
     ASSERT_TRUE(std::filesystem::exists(CopiaUsuario()));
+    EXPECT_EQ(Conteudo(pasta / "apartamentos.qlt"),
+              Conteudo(QLT_FIXTURES_DIR "/../../examples/apartamentos.qlt"));
     EXPECT_EQ(Conteudo(enviada), antes);
     EXPECT_NE(b->Grade()->TextoCelula(1, 1), "9,9999");
     CTabelasView* c = Abre();
