@@ -29,23 +29,6 @@ public:
     }
 };
 
-// Passes messages on and remembers whether one was said.
-class NotificadorContador : public Notificador {
-public:
-    explicit NotificadorContador(Notificador& n) : m_n(n) {}
-    bool bDisse = false;
-    void Mensagem(std::string_view t, IconeMensagem i, std::string_view ti) override {
-        bDisse = true;
-        m_n.Mensagem(t, i, ti);
-    }
-    RespostaPergunta Pergunta(std::string_view t, BotoesPergunta b, IconeMensagem i) override {
-        return m_n.Pergunta(t, b, i);
-    }
-
-private:
-    Notificador& m_n;
-};
-
 // Draws a cell's text as CGrade::TextoNaLargura says: never a cut number, and wrapped
 // headings when the grid asks for them.
 class CRenderizadorGrade : public wxGridCellStringRenderer {
@@ -374,16 +357,13 @@ bool CGrade::GravaTabelaTexto(const std::filesystem::path& arquivo, char separad
 bool CGrade::CarregaTabelaTexto(const std::filesystem::path& arquivo, char separador) {
     if (!dynamic_cast<CTabelaGradeTexto*>(m_pTabela)) return false;
     TabelaTexto t;
-    NotificadorContador contador(Aviso());
-    if (!LeTabelaTexto(arquivo, separador, t, &contador)) {
-        if (!contador.bDisse) Aviso().Mensagem("Unable to load grid data");
+    if (!LeTabelaTexto(arquivo, separador, t, &Aviso()))
         return false;
-    }
     auto* nova = new CTabelaGradeTexto(t.Linhas(), t.Colunas());
     for (int r = 0; r < t.Linhas(); ++r)
         for (int c = 0; c < t.Colunas(); ++c)
             nova->DefineTexto(r, c, t.Celula(r, c));
-    DefineTabela(nova, t.Linhas() > 0 ? 1 : 0, t.Colunas() > 0 ? 1 : 0);
+    DefineTabela(nova, 0, 0);
     AutoSizeColumns(false);
     ForceRefresh();
     return true;

@@ -115,7 +115,9 @@ public:
     // Every cell, row by row, fields split by separador; false after telling the user.
     bool GravaTabelaTexto(const std::filesystem::path& arquivo, char separador) const;
     // Replaces a text grid with a text-table file: the first line the column headings, the
-    // first field of every further line its row heading. Only for a CTabelaGradeTexto.
+    // first field of every further line its row heading, all ordinary cells (no fixed row or
+    // column). Only for a CTabelaGradeTexto. False, saying nothing, for a file that cannot be
+    // opened (the grid unchanged); a read error is told.
     bool CarregaTabelaTexto(const std::filesystem::path& arquivo, char separador);
 
     wxPen GetRowGridLinePen(int row) override;

@@ -52,6 +52,11 @@ std::function<void(CQueltoDoc&, wxWindow*)>& DialogoOutliers() {
     return f;
 }
 
+std::function<void(wxWindow*)>& JanelaTabelaNormal() {
+    static std::function<void(wxWindow*)> f;
+    return f;
+}
+
 DialogosTreinamentoRNA& DialogosRNA() {
     static DialogosTreinamentoRNA d;
     return d;

@@ -32,6 +32,10 @@ std::function<bool(CQueltoDoc& doc, wxWindow* pai)>& DialogoEscolhaEquacao();
 std::function<void(CQueltoDoc& doc, wxWindow* pai)>& DialogoAnaliseVariancia();
 std::function<void(CQueltoDoc& doc, wxWindow* pai)>& DialogoOutliers();
 
+// Command 32911: opens a new window of the standard normal table beside the model windows.
+// Empty while the tools subsystem has not provided it.
+std::function<void(wxWindow* principal)>& JanelaTabelaNormal();
+
 // Command 32867's two dialogs, as the network windows provide them: the training options
 // (229) on a copy of the header, true on "Iniciar"; the progress dialog (230) of one run,
 // shown above the main window and destroyed when released. Empty while not provided.

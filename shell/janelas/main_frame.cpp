@@ -6,6 +6,7 @@
 #include "model/ui/quelto_doc.h"
 #include "resources/textos.h"
 #include "shell/janelas/icones_programa.h"
+#include "shell/janelas/janelas_resultado.h"
 #include "shell/controles/ids_comando.h"
 #include "shell/janelas/menus.h"
 #include "shell/nucleo/comandos_modelo.h"
@@ -110,6 +111,10 @@ CMainFrame::CMainFrame(wxDocManager* gerente, OpcoesPrograma& opcoes)
     }, cmd::SALVAR_COMO);
     for (int id : {cmd::FECHAR, cmd::SALVAR, cmd::SALVAR_COMO})
         Bind(wxEVT_UPDATE_UI, [gerente](wxUpdateUIEvent& e) { e.Enable(gerente->GetCurrentDocument() != nullptr); }, id);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+        if (JanelaTabelaNormal())
+            JanelaTabelaNormal()(this);
+    }, cmd::TABELA_NORMAL);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, cmd::SAIR);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { IniciaBrevan(); }, cmd::IMPORTAR_BANCO);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OrganizaBarras(); }, cmd::ORGANIZAR_BARRAS);

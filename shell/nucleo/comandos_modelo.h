@@ -39,6 +39,8 @@ inline constexpr int EXPORTAR = 32882;
 inline constexpr int PROPRIEDADES = 32884;
 inline constexpr int HABILITAR_VARIAVEIS = 32918;
 inline constexpr int ALTERAR_NOME = 32919;
+// The standard normal table's window (no menu item sends it).
+inline constexpr int TABELA_NORMAL = 32911;
 inline constexpr int TIPOLOGIAS = 32920;
 inline constexpr int EXCLUIR_VARIAVEL = 32921;
 inline constexpr int EXIBIR_VARIAVEIS = 32922;

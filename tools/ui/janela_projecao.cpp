@@ -7,6 +7,7 @@
 #include "shell/data/notificador_janela.h"
 #include "shell/janelas/janelas_resultado.h"
 #include "tools/ui/paginas_projecao.h"
+#include "tools/ui/tabelas_view.h"
 
 #include <wx/artprov.h>
 
@@ -337,6 +338,9 @@ void CProjetarFrame::PostaPagina(CPaginaResultado* pagina, int id) {
 }
 
 void RegistraJanelasFerramentas() {
+    JanelaTabelaNormal() = [](wxWindow* principal) {
+        AbreTabelaNormal(dynamic_cast<wxMDIParentFrame*>(principal));
+    };
     RegistraJanelaResultado(SlotJanela::Projecao, [](CQueltoDoc& doc, wxWindow* principal) {
         auto* janela = new CProjetarFrame(doc, dynamic_cast<wxMDIParentFrame*>(principal));
         janela->Inicia();
