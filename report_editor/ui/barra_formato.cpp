@@ -10,9 +10,7 @@
 #include <wx/combobox.h>
 #include <wx/dcmemory.h>
 #include <wx/docview.h>
-#include <wx/mdi.h>
 #include <wx/menu.h>
-#include <wx/settings.h>
 #include <wx/fontenum.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/toolbar.h>
@@ -29,7 +27,6 @@ void AplicaAtributos(const wxRichTextAttr& a) {
         AplicaFormatoCaractere(v->Controle(), a);
 }
 
-wxColour g_corTexto, g_corFundo;
 wxToolBar* g_barra = nullptr;
 
 // The picture of a colour button: a letter over a bar of the colour (text), or a swatch.
@@ -106,6 +103,7 @@ void AoSetaCor(wxCommandEvent& e) {
     if (escolha >= 1 && escolha < n) {
         const auto& c = cores[escolha - 1];
         EscolheCor(comando, wxColour(c.r, c.g, c.b));
+        g_barra->SetToolNormalBitmap(IdWx(comando), FiguraCor(comando, wxColour(c.r, c.g, c.b)));
     }
 }
 
@@ -147,8 +145,6 @@ void Sincroniza(wxComboBox* fonte, wxComboBox* tamanho) {
 
 } // namespace
 
-wxDEFINE_EVENT(EVT_COR_FORMATO, wxCommandEvent);
-
 void AplicaFormatoCaractere(wxRichTextCtrl* c, const wxRichTextAttr& a) {
     if (!c)
         return;
@@ -161,28 +157,6 @@ void AplicaFormatoCaractere(wxRichTextCtrl* c, const wxRichTextAttr& a) {
         c->SetDefaultStyle(d);
     }
     c->SetFocus();
-}
-
-wxColour CorTextoEscolhida() {
-    return g_corTexto.IsOk() ? g_corTexto : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
-}
-
-wxColour CorFundoEscolhida() {
-    return g_corFundo.IsOk() ? g_corFundo : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
-}
-
-void EscolheCor(int comando, const wxColour& cor) {
-    (comando == cmdfmt::COR ? g_corTexto : g_corFundo) = cor;
-    if (g_barra)
-        g_barra->SetToolNormalBitmap(IdWx(comando), FiguraCor(comando, cor));
-    auto* principal = wxDynamicCast(g_barra ? g_barra->GetParent() : nullptr, wxMDIParentFrame);
-    wxWindow* ativa = principal ? principal->GetActiveChild() : nullptr;
-    if (!ativa)
-        return;
-    wxCommandEvent ev(EVT_COR_FORMATO);
-    ev.SetInt(comando);
-    ev.SetExtraLong(static_cast<long>(cor.GetRGB()));
-    ativa->GetEventHandler()->ProcessEvent(ev);
 }
 
 CWordPadView* VistaRelatorioAtiva() {
