@@ -123,9 +123,9 @@ CDadosFrame::CDadosFrame(CQueltoDoc* doc, CDadosViewTab* view, wxMDIParentFrame*
     Bind(wxEVT_CHECKBOX, &CDadosFrame::AoComando, this);
     Bind(wxEVT_MENU, &CDadosFrame::AoComando, this);
     // A colour picked on the main window's format bar colours the current cell.
+    // (The pick's pop-up menu has just taken the focus from the grid: no focus test here.)
     Bind(EVT_COR_FORMATO, [this](wxCommandEvent& e) {
-        if (Ativa()->EstiloDisponivel())
-            Ativa()->AplicaCor(static_cast<uint32_t>(e.GetExtraLong()), e.GetInt() == cmdfmt::COR_FUNDO);
+        Ativa()->AplicaCor(static_cast<uint32_t>(e.GetExtraLong()), e.GetInt() == cmdfmt::COR_FUNDO);
     });
     Bind(wxEVT_UPDATE_UI, &CDadosFrame::AoAtualizarMenu, this);
     m_pBarra->Texto()->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) {
@@ -278,9 +278,8 @@ void CDadosFrame::AoComando(wxCommandEvent& e) {
         break;
     case ID_COR:
     case ID_COR_FUNDO:
-        if (v->EstiloDisponivel())
-            v->AplicaCor(id == ID_COR ? CorTextoEscolhida().GetRGB() : CorFundoEscolhida().GetRGB(),
-                         id == ID_COR_FUNDO);
+        v->AplicaCor(id == ID_COR ? CorTextoEscolhida().GetRGB() : CorFundoEscolhida().GetRGB(),
+                     id == ID_COR_FUNDO);
         break;
     case wxID_SAVE:
         v->Salva();

@@ -430,6 +430,9 @@ TEST_F(JanelaDadosUsuario, FormatBarButtonsAndColoursReachTheCurrentCell) {
     const auto formato = [&g](int linha) {
         return dynamic_cast<CTabelaDados*>(g.GetTable())->Formato(linha, 2);
     };
+    // The pick's pop-up menu takes the focus from the grid; the pick still reaches the cell.
+    f->Barra()->Texto()->SetFocus();
+    ProcessaPendentes();
     EscolheCor(cmdfmt::COR_FUNDO, *wxBLUE);
     EXPECT_EQ(formato(1).crFundo, wxBLUE->GetRGB());
     EscolheCor(cmdfmt::COR, *wxRED);
