@@ -5,8 +5,12 @@
 #include "report_editor/ui/wordpad_view.h"
 #include "resources/textos.h"
 
+#include "shell/controles/ids_comando.h"
+
 #include <wx/combobox.h>
+#include <wx/dcmemory.h>
 #include <wx/docview.h>
+#include <wx/menu.h>
 #include <wx/fontenum.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/toolbar.h>
@@ -18,21 +22,89 @@ namespace {
 // wx keeps whole points: half points round up, as the report's conversions do.
 int PontosInteiros(int twips) { return (twips / 10 + 1) / 2; }
 
-// Applies the attributes to the selection, else to what is typed next.
 void AplicaAtributos(const wxRichTextAttr& a) {
-    CWordPadView* v = VistaRelatorioAtiva();
-    if (!v || !v->Controle())
-        return;
-    wxRichTextCtrl* c = v->Controle();
-    if (c->HasSelection()) {
-        c->SetStyleEx(c->GetSelectionRange(), a,
-                      wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_CHARACTERS_ONLY);
+    if (CWordPadView* v = VistaRelatorioAtiva())
+        AplicaFormatoCaractere(v->Controle(), a);
+}
+
+wxToolBar* g_barra = nullptr;
+
+// The picture of a colour button: a letter over a bar of the colour (text), or a swatch.
+wxBitmap FiguraCor(int comando, const wxColour& cor) {
+    wxBitmap bmp(22, 22);
+    wxMemoryDC dc(bmp);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetPen(*wxGREY_PEN);
+    dc.SetBrush(wxBrush(cor));
+    if (comando == cmdfmt::COR) {
+        dc.SetFont(wxFontInfo(10).Bold());
+        dc.SetTextForeground(*wxBLACK);
+        const wxSize t = dc.GetTextExtent("A");
+        dc.DrawText("A", (22 - t.x) / 2, 0);
+        dc.DrawRectangle(2, 16, 18, 5);
     } else {
-        wxRichTextAttr d = c->GetDefaultStyleEx();
-        d.Apply(a);
-        c->SetDefaultStyle(d);
+        dc.DrawRectangle(2, 2, 18, 18);
     }
-    c->SetFocus();
+    dc.SelectObject(wxNullBitmap);
+    return bmp;
+}
+
+wxBitmap FiguraEstilo(const char* letra, wxFontInfo fonte) {
+    wxBitmap bmp(22, 22);
+    wxMemoryDC dc(bmp);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetFont(wxFont(fonte.Family(wxFONTFAMILY_ROMAN)));
+    dc.SetTextForeground(*wxBLACK);
+    const wxSize t = dc.GetTextExtent(letra);
+    dc.DrawText(letra, (22 - t.x) / 2, (22 - t.y) / 2);
+    dc.SelectObject(wxNullBitmap);
+    return bmp;
+}
+
+// Without a window that answers them the buttons are off and unpressed.
+void AtualizaSemVista(wxUpdateUIEvent& e) {
+    e.Check(false);
+    e.Enable(false);
+}
+
+// The arrow of a colour button: a choice of colours; the pick becomes the button's colour.
+void AoSetaCor(wxCommandEvent& e) {
+    const int comando = IdComando(e.GetId());
+    if (comando != cmdfmt::COR && comando != cmdfmt::COR_FUNDO) {
+        e.Skip();
+        return;
+    }
+    static const struct {
+        const char* nome;
+        unsigned char r, g, b;
+    } cores[] = {{"Preto", 0, 0, 0},          {"Marrom", 128, 0, 0},     {"Verde", 0, 128, 0},
+                 {"Oliva", 128, 128, 0},     {"Azul-marinho", 0, 0, 128}, {"Roxo", 128, 0, 128},
+                 {"Azul-petróleo", 0, 128, 128}, {"Cinza", 128, 128, 128}, {"Prata", 192, 192, 192},
+                 {"Vermelho", 255, 0, 0},    {"Verde-limão", 0, 255, 0}, {"Amarelo", 255, 255, 0},
+                 {"Azul", 0, 0, 255},        {"Fúcsia", 255, 0, 255},   {"Água", 0, 255, 255},
+                 {"Branco", 255, 255, 255}};
+    wxMenu menu;
+    int n = 1;
+    for (const auto& c : cores) {
+        auto* item = new wxMenuItem(&menu, n++, wxString::FromUTF8(c.nome));
+        wxBitmap b(14, 14);
+        {
+            wxMemoryDC dc(b);
+            dc.SetBrush(wxBrush(wxColour(c.r, c.g, c.b)));
+            dc.SetPen(*wxGREY_PEN);
+            dc.DrawRectangle(0, 0, 14, 14);
+        }
+        item->SetBitmap(b);
+        menu.Append(item);
+    }
+    const int escolha = g_barra->GetPopupMenuSelectionFromUser(menu);
+    if (escolha >= 1 && escolha < n) {
+        const auto& c = cores[escolha - 1];
+        EscolheCor(comando, wxColour(c.r, c.g, c.b));
+        g_barra->SetToolNormalBitmap(IdWx(comando), FiguraCor(comando, wxColour(c.r, c.g, c.b)));
+    }
 }
 
 // The character format at the insertion point (or the selection's start).
@@ -72,6 +144,20 @@ void Sincroniza(wxComboBox* fonte, wxComboBox* tamanho) {
 }
 
 } // namespace
+
+void AplicaFormatoCaractere(wxRichTextCtrl* c, const wxRichTextAttr& a) {
+    if (!c)
+        return;
+    if (c->HasSelection()) {
+        c->SetStyleEx(c->GetSelectionRange(), a,
+                      wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_CHARACTERS_ONLY);
+    } else {
+        wxRichTextAttr d = c->GetDefaultStyleEx();
+        d.Apply(a);
+        c->SetDefaultStyle(d);
+    }
+    c->SetFocus();
+}
 
 CWordPadView* VistaRelatorioAtiva() {
     wxDocManager* g = wxDocManager::GetDocumentManager();
@@ -127,6 +213,28 @@ void AcrescentaBarraFormato(wxToolBar* barra) {
     tamanho->SetName("tamanho");
     barra->AddControl(fonte, "Fonte");
     barra->AddControl(tamanho, "Tamanho");
+    barra->AddSeparator();
+    barra->AddCheckTool(IdWx(cmdfmt::NEGRITO), "Negrito", FiguraEstilo("N", wxFontInfo(11).Bold()),
+                        wxNullBitmap, "Negrito");
+    barra->AddCheckTool(IdWx(cmdfmt::ITALICO), wxString::FromUTF8("Itálico"),
+                        FiguraEstilo("I", wxFontInfo(11).Italic()), wxNullBitmap, wxString::FromUTF8("Itálico"));
+    barra->AddCheckTool(IdWx(cmdfmt::SUBLINHADO), "Sublinhado",
+                        FiguraEstilo("S", wxFontInfo(11).Underlined()), wxNullBitmap, "Sublinhado");
+    barra->AddSeparator();
+    barra->AddTool(IdWx(cmdfmt::COR), "Cor", FiguraCor(cmdfmt::COR, CorTextoEscolhida()), "Cor",
+                   wxITEM_DROPDOWN);
+    barra->AddTool(IdWx(cmdfmt::COR_FUNDO), "Cor de fundo",
+                   FiguraCor(cmdfmt::COR_FUNDO, CorFundoEscolhida()), "Cor de fundo",
+                   wxITEM_DROPDOWN);
+    g_barra = barra;
+    barra->Unbind(wxEVT_TOOL_DROPDOWN, &AoSetaCor);
+    barra->Bind(wxEVT_TOOL_DROPDOWN, &AoSetaCor);
+    if (wxWindow* janela = barra->GetParent())
+        for (int id : {cmdfmt::NEGRITO, cmdfmt::ITALICO, cmdfmt::SUBLINHADO, cmdfmt::COR,
+                       cmdfmt::COR_FUNDO}) {
+            janela->Unbind(wxEVT_UPDATE_UI, &AtualizaSemVista, id);
+            janela->Bind(wxEVT_UPDATE_UI, &AtualizaSemVista, id);
+        }
 
     fonte->Bind(wxEVT_TEXT_ENTER, [fonte](wxCommandEvent&) { AplicaCaixaFonte(fonte); });
     fonte->Bind(wxEVT_COMBOBOX, [fonte](wxCommandEvent&) { AplicaCaixaFonte(fonte); });

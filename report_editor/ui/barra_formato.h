@@ -3,9 +3,14 @@
 // chosen face or size to its selection. Enabled only while a report view is active.
 #pragma once
 
+#include "report_editor/ui/cores_formato.h"
+
 class wxToolBar;
 class wxComboBox;
+class wxRichTextCtrl;
+class wxRichTextAttr;
 class CWordPadView;
+
 
 inline constexpr int ID_CAIXA_FONTE = 1078;
 inline constexpr int ID_CAIXA_TAMANHO = 1079;
@@ -17,3 +22,6 @@ CWordPadView* VistaRelatorioAtiva();
 // What leaving a box does (also for tests): false when a size was refused (after its message).
 bool AplicaCaixaFonte(wxComboBox* caixa);
 bool AplicaCaixaTamanho(wxComboBox* caixa);
+
+// Applies character attributes to the control's selection, else to what is typed next.
+void AplicaFormatoCaractere(wxRichTextCtrl* c, const wxRichTextAttr& a);

@@ -22,7 +22,8 @@ inline constexpr int TABULACOES = 32872;
 inline constexpr int DATA_HORA = 32879;
 inline constexpr int OPCOES = 32935;
 inline constexpr int REGUA = 32937;
-inline constexpr int FONTE = 32806;
-inline constexpr int MARCADOR = 32808;
+// The context menu's font and bullet items (the format bar owns 32806..32809).
+inline constexpr int FONTE = 32958;
+inline constexpr int MARCADOR = 32959;
 } // namespace cmdrel
 

@@ -1,5 +1,7 @@
 #include "report_editor/ui/wordpad_view.h"
 
+#include "report_editor/ui/barra_formato.h"
+
 #include "model/ui/quelto_doc.h"
 #include "report_editor/medidas.h"
 #include "report_editor/ui/conversao_rica.h"
@@ -102,10 +104,19 @@ bool CWordPadView::OnCreate(wxDocument* doc, long flags) {
                    cmdrel::LIMPAR, cmdrel::SELECIONAR_TUDO, cmdrel::DESFAZER, cmdrel::REFAZER,
                    cmdrel::LOCALIZAR, cmdrel::REPETIR, cmdrel::SUBSTITUIR, cmdrel::FONTE,
                    cmdrel::MARCADOR, cmdrel::PARAGRAFO, cmdrel::TABULACOES, cmdrel::DATA_HORA,
-                   cmdrel::OPCOES, cmdrel::ENVIAR}) {
+                   cmdrel::OPCOES, cmdrel::ENVIAR, cmdfmt::NEGRITO, cmdfmt::ITALICO,
+                   cmdfmt::SUBLINHADO, cmdfmt::COR}) {
         Bind(wxEVT_MENU, &CWordPadView::AoComando, this, id);
         Bind(wxEVT_UPDATE_UI, &CWordPadView::AoAtualizar, this, id);
     }
+    // A colour picked on the format bar: only the text colour reaches a report's text.
+    Bind(EVT_COR_FORMATO, [this](wxCommandEvent& e) {
+        if (e.GetInt() != cmdfmt::COR || m_bPreview)
+            return;
+        wxRichTextAttr a;
+        a.SetTextColour(wxColour(static_cast<unsigned long>(e.GetExtraLong())));
+        AplicaFormatoCaractere(m_pCtrl, a);
+    });
     m_pJanela->Show();
     m_pCtrl->SetFocus();
     return true;
@@ -435,6 +446,15 @@ void CWordPadView::AoComando(wxCommandEvent& e) {
         }
         break;
     }
+    case cmdfmt::NEGRITO: m_pCtrl->ApplyBoldToSelection(); break;
+    case cmdfmt::ITALICO: m_pCtrl->ApplyItalicToSelection(); break;
+    case cmdfmt::SUBLINHADO: m_pCtrl->ApplyUnderlineToSelection(); break;
+    case cmdfmt::COR: {
+        wxRichTextAttr a;
+        a.SetTextColour(CorTextoEscolhida());
+        AplicaFormatoCaractere(m_pCtrl, a);
+        break;
+    }
     case cmdrel::MARCADOR: {
         const long ini = m_pCtrl->HasSelection() ? m_pCtrl->GetSelectionRange().GetStart() : m_pCtrl->GetInsertionPoint();
         const long fim = m_pCtrl->HasSelection() ? m_pCtrl->GetSelectionRange().GetEnd() : ini;
@@ -468,6 +488,9 @@ void CWordPadView::AoAtualizar(wxUpdateUIEvent& e) {
     case cmdrel::COPIAR: case cmdrel::RECORTAR: case cmdrel::LIMPAR:
         e.Enable(m_pCtrl->HasSelection());
         break;
+    case cmdfmt::NEGRITO: e.Enable(!m_bPreview); e.Check(m_pCtrl->IsSelectionBold()); break;
+    case cmdfmt::ITALICO: e.Enable(!m_bPreview); e.Check(m_pCtrl->IsSelectionItalics()); break;
+    case cmdfmt::SUBLINHADO: e.Enable(!m_bPreview); e.Check(m_pCtrl->IsSelectionUnderlined()); break;
     case cmdrel::DESFAZER: e.Enable(m_pCtrl->CanUndo()); break;
     case cmdrel::REFAZER: e.Enable(m_pCtrl->CanRedo()); break;
     case cmdrel::COLAR: e.Enable(m_pCtrl->CanPaste()); break;

@@ -4,6 +4,7 @@
 #include "model/ui/quelto_doc.h"
 #include "shell/data/dados_bar.h"
 #include "shell/data/dados_editar_view.h"
+#include "report_editor/ui/cores_formato.h"
 #include "shell/data/janela_dados.h"
 #include "shell/grade/grid_modelo.h"
 #include "shell/impressao/configurar_pagina.h"
@@ -121,6 +122,11 @@ CDadosFrame::CDadosFrame(CQueltoDoc* doc, CDadosViewTab* view, wxMDIParentFrame*
     Bind(wxEVT_BUTTON, &CDadosFrame::AoComando, this);
     Bind(wxEVT_CHECKBOX, &CDadosFrame::AoComando, this);
     Bind(wxEVT_MENU, &CDadosFrame::AoComando, this);
+    // A colour picked on the main window's format bar colours the current cell.
+    // (The pick's pop-up menu has just taken the focus from the grid: no focus test here.)
+    Bind(EVT_COR_FORMATO, [this](wxCommandEvent& e) {
+        Ativa()->AplicaCor(static_cast<uint32_t>(e.GetExtraLong()), e.GetInt() == cmdfmt::COR_FUNDO);
+    });
     Bind(wxEVT_UPDATE_UI, &CDadosFrame::AoAtualizarMenu, this);
     m_pBarra->Texto()->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) {
         Ativa()->AplicaEdicao(m_pBarra->Texto()->GetValue().utf8_string());
@@ -228,7 +234,9 @@ void CDadosFrame::AoAtualizar(int nDica) {
 
 void CDadosFrame::AoComando(wxCommandEvent& e) {
     CDadosEditarView* v = Ativa();
-    switch (e.GetId()) {
+    // The main window's format bar sends the command numbers themselves.
+    const int id = IdWx(e.GetId());
+    switch (id) {
     case ID_DIRECAO_ENTER:
         v->AlternaEnter();
         break;
@@ -267,6 +275,11 @@ void CDadosFrame::AoComando(wxCommandEvent& e) {
         break;
     case ID_SUBLINHADO:
         v->AlternaEstilo(EstiloCelula::Sublinhado);
+        break;
+    case ID_COR:
+    case ID_COR_FUNDO:
+        v->AplicaCor(id == ID_COR ? CorTextoEscolhida().GetRGB() : CorFundoEscolhida().GetRGB(),
+                     id == ID_COR_FUNDO);
         break;
     case wxID_SAVE:
         v->Salva();
@@ -310,22 +323,23 @@ bool CDadosFrame::Repassa(int id) {
 
 void CDadosFrame::AoAtualizarMenu(wxUpdateUIEvent& e) {
     const bool bDados = Ativa() == m_pDados;
-    switch (e.GetId()) {
+    const int id = IdWx(e.GetId());
+    switch (id) {
     case ID_SELECIONAR_AMOSTRA:
     case ID_RECONSIDERAR_VALIDACAO:
         e.Enable(bDados);
         break;
     case ID_COR:
     case ID_COR_FUNDO:
-        e.Enable(false); // the colours come from the report editor's format bar
-        break;
     case ID_NEGRITO:
     case ID_ITALICO:
     case ID_SUBLINHADO: {
-        const EstiloCelula estilo = e.GetId() == ID_NEGRITO   ? EstiloCelula::Negrito
-                                    : e.GetId() == ID_ITALICO ? EstiloCelula::Italico
-                                                              : EstiloCelula::Sublinhado;
         e.Enable(Ativa()->EstiloDisponivel());
+        if (id == ID_COR || id == ID_COR_FUNDO)
+            break;
+        const EstiloCelula estilo = id == ID_NEGRITO   ? EstiloCelula::Negrito
+                                    : id == ID_ITALICO ? EstiloCelula::Italico
+                                                              : EstiloCelula::Sublinhado;
         e.Check(Ativa()->EstiloMarcado(estilo));
         break;
     }

@@ -18,6 +18,7 @@
 #include "tests/shell/programa_teste.h"
 
 #include <wx/combobox.h>
+#include <wx/toolbar.h>
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
 
@@ -622,4 +623,97 @@ TEST_F(Relatorio, SendHandsACopyToTheMailClient) {
     EXPECT_NE(Le(copia).find("corpo do texto"), std::string::npos);
     EXPECT_EQ(doc->GetFilename(), nomeAntes); // the report keeps no name of the copy
     std::filesystem::remove_all(copia.parent_path());
+}
+
+// The bar's style buttons reach the report through the main window, as a click does, and
+// show the selection's state; without a report they are off.
+TEST_F(Relatorio, FormatBarStyleButtonsToggleTheSelectionAndShowItsState) {
+    CWordPadDoc* doc = Novo(4, "abc def");
+    ASSERT_NE(doc, nullptr);
+    wxRichTextCtrl* c = doc->GetView()->Controle();
+    wxToolBar* barra = dynamic_cast<wxFrame*>(wxTheApp->GetTopWindow())->GetToolBar();
+    ASSERT_NE(barra, nullptr);
+    auto clica = [barra](int comando) {
+        wxCommandEvent ev(wxEVT_TOOL, IdWx(comando));
+        ev.SetEventObject(barra);
+        barra->HandleWindowEvent(ev);
+    };
+    struct Caso {
+        int comando;
+        bool (*tem)(const wxRichTextAttr&);
+    };
+    const Caso casos[] = {
+        {cmdfmt::NEGRITO, [](const wxRichTextAttr& a) { return a.GetFontWeight() == wxFONTWEIGHT_BOLD; }},
+        {cmdfmt::ITALICO, [](const wxRichTextAttr& a) { return a.GetFontStyle() == wxFONTSTYLE_ITALIC; }},
+        {cmdfmt::SUBLINHADO, [](const wxRichTextAttr& a) { return a.GetFontUnderlined(); }},
+    };
+    for (const auto& caso : casos) {
+        c->SetSelection(0, 3);
+        clica(caso.comando);
+        wxRichTextAttr dentro, fora;
+        ASSERT_TRUE(c->GetStyle(1, dentro));
+        ASSERT_TRUE(c->GetStyle(5, fora));
+        EXPECT_TRUE(caso.tem(dentro)) << caso.comando;
+        EXPECT_FALSE(caso.tem(fora)) << caso.comando;
+        barra->UpdateWindowUI();
+        EXPECT_TRUE(barra->GetToolEnabled(IdWx(caso.comando)));
+        EXPECT_TRUE(barra->GetToolState(IdWx(caso.comando))) << caso.comando;
+        c->SetSelection(4, 7);
+        barra->UpdateWindowUI();
+        EXPECT_FALSE(barra->GetToolState(IdWx(caso.comando))) << caso.comando;
+        // A second press on the same selection takes the style off again.
+        c->SetSelection(0, 3);
+        clica(caso.comando);
+        ASSERT_TRUE(c->GetStyle(1, dentro));
+        EXPECT_FALSE(caso.tem(dentro)) << caso.comando;
+    }
+    c->SetSelection(0, 3);
+    clica(cmdfmt::NEGRITO);
+    barra->UpdateWindowUI();
+    EXPECT_TRUE(barra->GetToolState(IdWx(cmdfmt::NEGRITO)));
+    doc->Modify(false);
+    ASSERT_TRUE(doc->Close());
+    doc->DeleteAllViews();
+    ProcessaPendentes();
+    barra->UpdateWindowUI();
+    for (int comando : {cmdfmt::NEGRITO, cmdfmt::ITALICO, cmdfmt::SUBLINHADO, cmdfmt::COR}) {
+        EXPECT_FALSE(barra->GetToolEnabled(IdWx(comando))) << comando;
+        EXPECT_FALSE(barra->GetToolState(IdWx(comando))) << comando;
+    }
+}
+
+// A colour picked on the bar is kept for its button; only the text colour colours a report's
+// text, and the text-colour button applies the colour kept.
+TEST_F(Relatorio, ColourButtonsKeepTheLastColoursAndOnlyTheTextColourReachesTheReport) {
+    CWordPadDoc* doc = Novo(4, "abc def ghi");
+    ASSERT_NE(doc, nullptr);
+    wxRichTextCtrl* c = doc->GetView()->Controle();
+    auto cor = [c](long pos) {
+        wxRichTextAttr a;
+        EXPECT_TRUE(c->GetStyle(pos, a));
+        return a.HasTextColour() ? a.GetTextColour() : wxColour();
+    };
+    const wxColour antes = cor(1);
+    c->SetSelection(0, 3);
+    EscolheCor(cmdfmt::COR, *wxRED);
+    EXPECT_EQ(cor(1), *wxRED);
+    EXPECT_EQ(CorTextoEscolhida(), *wxRED);
+
+    c->SetSelection(4, 7);
+    EscolheCor(cmdfmt::COR_FUNDO, *wxBLUE);
+    EXPECT_EQ(CorFundoEscolhida(), *wxBLUE);
+    EXPECT_EQ(cor(5), antes);
+    wxRichTextAttr fundo;
+    ASSERT_TRUE(c->GetStyle(5, fundo));
+    EXPECT_FALSE(fundo.HasBackgroundColour());
+
+    // The button itself applies the colour kept.
+    c->SetSelection(8, 11);
+    wxToolBar* barra = dynamic_cast<wxFrame*>(wxTheApp->GetTopWindow())->GetToolBar();
+    wxCommandEvent ev(wxEVT_TOOL, IdWx(cmdfmt::COR));
+    ev.SetEventObject(barra);
+    barra->HandleWindowEvent(ev);
+    EXPECT_EQ(cor(9), *wxRED);
+    EXPECT_EQ(cor(5), antes);
+    EscolheCor(cmdfmt::COR, *wxBLACK);
 }

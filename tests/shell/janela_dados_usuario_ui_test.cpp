@@ -4,8 +4,10 @@
 // to the headings' window as wx delivers it (under Xvfb, simulated pointer motion over a
 // grid's frozen window does not arrive).
 #include "model/cp1252.h"
+#include "report_editor/ui/cores_formato.h"
 #include "shell/controles/ids_comando.h"
 #include "shell/data/dados_bar.h"
+#include "shell/data/tabela_dados.h"
 #include "shell/grade/grid_modelo.h"
 #include "tests/shell/janela_dados_fixture.h"
 
@@ -393,6 +395,57 @@ TEST_F(JanelaDadosUsuario, TypingGoesToTheBarAndTheBarsCompanionsFollowTheCell) 
     }
     menus->UpdateMenus();
     EXPECT_FALSE(menus->IsEnabled(IdWx(32806))); // no styles on a locked model
+}
+
+// The main window's format bar reaches the current cell: its style buttons toggle it and a
+// colour picked there, text or background, colours it.
+TEST_F(JanelaDadosUsuario, FormatBarButtonsAndColoursReachTheCurrentCell) {
+    Abre(Modelo(3, 3));
+    CDadosFrame* f = Janela();
+    ASSERT_NE(f, nullptr);
+    f->Raise();
+    CGridModelo& g = f->Dados()->Grade();
+    g.SetFocus();
+    g.SetGridCursor(1, 2);
+    ProcessaPendentes();
+    // The main window hands the bar's clicks on with the command numbers themselves.
+    const auto clica = [f](int comando) {
+        wxCommandEvent ev(wxEVT_MENU, comando);
+        f->HandleWindowEvent(ev);
+    };
+    const auto estado = [f](int comando, bool& ativo) {
+        wxUpdateUIEvent ev(comando);
+        f->HandleWindowEvent(ev);
+        ativo = ev.GetEnabled();
+        return ev.GetChecked();
+    };
+    bool ativo = false;
+    EXPECT_FALSE(estado(cmdfmt::NEGRITO, ativo));
+    clica(cmdfmt::NEGRITO);
+    EXPECT_TRUE(estado(cmdfmt::NEGRITO, ativo));
+    EXPECT_TRUE(ativo);
+    estado(cmdfmt::COR_FUNDO, ativo);
+    EXPECT_TRUE(ativo);
+
+    const auto formato = [&g](int linha) {
+        return dynamic_cast<CTabelaDados*>(g.GetTable())->Formato(linha, 2);
+    };
+    // The pick's pop-up menu takes the focus from the grid; the pick still reaches the cell.
+    f->Barra()->Texto()->SetFocus();
+    ProcessaPendentes();
+    EscolheCor(cmdfmt::COR_FUNDO, *wxBLUE);
+    EXPECT_EQ(formato(1).crFundo, wxBLUE->GetRGB());
+    EscolheCor(cmdfmt::COR, *wxRED);
+    EXPECT_EQ(formato(1).crTexto, wxRED->GetRGB());
+    // The buttons apply the colours kept to another cell.
+    g.SetGridCursor(2, 2);
+    ProcessaPendentes();
+    clica(cmdfmt::COR_FUNDO);
+    clica(cmdfmt::COR);
+    EXPECT_EQ(formato(2).crFundo, wxBLUE->GetRGB());
+    EXPECT_EQ(formato(2).crTexto, wxRED->GetRGB());
+    EscolheCor(cmdfmt::COR, *wxBLACK);
+    EscolheCor(cmdfmt::COR_FUNDO, *wxWHITE);
 }
 
 } // namespace
