@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/dcclient.h>
 #include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
 #include <wx/listctrl.h>
@@ -426,6 +427,35 @@ TEST_F(Resumo, ClosingTheModelWindowStillClosesItsDocument) {
 } // namespace
 
 namespace {
+
+// The indent the grid gives each level of sub-items (a member without an accessor).
+struct RecuoGrade : wxPropertyGrid {
+    static int Recuo(wxPropertyGrid& g) { return g.*(&RecuoGrade::m_subgroup_extramargin); }
+};
+
+// Captions were once cut at the pane's default width ("Erro Quadrático Validaçã"): each
+// caption, at its level's indent, ends left of the splitter, at the pane's width and after
+// a calculation fills the values.
+TEST_F(Resumo, EveryCaptionFitsItsColumn) {
+    wxPropertyGrid* g = vista->Grade();
+    wxClientDC dc(g);
+    dc.SetFont(g->GetFont());
+    const auto confere = [&](const char* quando) {
+        for (int i = 0; i < NUMERO_ITENS_RESUMO; ++i) {
+            wxPGProperty* p = vista->Item(i);
+            if (p->IsCategory()) continue;
+            const int fim = g->GetMarginWidth() + (static_cast<int>(p->GetDepth()) - 1) *
+                                                      RecuoGrade::Recuo(*g) +
+                            wxPG_XBEFORETEXT + dc.GetTextExtent(p->GetLabel()).x;
+            EXPECT_LE(fim, g->GetSplitterPosition()) << quando << ": " << p->GetLabel();
+        }
+        // The values keep room beside the captions.
+        EXPECT_GE(g->GetClientSize().x - g->GetSplitterPosition(), 150) << quando;
+    };
+    confere("aberto");
+    Calcula();
+    confere("calculado");
+}
 
 // A maximized main window once left the pane with no width: it keeps its width.
 TEST_F(Resumo, PaneKeepsItsWidthWhenTheMainWindowIsMaximized) {
