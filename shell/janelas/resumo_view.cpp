@@ -68,7 +68,7 @@ wxPropertyGrid* CPropertyGridView::Cria(wxWindow* pai, CQueltoDoc* doc, CChildFr
     m_pDocumento = doc;
     m_pJanela = janela;
     m_pGrade = new wxPropertyGrid(pai, 1110, wxDefaultPosition, wxDefaultSize,
-                                  wxPG_DEFAULT_STYLE | wxPG_SPLITTER_AUTO_CENTER | wxBORDER_NONE);
+                                  wxPG_DEFAULT_STYLE | wxBORDER_NONE);
     m_pGrade->SetClientData(this);
     m_pGrade->SetCellBackgroundColour(FUNDO);
     m_pGrade->SetCaptionBackgroundColour(FUNDO);
@@ -95,6 +95,12 @@ wxPropertyGrid* CPropertyGridView::Cria(wxWindow* pai, CQueltoDoc* doc, CChildFr
     }
     for (int i = 0; i < NUMERO_ITENS_RESUMO; ++i)
         if (ITENS_RESUMO[static_cast<std::size_t>(i)].bRecolhido) m_pGrade->Collapse(Item(i));
+    // The captions' column as wide as its longest caption, whatever the pane's width:
+    // none is cut.
+    m_pGrade->Bind(wxEVT_SIZE, [g = m_pGrade](wxSizeEvent& e) {
+        e.Skip();
+        g->CallAfter([g] { g->SetSplitterLeft(true); });
+    });
     m_pGrade->Bind(wxEVT_PG_CHANGING, &CPropertyGridView::AoMudando, this);
     m_pGrade->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) {
         if (e.GetWindow() == m_pGrade) m_pGrade = nullptr;
