@@ -449,8 +449,11 @@ TEST_F(Resumo, EveryCaptionFitsItsColumn) {
                             wxPG_XBEFORETEXT + dc.GetTextExtent(p->GetLabel()).x;
             EXPECT_LE(fim, g->GetSplitterPosition()) << quando << ": " << p->GetLabel();
         }
-        // The values keep room beside the captions.
-        EXPECT_GE(g->GetClientSize().x - g->GetSplitterPosition(), 150) << quando;
+        // The values keep room beside the captions: the longest, beside the list's button.
+        const int valor = dc.GetTextExtent(vista->Item(CORRELACAO)->GetValueAsString()).x;
+        EXPECT_GE(g->GetClientSize().x - g->GetSplitterPosition(),
+                  valor + g->GetRowHeight() + 2 * wxPG_XBEFORETEXT)
+            << quando;
     };
     confere("aberto");
     Calcula();
@@ -459,11 +462,12 @@ TEST_F(Resumo, EveryCaptionFitsItsColumn) {
 
 // A maximized main window once left the pane with no width: it keeps its width.
 TEST_F(Resumo, PaneKeepsItsWidthWhenTheMainWindowIsMaximized) {
+    const int antes = vista->Grade()->GetSize().x;
+    EXPECT_GE(antes, 370);
     programa->Principal()->Maximize(true);
     Espera([] { return false; }, 1000);
     const int largura = vista->Grade()->GetSize().x;
-    EXPECT_GE(largura, 370);
-    EXPECT_LE(largura, 385);
+    EXPECT_NEAR(largura, antes, 5);
     EXPECT_EQ(vista->Grade()->GetPosition().x + largura, janela->GetClientSize().x);
 }
 
