@@ -231,6 +231,23 @@ void CDadosEditarView::TeclaEnter(bool bDaBarra) {
     }
 }
 
+void CDadosEditarView::TeclaTab(bool bAnterior) {
+    if (m_pGrade->IsCellEditControlEnabled()) m_pGrade->DisableCellEditControl();
+    int linha = m_pGrade->GetGridCursorRow(), coluna = m_pGrade->GetGridCursorCol();
+    const int ultimaColuna = m_pGrade->GetNumberCols() - 1,
+              ultimaLinha = m_pGrade->GetNumberRows() - 1;
+    if (!bAnterior && coluna < ultimaColuna)
+        ++coluna;
+    else if (!bAnterior && linha < ultimaLinha)
+        ++linha, coluna = PRIMEIRA_COLUNA_TEXTO;
+    else if (bAnterior && coluna > PRIMEIRA_COLUNA_TEXTO)
+        --coluna;
+    else if (bAnterior && linha > 1)
+        --linha, coluna = ultimaColuna;
+    m_pGrade->SetFocus();
+    VaiPara(linha, coluna);
+}
+
 void CDadosEditarView::AlternaEnter() {
     m_bEnterParaDireita = !m_bEnterParaDireita;
     if (m_pBarra) m_pBarra->MostraDirecao(m_bEnterParaDireita);
@@ -397,6 +414,10 @@ void CDadosEditarView::AoTecla(wxKeyEvent& e) {
     if ((e.GetKeyCode() == WXK_RETURN || e.GetKeyCode() == WXK_NUMPAD_ENTER) &&
         !e.HasAnyModifiers()) {
         TeclaEnter(false);
+        return;
+    }
+    if (e.GetKeyCode() == WXK_TAB && (e.GetModifiers() & ~wxMOD_SHIFT) == 0) {
+        TeclaTab(e.ShiftDown());
         return;
     }
     if (e.GetModifiers() == wxMOD_CONTROL) {

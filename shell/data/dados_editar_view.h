@@ -51,6 +51,9 @@ public:
     // The bar's edit box lost the focus or took Enter: its text goes to the current cell.
     void AplicaEdicao(const std::string& texto);
     void TeclaEnter(bool bDaBarra);
+    // Tab: the next cell to the right, the first of the next row after the last column;
+    // Shift+Tab goes back the same way.
+    void TeclaTab(bool bAnterior);
     void AlternaEnter();
     void Ativa(bool bAtiva);
 

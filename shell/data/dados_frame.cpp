@@ -132,6 +132,16 @@ CDadosFrame::CDadosFrame(CQueltoDoc* doc, CDadosViewTab* view, wxMDIParentFrame*
         Ativa()->AplicaEdicao(m_pBarra->Texto()->GetValue().utf8_string());
         Ativa()->TeclaEnter(true);
     });
+    // Tab in the edit box stores its text and moves on, as in the grid.
+    m_pBarra->Texto()->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {
+        CDadosEditarView* v = Ativa();
+        if (!v || e.GetKeyCode() != WXK_TAB || (e.GetModifiers() & ~wxMOD_SHIFT) != 0) {
+            e.Skip();
+            return;
+        }
+        v->AplicaEdicao(m_pBarra->Texto()->GetValue().utf8_string());
+        v->TeclaTab(e.ShiftDown());
+    });
     m_pBarra->Texto()->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
         if (CDadosEditarView* v = Ativa())
             v->AplicaEdicao(m_pBarra->Texto()->GetValue().utf8_string());

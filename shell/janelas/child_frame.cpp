@@ -93,6 +93,7 @@ CChildFrame::CChildFrame(wxDocument* doc, CQueltoView* view)
     esquerda->SetSizer(ladoEsquerdo);
     m_pVistaResumo = new CPropertyGridView;
     m_pResumo = m_pVistaResumo->Cria(m_pDivisor, dynamic_cast<CQueltoDoc*>(doc), this);
+    m_nLarguraResumo = std::max(m_nLarguraResumo, m_pVistaResumo->LarguraNecessaria());
     m_pDivisor->SetMinimumPaneSize(0);
     m_pDivisor->SplitVertically(esquerda, m_pResumo, -m_nLarguraResumo);
     view->CriaLista(esquerda, m_pCampos);

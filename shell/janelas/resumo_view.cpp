@@ -7,6 +7,7 @@
 #include "shell/janelas/janelas_resultado.h"
 
 #include <wx/dc.h>
+#include <wx/dcclient.h>
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/editors.h>
 #include <wx/propgrid/propgrid.h>
@@ -67,8 +68,9 @@ CPropertyGridView::~CPropertyGridView() {
 wxPropertyGrid* CPropertyGridView::Cria(wxWindow* pai, CQueltoDoc* doc, CChildFrame* janela) {
     m_pDocumento = doc;
     m_pJanela = janela;
-    m_pGrade = new wxPropertyGrid(pai, 1110, wxDefaultPosition, wxDefaultSize,
-                                  wxPG_DEFAULT_STYLE | wxPG_SPLITTER_AUTO_CENTER | wxBORDER_NONE);
+    // Created at a pane's size, so the captions' column can be fitted before it is shown.
+    m_pGrade = new wxPropertyGrid(pai, 1110, wxDefaultPosition, wxSize(400, 300),
+                                  wxPG_DEFAULT_STYLE | wxBORDER_NONE);
     m_pGrade->SetClientData(this);
     m_pGrade->SetCellBackgroundColour(FUNDO);
     m_pGrade->SetCaptionBackgroundColour(FUNDO);
@@ -95,6 +97,23 @@ wxPropertyGrid* CPropertyGridView::Cria(wxWindow* pai, CQueltoDoc* doc, CChildFr
     }
     for (int i = 0; i < NUMERO_ITENS_RESUMO; ++i)
         if (ITENS_RESUMO[static_cast<std::size_t>(i)].bRecolhido) m_pGrade->Collapse(Item(i));
+    // The width the pane needs: its longest caption, then the longest value a calculation
+    // writes (an equation's correlations) beside the list's button and a scroll bar.
+    m_pGrade->SetSplitterLeft(true);
+    {
+        wxClientDC dc(m_pGrade);
+        dc.SetFont(m_pGrade->GetFont());
+        m_nLarguraNecessaria = m_pGrade->GetSplitterPosition() +
+                               dc.GetTextExtent("10 - 0,9999999 / 0,9999999").x +
+                               m_pGrade->GetRowHeight() + 4 * wxPG_XBEFORETEXT +
+                               wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_pGrade);
+    }
+    // The captions' column as wide as its longest caption, whatever the pane's width:
+    // none is cut.
+    m_pGrade->Bind(wxEVT_SIZE, [g = m_pGrade](wxSizeEvent& e) {
+        e.Skip();
+        g->CallAfter([g] { g->SetSplitterLeft(true); });
+    });
     m_pGrade->Bind(wxEVT_PG_CHANGING, &CPropertyGridView::AoMudando, this);
     m_pGrade->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) {
         if (e.GetWindow() == m_pGrade) m_pGrade = nullptr;

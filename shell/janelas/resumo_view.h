@@ -32,6 +32,8 @@ public:
     wxPropertyGrid* Grade() const { return m_pGrade; }
     wxPGProperty* Item(int item) const { return m_itens[static_cast<std::size_t>(item)]; }
     CQueltoDoc* Documento() const { return m_pDocumento; }
+    // The pane's width that shows every caption and value whole.
+    int LarguraNecessaria() const { return m_nLarguraNecessaria; }
     // A pick of the "Correlação" list, as the grid reports it after the user's choice.
     void Escolhe(int nova);
     // The button of "F Calculado".
@@ -44,6 +46,7 @@ private:
     void AoMudando(wxPropertyGridEvent& e);
 
     bool m_bBloqueado = true;
+    int m_nLarguraNecessaria = 0;
     CQueltoDoc* m_pDocumento = nullptr;
     CChildFrame* m_pJanela = nullptr;
     wxPropertyGrid* m_pGrade = nullptr;

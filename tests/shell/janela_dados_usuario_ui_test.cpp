@@ -348,6 +348,44 @@ TEST_F(JanelaDadosUsuario, TypingGoesToTheBarAndTheBarsCompanionsFollowTheCell) 
     ProcessaPendentes();
     EXPECT_EQ(g.TextoCelula(2, 2), "Av");
 
+    // Tab stores what was typed and moves on, so the next keys land in the next cell:
+    // text then a value, each kept in its own cell.
+    g.SetGridCursor(2, 6);
+    ProcessaPendentes();
+    simulador.Text("Rua B");
+    simulador.Char(WXK_TAB);
+    simulador.Text("12");
+    simulador.Char(WXK_TAB);
+    ProcessaPendentes();
+    EXPECT_EQ(g.TextoCelula(2, 6), "Rua B");
+    EXPECT_EQ(f->Dados()->Registros().Linha(1).valores[0], 12.0);
+    EXPECT_EQ(g.GetGridCursorRow(), 2);
+    EXPECT_EQ(g.GetGridCursorCol(), 8);
+    // Shift+Tab goes back; past a row's ends Tab wraps to the neighbouring row, from the
+    // grid and from the bar's edit box alike.
+    struct Passo {
+        int linha, coluna;
+        bool bAnterior, bDaBarra;
+        int linhaFinal, colunaFinal;
+    };
+    const int ultima = g.GetNumberCols() - 1;
+    for (const Passo& p : {Passo{2, 8, true, false, 2, 7}, Passo{1, ultima, false, false, 2, 2},
+                           Passo{2, 2, true, false, 1, ultima}, Passo{2, 2, true, true, 1, ultima},
+                           Passo{1, ultima, false, true, 2, 2}}) {
+        g.SetFocus();
+        g.SetGridCursor(p.linha, p.coluna);
+        ProcessaPendentes();
+        if (p.bDaBarra) {
+            barra->Texto()->SetFocus();
+            ProcessaPendentes();
+        }
+        simulador.Char(WXK_TAB, p.bAnterior ? wxMOD_SHIFT : wxMOD_NONE);
+        ProcessaPendentes();
+        EXPECT_EQ(g.GetGridCursorRow(), p.linhaFinal) << p.linha << "," << p.coluna;
+        EXPECT_EQ(g.GetGridCursorCol(), p.colunaFinal) << p.linha << "," << p.coluna;
+        EXPECT_TRUE(g.HasFocus());
+    }
+
     // Bold, italic and underline show the current cell's state.
     struct Estilos {
         int linha;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/dcclient.h>
 #include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
 #include <wx/listctrl.h>
@@ -427,13 +428,46 @@ TEST_F(Resumo, ClosingTheModelWindowStillClosesItsDocument) {
 
 namespace {
 
+// The indent the grid gives each level of sub-items (a member without an accessor).
+struct RecuoGrade : wxPropertyGrid {
+    static int Recuo(wxPropertyGrid& g) { return g.*(&RecuoGrade::m_subgroup_extramargin); }
+};
+
+// Captions were once cut at the pane's default width ("Erro Quadrático Validaçã"): each
+// caption, at its level's indent, ends left of the splitter, at the pane's width and after
+// a calculation fills the values.
+TEST_F(Resumo, EveryCaptionFitsItsColumn) {
+    wxPropertyGrid* g = vista->Grade();
+    wxClientDC dc(g);
+    dc.SetFont(g->GetFont());
+    const auto confere = [&](const char* quando) {
+        for (int i = 0; i < NUMERO_ITENS_RESUMO; ++i) {
+            wxPGProperty* p = vista->Item(i);
+            if (p->IsCategory()) continue;
+            const int fim = g->GetMarginWidth() + (static_cast<int>(p->GetDepth()) - 1) *
+                                                      RecuoGrade::Recuo(*g) +
+                            wxPG_XBEFORETEXT + dc.GetTextExtent(p->GetLabel()).x;
+            EXPECT_LE(fim, g->GetSplitterPosition()) << quando << ": " << p->GetLabel();
+        }
+        // The values keep room beside the captions: the longest, beside the list's button.
+        const int valor = dc.GetTextExtent(vista->Item(CORRELACAO)->GetValueAsString()).x;
+        EXPECT_GE(g->GetClientSize().x - g->GetSplitterPosition(),
+                  valor + g->GetRowHeight() + 2 * wxPG_XBEFORETEXT)
+            << quando;
+    };
+    confere("aberto");
+    Calcula();
+    confere("calculado");
+}
+
 // A maximized main window once left the pane with no width: it keeps its width.
 TEST_F(Resumo, PaneKeepsItsWidthWhenTheMainWindowIsMaximized) {
+    const int antes = vista->Grade()->GetSize().x;
+    EXPECT_GE(antes, 370);
     programa->Principal()->Maximize(true);
     Espera([] { return false; }, 1000);
     const int largura = vista->Grade()->GetSize().x;
-    EXPECT_GE(largura, 370);
-    EXPECT_LE(largura, 385);
+    EXPECT_NEAR(largura, antes, 5);
     EXPECT_EQ(vista->Grade()->GetPosition().x + largura, janela->GetClientSize().x);
 }
 
