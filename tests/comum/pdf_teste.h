@@ -15,6 +15,15 @@
 #include <string>
 #include <vector>
 
+// wx cannot read a PDF surface's size; a printer's context knows its page, and wxGCDC
+// clips to that size whenever a clipping region ends, so the context is told.
+struct TamanhoContextoPdf : wxGraphicsContext {
+    static void Define(wxGraphicsContext& g, double largura, double altura) {
+        g.*(&TamanhoContextoPdf::m_width) = largura;
+        g.*(&TamanhoContextoPdf::m_height) = altura;
+    }
+};
+
 // Prints every page of the printout on A4 at dpi; the number of pages printed.
 inline int ImprimeEmPdf(wxPrintout& impressao, const std::string& arquivo, int dpi = 600) {
     const int largura = dpi * 210 * 10 / 254, altura = dpi * 297 * 10 / 254;
@@ -23,7 +32,10 @@ inline int ImprimeEmPdf(wxPrintout& impressao, const std::string& arquivo, int d
     cairo_t* cr = cairo_create(sup);
     int paginas = 0;
     {
-        wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr));
+        wxGraphicsContext* gc =
+            wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr);
+        TamanhoContextoPdf::Define(*gc, largura * pt, altura * pt);
+        wxGCDC dc(gc);
         dc.SetUserScale(pt, pt);
         impressao.SetDC(&dc);
         impressao.SetPPIScreen(96, 96);

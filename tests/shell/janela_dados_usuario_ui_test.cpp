@@ -9,78 +9,30 @@
 #include "shell/data/dados_bar.h"
 #include "shell/data/tabela_dados.h"
 #include "shell/grade/grid_modelo.h"
+#include "tests/comum/pdf_teste.h"
 #include "tests/shell/janela_dados_fixture.h"
 
 #include <wx/checkbox.h>
 #include <wx/clipbrd.h>
 #include <wx/dcclient.h>
 #include <wx/menu.h>
-#include <wx/dcgraph.h>
 #include <wx/dcscreen.h>
 #include <wx/print.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include <cairo-pdf.h>
-#include <cairo.h>
 
-#include <array>
-#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
-// wx cannot read a PDF surface's size; a printer's context knows its page, and wxGCDC
-// clips to that size whenever a clipping region ends, so the context is told.
-struct TamanhoContexto : wxGraphicsContext {
-    static void Define(wxGraphicsContext& g, double largura, double altura) {
-        g.*(&TamanhoContexto::m_width) = largura;
-        g.*(&TamanhoContexto::m_height) = altura;
-    }
-};
-
-// Prints every page of a job into an A4 PDF as a 72 dpi printer would, and reads the text
-// of page 1 back with pdftotext. Empty when pdftotext is missing (the caller skips).
+// Prints every page of a job into an A4 PDF as a 72 dpi printer would, and gives the text
+// of page 1 read back with pdftotext. Empty when pdftotext is missing (the caller skips).
 std::string TextoImpresso(wxPrintout& impressao, const fs::path& pdf, int* paginas = nullptr) {
-    constexpr int kLargura = 595, kAltura = 842;
-    cairo_surface_t* sup = cairo_pdf_surface_create(pdf.c_str(), kLargura, kAltura);
-    cairo_t* cr = cairo_create(sup);
-    {
-        wxGraphicsContext* gc = wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr);
-        TamanhoContexto::Define(*gc, kLargura, kAltura);
-        wxGCDC dc(gc);
-        impressao.SetPPIScreen(96, 96);
-        impressao.SetPPIPrinter(72, 72);
-        impressao.SetPageSizePixels(kLargura, kAltura);
-        impressao.SetPageSizeMM(210, 297);
-        impressao.SetPaperRectPixels(wxRect(0, 0, kLargura, kAltura));
-        impressao.SetDC(&dc);
-        impressao.OnPreparePrinting();
-        int minimo = 1, maximo = 1, de = 1, ate = 1;
-        impressao.GetPageInfo(&minimo, &maximo, &de, &ate);
-        if (paginas) *paginas = maximo;
-        impressao.OnBeginPrinting();
-        impressao.OnBeginDocument(de, ate);
-        for (int p = de; p <= ate && impressao.HasPage(p); ++p) {
-            impressao.OnPrintPage(p);
-            cairo_show_page(cr);
-        }
-        impressao.OnEndDocument();
-        impressao.OnEndPrinting();
-        impressao.SetDC(nullptr);
-    }
-    cairo_destroy(cr);
-    cairo_surface_finish(sup);
-    cairo_surface_destroy(sup);
-    const std::string comando = "pdftotext -f 1 -l 1 -layout '" + pdf.string() + "' - 2>/dev/null";
-    std::string texto;
-    if (FILE* f = popen(comando.c_str(), "r")) {
-        std::array<char, 4096> bloco{};
-        std::size_t n = 0;
-        while ((n = std::fread(bloco.data(), 1, bloco.size(), f)) > 0)
-            texto.append(bloco.data(), n);
-        pclose(f);
-    }
-    return texto;
+    const int n = ImprimeEmPdf(impressao, pdf.string(), 72);
+    if (paginas) *paginas = n;
+    const std::vector<std::string> textos = PaginasPdf(pdf.string());
+    return textos.empty() ? std::string() : textos.front();
 }
 
 bool TemPdftotext() {
