@@ -188,6 +188,12 @@ TEST_F(ProgramaTeste, CalculationWaitsForTheOpenDataWindowAndRunsOnItsSavedEdits
     EXPECT_EQ(grade.GetNumberRows(), 1 + 31); // the title row and the 31 trees
     EXPECT_EQ(grade.TextoCelula(0, 7), "Girth");
     EXPECT_TRUE(avisos.perguntas.empty());
+    // Typing goes to the grid at once.
+    EXPECT_TRUE(Espera([&] {
+        for (wxWindow* f = wxWindow::FindFocus(); f; f = f->GetParent())
+            if (f == &grade) return true;
+        return false;
+    }, 3000));
 
     // An edited cell: Cancel at the question keeps the window, its edit, and no calculation.
     ASSERT_TRUE(grade.AlteraTextoValidado(1, 7, "9"));
