@@ -188,12 +188,17 @@ TEST_F(ProgramaTeste, CalculationWaitsForTheOpenDataWindowAndRunsOnItsSavedEdits
     EXPECT_EQ(grade.GetNumberRows(), 1 + 31); // the title row and the 31 trees
     EXPECT_EQ(grade.TextoCelula(0, 7), "Girth");
     EXPECT_TRUE(avisos.perguntas.empty());
-    // Typing goes to the grid at once.
-    EXPECT_TRUE(Espera([&] {
+    // Typing goes to the grid at once. Test programs share one display, so the check is
+    // made only while this program's window has the keyboard.
+    const auto focoNaGrade = [&] {
         for (wxWindow* f = wxWindow::FindFocus(); f; f = f->GetParent())
             if (f == &grade) return true;
         return false;
-    }, 3000));
+    };
+    auto* principal = wxDynamicCast(wxGetTopLevelParent(&grade), wxTopLevelWindow);
+    ASSERT_NE(principal, nullptr);
+    if (Espera([&] { return principal->IsActive(); }, 3000))
+        EXPECT_TRUE(Espera(focoNaGrade, 3000) || !principal->IsActive());
 
     // An edited cell: Cancel at the question keeps the window, its edit, and no calculation.
     ASSERT_TRUE(grade.AlteraTextoValidado(1, 7, "9"));
