@@ -210,6 +210,12 @@ void CGraficoVariaveis::AtualizaEixos(bool bEstatisticas) {
             m_pLista->SetItem(i, 2, U(lista[v].minimo));
             m_pLista->SetItem(i, 3, U(lista[v].maximo));
         }
+        // GTK's blanks are wider than the system font's: a figure column grows rather than
+        // cut its "%15.4f" text.
+        for (int c = 1; c < 4; ++c) {
+            m_pLista->SetColumnWidth(c, wxLIST_AUTOSIZE);
+            if (m_pLista->GetColumnWidth(c) < 95) m_pLista->SetColumnWidth(c, 95);
+        }
         m_pLista->Thaw();
     }
     m_pLista->Refresh();
