@@ -205,6 +205,15 @@ TEST_F(GraficoVariaveis, SpinsStepTheAxesAndStopAtBothEnds) {
     // A disabled variable is starred in the heading.
     Gira(V::ID_SPIN_Y, wxEVT_SPIN_DOWN);
     EXPECT_EQ(Celula(0, 2), "y = * Padrão");
+
+    // Saving the model releases its records: the next step reads them again.
+    Doc()->Modify(true);
+    ASSERT_TRUE(Doc()->Save());
+    EXPECT_FALSE(Doc()->DadosCarregados());
+    Gira(V::ID_SPIN_X, wxEVT_SPIN_DOWN);
+    EXPECT_EQ(Celula(0, 1), "x = * Padrão");
+    EXPECT_EQ(Celula(4, 1), "2");
+    EXPECT_EQ(v->Grafico()->Serie(0).Pontos()[3].x, 2);
 }
 
 TEST_F(GraficoVariaveis, NumerarPontosDrawsTheObservationNumbers) {
