@@ -59,8 +59,8 @@ std::vector<PontoVariaveis> PontosVariaveis(const CabecalhoModelo& cab, const Li
     for (std::size_t r = 0; r < dados.size(); ++r) {
         const RegistroDado* d = dados[r].get();
         if (!d || d->bDesabilitado) continue;
-        pontos.push_back({static_cast<int>(r) + 1, d->dValores[e.x], d->dValores[e.y],
-                          d->dValores[e.z]});
+        pontos.push_back(
+            {static_cast<int>(r) + 1, d->dValores[e.x], d->dValores[e.y], d->dValores[e.z]});
     }
     return pontos;
 }

@@ -46,6 +46,5 @@ std::vector<PontoVariaveis> PontosVariaveis(const CabecalhoModelo& cab, const Li
 // The grid row of an included observation: "%4d" number, x, y and z at their variables'
 // decimals, address and complement.
 using LinhaPontoVariaveis = std::array<std::string, 6>;
-std::vector<LinhaPontoVariaveis> LinhasPontosVariaveis(const CabecalhoModelo& cab,
-                                                       const ListaDados& dados,
-                                                       const EixosVariaveis& e);
+std::vector<LinhaPontoVariaveis>
+LinhasPontosVariaveis(const CabecalhoModelo& cab, const ListaDados& dados, const EixosVariaveis& e);

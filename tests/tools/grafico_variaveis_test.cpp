@@ -10,9 +10,7 @@ namespace {
 
 TEST(GraficoVariaveis, InitialAxesAndSpinStepsStayInsideTheVariables) {
     // K: x, y, z at opening. With one variable there is no second one for z.
-    const struct {
-        int k, x, y, z;
-    } iniciais[] = {{1, 0, 0, 0}, {2, 0, 1, 1}, {5, 0, 4, 1}};
+    const struct { int k, x, y, z; } iniciais[] = {{1, 0, 0, 0}, {2, 0, 1, 1}, {5, 0, 4, 1}};
     for (const auto& c : iniciais) {
         const EixosVariaveis e = EixosIniciais(c.k);
         EXPECT_EQ(e.x, c.x) << c.k;
@@ -53,7 +51,8 @@ TEST_F(TextosGraficoVariaveis, DisabledVariablesAreStarredAndExcludedRowsLeftOut
     ASSERT_EQ(linhas.size(), 3u);
     EXPECT_EQ(linhas[0], (LinhaPontoVariaveis{"   1", "3,0", "1,00", "2", "Rua 1", ""}));
     EXPECT_EQ(linhas[1], (LinhaPontoVariaveis{"   3", "203,0", "201,00", "202", "Rua 3", ""}));
-    EXPECT_EQ(linhas[2], (LinhaPontoVariaveis{"   4", "303,0", "301,00", "302", "Rua 4", "Apto 12"}));
+    EXPECT_EQ(linhas[2],
+              (LinhaPontoVariaveis{"   4", "303,0", "301,00", "302", "Rua 4", "Apto 12"}));
 }
 
 TEST_F(TextosGraficoVariaveis, ListHasNoFiguresWhenNoObservationIsIncluded) {

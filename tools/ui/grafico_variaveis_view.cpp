@@ -27,11 +27,16 @@ constexpr int TAMANHO_MARCAS = 8;
 // Key of dialog 183 (1 x, 2 y, 3 address, 4 complement) to its grid column.
 int ColunaDaChave(int chave) {
     switch (chave) {
-    case 1: return 1;
-    case 2: return 2;
-    case 3: return 4;
-    case 4: return 5;
-    default: return -1;
+    case 1:
+        return 1;
+    case 2:
+        return 2;
+    case 3:
+        return 4;
+    case 4:
+        return 5;
+    default:
+        return -1;
     }
 }
 
@@ -46,9 +51,12 @@ CGraficoVariaveis::CGraficoVariaveis(wxWindow* pai, CQueltoDoc& doc)
                               wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_SUNKEN);
     m_pGrafico = new CTChart(this, ID_GRAFICO);
     // The spins are the chart's children: GTK draws overlapping siblings unreliably.
-    m_pSpinY = new wxSpinButton(m_pGrafico, ID_SPIN_Y, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
-    m_pSpinX = new wxSpinButton(m_pGrafico, ID_SPIN_X, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
-    m_pSpinZ = new wxSpinButton(m_pGrafico, ID_SPIN_Z, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+    m_pSpinY =
+        new wxSpinButton(m_pGrafico, ID_SPIN_Y, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+    m_pSpinX =
+        new wxSpinButton(m_pGrafico, ID_SPIN_X, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+    m_pSpinZ =
+        new wxSpinButton(m_pGrafico, ID_SPIN_Z, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
     for (wxSpinButton* s : {m_pSpinX, m_pSpinY, m_pSpinZ}) {
         s->SetToolTip(s == m_pSpinX   ? wxString::FromUTF8("Variável do eixo x")
                       : s == m_pSpinY ? wxString::FromUTF8("Variável do eixo y")
@@ -69,21 +77,36 @@ CGraficoVariaveis::CGraficoVariaveis(wxWindow* pai, CQueltoDoc& doc)
 
 wxSpinButton* CGraficoVariaveis::Spin(int id) const {
     switch (id) {
-    case ID_SPIN_X: return m_pSpinX;
-    case ID_SPIN_Y: return m_pSpinY;
-    case ID_SPIN_Z: return m_pSpinZ;
-    default: return nullptr;
+    case ID_SPIN_X:
+        return m_pSpinX;
+    case ID_SPIN_Y:
+        return m_pSpinY;
+    case ID_SPIN_Z:
+        return m_pSpinZ;
+    default:
+        return nullptr;
     }
 }
 
 const std::vector<int>& CGraficoVariaveis::Repassados() const {
-    static const std::vector<int> ids = {
-        cmd::EXIBIR_VARIAVEIS,  cmd::EDITAR_DADOS,     32832,
-        cmd::OPERAR_DADOS,      cmd::RECONSIDERAR_DADOS, cmd::CALCULAR,
-        cmd::CORRELACOES,       cmd::EQUACAO,          cmd::OUTLIERS,
-        cmd::PROJETAR,          cmd::RESIDUOS,         cmd::RESULTADOS,
-        cmd::ADERENCIA,         cmd::ALTERAR_NOME,     cmd::EXCLUIR_VARIAVEL,
-        cmd::INCLUIR_VARIAVEL,  cmd::OPERAR_VARIAVEL,  cmd::TERMO_DEPENDENTE};
+    static const std::vector<int> ids = {cmd::EXIBIR_VARIAVEIS,
+                                         cmd::EDITAR_DADOS,
+                                         32832,
+                                         cmd::OPERAR_DADOS,
+                                         cmd::RECONSIDERAR_DADOS,
+                                         cmd::CALCULAR,
+                                         cmd::CORRELACOES,
+                                         cmd::EQUACAO,
+                                         cmd::OUTLIERS,
+                                         cmd::PROJETAR,
+                                         cmd::RESIDUOS,
+                                         cmd::RESULTADOS,
+                                         cmd::ADERENCIA,
+                                         cmd::ALTERAR_NOME,
+                                         cmd::EXCLUIR_VARIAVEL,
+                                         cmd::INCLUIR_VARIAVEL,
+                                         cmd::OPERAR_VARIAVEL,
+                                         cmd::TERMO_DEPENDENTE};
     return ids;
 }
 
@@ -143,8 +166,9 @@ void CGraficoVariaveis::PreparaGrade() {
     m_pGrade->EnableEditing(false);
     m_pGrade->SetSelectionMode(wxGrid::wxGridSelectRows);
     // A heading click sorts: numbers by value, the address columns by text.
-    m_pGrade->DefineComparacaoColuna(
-        [](int coluna) -> FuncaoComparacao { return coluna <= 3 ? ComparaNumerico : ComparaTexto; });
+    m_pGrade->DefineComparacaoColuna([](int coluna) -> FuncaoComparacao {
+        return coluna <= 3 ? ComparaNumerico : ComparaTexto;
+    });
     m_pGrade->DefineClassificacaoCabecalho(true);
     m_pGrade->m_bGravaClassificacao = false;
     FormatoGrade f;
@@ -185,7 +209,8 @@ void CGraficoVariaveis::AtualizaEixos(bool bEstatisticas) {
         m_pTabela->AppendRows(static_cast<size_t>(n - atuais));
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < COLUNAS_GRADE; ++c) {
-            m_pTabela->DefineTexto(r + 1, c, linhas[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+            m_pTabela->DefineTexto(
+                r + 1, c, linhas[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
             FormatoGrade f;
             f.bNegrito = c == 0;
             f.alinhamento = c <= 3 ? AlinhamentoGrade::Direita : AlinhamentoGrade::Esquerda;
@@ -239,7 +264,7 @@ void CGraficoVariaveis::PreencheGrafico(const std::vector<PontoVariaveis>& ponto
 
 void CGraficoVariaveis::MoveVariavel(int idSpin, int delta) {
     const int k = NumeroVariaveis(*Documento().Cabecalho());
-    int* indice = idSpin == ID_SPIN_X ? &m_eixos.x
+    int* indice = idSpin == ID_SPIN_X   ? &m_eixos.x
                   : idSpin == ID_SPIN_Y ? &m_eixos.y
                   : idSpin == ID_SPIN_Z ? &m_eixos.z
                                         : nullptr;

@@ -22,7 +22,7 @@
 
 namespace {
 
-const double kValores[6][4] = {{62.5, -3.25, 1, 215000}, {75, -1.5, 2, 262000},
+const double kValores[6][4] = {{62.5, -3.25, 1, 215000},  {75, -1.5, 2, 262000},
                                {88.25, -7.75, 1, 318000}, {95, -2, 3, 301000},
                                {110.4, -0.5, 2, 372000},  {124, -4.125, 2, 455000}};
 const int kIncluidas[] = {1, 3, 4, 6};
@@ -84,7 +84,9 @@ protected:
     std::string Lista(int linha, int coluna) {
         return Vista()->Lista()->GetItemText(linha, coluna).utf8_string();
     }
-    std::string Celula(int linha, int coluna) { return Vista()->Grade()->TextoCelula(linha, coluna); }
+    std::string Celula(int linha, int coluna) {
+        return Vista()->Grade()->TextoCelula(linha, coluna);
+    }
 
     void Abre(const std::filesystem::path& arquivo) {
         Inicia(arquivo);
@@ -102,11 +104,13 @@ protected:
     }
     bool Foco(wxWindow* w) {
         w->SetFocus();
-        return Espera([&] {
-            for (wxWindow* f = wxWindow::FindFocus(); f; f = f->GetParent())
-                if (f == w) return true;
-            return false;
-        }, 3000);
+        return Espera(
+            [&] {
+                for (wxWindow* f = wxWindow::FindFocus(); f; f = f->GetParent())
+                    if (f == w) return true;
+                return false;
+            },
+            3000);
     }
 };
 
