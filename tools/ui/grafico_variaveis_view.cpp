@@ -58,9 +58,6 @@ CGraficoVariaveis::CGraficoVariaveis(wxWindow* pai, CQueltoDoc& doc)
     m_pSpinZ =
         new wxSpinButton(m_pGrafico, ID_SPIN_Z, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
     for (wxSpinButton* s : {m_pSpinX, m_pSpinY, m_pSpinZ}) {
-        s->SetToolTip(s == m_pSpinX   ? wxString::FromUTF8("Variável do eixo x")
-                      : s == m_pSpinY ? wxString::FromUTF8("Variável do eixo y")
-                                      : wxString::FromUTF8("Variável do eixo z"));
         const int id = s->GetId();
         s->Bind(wxEVT_SPIN_UP, [this, id](wxSpinEvent&) { MoveVariavel(id, 1); });
         s->Bind(wxEVT_SPIN_DOWN, [this, id](wxSpinEvent&) { MoveVariavel(id, -1); });
