@@ -174,6 +174,9 @@ espera_outra "$antes" "inear"; captura linearizacao; fecha; fecha
 antes=$(xdotool getactivewindow); clica 902 46   # the calculator ("#" on the view tool bar)
 espera_outra "$antes" "Calculadora"; captura calculadora; fecha
 
+tecla alt+g; tecla v                       # Gráficos › Variáveis
+sleep 2; espera "^Quelto - "; captura grafico_variaveis
+
 tecla alt+f; tecla e                       # Ferramentas › Equação
 sleep 2; espera "^Quelto - "; captura equacao_funcao
 clica 170 -30; captura equacao_regressao   # its second tab

@@ -6,6 +6,7 @@
 #include "shell/controles/ids_comando.h"
 #include "shell/data/notificador_janela.h"
 #include "shell/janelas/janelas_resultado.h"
+#include "tools/ui/grafico_variaveis_view.h"
 #include "tools/ui/paginas_projecao.h"
 #include "tools/ui/tabelas_view.h"
 
@@ -350,4 +351,5 @@ void RegistraJanelasFerramentas() {
         auto* janela = dynamic_cast<CProjetarFrame*>(w);
         return !janela || !janela->Lista() || janela->Lista()->PerguntaFechamento();
     });
+    RegistraGraficoVariaveis();
 }
