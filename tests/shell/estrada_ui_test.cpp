@@ -912,6 +912,8 @@ TEST_F(ProgramaPerfilGravado, PageSetupMarginsInTheProfilesUnitBecomeTheDefaults
                 m->Campo(1063)->ChangeValue("abc");
                 m->CallAfter([m] { Envia(m, wxID_OK, wxEVT_BUTTON); });
             } else if (passo == 2) {
+                // A tick can come before the dialog has taken the OK sent above.
+                if (avisos.mensagens.empty()) return;
                 passo = 3;
                 avisosAbc = avisos.mensagens.size();
                 bFicouAberto = true;
