@@ -7,6 +7,7 @@
 #include "shell/data/notificador_janela.h"
 #include "shell/janelas/janelas_resultado.h"
 #include "tools/ui/paginas_projecao.h"
+#include "tools/ui/nbr_view.h"
 #include "tools/ui/tabelas_view.h"
 
 #include <wx/artprov.h>
@@ -338,6 +339,7 @@ void CProjetarFrame::PostaPagina(CPaginaResultado* pagina, int id) {
 }
 
 void RegistraJanelasFerramentas() {
+    RegistraJanelaNBR();
     JanelaTabelaNormal() = [](wxWindow* principal) {
         AbreTabelaNormal(dynamic_cast<wxMDIParentFrame*>(principal));
     };

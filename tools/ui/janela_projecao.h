@@ -98,5 +98,6 @@ private:
     CProjetarDadosView* m_pDados = nullptr;
 };
 
-// Registers the projection window with the model window (command 32860).
+// Registers the tools' windows with the model window (the projection, 32860; NBR, 32857)
+// and the main window's normal table.
 void RegistraJanelasFerramentas();
