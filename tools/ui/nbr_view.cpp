@@ -130,7 +130,7 @@ void CNBRView::Recalcula() {
     Gradua();
     if (!PrimeiraAtualizacao()) return;
     CGridModelo& g = *m_pGrade;
-    g.SetFocus();
+    m_pGrade->SetFocus();
     if (g.GetNumberRows() > LINHA_PRIMEIRO_ITEM_NBR && g.GetNumberCols() > COLUNA_PONTOS_NBR) {
         g.SetGridCursor(LINHA_PRIMEIRO_ITEM_NBR, COLUNA_PONTOS_NBR);
         g.SelectBlock(LINHA_PRIMEIRO_ITEM_NBR, COLUNA_PONTOS_NBR, LINHA_PRIMEIRO_ITEM_NBR,
@@ -249,6 +249,12 @@ void RegistraJanelaNBR() {
         janela->Bind(EVT_COR_FORMATO, [vista](wxCommandEvent& e) {
             vista->AplicaCor(static_cast<uint32_t>(e.GetExtraLong()),
                              e.GetInt() == cmdfmt::COR_FUNDO);
+        });
+        // The grid has the focus whenever the window becomes the active one (also the first
+        // time: the window is shown, and activated, after its first update).
+        janela->Bind(wxEVT_ACTIVATE, [vista](wxActivateEvent& e) {
+            if (e.GetActive()) vista->CallAfter([vista] { vista->Grade()->SetFocus(); });
+            e.Skip();
         });
         janela->Inicia();
         return static_cast<wxWindow*>(janela);

@@ -84,6 +84,9 @@ protected:
     void Digita(int linha, int coluna, const std::string& texto) {
         Grade().SetFocus();
         Grade().SetGridCursor(linha, coluna);
+        Tecla(texto);
+    }
+    static void Tecla(const std::string& texto) {
         ProcessaPendentes();
         wxUIActionSimulator simulador;
         simulador.Text(texto.c_str());
@@ -138,7 +141,7 @@ TEST_F(JanelaNBR, Column6ShowsThePointsTheirSumAndTheGrade) {
 // edit grades again (3,3,3,3,3,3 → 18 "III"; item 4 at 2 → 17 "II").
 TEST_F(JanelaNBR, TypedPointsAreLimitedAndGradedAgain) {
     Abre(Grava({}));
-    Digita(2, 6, "7");
+    Tecla("7"); // the window opens with the focus on item 1's points
     EXPECT_EQ(Pontos(2), "3");
     Digita(4, 6, "-1"); // the box takes the "-" only
     EXPECT_EQ(Pontos(4), "0");
