@@ -9,6 +9,7 @@
 #include "tools/ui/grafico_variaveis_view.h"
 #include "tools/ui/janela_pca.h"
 #include "tools/ui/paginas_projecao.h"
+#include "tools/ui/nbr_view.h"
 #include "tools/ui/tabelas_view.h"
 
 #include <wx/artprov.h>
@@ -340,6 +341,7 @@ void CProjetarFrame::PostaPagina(CPaginaResultado* pagina, int id) {
 }
 
 void RegistraJanelasFerramentas() {
+    RegistraJanelaNBR();
     JanelaTabelaNormal() = [](wxWindow* principal) {
         AbreTabelaNormal(dynamic_cast<wxMDIParentFrame*>(principal));
     };

@@ -98,6 +98,6 @@ private:
     CProjetarDadosView* m_pDados = nullptr;
 };
 
-// Registers the projection (32860) and principal-component (32859) windows with the model
-// window.
+// Registers the tools' windows with the model window (the projection, 32860; principal
+// components, 32859; NBR, 32857; the variable chart, 32877) and the main window's normal table.
 void RegistraJanelasFerramentas();
