@@ -65,9 +65,12 @@ CParagraphDlg::CParagraphDlg(wxWindow* pai, const ParagrafoParcial& formato, int
     esquerda->Add(linhaAlinhamento, 0, wxEXPAND | wxTOP, 10);
     auto* raiz = new wxBoxSizer(wxHORIZONTAL);
     raiz->Add(esquerda, 1, wxEXPAND | wxALL, 12);
-    raiz->Add(BotoesLado(this), 0, wxTOP | wxRIGHT, 18);
+    wxButton* ok = nullptr;
+    raiz->Add(BotoesLado(this, &ok), 0, wxTOP | wxRIGHT, 18);
     SetSizerAndFit(raiz);
     CentreOnParent();
+    ok->SetDefault();
+    FocoInicial(this, Campo(ID_ESQUERDA));
 }
 
 wxTextCtrl* CParagraphDlg::Campo(int id) const { return dynamic_cast<wxTextCtrl*>(FindWindow(id)); }

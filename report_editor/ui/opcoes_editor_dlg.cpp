@@ -82,6 +82,8 @@ CEditorOptionsSheet::CEditorOptionsSheet(wxWindow* pai, const OpcoesPrograma& op
         m_quebras[i] = new CDocOptionsPage(livro, opcoes.editor[i].nQuebra);
         livro->AddPage(m_quebras[i], U(Texto(titulos[i])));
     }
+    // Room for the five tabs side by side.
+    livro->SetMinSize(wxSize(livro->GetCharWidth() * 62, -1));
     LayoutDialog();
     if (primeiraPagina >= 0 && primeiraPagina < static_cast<int>(livro->GetPageCount()))
         livro->SetSelection(static_cast<std::size_t>(primeiraPagina));

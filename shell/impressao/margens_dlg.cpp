@@ -28,13 +28,16 @@ CMarginsDlg::CMarginsDlg(wxWindow* pai, int nUnidade, int larguraPapel, int altu
     }
     caixa->Add(grade, 0, wxALL, 8);
     auto* botoes = new wxBoxSizer(wxVERTICAL);
-    botoes->Add(new wxButton(this, wxID_OK, "OK"), 0, wxBOTTOM, 6);
+    auto* ok = new wxButton(this, wxID_OK, "OK");
+    botoes->Add(ok, 0, wxBOTTOM, 6);
     botoes->Add(new wxButton(this, wxID_CANCEL, "Cancelar"));
     auto* raiz = new wxBoxSizer(wxHORIZONTAL);
     raiz->Add(caixa, 0, wxALL, 12);
     raiz->Add(botoes, 0, wxTOP | wxRIGHT, 18);
     SetSizerAndFit(raiz);
     CentreOnParent();
+    ok->SetDefault();
+    FocoInicial(this, Campo(kIds[0]));
 }
 
 wxTextCtrl* CMarginsDlg::Campo(int id) const {

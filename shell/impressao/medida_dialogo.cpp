@@ -6,7 +6,9 @@
 #include "resources/textos.h"
 #include "shell/controles/notificador_wx.h"
 
+#include <wx/dialog.h>
 #include <wx/textctrl.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 void AvisaDialogo(wxWindow* pai, const std::string& texto, IconeMensagem icone) {
@@ -52,4 +54,16 @@ bool ValidateMeasure(wxWindow* dlg, bool bSalvando, int valor, int menor, int ma
                  TextoFormatado(297, FormatMeasure(menor, 2, nUnidade), FormatMeasure(maior, 2, nUnidade)),
                  IconeMensagem::Exclamacao);
     return false;
+}
+
+void FocoInicial(wxDialog* dlg, wxTextCtrl* campo) {
+    dlg->Bind(wxEVT_INIT_DIALOG, [dlg, campo](wxInitDialogEvent& e) {
+        e.Skip();
+        dlg->CallAfter([campo = wxWeakRef<wxTextCtrl>(campo)] {
+            if (campo) {
+                campo->SetFocus();
+                campo->SelectAll();
+            }
+        });
+    });
 }

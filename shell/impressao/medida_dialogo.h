@@ -7,6 +7,8 @@
 
 #include <string>
 
+class wxDialog;
+class wxTextCtrl;
 class wxWindow;
 
 // A message of a dialog: to the program's notifier when one is set, else a message box.
@@ -20,3 +22,6 @@ void AvisaDialogo(wxWindow* pai, const std::string& texto, IconeMensagem icone);
 bool ExchangeMeasure(wxWindow* dlg, bool bSalvando, int id, int& twips, int nUnidade);
 // When saving: a value outside [menor, maior] shows the range message and fails.
 bool ValidateMeasure(wxWindow* dlg, bool bSalvando, int valor, int menor, int maior, int nUnidade);
+
+// When dlg opens, campo takes the keyboard with its text selected (after the values are in).
+void FocoInicial(wxDialog* dlg, wxTextCtrl* campo);
