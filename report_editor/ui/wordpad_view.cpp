@@ -47,6 +47,13 @@ const wxDataFormat& FormatoRtf() {
     return f;
 }
 
+// The alignment of a format-bar alignment button.
+Alinhamento AlinhamentoDoBotao(int comando) {
+    return comando == cmdfmt::CENTRALIZAR      ? Alinhamento::Centro
+           : comando == cmdfmt::ALINHAR_DIREITA ? Alinhamento::Direita
+                                                : Alinhamento::Esquerda;
+}
+
 } // namespace
 
 CControleRico::CControleRico(wxWindow* pai, int id)
@@ -461,9 +468,7 @@ void CWordPadView::AoComando(wxCommandEvent& e) {
     case cmdfmt::ALINHAR_ESQUERDA: case cmdfmt::CENTRALIZAR: case cmdfmt::ALINHAR_DIREITA: {
         ParagrafoParcial p;
         p.bAlinhamento = true;
-        p.f.alinhamento = e.GetId() == cmdfmt::CENTRALIZAR ? Alinhamento::Centro
-                          : e.GetId() == cmdfmt::ALINHAR_DIREITA ? Alinhamento::Direita
-                                                                  : Alinhamento::Esquerda;
+        p.f.alinhamento = AlinhamentoDoBotao(e.GetId());
         AplicaFormatoParagrafo(p);
         break;
     }
@@ -486,12 +491,9 @@ void CWordPadView::AoAtualizar(wxUpdateUIEvent& e) {
         e.Enable(!m_bPreview);
         break;
     case cmdfmt::ALINHAR_ESQUERDA: case cmdfmt::CENTRALIZAR: case cmdfmt::ALINHAR_DIREITA: {
-        const Alinhamento a = e.GetId() == cmdfmt::CENTRALIZAR      ? Alinhamento::Centro
-                              : e.GetId() == cmdfmt::ALINHAR_DIREITA ? Alinhamento::Direita
-                                                                     : Alinhamento::Esquerda;
         const ParagrafoParcial p = FormatoParagrafoSelecao();
         e.Enable(!m_bPreview);
-        e.Check(p.bAlinhamento && p.f.alinhamento == a);
+        e.Check(p.bAlinhamento && p.f.alinhamento == AlinhamentoDoBotao(e.GetId()));
         break;
     }
     case cmdfmt::MARCADORES: {

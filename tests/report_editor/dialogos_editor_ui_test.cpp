@@ -319,11 +319,7 @@ TEST_F(Dialogos, FormatBarParagraphButtons) {
     CControleRico* c = doc->GetView()->Controle();
     wxToolBar* barra = programa->Principal()->GetToolBar();
     ASSERT_NE(barra, nullptr);
-    auto clica = [barra](int comando) {
-        wxCommandEvent ev(wxEVT_TOOL, IdWx(comando));
-        ev.SetEventObject(barra);
-        barra->HandleWindowEvent(ev);
-    };
+    auto clica = [this](int comando) { EXPECT_TRUE(ClicaFerramenta(programa->Principal(), comando)); };
     const struct {
         int comando;
         Alinhamento a;
