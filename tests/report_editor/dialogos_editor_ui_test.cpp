@@ -14,6 +14,7 @@
 #include "shell/impressao/configurar_pagina.h"
 #include "shell/impressao/margens_dlg.h"
 #include "shell/impressao/medida_dialogo.h"
+#include "tests/report_editor/relatorio_teste.h"
 #include "tests/shell/programa_teste.h"
 
 #include <wx/bookctrl.h>
@@ -42,15 +43,7 @@ struct Dialogos : ProgramaBase {
         ProgramaBase::TearDown();
         DefineTabelaTipos({});
     }
-    CWordPadDoc* Novo(int tipo, const wxString& texto) {
-        Editor().nTipoNovo = tipo;
-        CWordPadDoc* doc = NovoRelatorio();
-        EXPECT_NE(doc, nullptr);
-        if (doc)
-            doc->GetView()->Controle()->WriteText(texto);
-        ProcessaPendentes();
-        return doc;
-    }
+    CWordPadDoc* Novo(int tipo, const wxString& texto) { return NovoRelatorioCom(tipo, texto); }
     // A menu item of the report window, as a click sends it.
     static void Comando(CWordPadDoc* doc, int id) {
         wxCommandEvent e(wxEVT_MENU, IdWx(id));
