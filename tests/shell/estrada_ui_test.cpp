@@ -885,8 +885,8 @@ TEST_F(ProgramaPerfilGravado, NewModelTakesTheProfilesMarginsSideBySide) {
 // margin typed as "abc" is refused and the dialog stays, "1" inch is taken; the margins
 // become the program's defaults for the next new model and the profile at exit.
 // Arvores' margins: left 1700, right 1440, top 1700, bottom 1440 twips. 1700 twips are
-// 1180.6 thousandths of an inch, shown to the ten as 1,18 and taken back as
-// 1180 x 1440 / 1000 = 1699 twips; 1440 twips are one inch both ways.
+// 1.1806 inches, shown with two decimals as 1,18" and taken back as 1.18 x 1440 = 1699
+// twips; 1440 twips are one inch both ways.
 TEST_F(ProgramaPerfilGravado, PageSetupMarginsInTheProfilesUnitBecomeTheDefaults) {
     CChildFrame* janela = JanelaModelo();
     ASSERT_NE(janela, nullptr);
@@ -906,9 +906,7 @@ TEST_F(ProgramaPerfilGravado, PageSetupMarginsInTheProfilesUnitBecomeTheDefaults
             if (passo == 1) {
                 passo = 2;
                 mostrado = m->Campo(1063)->GetValue().utf8_string();
-                for (wxWindow* f : m->GetChildren())
-                    if (auto* t = dynamic_cast<wxStaticText*>(f); t && t->GetLabel() == "pol")
-                        bPolegadas = true;
+                bPolegadas = m->Campo(1066)->GetValue() == "1\"";
                 m->Campo(1063)->ChangeValue("abc");
                 m->CallAfter([m] { Envia(m, wxID_OK, wxEVT_BUTTON); });
             } else if (passo == 2) {
@@ -943,7 +941,7 @@ TEST_F(ProgramaPerfilGravado, PageSetupMarginsInTheProfilesUnitBecomeTheDefaults
     EXPECT_FALSE(bEscapeIgnorado);
     ProcessaPendentes();
     EXPECT_TRUE(bPolegadas);
-    EXPECT_EQ(mostrado, "1,18");
+    EXPECT_EQ(mostrado, "1,18\"");
     EXPECT_TRUE(bFicouAberto);
     EXPECT_EQ(avisosAbc, 1u);
     ASSERT_FALSE(avisos.mensagens.empty());
