@@ -6,6 +6,7 @@
 #include "shell/controles/ids_comando.h"
 #include "shell/data/notificador_janela.h"
 #include "shell/janelas/janelas_resultado.h"
+#include "tools/ui/exibir_variaveis.h"
 #include "tools/ui/paginas_projecao.h"
 #include "tools/ui/tabelas_view.h"
 
@@ -338,6 +339,7 @@ void CProjetarFrame::PostaPagina(CPaginaResultado* pagina, int id) {
 }
 
 void RegistraJanelasFerramentas() {
+    RegistraExibirVariaveis();
     JanelaTabelaNormal() = [](wxWindow* principal) {
         AbreTabelaNormal(dynamic_cast<wxMDIParentFrame*>(principal));
     };
