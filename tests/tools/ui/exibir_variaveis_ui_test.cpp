@@ -156,6 +156,12 @@ TEST_F(ExibirVariaveis, TabsListRsFiguresOfTheIncludedRowsAndLeaveTheFileAlone) 
     EXPECT_EQ(g.TextoCelula(1, 2), "110");
     d->PassaVariavel(false, true);
     EXPECT_EQ(d->VariavelY(), 2);
+    // Sorting: a variable by its numbers, the address by its text; the pane follows.
+    d->Classifica(1, 0);
+    EXPECT_EQ(g.TextoCelula(1, 2), "52"); // as text, "105" would come first
+    EXPECT_EQ(d->Painel()->TextoItem("dado"), "  19");
+    d->Classifica(3, 1);
+    EXPECT_EQ(g.TextoCelula(1, 4), "Rua 9"); // as numbers, "Rua 32" would come first
 
     // Transformada: ln(mpg) with 8 decimals, wt and hp as they are.
     CExibirVariaveisT* t = Janela()->Transformada();
