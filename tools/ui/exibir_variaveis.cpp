@@ -54,9 +54,7 @@ CExibirVariaveis::CExibirVariaveis(wxWindow* pai, CQueltoDoc& doc)
     m_pPainel->Bind(wxEVT_PG_CHANGED, &CExibirVariaveis::AplicaPropriedade, this);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { AgrupaKMedias(); }, IdWx(K_MEDIAS_DISPERSAO));
-    Lista()->EnableCheckBoxes(true);
-    Lista()->AssignImageList(ImagensVista(), wxIMAGE_LIST_SMALL);
-    Lista()->Bind(wxEVT_LIST_ITEM_UNCHECKED, &CExibirVariaveis::AoMarcarLista, this);
+    ListaComMarcas();
 }
 
 void CExibirVariaveis::MontaPainel() {
@@ -92,42 +90,11 @@ void CExibirVariaveis::PreencheTabelaPontos(bool bCompleta) {
     if (!CarregaRegistros()) return;
     const CabecalhoModelo& cab = *Documento().Cabecalho();
     const ListaDados& dados = Documento().Dados();
-    if (!m_pTabela)
-        MontaGrade({{"", 20}, {"", 40}, {"x", 80}, {"y", 80}, {"Endereço", 160}, {"Observação", 120}},
-                   2);
     if (bCompleta && (!ItemFiltro(kVariavel) || m_pPainel->GetPropertyByName("var0") == nullptr ||
                       static_cast<int>(ItemFiltro(kVariavel)->GetChoices().GetCount()) !=
                           m_nVariaveis + 1))
         MontaPainel();
-    m_pTabela->DefineTexto(0, 2, TituloEixoDispersao(cab, 'x', m_nX));
-    m_pTabela->DefineTexto(0, 3, TituloEixoDispersao(cab, 'y', m_nY));
-    std::vector<std::vector<std::string>> linhas;
-    const int n = std::min<int>(cab.nDados, static_cast<int>(dados.size()));
-    for (int r = 0; r < n; ++r) {
-        const RegistroDado* d = dados[static_cast<std::size_t>(r)].get();
-        if (!d || d->bDesabilitado) continue;
-        linhas.push_back({" ", FormataC("%4d", r + 1),
-                          FormataNumero(d->dValores[m_nX], cab.nCasasDecimais[m_nX]),
-                          FormataNumero(d->dValores[m_nY], cab.nCasasDecimais[m_nY]),
-                          LeTextoFixo(d->szEndereco), LeTextoFixo(d->szComplemento)});
-    }
-    PreencheLinhas(linhas);
-    if (bCompleta) {
-        const EstatisticasVariaveis e = CalculaEstatisticasVariaveis(cab, dados, ValorEstatistica::Bruto);
-        MontaLista({{"Variável", 100}, {"Valor Médio", 95}, {"Valor Mínimo", 95}, {"Valor Máximo", 95}},
-                   {wxLIST_FORMAT_LEFT, wxLIST_FORMAT_RIGHT, wxLIST_FORMAT_RIGHT, wxLIST_FORMAT_RIGHT});
-        const auto l = LinhasListaDispersao(
-            cab, e, [&cab](int v) { return cab.nCasasDecimais[v]; }, false);
-        for (int v = 0; v < static_cast<int>(l.size()); ++v) {
-            const int imagem = v == m_nVariaveis - 1 ? 0 : cab.nTipo[v] == 1 ? 2 : 1;
-            const auto& li = l[static_cast<std::size_t>(v)];
-            Lista()->InsertItem(v, U(li.nome), imagem);
-            Lista()->SetItem(v, 1, U(li.media));
-            Lista()->SetItem(v, 2, U(li.minimo));
-            Lista()->SetItem(v, 3, U(li.maximo));
-            Lista()->CheckItem(v, cab.bHabilitada[v] != 0);
-        }
-    }
+    PreencheGradeMarcada(dados, [&cab](int v) { return cab.nCasasDecimais[v]; }, bCompleta);
     AjustaLista();
     PintaLinhasXY();
     SelecionaPrimeiraLinha();
@@ -207,11 +174,6 @@ void CExibirVariaveis::AplicaPropriedade(wxPropertyGridEvent& e) {
     } else if (p != ItemFiltro(kCor))
         return;
     if (CarregaRegistros()) PreencheDispersao();
-}
-
-void CExibirVariaveis::AoMarcarLista(wxListEvent& e) {
-    // The dependent variable stays enabled.
-    if (e.GetIndex() == Lista()->GetItemCount() - 1) Lista()->CheckItem(e.GetIndex(), true);
 }
 
 void CExibirVariaveis::PassaVariavel(bool bX, bool bAvanca) {

@@ -9,6 +9,7 @@
 #include "results/ui/impressao_resultado.h"
 #include "results/ui/janela_resultado.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,6 @@ class CTChart;
 class CResiduosPropertyGrid;
 class OuvinteGrade;
 class wxListCtrl;
-class wxListEvent;
 class wxSpinButton;
 class wxPGProperty;
 class wxPropertyGridEvent;
@@ -82,6 +82,14 @@ protected:
     void AjustaColunas();
     // The list's columns (heading, alignment, width) and rows.
     void MontaLista(const std::vector<Coluna>& colunas, const std::vector<int>& alinhamentos);
+    // The grid of marks, numbers, x, y, address and complement of the included observations
+    // of dados, the values with casas(v) decimals; with bCompleta also the variable list of
+    // their means, minima and maxima, with check boxes and images.
+    void PreencheGradeMarcada(const ListaDados& dados, const std::function<int(int v)>& casas,
+                              bool bCompleta);
+    // The variable list with check boxes and the variables' images; the dependent variable's
+    // box stays checked.
+    void ListaComMarcas();
     // Every list column at least as wide as its texts.
     void AjustaLista();
     // x and y rows in blue.
@@ -152,7 +160,6 @@ protected:
 private:
     void MontaPainel();
     void AplicaPropriedade(wxPropertyGridEvent& e);
-    void AoMarcarLista(wxListEvent& e);
     // The grid rows of the points shown: included observation and mark " ".
     std::vector<int> LinhasMostradas() const;
 

@@ -10,7 +10,6 @@
 #include "results/formato.h"
 #include "results/ui/residuos_property_grid.h"
 #include "shell/grade/grid_modelo.h"
-#include "shell/janelas/icones_programa.h"
 #include "shell/janelas/janelas_resultado.h"
 #include "tools/dispersao.h"
 
@@ -26,18 +25,6 @@ constexpr int CASAS_NORMALIZADA = 9;
 
 wxString U(const std::string& s) {
     return wxString::FromUTF8(s);
-}
-
-void InsereLinhas(wxListCtrl& lista, const std::vector<LinhaListaDispersao>& linhas, bool bTransf) {
-    for (int v = 0; v < static_cast<int>(linhas.size()); ++v) {
-        const auto& l = linhas[static_cast<std::size_t>(v)];
-        lista.InsertItem(v, U(l.nome));
-        int c = 1;
-        if (bTransf) lista.SetItem(v, c++, U(l.transformacao));
-        lista.SetItem(v, c++, U(l.media));
-        lista.SetItem(v, c++, U(l.minimo));
-        lista.SetItem(v, c, U(l.maximo));
-    }
 }
 
 } // namespace
@@ -74,10 +61,16 @@ void CExibirVariaveisT::PreencheTabelaPontos(bool bCompleta) {
                     {"Valor Máximo", 95}},
                    {wxLIST_FORMAT_LEFT, wxLIST_FORMAT_CENTRE, wxLIST_FORMAT_RIGHT, wxLIST_FORMAT_RIGHT,
                     wxLIST_FORMAT_RIGHT});
-        InsereLinhas(*Lista(),
-                     LinhasListaDispersao(
-                         cab, e, [&cab](int v) { return DecimaisTransformada(cab, v); }, true),
-                     true);
+        const auto l = LinhasListaDispersao(
+            cab, e, [&cab](int v) { return DecimaisTransformada(cab, v); }, true);
+        for (int v = 0; v < static_cast<int>(l.size()); ++v) {
+            const auto& li = l[static_cast<std::size_t>(v)];
+            Lista()->InsertItem(v, U(li.nome));
+            Lista()->SetItem(v, 1, U(li.transformacao));
+            Lista()->SetItem(v, 2, U(li.media));
+            Lista()->SetItem(v, 3, U(li.minimo));
+            Lista()->SetItem(v, 4, U(li.maximo));
+        }
     }
     AjustaLista();
     PintaLinhasXY();
@@ -109,11 +102,7 @@ CExibirVariaveisN::CExibirVariaveisN(wxWindow* pai, CQueltoDoc& doc)
     : CPaginaDispersao(pai, doc, GRAF_VARIAVEIS_NORMALIZADA, 2) {
     m_pPainel = new CResiduosPropertyGrid(this, ID_PAINEL, false);
     DefinePainel(m_pPainel);
-    Lista()->EnableCheckBoxes(true);
-    Lista()->AssignImageList(ImagensVista(), wxIMAGE_LIST_SMALL);
-    Lista()->Bind(wxEVT_LIST_ITEM_UNCHECKED, [this](wxListEvent& e) {
-        if (e.GetIndex() == Lista()->GetItemCount() - 1) Lista()->CheckItem(e.GetIndex(), true);
-    });
+    ListaComMarcas();
 }
 
 void CExibirVariaveisN::PreencheTabelaPontos(bool bCompleta) {
@@ -124,36 +113,8 @@ void CExibirVariaveisN::PreencheTabelaPontos(bool bCompleta) {
     const CabecalhoModelo& cab = *doc.Cabecalho();
     m_normalizados = CopiaNormalizada(cab, doc.Dados());
     const ListaDados& dados = m_normalizados;
-    if (!m_pTabela)
-        MontaGrade({{"", 20}, {"", 40}, {"x", 80}, {"y", 80}, {"Endereço", 160}, {"Observação", 120}},
-                   2);
     if (bCompleta || !m_pPainel->GetPropertyByName("dado")) m_pPainel->Monta(cab, false);
-    m_pTabela->DefineTexto(0, 2, TituloEixoDispersao(cab, 'x', m_nX));
-    m_pTabela->DefineTexto(0, 3, TituloEixoDispersao(cab, 'y', m_nY));
-    std::vector<std::vector<std::string>> linhas;
-    const int n = std::min<int>(cab.nDados, static_cast<int>(dados.size()));
-    for (int r = 0; r < n; ++r) {
-        const RegistroDado* d = dados[static_cast<std::size_t>(r)].get();
-        if (!d || d->bDesabilitado) continue;
-        linhas.push_back({" ", FormataC("%4d", r + 1),
-                          FormataNumero(d->dValores[m_nX], CASAS_NORMALIZADA),
-                          FormataNumero(d->dValores[m_nY], CASAS_NORMALIZADA),
-                          LeTextoFixo(d->szEndereco), LeTextoFixo(d->szComplemento)});
-    }
-    PreencheLinhas(linhas);
-    if (bCompleta) {
-        const EstatisticasVariaveis e = CalculaEstatisticasVariaveis(cab, dados, ValorEstatistica::Bruto);
-        MontaLista({{"Variável", 100}, {"Valor Médio", 95}, {"Valor Mínimo", 95}, {"Valor Máximo", 95}},
-                   {wxLIST_FORMAT_LEFT, wxLIST_FORMAT_RIGHT, wxLIST_FORMAT_RIGHT, wxLIST_FORMAT_RIGHT});
-        InsereLinhas(*Lista(),
-                     LinhasListaDispersao(
-                         cab, e, [](int) { return CASAS_NORMALIZADA; }, false),
-                     false);
-        for (int v = 0; v < Lista()->GetItemCount(); ++v) {
-            Lista()->SetItemImage(v, v == m_nVariaveis - 1 ? 0 : cab.nTipo[v] == 1 ? 2 : 1);
-            Lista()->CheckItem(v, cab.bHabilitada[v] != 0);
-        }
-    }
+    PreencheGradeMarcada(dados, [](int) { return CASAS_NORMALIZADA; }, bCompleta);
     AjustaLista();
     PintaLinhasXY();
     // The pane shows row 1 after every fill and stays there.

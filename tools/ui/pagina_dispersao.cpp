@@ -1,15 +1,20 @@
 #include "tools/ui/exibir_variaveis.h"
 
+#include "model/cp1252.h"
+#include "model/numeros.h"
 #include "model/ui/quelto_doc.h"
 #include "platform/ctchart.h"
 #include "platform/grade/tabela_grade.h"
 #include "results/formato.h"
+#include "results/ui/grade_resultado.h"
 #include "results/ui/grafico_resultado.h"
 #include "shell/data/classificar_grade_dlg.h"
 #include "shell/grade/grid_modelo.h"
+#include "shell/janelas/icones_programa.h"
 #include "shell/nucleo/comandos_modelo.h"
+#include "shell/nucleo/linhas_variaveis.h"
+#include "tools/dispersao.h"
 
-#include <wx/dcclient.h>
 #include <wx/listctrl.h>
 #include <wx/spinbutt.h>
 
@@ -23,18 +28,6 @@ constexpr int ID_PASSO_Y = 1134;
 constexpr int ID_GRAFICO = 1144;
 constexpr int ID_GRADE = 1112;
 
-class OuvinteDispersao : public OuvinteGrade {
-public:
-    explicit OuvinteDispersao(CPaginaDispersao& p) : m_pagina(p) {}
-    void AoMudarCelulaAtual(int linha, int) override { m_pagina.AoSelecionarLinha(linha); }
-    void AoClassificarCabecalho(int, bool) override {
-        m_pagina.AoSelecionarLinha(m_pagina.Grade()->GetGridCursorRow());
-    }
-
-private:
-    CPaginaDispersao& m_pagina;
-};
-
 } // namespace
 
 CPaginaDispersao::CPaginaDispersao(wxWindow* pai, CQueltoDoc& doc, int tipoGrafico, int colunaX)
@@ -43,7 +36,8 @@ CPaginaDispersao::CPaginaDispersao(wxWindow* pai, CQueltoDoc& doc, int tipoGrafi
     m_pGrade = new CGridModelo(this, ID_GRADE, wxDefaultPosition, wxDefaultSize,
                                wxWANTS_CHARS | wxBORDER_NONE);
     m_pGrade->m_pDocumento = &doc;
-    m_pOuvinte = std::make_unique<OuvinteDispersao>(*this);
+    m_pOuvinte = std::make_unique<OuvinteLinhaAtual>(
+        *m_pGrade, [this](int linha) { AoSelecionarLinha(linha); });
     m_pGrade->DefineOuvinte(m_pOuvinte.get());
     m_pLista = new wxListCtrl(this, ID_LISTA, wxDefaultPosition, wxDefaultSize,
                               wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_SUNKEN);
@@ -104,74 +98,30 @@ void CPaginaDispersao::Dispoe() {
 }
 
 void CPaginaDispersao::MontaGrade(const std::vector<Coluna>& colunas, int colunasFixas) {
-    m_pTabela = new CTabelaGradeTexto(1, static_cast<int>(colunas.size()));
-    m_pGrade->DefineTabela(m_pTabela, 1, colunasFixas);
-    m_pGrade->EnableEditing(false);
-    m_pGrade->SetSelectionMode(wxGrid::wxGridSelectRows);
-    m_pGrade->DefineImpressaoWysiwyg(true);
+    std::vector<std::string> titulos;
+    for (const Coluna& c : colunas)
+        titulos.emplace_back(c.titulo);
+    m_pTabela = MontaGradeResultado(*m_pGrade, titulos, colunasFixas);
+    for (std::size_t c = 0; c < colunas.size(); ++c)
+        m_pGrade->SetColSize(static_cast<int>(c), colunas[c].largura);
     // The address and complement compare as texts, the rest as numbers.
     const int textos = m_nColunaX + 2;
     m_pGrade->DefineComparacaoColuna([textos](int coluna) -> FuncaoComparacao {
         return coluna >= textos ? FuncaoComparacao(ComparaTexto) : FuncaoComparacao(ComparaNumerico);
     });
-    m_pGrade->DefineClassificacaoCabecalho(true);
-    m_pGrade->m_bGravaClassificacao = false;
-    for (std::size_t c = 0; c < colunas.size(); ++c) {
-        const int col = static_cast<int>(c);
-        m_pTabela->DefineTexto(0, col, colunas[c].titulo);
-        FormatoGrade f;
-        f.bNegrito = true;
-        f.alinhamento = AlinhamentoGrade::Centro;
-        m_pTabela->DefineFormato(0, col, f);
-        m_pGrade->SetColSize(col, colunas[c].largura);
-    }
 }
 
 void CPaginaDispersao::PreencheLinhas(const std::vector<std::vector<std::string>>& linhas) {
-    m_pGrade->BeginBatch();
-    const int n = static_cast<int>(linhas.size());
-    const int atuais = m_pTabela->GetNumberRows() - 1;
-    if (atuais > n)
-        m_pTabela->DeleteRows(static_cast<size_t>(n + 1), static_cast<size_t>(atuais - n));
-    else if (atuais < n)
-        m_pTabela->AppendRows(static_cast<size_t>(n - atuais));
-    const int fixas = m_pTabela->ColunasFixas();
-    for (int r = 0; r < n; ++r) {
-        const auto& l = linhas[static_cast<std::size_t>(r)];
-        for (std::size_t c = 0; c < l.size(); ++c) {
-            const int col = static_cast<int>(c);
-            m_pTabela->DefineTexto(r + 1, col, l[c]);
-            FormatoGrade f;
-            f.bNegrito = col < fixas;
-            f.alinhamento = col >= m_nColunaX + 2 ? AlinhamentoGrade::Esquerda
-                                                  : AlinhamentoGrade::Direita;
-            if (col == 0 && m_nColunaX == 2) f.alinhamento = AlinhamentoGrade::Centro;
-            f.bSomenteLeitura = true;
-            m_pTabela->DefineFormato(r + 1, col, f);
-        }
-    }
-    m_pGrade->SincronizaTamanho();
-    m_pGrade->EndBatch();
-    m_pGrade->ForceRefresh();
+    const int textos = m_nColunaX + 2;
+    const bool bMarca = m_nColunaX == 2;
+    PreencheGradeResultado(*m_pGrade, *m_pTabela, linhas, [textos, bMarca](int c) {
+        if (c == 0 && bMarca) return AlinhamentoGrade::Centro;
+        return c >= textos ? AlinhamentoGrade::Esquerda : AlinhamentoGrade::Direita;
+    });
 }
 
 void CPaginaDispersao::AjustaColunas() {
-    wxClientDC dc(m_pGrade);
-    const wxFont normal = m_pGrade->GetDefaultCellFont();
-    const wxFont negrito = normal.Bold();
-    const int linhas = m_pTabela->GetNumberRows();
-    for (int c = 0; c < m_pTabela->GetNumberCols(); ++c) {
-        std::string maior;
-        for (int r = 1; r < linhas; ++r) {
-            std::string t = m_pTabela->Texto(r, c);
-            if (t.size() > maior.size()) maior = std::move(t);
-        }
-        dc.SetFont(negrito);
-        int largura = dc.GetTextExtent(wxString::FromUTF8(m_pTabela->Texto(0, c))).x;
-        dc.SetFont(c < m_pTabela->ColunasFixas() ? negrito : normal);
-        largura = std::max(largura, dc.GetTextExtent(wxString::FromUTF8(maior)).x);
-        m_pGrade->SetColSize(c, std::max(largura + 12, 20));
-    }
+    AjustaColunasResultado(*m_pGrade, *m_pTabela);
 }
 
 void CPaginaDispersao::MontaLista(const std::vector<Coluna>& colunas,
@@ -181,6 +131,51 @@ void CPaginaDispersao::MontaLista(const std::vector<Coluna>& colunas,
         m_pLista->AppendColumn(wxString::FromUTF8(colunas[c].titulo),
                                static_cast<wxListColumnFormat>(alinhamentos[c]),
                                colunas[c].largura);
+}
+
+void CPaginaDispersao::PreencheGradeMarcada(const ListaDados& dados,
+                                            const std::function<int(int v)>& casas,
+                                            bool bCompleta) {
+    const CabecalhoModelo& cab = *Documento().Cabecalho();
+    if (!m_pTabela)
+        MontaGrade({{"", 20}, {"", 40}, {"x", 80}, {"y", 80}, {"Endereço", 160}, {"Observação", 120}},
+                   2);
+    m_pTabela->DefineTexto(0, 2, TituloEixoDispersao(cab, 'x', m_nX));
+    m_pTabela->DefineTexto(0, 3, TituloEixoDispersao(cab, 'y', m_nY));
+    std::vector<std::vector<std::string>> linhas;
+    const int n = std::min<int>(cab.nDados, static_cast<int>(dados.size()));
+    for (int r = 0; r < n; ++r) {
+        const RegistroDado* d = dados[static_cast<std::size_t>(r)].get();
+        if (!d || d->bDesabilitado) continue;
+        linhas.push_back({" ", FormataC("%4d", r + 1), FormataNumero(d->dValores[m_nX], casas(m_nX)),
+                          FormataNumero(d->dValores[m_nY], casas(m_nY)), LeTextoFixo(d->szEndereco),
+                          LeTextoFixo(d->szComplemento)});
+    }
+    PreencheLinhas(linhas);
+    if (!bCompleta) return;
+    const EstatisticasVariaveis e = CalculaEstatisticasVariaveis(cab, dados, ValorEstatistica::Bruto);
+    MontaLista({{"Variável", 100}, {"Valor Médio", 95}, {"Valor Mínimo", 95}, {"Valor Máximo", 95}},
+               {wxLIST_FORMAT_LEFT, wxLIST_FORMAT_RIGHT, wxLIST_FORMAT_RIGHT, wxLIST_FORMAT_RIGHT});
+    const auto l = LinhasListaDispersao(cab, e, casas, false);
+    for (int v = 0; v < static_cast<int>(l.size()); ++v) {
+        const int imagem = v == m_nVariaveis - 1 ? IMG_DEPENDENTE
+                           : cab.nTipo[v] == 1   ? IMG_DICOTOMICA
+                                                 : IMG_VARIAVEL;
+        const auto& li = l[static_cast<std::size_t>(v)];
+        m_pLista->InsertItem(v, wxString::FromUTF8(li.nome), imagem);
+        m_pLista->SetItem(v, 1, wxString::FromUTF8(li.media));
+        m_pLista->SetItem(v, 2, wxString::FromUTF8(li.minimo));
+        m_pLista->SetItem(v, 3, wxString::FromUTF8(li.maximo));
+        m_pLista->CheckItem(v, cab.bHabilitada[v] != 0);
+    }
+}
+
+void CPaginaDispersao::ListaComMarcas() {
+    m_pLista->EnableCheckBoxes(true);
+    m_pLista->AssignImageList(ImagensVista(), wxIMAGE_LIST_SMALL);
+    m_pLista->Bind(wxEVT_LIST_ITEM_UNCHECKED, [this](wxListEvent& e) {
+        if (e.GetIndex() == m_pLista->GetItemCount() - 1) m_pLista->CheckItem(e.GetIndex(), true);
+    });
 }
 
 void CPaginaDispersao::AjustaLista() {
@@ -199,20 +194,10 @@ void CPaginaDispersao::PintaLinhasXY() {
 
 void CPaginaDispersao::Prepara() {
     CTChart& g = *m_pGrafico;
-    const EstiloGrafico& estilo = EstiloDoTipo(m_nTipoGrafico);
     g.DefineRepintura(false);
-    g.RemoveTodasSeries();
-    g.AdicionaSerie(SERIE_LINHA_RAPIDA);
-    g.DefineFuncao(0, FUNCAO_TENDENCIA, 1);
-    g.Serie(0).Linha().largura = 2;
-    g.Serie(0).DefineCor(CorDoEstilo(estilo.crLinhas));
-    SerieGrafico& p = g.Serie(g.AdicionaSerie(SERIE_PONTOS));
-    p.Ponteiro().estilo = PONTEIRO_CIRCULO;
-    p.Ponteiro().largura = p.Ponteiro().altura = 3;
-    p.Marcas().visivel = false;
-    p.Marcas().estilo = 2;
-    p.Marcas().tamanhoFonte = 8;
-    p.Marcas().seta = false;
+    PreparaSeriesTendencia(g, m_nTipoGrafico);
+    g.Serie(1).Marcas().estilo = 2;
+    g.Serie(1).Marcas().seta = false;
     g.EixoInferior().estiloRotulo = ROTULO_VALOR;
     AplicaEstiloGrafico(g, m_nTipoGrafico);
     g.DefineRepintura(true);
@@ -295,16 +280,9 @@ void CPaginaDispersao::PassaVariavel(bool bX, bool bAvanca) {
 
 void CPaginaDispersao::Classifica(int chave, int ordem) {
     if (chave < 1 || chave > 4) return;
-    m_pGrade->ClassificaColuna(m_nColunaX + chave - 1, ordem == 0);
-    m_pGrade->ForceRefresh();
     // The selection follows, as the left-arrow key would take it.
-    if (m_pGrade->GetNumberRows() > 1) {
-        const int linha = std::max(1, m_pGrade->GetGridCursorRow());
-        const int col = std::max(0, m_pGrade->GetGridCursorCol() - 1);
-        m_pGrade->SetGridCursor(linha, col);
-        m_pGrade->SelectRow(linha);
+    if (const int linha = ClassificaGradeResultado(*m_pGrade, m_nColunaX + chave - 1, ordem == 0))
         AoSelecionarLinha(linha);
-    }
 }
 
 bool CPaginaDispersao::ExecutaComando(int id) {

@@ -14,6 +14,7 @@
 #include "results/ui/residuos_property_grid.h"
 #include "shell/controles/itens_grade.h"
 #include "shell/grade/grid_modelo.h"
+#include "tests/comum/fonte_roteiro.h"
 #include "tests/results/oraculo_r.h"
 #include "tests/results/ui/menu_teste.h"
 #include "tests/shell/programa_teste.h"
@@ -41,15 +42,6 @@ const FiguraR kDireta[] = {{3.1762333333333332, 1.513, 5.424, 3},
                            {20.18, 10.4, 33.9, 1}};
 const FiguraR kLnMpg = {2.9608617457415245, 2.3418058061473270, 3.5234150143864045, 8};
 
-class FonteRoteiro : public FonteAleatoria {
-public:
-    explicit FonteRoteiro(std::vector<uint32_t> v) : m_v(std::move(v)) {}
-    uint32_t Proximo() override { return m_v[m_i++ % m_v.size()]; }
-
-private:
-    std::vector<uint32_t> m_v;
-    std::size_t m_i = 0;
-};
 
 class ExibirVariaveis : public ProgramaBase {
 protected:
@@ -72,10 +64,6 @@ protected:
         EnviaMenu(JanelaModelo(), cmd::EXIBIR_VARIAVEIS);
         ProcessaPendentes();
         ASSERT_NE(Janela(), nullptr);
-    }
-    void TearDown() override {
-        DefineFonteAleatoria(nullptr);
-        ProgramaBase::TearDown();
     }
 
     CQueltoDoc* Doc() { return dynamic_cast<CQueltoDoc*>(programa->Gerente()->GetCurrentDocument()); }
@@ -278,11 +266,11 @@ TEST_F(ExibirVariaveis, KMeansFromScriptedStartsEqualsRsLloyd) {
         std::vector<uint32_t> r(30, 5000);
         for (int j = 0; j < k; ++j)
             r[static_cast<std::size_t>(c.inicio[static_cast<std::size_t>(j)])] = static_cast<uint32_t>(j);
-        FonteRoteiro fonte(r);
-        DefineFonteAleatoria(&fonte);
         Muda("agrupamentos", wxString(std::to_string(k)));
-        EnviaMenu(d->Painel(), K_MEDIAS_DISPERSAO); // as the pane's tool passes it on
-        DefineFonteAleatoria(nullptr);
+        {
+            RoteiroAleatorio roteiro(r);
+            EnviaMenu(d->Painel(), K_MEDIAS_DISPERSAO); // as the pane's tool passes it on
+        }
 
         CTChart& chart = *d->Grafico();
         ASSERT_EQ(chart.NumeroSeries(), 2 + k + 1);
