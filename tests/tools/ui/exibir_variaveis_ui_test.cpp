@@ -14,7 +14,9 @@
 #include "results/ui/residuos_property_grid.h"
 #include "shell/controles/itens_grade.h"
 #include "shell/grade/grid_modelo.h"
+#include "results/ui/impressao_resultado.h"
 #include "tests/comum/fonte_roteiro.h"
+#include "tests/comum/pdf_teste.h"
 #include "tests/results/oraculo_r.h"
 #include "tests/results/ui/menu_teste.h"
 #include "tests/shell/programa_teste.h"
@@ -56,6 +58,8 @@ protected:
             --m.cab->nDadosHabilitados;
         }
         std::snprintf(m.dados[0]->szComplemento, sizeof m.dados[0]->szComplemento, "Mazda");
+        std::snprintf(m.cab->szCabecalho1, sizeof m.cab->szCabecalho1, "%s", "Laudo de teste");
+        m.cab->bCabecalho = m.cab->bRodape = 1;
         arquivo = pasta / "mtcars.qlt";
         ASSERT_EQ(GravaModelo(arquivo, *m.cab, &m.dados, nullptr), 1);
         Inicia(arquivo);
@@ -305,6 +309,24 @@ TEST_F(ExibirVariaveis, KMeansFromScriptedStartsEqualsRsLloyd) {
     Muda("agrupamentos", wxString("0"));
     EnviaMenu(d->Painel(), K_MEDIAS_DISPERSAO);
     EXPECT_EQ(avisos.mensagens.size(), 2u);
+}
+
+TEST_F(ExibirVariaveis, EachTabPrintsItsPointGridWithTheModelsPageHeader) {
+    for (int aba = 0; aba < 3; ++aba) {
+        SCOPED_TRACE(aba);
+        auto* pagina = dynamic_cast<CPaginaDispersao*>(Janela()->Paginas()[aba]);
+        const std::string pdf = (pasta / ("dispersao" + std::to_string(aba) + ".pdf")).string();
+        CImpressaoResultado impressao(*Doc(), *pagina->Impressao(), "dispersao");
+        const int n = ImprimeEmPdf(impressao, pdf);
+        const auto paginas = PaginasPdf(pdf);
+        ASSERT_EQ(static_cast<int>(paginas.size()), n);
+        ASSERT_GE(n, 1);
+        for (const std::string& pg : paginas)
+            EXPECT_NE(pg.find("Laudo de teste"), std::string::npos);
+        const int colunaX = aba == 1 ? 1 : 2;
+        EXPECT_NE(paginas[0].find("x = wt"), std::string::npos);
+        EXPECT_NE(paginas[0].find(pagina->Grade()->TextoCelula(1, colunaX)), std::string::npos);
+    }
 }
 
 } // namespace
