@@ -78,7 +78,8 @@ const std::vector<int>& CPaginaDispersao::Repassados() const {
 void CPaginaDispersao::Dispoe() {
     const wxSize t = GetClientSize();
     const int w = t.x, h = t.y;
-    if (w <= 8 || h <= 8) return;
+    // Nothing moves while the page is too small for its children (GTK complains).
+    if (w < 100 || h < 100) return;
     auto caixa = [](wxWindow* j, int x1, int y1, int x2, int y2) {
         j->SetSize(x1, y1, std::max(1, x2 - x1), std::max(1, y2 - y1));
     };
