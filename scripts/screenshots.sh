@@ -198,6 +198,14 @@ espera "^Quelto - .*apartamentos"
 tecla alt+a; tecla f                       # the data window's Arquivo › Fechar
 sleep 1
 
+tecla alt+v; tecla Up; tecla Return        # Variáveis › Exibir Variáveis (the last item)
+sleep 2; espera "^Quelto - "
+clica 78 124                               # the pane's K-means button (two clusters)
+sleep 1; captura exibir_variaveis_direta
+clica 137 -30; captura exibir_variaveis_transformada
+clica 256 -30; captura exibir_variaveis_normalizada
+clica 82 84; sleep 1                       # back to the model window's tab
+
 abre "^Novo Modelo" ctrl+n                 # Arquivo › Novo: the wizard
 captura assistente_1_modelo
 tecla Tab; tecla Tab; tecla alt+Down       # the date control's calendar

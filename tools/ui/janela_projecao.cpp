@@ -8,6 +8,7 @@
 #include "shell/janelas/janelas_resultado.h"
 #include "tools/ui/grafico_variaveis_view.h"
 #include "tools/ui/janela_pca.h"
+#include "tools/ui/exibir_variaveis.h"
 #include "tools/ui/paginas_projecao.h"
 #include "tools/ui/nbr_view.h"
 #include "tools/ui/tabelas_view.h"
@@ -342,6 +343,7 @@ void CProjetarFrame::PostaPagina(CPaginaResultado* pagina, int id) {
 
 void RegistraJanelasFerramentas() {
     RegistraJanelaNBR();
+    RegistraExibirVariaveis();
     JanelaTabelaNormal() = [](wxWindow* principal) {
         AbreTabelaNormal(dynamic_cast<wxMDIParentFrame*>(principal));
     };
