@@ -34,6 +34,14 @@ CDadosAdicionar::CDadosAdicionar(wxWindow* pai) : wxDialog(pai, wxID_ANY, "Inclu
     raiz->Add(botoes, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 14);
     SetSizerAndFit(raiz);
     SetEscapeId(wxID_CANCEL);
+    // Esc cancels even while "Cancelar" is hidden (the framework looks for a shown button).
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+        if (e.GetKeyCode() == WXK_ESCAPE && !m_pCancelar->IsShown() && IsModal()) {
+            EndModal(wxID_CANCEL);
+            return;
+        }
+        e.Skip();
+    });
 }
 
 int CDadosAdicionar::ShowModal() {

@@ -282,9 +282,10 @@ void CFrameIntervalo::EscolheEquacao(int indice) {
 
 // --- frame ------------------------------------------------------------------------------
 
-CProjetarFrame::CProjetarFrame(CQueltoDoc& doc, wxMDIParentFrame* pai)
+CProjetarFrame::CProjetarFrame(CQueltoDoc& doc, wxMDIParentFrame* pai, TipoJanelaProjecao tipo)
     : CJanelaResultado(
-          doc, pai, SlotJanela::Projecao,
+          doc, pai,
+          tipo == TipoJanelaProjecao::MonteCarlo ? SlotJanela::MonteCarlo : SlotJanela::Projecao,
           [](const CabecalhoModelo& cab) { return cab.nCalculado == 0; }, true) {
     // The pages' tabs in the centre, the interval frame docked beside them.
     SetSizer(nullptr);
@@ -302,8 +303,12 @@ CProjetarFrame::CProjetarFrame(CQueltoDoc& doc, wxMDIParentFrame* pai)
     wxWindow* pai_paginas = PaiPaginas();
     m_pForm = new CProjetarFormView(pai_paginas, doc);
     m_pGraf = new CProjetarGrafView(pai_paginas, doc, *m_pForm);
-    m_pDados = new CProjetarDadosView(pai_paginas, doc, *m_pForm);
-    AdicionaPagina(m_pForm, wxString::FromUTF8("Estimativa"));
+    const bool bMonteCarlo = tipo == TipoJanelaProjecao::MonteCarlo;
+    if (bMonteCarlo)
+        m_pDados = new CMonteCarloSimulaView(pai_paginas, doc, *m_pForm);
+    else
+        m_pDados = new CProjetarDadosView(pai_paginas, doc, *m_pForm);
+    AdicionaPagina(m_pForm, wxString::FromUTF8(bMonteCarlo ? "Estimativas" : "Estimativa"));
     AdicionaPagina(m_pGraf, wxString::FromUTF8("Pontos Máx/Mín - RL"));
     AdicionaPagina(m_pDados, wxString::FromUTF8("Estimativas"));
     // Closing asks about the list's changes first; Cancel keeps the window.
@@ -343,6 +348,12 @@ void RegistraJanelasFerramentas() {
     };
     RegistraJanelaResultado(SlotJanela::Projecao, [](CQueltoDoc& doc, wxWindow* principal) {
         auto* janela = new CProjetarFrame(doc, dynamic_cast<wxMDIParentFrame*>(principal));
+        janela->Inicia();
+        return static_cast<wxWindow*>(janela);
+    });
+    RegistraJanelaResultado(SlotJanela::MonteCarlo, [](CQueltoDoc& doc, wxWindow* principal) {
+        auto* janela = new CProjetarFrame(doc, dynamic_cast<wxMDIParentFrame*>(principal),
+                                          TipoJanelaProjecao::MonteCarlo);
         janela->Inicia();
         return static_cast<wxWindow*>(janela);
     });

@@ -76,9 +76,14 @@ private:
     wxAuiToolBar* m_pBarra = nullptr;
 };
 
+// The projection window lists the model's properties to appraise; the Monte Carlo window,
+// the same frame and pages, lists properties drawn from the sample instead.
+enum class TipoJanelaProjecao { Projecao, MonteCarlo };
+
 class CProjetarFrame : public CJanelaResultado {
 public:
-    CProjetarFrame(CQueltoDoc& doc, wxMDIParentFrame* pai);
+    CProjetarFrame(CQueltoDoc& doc, wxMDIParentFrame* pai,
+                   TipoJanelaProjecao tipo = TipoJanelaProjecao::Projecao);
     ~CProjetarFrame() override;
     bool Destroy() override;
 
@@ -98,5 +103,5 @@ private:
     CProjetarDadosView* m_pDados = nullptr;
 };
 
-// Registers the projection window with the model window (command 32860).
+// Registers the projection (32860) and Monte Carlo (32856) windows with the model window.
 void RegistraJanelasFerramentas();
