@@ -282,7 +282,8 @@ void CFrameIntervalo::EscolheEquacao(int indice) {
 
 // --- frame ------------------------------------------------------------------------------
 
-CProjetarFrame::CProjetarFrame(CQueltoDoc& doc, wxMDIParentFrame* pai, TipoJanelaProjecao tipo)
+CProjetarFrame::CProjetarFrame(CQueltoDoc& doc, wxMDIParentFrame* pai, TipoJanelaProjecao tipo,
+                               int nLinhasMonteCarlo)
     : CJanelaResultado(
           doc, pai,
           tipo == TipoJanelaProjecao::MonteCarlo ? SlotJanela::MonteCarlo : SlotJanela::Projecao,
@@ -305,7 +306,7 @@ CProjetarFrame::CProjetarFrame(CQueltoDoc& doc, wxMDIParentFrame* pai, TipoJanel
     m_pGraf = new CProjetarGrafView(pai_paginas, doc, *m_pForm);
     const bool bMonteCarlo = tipo == TipoJanelaProjecao::MonteCarlo;
     if (bMonteCarlo)
-        m_pDados = new CMonteCarloSimulaView(pai_paginas, doc, *m_pForm);
+        m_pDados = new CMonteCarloSimulaView(pai_paginas, doc, *m_pForm, nLinhasMonteCarlo);
     else
         m_pDados = new CProjetarDadosView(pai_paginas, doc, *m_pForm);
     AdicionaPagina(m_pForm, wxString::FromUTF8(bMonteCarlo ? "Estimativas" : "Estimativa"));
@@ -352,8 +353,11 @@ void RegistraJanelasFerramentas() {
         return static_cast<wxWindow*>(janela);
     });
     RegistraJanelaResultado(SlotJanela::MonteCarlo, [](CQueltoDoc& doc, wxWindow* principal) {
+        // The count first: a modal dialog inside a half-built MDI child lets the main
+        // window's idle handling attach the child's menu bar twice.
+        const int n = CMonteCarloSimulaView::PerguntaQuantidade(principal);
         auto* janela = new CProjetarFrame(doc, dynamic_cast<wxMDIParentFrame*>(principal),
-                                          TipoJanelaProjecao::MonteCarlo);
+                                          TipoJanelaProjecao::MonteCarlo, n);
         janela->Inicia();
         return static_cast<wxWindow*>(janela);
     });

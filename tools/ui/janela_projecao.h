@@ -82,8 +82,9 @@ enum class TipoJanelaProjecao { Projecao, MonteCarlo };
 
 class CProjetarFrame : public CJanelaResultado {
 public:
+    // nLinhasMonteCarlo: the size of the Monte Carlo window's list.
     CProjetarFrame(CQueltoDoc& doc, wxMDIParentFrame* pai,
-                   TipoJanelaProjecao tipo = TipoJanelaProjecao::Projecao);
+                   TipoJanelaProjecao tipo = TipoJanelaProjecao::Projecao, int nLinhasMonteCarlo = 1);
     ~CProjetarFrame() override;
     bool Destroy() override;
 

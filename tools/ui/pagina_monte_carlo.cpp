@@ -30,16 +30,18 @@ private:
 
 } // namespace
 
-CMonteCarloSimulaView::CMonteCarloSimulaView(wxWindow* pai, CQueltoDoc& doc, CProjetarFormView& form)
+CMonteCarloSimulaView::CMonteCarloSimulaView(wxWindow* pai, CQueltoDoc& doc, CProjetarFormView& form,
+                                             int nLinhas)
     : CProjetarDadosView(pai, doc, form, SemRegistros{}) {
-    // How many properties: at most 1,000; closing the dialog any other way than by its
-    // button gives one.
-    CDadosAdicionar dlg(wxGetTopLevelParent(this));
+    SimulaMonteCarlo(std::clamp(nLinhas, 1, MAX_LINHAS_MONTE_CARLO));
+}
+
+int CMonteCarloSimulaView::PerguntaQuantidade(wxWindow* pai) {
+    CDadosAdicionar dlg(pai);
     dlg.m_nQuantidade = MAX_LINHAS_MONTE_CARLO;
     dlg.m_bSemCancelar = true;
-    const int n = dlg.ShowModal() == wxID_OK ? std::clamp(dlg.m_nQuantidade, 1, MAX_LINHAS_MONTE_CARLO)
-                                             : 1;
-    SimulaMonteCarlo(n);
+    if (dlg.ShowModal() != wxID_OK) return 1;
+    return std::clamp(dlg.m_nQuantidade, 1, MAX_LINHAS_MONTE_CARLO);
 }
 
 void CMonteCarloSimulaView::SimulaMonteCarlo(int nLinhas) {
@@ -49,10 +51,15 @@ void CMonteCarloSimulaView::SimulaMonteCarlo(int nLinhas) {
     ListaTrabalho trabalho;
     LeRegistrosTrabalho(doc.Modelo().Caminho(), *copia, trabalho);
     Editor().AbreGerada(::SimulaMonteCarlo(*doc.Cabecalho(), trabalho, nLinhas));
-    // The address columns stay hidden.
+    // The address columns stay hidden; the list opens at its first row and value.
     CGridModelo& grade = Editor().Grade();
     for (int c = PRIMEIRA_COLUNA_TEXTO; c < PRIMEIRA_COLUNA_VALOR; ++c)
         grade.SetColSize(c, 0);
+    if (grade.GetNumberRows() > 1) {
+        grade.SetGridCursor(1, PRIMEIRA_COLUNA_VALOR);
+        Editor().AtualizaBarra(1, PRIMEIRA_COLUNA_VALOR);
+    }
+    grade.Scroll(0, 0);
     grade.ForceRefresh();
 }
 

@@ -146,7 +146,11 @@ private:
 // distributions, asked for by count when the page is made. Nothing of it is ever stored.
 class CMonteCarloSimulaView : public CProjetarDadosView {
 public:
-    CMonteCarloSimulaView(wxWindow* pai, CQueltoDoc& doc, CProjetarFormView& form);
+    // nLinhas rows (1..1,000), drawn when the page is made.
+    CMonteCarloSimulaView(wxWindow* pai, CQueltoDoc& doc, CProjetarFormView& form, int nLinhas);
+    // How many properties, by the count dialog: at most 1,000; closing it any other way
+    // than by its button gives one. Asked before the window exists.
+    static int PerguntaQuantidade(wxWindow* pai);
 
     bool ExecutaComando(int id) override;
     std::optional<EstadoComando> Estado(int id) const override;

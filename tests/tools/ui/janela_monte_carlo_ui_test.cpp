@@ -57,6 +57,14 @@ struct FonteEmUso {
     ~FonteEmUso() { DefineFonteAleatoria(nullptr); }
 };
 
+// A key as the dialog receives it before its controls.
+void Tecla(wxDialog* d, int codigo) {
+    wxKeyEvent k(wxEVT_CHAR_HOOK);
+    k.m_keyCode = codigo;
+    k.SetEventObject(d);
+    d->ProcessWindowEvent(k);
+}
+
 class JanelaMonteCarlo : public ProgramaBase {
 protected:
     void SetUp() override {
@@ -196,10 +204,8 @@ TEST_F(JanelaMonteCarlo, ShareOfOnesFollowsTheSample) {
 
 TEST_F(JanelaMonteCarlo, EscapeGivesOneRow) {
     Abre([](wxDialog* d) {
-        wxKeyEvent esc(wxEVT_CHAR_HOOK);
-        esc.m_keyCode = WXK_ESCAPE;
-        esc.SetEventObject(d);
-        d->ProcessWindowEvent(esc);
+        Controle<wxSpinCtrl>(d, 1068)->SetValue(300);
+        Tecla(d, WXK_ESCAPE);
         EXPECT_FALSE(d->IsModal());
     });
     EXPECT_EQ(Lista().Linhas(), 1);
@@ -210,7 +216,15 @@ TEST_F(JanelaMonteCarlo, EscapeGivesOneRow) {
 }
 
 TEST_F(JanelaMonteCarlo, ProjetarValoresFillsTheEstimates) {
-    AbreCom(5);
+    // The count typed and Enter, which presses "Adicionar".
+    Abre([](wxDialog* d) {
+        auto* numero = Controle<wxSpinCtrl>(d, 1068);
+        numero->SetValue(5);
+        numero->SetFocus();
+        Tecla(d, WXK_RETURN);
+        EXPECT_FALSE(d->IsModal());
+    });
+    ASSERT_EQ(Lista().Linhas(), 5);
     Janela()->Abas()->SetSelection(2);
     ProcessaPendentes();
     const int medio = 3, minimo = 4, maximo = 5, rna = 6;
