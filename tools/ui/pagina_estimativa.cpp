@@ -277,7 +277,8 @@ void CProjetarFormView::NavegaRegistro(int id) {
         --m_nAvaliando;
     else
         return;
-    Documento().Cabecalho()->nAvaliandoAtual = m_nAvaliando;
+    // A generated list's place is not the model's.
+    if (!Registros().Gerada()) Documento().Cabecalho()->nAvaliandoAtual = m_nAvaliando;
     CarregaAvaliando();
 }
 

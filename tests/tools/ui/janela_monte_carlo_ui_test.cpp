@@ -101,6 +101,7 @@ protected:
         }
         for (int r : kExcluidos)
             m.Exclui(r);
+        c.nAvaliandoAtual = 0;
         const auto arquivo = pasta / "vendas.qlt";
         EXPECT_EQ(GravaModelo(arquivo, c, &m.dados, &m.avaliandos), 1);
         return arquivo;
@@ -274,6 +275,15 @@ TEST_F(JanelaMonteCarlo, SavingTheListWritesNothingAndClosingAsksNothing) {
     EXPECT_TRUE(Janela()->Lista()->Editor().Salva());
     EXPECT_FALSE(Lista().Modificado());
     EXPECT_EQ(Conteudo(pasta / "vendas.qlt"), antes);
+    // Walking through the list leaves the model's current property where it was.
+    Janela()->Abas()->SetSelection(0);
+    ProcessaPendentes();
+    EnviaMenu(Janela(), cmdproj::AVANCAR);
+    ProcessaPendentes();
+    EXPECT_EQ(Janela()->Formulario()->Avaliando(), 1);
+    EXPECT_EQ(Doc()->Cabecalho()->nAvaliandoAtual, 0);
+    Janela()->Abas()->SetSelection(2);
+    ProcessaPendentes();
     // A new row of the list, then closing: no question, and the model's rows untouched.
     EnviaMenu(Janela(), cmdproj::ADICIONAR);
     ProcessaPendentes();
