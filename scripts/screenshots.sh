@@ -174,6 +174,9 @@ espera_outra "$antes" "inear"; captura linearizacao; fecha; fecha
 antes=$(xdotool getactivewindow); clica 902 46   # the calculator ("#" on the view tool bar)
 espera_outra "$antes" "Calculadora"; captura calculadora; fecha
 
+tecla alt+g; tecla v                       # Gráficos › Variáveis
+sleep 2; espera "^Quelto - "; captura grafico_variaveis
+
 tecla alt+f; tecla e                       # Ferramentas › Equação
 sleep 2; espera "^Quelto - "; captura equacao_funcao
 clica 170 -30; captura equacao_regressao   # its second tab
@@ -181,6 +184,10 @@ abre "[Ii]mpress" alt+a v                  # Arquivo › Visualizar Impressão
 sleep 1; captura equacao_impressao; tecla alt+F4
 espera "^Quelto - .*apartamentos"
 tecla ctrl+F4; sleep 1                     # closes the equation window
+
+clica 80 85; sleep 1                       # the model window's tab: its menu offers PCA
+tecla alt+f; tecla Up; tecla Up; tecla Up   # Ferramentas › PCA (third enabled item from the bottom)
+tecla Return; sleep 2; espera "^Quelto - "; captura pca
 
 tecla alt+d; tecla e                       # Dados › Editar
 sleep 2; espera "^Quelto - "; captura dados_observacoes

@@ -73,6 +73,9 @@ CDadosEditarView::CDadosEditarView(wxWindow* pai, CQueltoDoc* doc, CDadosBar* ba
 
 CDadosEditarView::~CDadosEditarView() {
     m_pGrade->DefineOuvinte(nullptr);
+    // The grid goes while the rows it shows still exist: losing the focus as it is
+    // destroyed, it still asks them about the cell being left.
+    DestroyChildren();
 }
 
 int CDadosEditarView::Executa(wxDialog& dlg) {

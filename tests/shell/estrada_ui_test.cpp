@@ -188,6 +188,17 @@ TEST_F(ProgramaTeste, CalculationWaitsForTheOpenDataWindowAndRunsOnItsSavedEdits
     EXPECT_EQ(grade.GetNumberRows(), 1 + 31); // the title row and the 31 trees
     EXPECT_EQ(grade.TextoCelula(0, 7), "Girth");
     EXPECT_TRUE(avisos.perguntas.empty());
+    // Typing goes to the grid at once. Test programs share one display, so the check is
+    // made only while this program's window has the keyboard.
+    const auto focoNaGrade = [&] {
+        for (wxWindow* f = wxWindow::FindFocus(); f; f = f->GetParent())
+            if (f == &grade) return true;
+        return false;
+    };
+    auto* principal = wxDynamicCast(wxGetTopLevelParent(&grade), wxTopLevelWindow);
+    ASSERT_NE(principal, nullptr);
+    if (Espera([&] { return principal->IsActive(); }, 3000))
+        EXPECT_TRUE(Espera(focoNaGrade, 3000) || !principal->IsActive());
 
     // An edited cell: Cancel at the question keeps the window, its edit, and no calculation.
     ASSERT_TRUE(grade.AlteraTextoValidado(1, 7, "9"));
@@ -901,6 +912,8 @@ TEST_F(ProgramaPerfilGravado, PageSetupMarginsInTheProfilesUnitBecomeTheDefaults
                 m->Campo(1063)->ChangeValue("abc");
                 m->CallAfter([m] { Envia(m, wxID_OK, wxEVT_BUTTON); });
             } else if (passo == 2) {
+                // A tick can come before the dialog has taken the OK sent above.
+                if (avisos.mensagens.empty()) return;
                 passo = 3;
                 avisosAbc = avisos.mensagens.size();
                 bFicouAberto = true;

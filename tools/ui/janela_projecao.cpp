@@ -6,7 +6,10 @@
 #include "shell/controles/ids_comando.h"
 #include "shell/data/notificador_janela.h"
 #include "shell/janelas/janelas_resultado.h"
+#include "tools/ui/grafico_variaveis_view.h"
+#include "tools/ui/janela_pca.h"
 #include "tools/ui/paginas_projecao.h"
+#include "tools/ui/nbr_view.h"
 #include "tools/ui/tabelas_view.h"
 
 #include <wx/artprov.h>
@@ -344,6 +347,7 @@ void CProjetarFrame::PostaPagina(CPaginaResultado* pagina, int id) {
 }
 
 void RegistraJanelasFerramentas() {
+    RegistraJanelaNBR();
     JanelaTabelaNormal() = [](wxWindow* principal) {
         AbreTabelaNormal(dynamic_cast<wxMDIParentFrame*>(principal));
     };
@@ -352,6 +356,7 @@ void RegistraJanelasFerramentas() {
         janela->Inicia();
         return static_cast<wxWindow*>(janela);
     });
+    RegistraJanelaResultado(SlotJanela::PCA, AbreJanelaPCA);
     RegistraJanelaResultado(SlotJanela::MonteCarlo, [](CQueltoDoc& doc, wxWindow* principal) {
         // The count first: a modal dialog inside a half-built MDI child lets the main
         // window's idle handling attach the child's menu bar twice.
@@ -365,4 +370,5 @@ void RegistraJanelasFerramentas() {
         auto* janela = dynamic_cast<CProjetarFrame*>(w);
         return !janela || !janela->Lista() || janela->Lista()->PerguntaFechamento();
     });
+    RegistraGraficoVariaveis();
 }

@@ -104,5 +104,7 @@ private:
     CProjetarDadosView* m_pDados = nullptr;
 };
 
-// Registers the projection (32860) and Monte Carlo (32856) windows with the model window.
+// Registers the tools' windows with the model window (the projection, 32860; Monte Carlo,
+// 32856; principal components, 32859; NBR, 32857; the variable chart, 32877) and the main
+// window's normal table.
 void RegistraJanelasFerramentas();

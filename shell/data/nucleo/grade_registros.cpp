@@ -129,6 +129,8 @@ void GradeRegistros::Preenche(const ListaDados* dados) {
     }
     const int nLidos = std::min(n, static_cast<int>(dados->size()));
     m_linhas.reserve(static_cast<std::size_t>(nLidos));
+    // One buffer for every row's formats; a row keeps a copy only when it has one.
+    std::vector<FormatoCelula> fmt(static_cast<std::size_t>(5 + m_nVariaveis));
     for (int r = 0; r < nLidos; ++r) {
         const RegistroDado& d = *(*dados)[static_cast<std::size_t>(r)];
         LinhaRegistro l = LinhaVazia(r + 1);
@@ -137,7 +139,6 @@ void GradeRegistros::Preenche(const ListaDados* dados) {
         l.textos = {LeTextoFixo(d.szEndereco), LeTextoFixo(d.szComplemento),
                     LeTextoFixo(d.szBairro), LeTextoFixo(d.szInformante),
                     LeTextoFixo(d.szTelefone)};
-        std::vector<FormatoCelula> fmt(static_cast<std::size_t>(5 + m_nVariaveis));
         bool bFormatado = false;
         for (int k = 0; k < 5; ++k) {
             const FormatoCelula& f = d.fmtFixas[k];
@@ -151,7 +152,7 @@ void GradeRegistros::Preenche(const ListaDados* dados) {
         }
         for (const auto& f : fmt)
             bFormatado = bFormatado || !FormatoPadrao(f);
-        if (bFormatado) l.formatos = std::make_unique<std::vector<FormatoCelula>>(std::move(fmt));
+        if (bFormatado) l.formatos = std::make_unique<std::vector<FormatoCelula>>(fmt);
         m_linhas.push_back(std::move(l));
     }
     AcrescentaLinhaInicial();
@@ -175,12 +176,12 @@ void GradeRegistros::Preenche(const ListaAvaliandos* avaliandos) {
         return;
     }
     const int nLidos = std::min(m, static_cast<int>(avaliandos->size()));
+    std::vector<FormatoCelula> fmt(static_cast<std::size_t>(5 + m_nVariaveis));
     for (int r = 0; r < nLidos; ++r) {
         const RegistroAvaliando& a = *(*avaliandos)[static_cast<std::size_t>(r)];
         LinhaRegistro l = LinhaVazia(r + 1);
         l.textos = {LeTextoFixo(a.szEndereco), LeTextoFixo(a.szComplemento),
                     LeTextoFixo(a.szBairro), LeTextoFixo(a.szMunicipio), LeTextoFixo(a.szUF)};
-        std::vector<FormatoCelula> fmt(static_cast<std::size_t>(5 + m_nVariaveis));
         bool bFormatado = false;
         for (int k = 0; k < 5; ++k) {
             const FormatoCelula& f = a.fmtFixas[k];
@@ -194,7 +195,7 @@ void GradeRegistros::Preenche(const ListaAvaliandos* avaliandos) {
         }
         for (const auto& f : fmt)
             bFormatado = bFormatado || !FormatoPadrao(f);
-        if (bFormatado) l.formatos = std::make_unique<std::vector<FormatoCelula>>(std::move(fmt));
+        if (bFormatado) l.formatos = std::make_unique<std::vector<FormatoCelula>>(fmt);
         m_linhas.push_back(std::move(l));
     }
     AcrescentaLinhaInicial();
