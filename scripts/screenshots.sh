@@ -197,6 +197,13 @@ sleep 1; captura dados_impressao; tecla alt+F4
 espera "^Quelto - .*apartamentos"
 tecla alt+a; tecla f                       # the data window's Arquivo › Fechar
 sleep 1
+tecla alt+f; tecla m                       # Ferramentas › Monte Carlo: how many properties
+espera "^Incluir Dados"
+xdotool type --delay 40 "200"; tecla Return
+sleep 2; espera "^Quelto - "
+clica 592 -44                              # its third tab, the generated list
+clica 18 135                               # the pane's "Projetar Valores"
+sleep 1; captura monte_carlo
 
 tecla alt+v; tecla Up; tecla Return        # Variáveis › Exibir Variáveis (the last item)
 sleep 2; espera "^Quelto - "
