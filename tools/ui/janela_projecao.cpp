@@ -6,6 +6,7 @@
 #include "shell/controles/ids_comando.h"
 #include "shell/data/notificador_janela.h"
 #include "shell/janelas/janelas_resultado.h"
+#include "tools/ui/janela_pca.h"
 #include "tools/ui/paginas_projecao.h"
 #include "tools/ui/tabelas_view.h"
 
@@ -346,6 +347,7 @@ void RegistraJanelasFerramentas() {
         janela->Inicia();
         return static_cast<wxWindow*>(janela);
     });
+    RegistraJanelaResultado(SlotJanela::PCA, AbreJanelaPCA);
     RegistraPerguntaFechamento(SlotJanela::Projecao, [](wxWindow* w) {
         auto* janela = dynamic_cast<CProjetarFrame*>(w);
         return !janela || !janela->Lista() || janela->Lista()->PerguntaFechamento();

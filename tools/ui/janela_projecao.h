@@ -98,5 +98,6 @@ private:
     CProjetarDadosView* m_pDados = nullptr;
 };
 
-// Registers the projection window with the model window (command 32860).
+// Registers the projection (32860) and principal-component (32859) windows with the model
+// window.
 void RegistraJanelasFerramentas();
