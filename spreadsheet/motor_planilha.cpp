@@ -320,8 +320,10 @@ void CMotorPlanilha::AjustaLarguras() {
                 if (const CelulaPlanilha* cel = p->Celula(l, c))
                     maior = std::max(maior, CaracteresCelula(*cel));
             if (maior == 0) continue;
+            // Widths count the default font's digits; a styled text is wider, and a cell
+            // has margins: a fifth more and two characters keep the longest on one line.
             FormatoColuna fc = p->Coluna(c) ? *p->Coluna(c) : FormatoColuna{};
-            fc.nLargura = std::min(maior + 1, 255) * 256;
+            fc.nLargura = std::min((maior * 6 + 4) / 5 + 2, 255) * 256;
             p->DefineColuna(c, fc);
         }
     }

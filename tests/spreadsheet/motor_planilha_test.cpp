@@ -186,7 +186,7 @@ TEST(MotorPlanilha, XlrdReadsFormatsSizesMergesAndFormulaResults) {
 
     const FolhaXls& g = p.folhas["Ação"];
     EXPECT_EQ(g.alturaPadrao, "None");
-    EXPECT_EQ(g.larguras.at(1).first, 14 * 256);
+    EXPECT_EQ(g.larguras.at(1).first, (16 + 2) * 256); // 13 characters, a fifth more, 2
     EXPECT_EQ(g.Em(5, 2)->xf, f.Em(3, 8)->xf); // the current style holds across sheets
     fs::remove(arq);
 }
