@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
+#include <utility>
 #include <string>
 
 namespace {
@@ -37,40 +39,26 @@ private:
         m_f->vTokens.push_back(ptg);
         m_f->vPassos.push_back({c});
     }
-    // Binary levels, lowest first: + -, * /, ^.
-    bool Soma() {
-        if (!Produto()) return false;
+    // Binary levels, lowest first: + -, * /, ^; each left to right.
+    using Nivel = bool (Compilador::*)();
+    bool Binario(Nivel proximo, std::initializer_list<std::pair<char, uint8_t>> operadores) {
+        if (!(this->*proximo)()) return false;
         for (;;) {
-            if (Ve('+')) {
-                if (!Produto()) return false;
-                Operador('+', PTG_ADD);
-            } else if (Ve('-')) {
-                if (!Produto()) return false;
-                Operador('-', PTG_SUB);
-            } else return true;
+            bool achou = false;
+            for (auto [c, ptg] : operadores)
+                if (Ve(c)) {
+                    if (!(this->*proximo)()) return false;
+                    Operador(c, ptg);
+                    achou = true;
+                    break;
+                }
+            if (!achou) return true;
         }
     }
-    bool Produto() {
-        if (!Potencia()) return false;
-        for (;;) {
-            if (Ve('*')) {
-                if (!Potencia()) return false;
-                Operador('*', PTG_MUL);
-            } else if (Ve('/')) {
-                if (!Potencia()) return false;
-                Operador('/', PTG_DIV);
-            } else return true;
-        }
-    }
-    bool Potencia() {
-        if (!Operando()) return false;
-        while (Ve('^')) {
-            if (!Operando()) return false;
-            Operador('^', PTG_POWER);
-        }
-        return true;
-    }
-    // A run of digits as a positive integer below limite; nothing else.
+    bool Soma() { return Binario(&Compilador::Produto, {{'+', PTG_ADD}, {'-', PTG_SUB}}); }
+    bool Produto() { return Binario(&Compilador::Potencia, {{'*', PTG_MUL}, {'/', PTG_DIV}}); }
+    bool Potencia() { return Binario(&Compilador::Operando, {{'^', PTG_POWER}}); }
+    // A run of digits as a positive integer of at most limite.
     bool Inteiro(long limite, long& v) {
         size_t ini = m_i;
         v = 0;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -49,9 +50,11 @@ public:
         ok = ok && m_m.EscreveFormula(f, l, c, s);
     }
     void Mescla(int f, const std::string& area) { ok = ok && m_m.MesclaCelulas(f, area); }
-    void Coluna(int f, const char* colunas, double largura, int estilo) {
-        ok = ok && m_m.DefineLarguraColunas(f, colunas, largura) &&
-             m_m.DefineEstiloColunas(f, colunas, estilo);
+    // The sheet's rows 15 points high; the columns given this width and the style.
+    void Folha(int f, int estilo, std::initializer_list<std::pair<const char*, double>> colunas) {
+        ok = ok && m_m.DefineTamanhoPadrao(f, 15.0);
+        for (auto [c, largura] : colunas)
+            ok = ok && m_m.DefineLarguraColunas(f, c, largura) && m_m.DefineEstiloColunas(f, c, estilo);
     }
     CMotorPlanilha& Motor() { return m_m; }
 
@@ -65,86 +68,71 @@ std::string Formata(const char* formato, int a, int b = 0, int c = 0) {
     return s;
 }
 
+// One row of the table of styles: what differs from Calibri 11, black, unbordered.
+struct Desenho {
+    int Estilos::*id;
+    double tamanho = 11.0;
+    bool negrito = false, sublinhado = false;
+    int32_t corFonte = 0x000000;
+    int lados = 0; // thin borders on the four sides, or on three (all but the left)
+    int32_t corBorda = COR_AUTOMATICA;
+    int32_t fundo = -2; // a solid fill's colour; -2: none
+    int h = E::H_GERAL, v = E::V_BASE;
+    bool quebra = false;
+    const char* formato = "";
+};
+
 Estilos CriaEstilos(Escritor& w) {
+    constexpr int32_t BRANCO = 0xFFFFFF, AUTO = COR_AUTOMATICA;
+    static const Desenho desenhos[] = {
+        {.id = &Estilos::padrao},
+        {.id = &Estilos::titulo, .tamanho = 14, .negrito = true, .h = E::H_CENTRO},
+        {.id = &Estilos::descricao, .h = E::H_JUSTIFICADO, .v = E::V_TOPO, .quebra = true},
+        {.id = &Estilos::rotuloDescricao, .sublinhado = true},
+        {.id = &Estilos::valor, .v = E::V_CENTRO},
+        {.id = &Estilos::dados, .lados = 4, .corBorda = AZUL, .v = E::V_TOPO, .quebra = true},
+        {.id = &Estilos::nomeVariavel, .negrito = true, .corFonte = GRAFITE, .lados = 4,
+         .corBorda = GRAFITE, .fundo = CINZA_CLARO},
+        {.id = &Estilos::cabecalhoCinza, .negrito = true, .corFonte = BRANCO, .lados = 4,
+         .corBorda = AUTO, .fundo = 0xA5A5A5, .h = E::H_CENTRO},
+        // "Normalidade:" is open on the left, towards the sheet's edge.
+        {.id = &Estilos::normalidade, .corFonte = 0x3F3F76, .lados = 3, .corBorda = 0x7F7F7F,
+         .fundo = 0xFFCC99},
+        {.id = &Estilos::moldura, .lados = 4, .corBorda = AUTO, .h = E::H_CENTRO},
+        {.id = &Estilos::cabecalho, .lados = 4, .corBorda = AUTO, .fundo = 0xB7B7B7,
+         .h = E::H_CENTRO},
+        {.id = &Estilos::anova, .lados = 4, .corBorda = AUTO, .fundo = 0xDADADA},
+        {.id = &Estilos::tituloAnova, .corFonte = 0x9C6500, .lados = 4, .corBorda = AUTO,
+         .fundo = 0xFFEB9C, .h = E::H_CENTRO},
+        {.id = &Estilos::rotulo, .corFonte = BRANCO, .lados = 4, .corBorda = AUTO, .fundo = AZUL,
+         .h = E::H_CENTRO, .v = E::V_CENTRO, .quebra = true},
+        {.id = &Estilos::numero, .corFonte = GRAFITE, .lados = 4, .corBorda = GRAFITE,
+         .fundo = CINZA_CLARO, .formato = "###,###,###0.00"},
+        {.id = &Estilos::percentual, .lados = 4, .corBorda = AZUL, .h = E::H_DIREITA,
+         .v = E::V_TOPO, .quebra = true, .formato = "###,###,###0.00%"},
+    };
     Estilos s{};
-    w.Novo(s.padrao);
-    E& titulo = w.Novo(s.titulo);
-    titulo.dTamanho = 14.0;
-    titulo.bNegrito = true;
-    titulo.nHorizontal = E::H_CENTRO;
-    E& descricao = w.Novo(s.descricao);
-    descricao.nHorizontal = E::H_JUSTIFICADO;
-    descricao.nVertical = E::V_TOPO;
-    descricao.bQuebraTexto = true;
-    w.Novo(s.rotuloDescricao).bSublinhado = true;
-    w.Novo(s.valor).nVertical = E::V_CENTRO;
-    E& dados = w.Novo(s.dados);
-    dados.DefineBordas(E::LINHA_FINA, AZUL);
-    dados.nHorizontal = E::H_GERAL;
-    dados.nVertical = E::V_TOPO;
-    dados.bQuebraTexto = true;
-    E& nome = w.Novo(s.nomeVariavel);
-    nome.bNegrito = true;
-    nome.nCorFonte = GRAFITE;
-    nome.DefineBordas(E::LINHA_FINA, GRAFITE);
-    nome.DefinePreenchimento(CINZA_CLARO);
-    E& cinza = w.Novo(s.cabecalhoCinza);
-    cinza.bNegrito = true;
-    cinza.nCorFonte = 0xFFFFFF;
-    cinza.DefineBordas(E::LINHA_FINA, COR_AUTOMATICA);
-    cinza.DefinePreenchimento(0xA5A5A5);
-    cinza.nHorizontal = E::H_CENTRO;
-    // "Normalidade:" is open on the left, towards the sheet's edge.
-    E& normal = w.Novo(s.normalidade);
-    normal.nCorFonte = 0x3F3F76;
-    for (int lado : {E::DIREITA, E::TOPO, E::BASE}) normal.bordas[lado] = {E::LINHA_FINA, 0x7F7F7F};
-    normal.DefinePreenchimento(0xFFCC99);
-    E& moldura = w.Novo(s.moldura);
-    moldura.DefineBordas(E::LINHA_FINA, COR_AUTOMATICA);
-    moldura.nHorizontal = E::H_CENTRO;
-    E& cab = w.Novo(s.cabecalho);
-    cab.DefineBordas(E::LINHA_FINA, COR_AUTOMATICA);
-    cab.DefinePreenchimento(0xB7B7B7);
-    cab.nHorizontal = E::H_CENTRO;
-    E& anova = w.Novo(s.anova);
-    anova.DefineBordas(E::LINHA_FINA, COR_AUTOMATICA);
-    anova.DefinePreenchimento(0xDADADA);
-    E& tituloAnova = w.Novo(s.tituloAnova);
-    tituloAnova.nCorFonte = 0x9C6500;
-    tituloAnova.DefineBordas(E::LINHA_FINA, COR_AUTOMATICA);
-    tituloAnova.DefinePreenchimento(0xFFEB9C);
-    tituloAnova.nHorizontal = E::H_CENTRO;
-    E& rotulo = w.Novo(s.rotulo);
-    rotulo.nCorFonte = 0xFFFFFF;
-    rotulo.DefineBordas(E::LINHA_FINA, COR_AUTOMATICA);
-    rotulo.DefinePreenchimento(AZUL);
-    rotulo.nHorizontal = E::H_CENTRO;
-    rotulo.nVertical = E::V_CENTRO;
-    rotulo.bQuebraTexto = true;
-    E& numero = w.Novo(s.numero);
-    numero.nCorFonte = GRAFITE;
-    numero.DefineBordas(E::LINHA_FINA, GRAFITE);
-    numero.DefinePreenchimento(CINZA_CLARO);
-    numero.sFormato = "###,###,###0.00";
-    E& percentual = w.Novo(s.percentual);
-    percentual.DefineBordas(E::LINHA_FINA, AZUL);
-    percentual.nHorizontal = E::H_DIREITA;
-    percentual.nVertical = E::V_TOPO;
-    percentual.bQuebraTexto = true;
-    percentual.sFormato = "###,###,###0.00%";
+    for (const Desenho& d : desenhos) {
+        E& e = w.Novo(s.*d.id);
+        e.dTamanho = d.tamanho;
+        e.bNegrito = d.negrito;
+        e.bSublinhado = d.sublinhado;
+        e.nCorFonte = d.corFonte;
+        if (d.lados > 0) e.DefineBordas(E::LINHA_FINA, d.corBorda);
+        if (d.lados == 3) e.bordas[E::ESQUERDA] = {};
+        if (d.fundo != -2) e.DefinePreenchimento(d.fundo);
+        e.nHorizontal = d.h;
+        e.nVertical = d.v;
+        e.bQuebraTexto = d.quebra;
+        e.sFormato = d.formato;
+    }
     return s;
 }
 
 void FolhaModelo(Escritor& w, int f, const Estilos& s, const CabecalhoModelo& cab, int m) {
     CMotorPlanilha& motor = w.Motor();
-    w.ok = w.ok && motor.DefineTamanhoPadrao(f, 15.0);
-    w.Coluna(f, "A:A", 25, s.padrao);
-    w.Coluna(f, "B:B", 14, s.padrao);
-    w.Coluna(f, "D:D", 10, s.padrao);
-    w.Coluna(f, "E:E", 10, s.padrao);
-    w.Coluna(f, "F:F", 5, s.padrao);
-    w.Coluna(f, "G:G", 4, s.padrao);
-    w.Coluna(f, "H:H", 5, s.padrao);
+    w.Folha(f, s.padrao, {{"A:A", 25}, {"B:B", 14}, {"D:D", 10}, {"E:E", 10}, {"F:F", 5},
+                          {"G:G", 4}, {"H:H", 5}});
     w.ok = w.ok && motor.DefineAlturaLinhas(f, "1:1", 18.0);
     const bool bCalculado = cab.nCalculado != 0;
     for (const char* a : {"R1C1:R1C7", "R10C1:R13C7", "R15C2:R15C3", "R16C2:R16C3", "R17C2:R17C3"})
@@ -229,13 +217,8 @@ std::string Forma(const CabecalhoModelo& cab, int v, bool bDependente) {
 
 void FolhaResultados(Escritor& w, int f, const Estilos& s, const CabecalhoModelo& cab,
                      const ListaDados& dados, const TabelaPCA& pca) {
-    w.ok = w.ok && w.Motor().DefineTamanhoPadrao(f, 15.0);
-    w.Coluna(f, "A:A", 5, s.padrao);
-    w.Coluna(f, "B:B", 25, s.padrao);
-    w.Coluna(f, "C:C", 11, s.padrao);
-    w.Coluna(f, "D:D", 12, s.padrao);
-    w.Coluna(f, "E:E", 10, s.padrao);
-    w.Coluna(f, "F:G", 9, s.padrao);
+    w.Folha(f, s.padrao, {{"A:A", 5}, {"B:B", 25}, {"C:C", 11}, {"D:D", 12}, {"E:E", 10},
+                          {"F:G", 9}});
     if (cab.nCalculado == 0) return;
 
     w.Estilo(s.cabecalho);
