@@ -182,6 +182,10 @@ sleep 1; captura equacao_impressao; tecla alt+F4
 espera "^Quelto - .*apartamentos"
 tecla ctrl+F4; sleep 1                     # closes the equation window
 
+clica 80 85; sleep 1                       # the model window's tab: its menu offers PCA
+tecla alt+f; tecla Up; tecla Up; tecla Up   # Ferramentas › PCA (third enabled item from the bottom)
+tecla Return; sleep 2; espera "^Quelto - "; captura pca
+
 tecla alt+d; tecla e                       # Dados › Editar
 sleep 2; espera "^Quelto - "; captura dados_observacoes
 clica 110 -30; captura dados_projecoes; clica 40 -30

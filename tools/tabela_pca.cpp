@@ -77,7 +77,7 @@ TabelaPCA MontaTabelaPCA(const CabecalhoModelo& cab, const ListaDados& dados) {
         t.formas.push_back(TextoTransformacao(cab.nTransformacao[v][e], cab.dExpoente[v][e]));
     }
 
-    Matriz x(std::max(n, 1), m);
+    Matriz x(n, m);
     x = 0.0;
     if (n > 0) {
         if (m > 1) {
@@ -92,19 +92,11 @@ TabelaPCA MontaTabelaPCA(const CabecalhoModelo& cab, const ListaDados& dados) {
         x.Column(m) = y;
     }
 
+    // Without rows the figures are zeros (and bConvergiu false).
     Matriz correlacoes, autovetores;
     VetorColuna autovalores;
-    if (n > 0) {
-        t.bConvergiu = CalculaComponentesPrincipais(x, correlacoes, autovetores, autovalores,
-                                                    MODO_CORRELACAO);
-    } else {
-        correlacoes.ReSize(m, m);
-        autovetores.ReSize(m, m);
-        autovalores.ReSize(m);
-        correlacoes = 0.0;
-        autovetores = 0.0;
-        autovalores = 0.0;
-    }
+    t.bConvergiu =
+        CalculaComponentesPrincipais(x, correlacoes, autovetores, autovalores, MODO_CORRELACAO);
 
     t.colunas.assign(m, std::vector<double>(n));
     t.correlacoes.assign(m, std::vector<double>(m));
