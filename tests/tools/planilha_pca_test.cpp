@@ -271,6 +271,15 @@ TEST(PlanilhaPCA, FixtureWithExclusionsAndAModelNotCalculated) {
     EXPECT_EQ(mo.Em(18, 1), nullptr);
     EXPECT_TRUE(q.folhas["Resultados"].celulas.empty());
     EXPECT_EQ(q.folhas["Resultados"].larguras.size(), 7u);
+
+    // Calculated, every observation excluded: no figures from rows, the rest written.
+    c.nCalculado = 1;
+    for (int r = 0; r < 6; ++r) m.Exclui(r);
+    PastaXls z;
+    ASSERT_TRUE(Exporta(c, m.dados, arq, z));
+    EXPECT_EQ(z.folhas["Resultados"].Em(4, 3), nullptr);
+    EXPECT_EQ(Texto(z.folhas["Resultados"], 4, 2), "X1");
+    EXPECT_EQ(z.folhas["Dados"].Em(5, 1), nullptr);
     fs::remove(arq);
 }
 
