@@ -82,7 +82,7 @@ int CDadosEditarView::Executa(wxDialog& dlg) {
     return ExecutaDialogo() ? ExecutaDialogo()(dlg) : dlg.ShowModal();
 }
 
-bool CDadosEditarView::Abre(bool bAvisa) {
+bool CDadosEditarView::Abre(bool bAvisa, bool bLibera) {
     const bool bDados = m_pRegistros->Tipo() == TipoGradeRegistros::Dados;
     const bool bCarregou = m_pDocumento->CarregaDados();
     if (!bCarregou) {
@@ -96,7 +96,7 @@ bool CDadosEditarView::Abre(bool bAvisa) {
             m_pRegistros->Preenche(&m_pDocumento->Dados());
         else
             m_pRegistros->Preenche(&m_pDocumento->Avaliandos());
-        m_pDocumento->LiberaDados();
+        if (bLibera) m_pDocumento->LiberaDados();
     }
     if (m_pRegistros->Modificado()) MarcaDocumento(); // a new model's first row
     MontaGrade();

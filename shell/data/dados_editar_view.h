@@ -30,9 +30,10 @@ public:
     ~CDadosEditarView() override;
 
     // Opening: loads the records, fills the grid (read-only when they cannot be loaded),
-    // releases them, sorts as the model says and makes (1, 2) current. False when the
-    // records could not be loaded (said only when bAvisa).
-    bool Abre(bool bAvisa = true);
+    // releases them (unless bLibera is false: the other page still reads them), sorts as
+    // the model says and makes (1, 2) current. False when the records could not be loaded
+    // (said only when bAvisa).
+    bool Abre(bool bAvisa = true, bool bLibera = true);
     // Opening on rows the program made (GradeRegistros::PreencheGerada): nothing is read.
     void AbreGerada(const std::vector<std::vector<double>>& linhas);
 

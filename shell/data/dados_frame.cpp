@@ -212,7 +212,8 @@ void CDadosFrame::MontaMenu() {
 }
 
 void CDadosFrame::Abre() {
-    const bool bCarregou = m_pDados->Abre();
+    // One reading of the file serves both pages.
+    const bool bCarregou = m_pDados->Abre(true, false);
     m_pAvaliandos->Abre(bCarregou);
     m_pDados->Ativa(true);
 }
