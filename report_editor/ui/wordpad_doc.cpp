@@ -53,6 +53,8 @@ void CWordPadDoc::StoreTypeSettings(int tipo) {
     if (!v)
         return;
     LookupTypeOptions(*Editor().opcoes, NormalizeType(tipo)).nQuebra = v->Quebra();
+    if (auto* janela = dynamic_cast<CDocChildFrame*>(v->GetFrame()))
+        janela->GuardaTipo(NormalizeType(tipo));
 }
 
 void CWordPadDoc::LoadTypeSettings(int tipo) {
@@ -64,6 +66,8 @@ void CWordPadDoc::LoadTypeSettings(int tipo) {
     const int q = LookupTypeOptions(*Editor().opcoes, NormalizeType(tipo)).nQuebra;
     if (q != v->Quebra())
         v->WrapChanged(q);
+    if (auto* janela = dynamic_cast<CDocChildFrame*>(v->GetFrame()))
+        janela->CarregaTipo(NormalizeType(tipo));
 }
 
 bool CWordPadDoc::OnNewDocument() {

@@ -108,3 +108,49 @@ wxImageList* ImagensVista() {
         lista->Add(Ladrilho(i.cor, wxString::FromUTF8(i.texto), 16));
     return lista;
 }
+
+wxBitmap IconeDocumento(int id) {
+    const int t = 32;
+    wxImage img(t, t);
+    img.InitAlpha();
+    std::memset(img.GetAlpha(), 0, static_cast<std::size_t>(t * t));
+    wxBitmap bmp(img);
+    {
+        wxMemoryDC mdc(bmp);
+        wxGCDC dc(mdc);
+        wxGraphicsContext* gc = dc.GetGraphicsContext();
+        // A page with its corner folded.
+        wxGraphicsPath folha = gc->CreatePath();
+        folha.MoveToPoint(5, 1);
+        folha.AddLineToPoint(21, 1);
+        folha.AddLineToPoint(28, 8);
+        folha.AddLineToPoint(28, 31);
+        folha.AddLineToPoint(5, 31);
+        folha.CloseSubpath();
+        gc->SetBrush(*wxWHITE_BRUSH);
+        gc->SetPen(wxPen(wxColour(90, 90, 90)));
+        gc->DrawPath(folha);
+        gc->StrokeLine(21, 1, 21, 8);
+        gc->StrokeLine(21, 8, 28, 8);
+        // Lines of text: coloured and of mixed weight in a rich document, even and grey in a
+        // text, with a pen over them in a Write document.
+        const wxColour azul(41, 98, 155), cinza(120, 120, 120), vermelho(192, 57, 43);
+        for (int i = 0; i < 6; ++i) {
+            const double y = 11 + i * 3.3;
+            const double fim = i == 5 ? 17 : (i % 2 ? 24 : 22);
+            if (id == 163) {
+                gc->SetPen(wxPen(cinza, 1));
+            } else {
+                gc->SetPen(wxPen(i == 0 ? vermelho : azul, i == 0 ? 2 : 1));
+            }
+            gc->StrokeLine(8, y, fim, y);
+        }
+        if (id == 164) {
+            gc->SetPen(wxPen(wxColour(214, 120, 32), 3));
+            gc->StrokeLine(14, 28, 29, 13);
+            gc->SetPen(wxPen(wxColour(60, 60, 60), 2));
+            gc->StrokeLine(12, 30, 14, 28);
+        }
+    }
+    return bmp;
+}
