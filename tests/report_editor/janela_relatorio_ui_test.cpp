@@ -3,6 +3,7 @@
 // types, the layouts kept empty, "Abrir" (57601) through the program's file dialog, and the
 // printer of a print-to command line.
 #include "report_editor/medidas.h"
+#include "report_editor/tipos_documento.h"
 #include "report_editor/ui/doc_child_frame.h"
 #include "report_editor/ui/editor_programa.h"
 #include "report_editor/ui/wordpad_doc.h"
@@ -23,6 +24,8 @@ struct JanelaRelatorio : ProgramaBase {
         Inicia(modelo);
     }
     void TearDown() override {
+        ::unsetenv("QLT_CONVERSOR_FALHA");
+        DefineTabelaTipos({});
         Editor().dialogoArquivo = nullptr;
         Editor().nTipoNovo = 4;
         ProgramaBase::TearDown();
@@ -69,6 +72,32 @@ TEST_F(JanelaRelatorio, TypeSettingsGiveTheIconAndHideBarAndRulerForText) {
     doc->DeleteAllViews();
     ProcessaPendentes();
     EXPECT_TRUE(LookupTypeDockLayout(programa->Opcoes(), 4, true).empty());
+}
+
+// With the converter plug-in in the program folder a report saves as Word 6 through it; a
+// conversion that fails shows the generic message and leaves the old file as it was.
+TEST_F(JanelaRelatorio, Word6SavesThroughThePlugInAndAFailureKeepsTheOldFile) {
+    PastaTemporaria programa6;
+    std::filesystem::copy_file(QLT_CONVERSOR_FALSO, programa6 / "MSWD6_32.WPC");
+    DefineTabelaTipos(programa6.Caminho());
+    CDocChildFrame* janela = Novo(4);
+    ASSERT_NE(janela, nullptr);
+    auto* doc = dynamic_cast<CWordPadDoc*>(janela->GetDocument());
+    doc->GetView()->Controle()->WriteText("Laudo");
+    const auto destino = pasta / "laudo.doc";
+    const wxString nome(destino.c_str(), *wxConvFileName);
+    ASSERT_TRUE(doc->DoSave(nome, true));
+    const std::string salvo = Conteudo(destino);
+    EXPECT_EQ(salvo.rfind("{\\rtf1", 0), 0u);
+    EXPECT_NE(salvo.find("Laudo"), std::string::npos);
+
+    ::setenv("QLT_CONVERSOR_FALHA", "1", 1);
+    doc->GetView()->Controle()->WriteText(" alterado");
+    EXPECT_FALSE(doc->DoSave(nome, true));
+    ASSERT_EQ(avisos.mensagens.size(), 1u);
+    EXPECT_EQ(avisos.mensagens[0], "Erro inesperado ao salvar " + destino.string() + ".");
+    EXPECT_EQ(Conteudo(destino), salvo);
+    doc->Modify(false);
 }
 
 // "Abrir" asks with the program's dialog, titled "Abrir", starting on the filter last
