@@ -10,6 +10,3 @@ class wxImageList;
 wxBitmap IconeComando(int id, int tamanho = 22);
 // The model view's images, by ImagemVariavel (16 × 16).
 wxImageList* ImagensVista();
-// The report windows' icons (32 × 32): 162 a rich document, 163 a text, 164 a Write
-// document.
-wxBitmap IconeDocumento(int id);

@@ -6,6 +6,7 @@
 #include "model/ambiente.h"
 #include "model/ui/quelto_doc.h"
 #include "resources/textos.h"
+#include "shell/dialogos/imagens.h"
 #include "shell/janelas/icones_programa.h"
 #include "shell/janelas/janelas_resultado.h"
 #include "shell/controles/ids_comando.h"
@@ -204,7 +205,7 @@ void CMainFrame::OrganizaBarras() {
 
 wxIcon CMainFrame::ObtemIcone(int tipo) const {
     wxIcon icone;
-    icone.CopyFromBitmap(IconeDocumento(IconeDoTipo(tipo)));
+    icone.CopyFromBitmap(IconeFigura(static_cast<Figura>(IconeDoTipo(tipo)), 32));
     return icone;
 }
 
