@@ -223,10 +223,13 @@ bool CWordPadDoc::DoSaveDocument(const wxString& arquivo) {
         status = [janela](const std::string& t) { janela->SetStatusText(U8(t)); };
     errno = 0;
     const std::filesystem::path destino(arquivo.fn_str().data());
-    const std::filesystem::path& conversor =
-        DocTypeTable()[static_cast<std::size_t>(std::clamp(m_nTipoAtual, 0, NUM_TIPOS - 1))].conversor;
-    if (!conversor.empty()) {
-        // Word 6 and Write: the converter plug-in writes the temporary file from our RTF.
+    CheckConverterFiles();
+    const DocTypeEntry& entrada =
+        DocTypeTable()[static_cast<std::size_t>(std::clamp(m_nTipoAtual, 0, NUM_TIPOS - 1))];
+    const std::filesystem::path& conversor = entrada.conversor;
+    if (!conversor.empty() && entrada.bSalvar) {
+        // Word 6 with its converter in the program folder: the plug-in writes the temporary
+        // file from our RTF. Without it the text stays RTF.
         wxWindow* principal = wxTheApp->GetTopWindow();
         const bool ok = GravaConvertido(destino, CarregaBibliotecaConversor(conversor), texto, status,
                                         principal ? principal->GetHandle() : nullptr);
