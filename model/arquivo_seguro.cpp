@@ -175,3 +175,13 @@ std::string MensagemFalhaGravacao(const std::filesystem::path& arquivo, int erro
     texto += motivo ? std::string(motivo) : "erro " + std::to_string(erro) + " do sistema";
     return texto + ".";
 }
+
+bool PodeSubstituirArquivo(const std::filesystem::path& arquivo) {
+    std::filesystem::path pasta = arquivo.parent_path();
+    if (pasta.empty())
+        pasta = ".";
+    if (::access(pasta.c_str(), W_OK) != 0)
+        return false;
+    std::error_code ec;
+    return !std::filesystem::exists(arquivo, ec) || ::access(arquivo.c_str(), W_OK) == 0;
+}

@@ -25,6 +25,10 @@ bool EscreveTudo(int fd, const void* dados, std::size_t n);
 // The same for contents already in memory.
 bool GravaArquivoSeguro(const std::filesystem::path& arquivo, std::string_view conteudo);
 
+// True when a write of arquivo can take its place: its folder is writable and, when it
+// exists, so is the file (an export does not replace a file the user protected).
+bool PodeSubstituirArquivo(const std::filesystem::path& arquivo);
+
 // True when nome is a temporary name GravaArquivoSeguro uses for a file named arquivo.
 bool NomeTemporarioDe(std::string_view nome, std::string_view arquivo);
 

@@ -597,7 +597,9 @@ void Desenhista::Graficos3D(const ModeloGrafico& m) {
         const double dist = 8 * m_px + maior + 4 * m_ppp;
         const bool vertical = std::fabs(b.m_y - a.m_y) > std::fabs(b.m_x - a.m_x) * 2;
         if (vertical)
-            Texto(titulo, meio.m_x + dir.m_x * dist, meio.m_y, 0.5, dir.m_x < 0 ? 0 : 1, M_PI / 2);
+            // Turned upwards, the text's height runs to the right of its anchor for 0: on
+            // the left of the cube it must run further left, away from the labels.
+            Texto(titulo, meio.m_x + dir.m_x * dist, meio.m_y, 0.5, dir.m_x < 0 ? 1 : 0, M_PI / 2);
         else
             Texto(titulo, meio.m_x + dir.m_x * dist, meio.m_y + dir.m_y * dist, 0.5 - 0.5 * dir.m_x,
                   0.5 - 0.5 * dir.m_y);

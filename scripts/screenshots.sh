@@ -174,6 +174,9 @@ espera_outra "$antes" "inear"; captura linearizacao; fecha; fecha
 antes=$(xdotool getactivewindow); clica 902 46   # the calculator ("#" on the view tool bar)
 espera_outra "$antes" "Calculadora"; captura calculadora; fecha
 
+tecla alt+g; tecla v                       # Gráficos › Variáveis
+sleep 2; espera "^Quelto - "; captura grafico_variaveis
+
 tecla alt+f; tecla e                       # Ferramentas › Equação
 sleep 2; espera "^Quelto - "; captura equacao_funcao
 clica 170 -30; captura equacao_regressao   # its second tab
@@ -181,6 +184,10 @@ abre "[Ii]mpress" alt+a v                  # Arquivo › Visualizar Impressão
 sleep 1; captura equacao_impressao; tecla alt+F4
 espera "^Quelto - .*apartamentos"
 tecla ctrl+F4; sleep 1                     # closes the equation window
+
+clica 80 85; sleep 1                       # the model window's tab: its menu offers PCA
+tecla alt+f; tecla Up; tecla Up; tecla Up   # Ferramentas › PCA (third enabled item from the bottom)
+tecla Return; sleep 2; espera "^Quelto - "; captura pca
 
 tecla alt+d; tecla e                       # Dados › Editar
 sleep 2; espera "^Quelto - "; captura dados_observacoes
@@ -190,6 +197,21 @@ sleep 1; captura dados_impressao; tecla alt+F4
 espera "^Quelto - .*apartamentos"
 tecla alt+a; tecla f                       # the data window's Arquivo › Fechar
 sleep 1
+tecla alt+f; tecla m                       # Ferramentas › Monte Carlo: how many properties
+espera "^Incluir Dados"
+xdotool type --delay 40 "200"; tecla Return
+sleep 2; espera "^Quelto - "
+clica 592 -44                              # its third tab, the generated list
+clica 18 135                               # the pane's "Projetar Valores"
+sleep 1; captura monte_carlo
+
+tecla alt+v; tecla Up; tecla Return        # Variáveis › Exibir Variáveis (the last item)
+sleep 2; espera "^Quelto - "
+clica 78 124                               # the pane's K-means button (two clusters)
+sleep 1; captura exibir_variaveis_direta
+clica 137 -30; captura exibir_variaveis_transformada
+clica 256 -30; captura exibir_variaveis_normalizada
+clica 82 84; sleep 1                       # back to the model window's tab
 
 abre "^Novo Modelo" ctrl+n                 # Arquivo › Novo: the wizard
 captura assistente_1_modelo

@@ -2,6 +2,7 @@
 
 #include "spreadsheet/codec_le.h"
 
+#include <cmath>
 #include <cstring>
 
 CelulaBiff CelulaBiff::Rk(uint16_t linha, uint16_t coluna, uint32_t rk) {
@@ -28,6 +29,25 @@ CelulaBiff CelulaBiff::Texto(uint16_t linha, uint16_t coluna, uint32_t indiceSST
     c.nLinha = linha;
     c.nColuna = coluna;
     c.nValor = indiceSST;
+    return c;
+}
+
+CelulaBiff CelulaBiff::Formula(uint16_t linha, uint16_t coluna, double resultado,
+                               const std::vector<uint8_t>& tokens) {
+    CelulaBiff c;
+    c.nCodigo = FORMULA;
+    c.nLinha = linha;
+    c.nColuna = coluna;
+    c.vMais.assign(16 + tokens.size(), 0); // result, options, chn, size, tokens
+    if (std::isfinite(resultado)) {
+        GravaDouble(c.vMais.data(), resultado);
+    } else {
+        c.vMais[0] = 0x02; // an error value
+        c.vMais[2] = 0x24; // #NUM!
+        GravaU16(c.vMais.data() + 6, 0xFFFF);
+    }
+    GravaU16(c.vMais.data() + 14, static_cast<uint16_t>(tokens.size()));
+    GravaBytes(c.vMais.data() + 16, tokens.data(), tokens.size());
     return c;
 }
 

@@ -24,6 +24,9 @@ public:
     static CelulaBiff Rk(uint16_t linha, uint16_t coluna, uint32_t rk);
     static CelulaBiff Numero(uint16_t linha, uint16_t coluna, double valor);
     static CelulaBiff Texto(uint16_t linha, uint16_t coluna, uint32_t indiceSST);
+    // A formula's tokens with its cached result (a value that is not finite caches #NUM!).
+    static CelulaBiff Formula(uint16_t linha, uint16_t coluna, double resultado,
+                              const std::vector<uint8_t>& tokens);
     static CelulaBiff MulRk(uint16_t linha, uint16_t primeiraColuna,
                             const std::vector<uint32_t>& rks);
 

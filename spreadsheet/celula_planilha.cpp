@@ -1,7 +1,7 @@
 #include "spreadsheet/celula_planilha.h"
 
 CelulaPlanilha::CelulaPlanilha(const CelulaPlanilha& o)
-    : nTipo(o.nTipo), nInteiro(o.nInteiro), dReal(o.dReal),
+    : nTipo(o.nTipo), nXF(o.nXF), nInteiro(o.nInteiro), dReal(o.dReal),
       szTexto(o.szTexto ? std::make_unique<std::string>(*o.szTexto) : nullptr),
       wszTexto(o.wszTexto ? std::make_unique<std::u16string>(*o.wszTexto) : nullptr) {}
 
@@ -32,6 +32,12 @@ void CelulaPlanilha::DefineTextoUnicode(std::u16string_view s) {
     szTexto.reset();
 }
 
+void CelulaPlanilha::DefineFormula(std::string_view s) {
+    nTipo = FORMULA;
+    szTexto = std::make_unique<std::string>(s);
+    wszTexto.reset();
+}
+
 void CelulaPlanilha::Esvazia() {
     nTipo = VAZIA;
     szTexto.reset();
@@ -56,6 +62,10 @@ const std::string* CelulaPlanilha::ObtemTexto() const {
 
 const std::u16string* CelulaPlanilha::ObtemTextoUnicode() const {
     return nTipo == TEXTO_UNICODE ? wszTexto.get() : nullptr;
+}
+
+const std::string* CelulaPlanilha::ObtemFormula() const {
+    return nTipo == FORMULA ? szTexto.get() : nullptr;
 }
 
 bool CelulaPlanilha::CopiaTexto(std::string& destino) const {

@@ -1,5 +1,6 @@
 // One cell of a sheet's table: empty, a 32-bit integer, a double, an 8-bit (Windows-1252)
-// text or a UTF-16 text. Texts are stored as given.
+// text, a UTF-16 text or a formula (its text, "=R3C5 ^ 2"). Texts are stored as given.
+// Each cell names the XF record of its format (0 unless a formatted export sets one).
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,7 @@
 
 class CelulaPlanilha {
 public:
-    enum : int32_t { VAZIA = 0, INTEIRO = 1, REAL = 2, TEXTO = 3, TEXTO_UNICODE = 4 };
+    enum : int32_t { VAZIA = 0, INTEIRO = 1, REAL = 2, TEXTO = 3, TEXTO_UNICODE = 4, FORMULA = 5 };
 
     CelulaPlanilha() = default;
     CelulaPlanilha(const CelulaPlanilha& o);
@@ -21,7 +22,10 @@ public:
     void DefineReal(double v);
     void DefineTexto(std::string_view s);
     void DefineTextoUnicode(std::u16string_view s);
+    void DefineFormula(std::string_view s);
     void Esvazia();
+    void DefineXF(uint16_t xf) { nXF = xf; }
+    uint16_t XF() const { return nXF; }
 
     int32_t Tipo() const { return nTipo; }
     int32_t ObtemInteiro() const { return nTipo == INTEIRO ? nInteiro : 0; }
@@ -31,6 +35,7 @@ public:
     // The text of a text cell of that kind, else nullptr.
     const std::string* ObtemTexto() const;
     const std::u16string* ObtemTextoUnicode() const;
+    const std::string* ObtemFormula() const;
     bool CopiaTexto(std::string& destino) const;
     bool CopiaTextoUnicode(std::u16string& destino) const;
     // Characters of szTexto for a type-3 cell, of wszTexto for any other; -1 when absent.
@@ -38,6 +43,7 @@ public:
 
 private:
     int32_t nTipo = VAZIA;
+    uint16_t nXF = 0;
     int32_t nInteiro = 0;
     double dReal = 0.0;
     std::unique_ptr<std::string> szTexto;

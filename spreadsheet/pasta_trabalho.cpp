@@ -1,29 +1,63 @@
 #include "spreadsheet/pasta_trabalho.h"
 
+#include "spreadsheet/codec_le.h"
+#include "spreadsheet/formula_biff.h"
 #include "spreadsheet/rk.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <unordered_map>
 
 uint64_t RegistrosGlobais::Tamanho() {
     uint64_t t = bof.TamanhoRegistro() + window1.TamanhoRegistro();
     for (auto& r : fontes) t += r.TamanhoRegistro();
+    for (auto& r : formatos) t += r.TamanhoRegistro();
     for (auto& r : xfs) t += r.TamanhoRegistro();
     for (auto& r : estilos) t += r.TamanhoRegistro();
+    if (paleta) t += paleta->TamanhoRegistro();
     for (auto& r : planilhas) t += r.TamanhoRegistro();
     return t + sst.TamanhoRegistro() + eof.TamanhoRegistro();
 }
 
-uint64_t RegistrosPlanilha::Tamanho() {
+uint64_t RegistrosPlanilha::TamanhoAntesDasLinhas() {
     uint64_t t = bof.TamanhoRegistro() + index.TamanhoRegistro() + dimensoes.TamanhoRegistro();
+    if (alturaPadrao) t += alturaPadrao->TamanhoRegistro();
+    for (auto& c : colunas) t += c.TamanhoRegistro();
+    return t;
+}
+
+uint64_t RegistrosPlanilha::Tamanho() {
+    uint64_t t = TamanhoAntesDasLinhas();
     for (auto& b : blocos) {
         for (auto& r : b.linhas) t += r.TamanhoRegistro();
         for (auto& c : b.celulas) t += c.TamanhoRegistro();
         t += b.dbcell.TamanhoRegistro();
     }
+    for (auto& m : mescladas) t += m.TamanhoRegistro();
     return t + window2.TamanhoRegistro() + eof.TamanhoRegistro();
 }
+
+namespace {
+// The number a formula reads from a cell: an empty cell is 0, a text not a number; a
+// formula's own value, up to a depth that stops circular references.
+double ValorCelula(const CPlanilha& p, int l, int c, int profundidade) {
+    const CelulaPlanilha* cel = p.Celula(l, c);
+    if (!cel) return 0.0;
+    switch (cel->Tipo()) {
+    case CelulaPlanilha::VAZIA: return 0.0;
+    case CelulaPlanilha::INTEIRO: return cel->ObtemInteiro();
+    case CelulaPlanilha::REAL: return cel->ObtemReal();
+    case CelulaPlanilha::FORMULA: {
+        std::optional<FormulaBiff> f = CompilaFormula(*cel->ObtemFormula());
+        if (!f || profundidade > 64) return NAN;
+        return f->Avalia(
+            [&p, profundidade](int ll, int cc) { return ValorCelula(p, ll, cc, profundidade + 1); });
+    }
+    default: return NAN;
+    }
+}
+} // namespace
 
 CPastaTrabalho::~CPastaTrabalho() {
     if (EstaAberto()) Fecha();
@@ -201,56 +235,75 @@ void CPastaTrabalho::PreparaCelulas() {
                     break;
                 }
         if (primeiraLinha < 0) primeiraLinha = primeiraColuna = 0;
+        // Rows with a height of their own get a ROW record even without cells.
+        const std::map<int, int>& alturas = p.AlturasLinhas();
+        const int nAlturaPadrao = p.AlturaPadrao();
+        const int fimLinhas = alturas.empty() ? R : std::max(R, alturas.rbegin()->first + 1);
         r.index.nPrimeiraLinha = r.dimensoes.nPrimeiraLinha = static_cast<uint32_t>(primeiraLinha);
-        r.index.nFimLinhas = r.dimensoes.nFimLinhas = static_cast<uint32_t>(R);
+        r.index.nFimLinhas = static_cast<uint32_t>(fimLinhas);
+        r.dimensoes.nFimLinhas = static_cast<uint32_t>(R);
         r.dimensoes.nPrimeiraColuna = static_cast<uint16_t>(primeiraColuna);
         r.dimensoes.nFimColunas = static_cast<uint16_t>(K);
-        r.blocos.resize((R + 31) / 32);
+        r.blocos.resize((fimLinhas + 31) / 32);
         r.index.vPosicoesDBCELL.assign(r.blocos.size(), 0);
-        for (int l = 0; l < R; ++l) {
+        PreparaFormatos(p, r);
+        static const std::vector<CelulaPlanilha> semCelulas;
+        for (int l = 0; l < fimLinhas; ++l) {
             BlocoLinhas& b = r.blocos[l / 32];
-            const auto& linha = t[l];
+            const auto& linha = l < R ? t[l] : semCelulas;
+            const int nCelulas = static_cast<int>(linha.size());
             bool bRowFeito = false;
             const uint16_t L = static_cast<uint16_t>(l);
-            for (int c = 0; c < K;) {
+            auto abreLinha = [&] {
+                CRegistroROW row;
+                row.nLinha = L;
+                row.nFimColunas = static_cast<uint16_t>(K);
+                auto a = alturas.find(l);
+                if (a != alturas.end()) {
+                    row.nAltura = static_cast<uint16_t>(a->second);
+                    row.nOpcoes = 0x0140; // height set by hand
+                } else if (nAlturaPadrao >= 0) {
+                    row.nAltura = static_cast<uint16_t>(nAlturaPadrao);
+                    row.nOpcoes = 0x0100;
+                }
+                b.linhas.push_back(row);
+                b.primeiraCelula.push_back(b.celulas.size());
+                b.dbcell.vDeslocamentos.push_back(0);
+                if (b.celulas.capacity() == b.celulas.size())
+                    b.celulas.reserve(b.celulas.size() + 1000);
+                bRowFeito = true;
+            };
+            if (alturas.count(l)) abreLinha();
+            for (int c = 0; c < nCelulas;) {
                 const CelulaPlanilha& cel = linha[c];
                 const int tipo = cel.Tipo();
                 if (tipo == CelulaPlanilha::VAZIA) {
                     ++c;
                     continue;
                 }
-                if (!bRowFeito) {
-                    CRegistroROW row;
-                    row.nLinha = L;
-                    row.nFimColunas = static_cast<uint16_t>(K);
-                    b.linhas.push_back(row);
-                    b.primeiraCelula.push_back(b.celulas.size());
-                    b.dbcell.vDeslocamentos.push_back(0);
-                    if (b.celulas.capacity() == b.celulas.size())
-                        b.celulas.reserve(b.celulas.size() + 1000);
-                    bRowFeito = true;
-                }
+                if (!bRowFeito) abreLinha();
                 const uint16_t C = static_cast<uint16_t>(c);
+                const size_t primeira = b.celulas.size();
                 if (tipo == CelulaPlanilha::INTEIRO) {
                     int32_t v = cel.ObtemInteiro();
                     if (!InteiroCabeEmRK(v)) {
                         b.celulas.push_back(CelulaBiff::Numero(L, C, v));
                         ++c;
-                        continue;
-                    }
-                    int fim = c + 1;
-                    while (fim < K && linha[fim].Tipo() == CelulaPlanilha::INTEIRO &&
-                           InteiroCabeEmRK(linha[fim].ObtemInteiro()))
-                        ++fim;
-                    if (fim - c >= 2) {
-                        std::vector<uint32_t> rks;
-                        for (int k = c; k < fim; ++k)
-                            rks.push_back(CodificaRKInteiro(linha[k].ObtemInteiro()));
-                        b.celulas.push_back(CelulaBiff::MulRk(L, C, rks));
-                        c = fim;
                     } else {
-                        b.celulas.push_back(CelulaBiff::Rk(L, C, CodificaRKInteiro(v)));
-                        ++c;
+                        int fim = c + 1;
+                        while (fim < K && linha[fim].Tipo() == CelulaPlanilha::INTEIRO &&
+                               InteiroCabeEmRK(linha[fim].ObtemInteiro()))
+                            ++fim;
+                        if (fim - c >= 2) {
+                            std::vector<uint32_t> rks;
+                            for (int k = c; k < fim; ++k)
+                                rks.push_back(CodificaRKInteiro(linha[k].ObtemInteiro()));
+                            b.celulas.push_back(CelulaBiff::MulRk(L, C, rks));
+                            c = fim;
+                        } else {
+                            b.celulas.push_back(CelulaBiff::Rk(L, C, CodificaRKInteiro(v)));
+                            ++c;
+                        }
                     }
                 } else if (tipo == CelulaPlanilha::REAL) {
                     double v = cel.ObtemReal();
@@ -269,6 +322,13 @@ void CPastaTrabalho::PreparaCelulas() {
                                                 : CelulaBiff::Numero(L, C, v));
                         ++c;
                     }
+                } else if (tipo == CelulaPlanilha::FORMULA) {
+                    std::optional<FormulaBiff> f = CompilaFormula(*cel.ObtemFormula());
+                    if (f) {
+                        double v = f->Avalia([&p](int ll, int cc) { return ValorCelula(p, ll, cc, 1); });
+                        b.celulas.push_back(CelulaBiff::Formula(L, C, v, f->vTokens));
+                    }
+                    ++c;
                 } else {
                     uint32_t indice;
                     if (tipo == CelulaPlanilha::TEXTO) {
@@ -292,8 +352,53 @@ void CPastaTrabalho::PreparaCelulas() {
                     b.celulas.push_back(CelulaBiff::Texto(L, C, indice));
                     ++c;
                 }
+                // The XF of each cell written (a MULRK holds one per cell).
+                for (size_t k = primeira; k < b.celulas.size(); ++k) {
+                    CelulaBiff& cb = b.celulas[k];
+                    if (cb.nCodigo == CelulaBiff::MULRK) {
+                        for (size_t j = 0; j < cb.NumeroCelulas(); ++j)
+                            GravaU16(&cb.vMais[6 * j], linha[cb.nColuna + j].XF());
+                    } else {
+                        cb.nXF = linha[cb.nColuna].XF();
+                    }
+                }
             }
         }
+    }
+}
+
+void CPastaTrabalho::PreparaFormatos(const CPlanilha& p, RegistrosPlanilha& r) {
+    if (p.AlturaPadrao() >= 0) {
+        r.alturaPadrao.emplace();
+        r.alturaPadrao->nAltura = static_cast<uint16_t>(p.AlturaPadrao());
+    }
+    // Neighbouring columns of the same format share one COLINFO.
+    const auto& colunas = p.Colunas();
+    for (auto it = colunas.begin(); it != colunas.end();) {
+        auto fim = std::next(it);
+        int ultima = it->first;
+        while (fim != colunas.end() && fim->first == ultima + 1 && fim->second == it->second) {
+            ultima = fim->first;
+            ++fim;
+        }
+        CRegistroCOLINFO c;
+        c.nPrimeira = static_cast<uint16_t>(it->first);
+        c.nUltima = static_cast<uint16_t>(ultima);
+        if (it->second.nLargura >= 0) {
+            c.nLargura = static_cast<uint16_t>(std::min(it->second.nLargura, 255 * 256));
+            c.nOpcoes = 0x0002; // width set by hand
+        }
+        c.nXF = static_cast<uint16_t>(it->second.nXF >= 0 ? it->second.nXF : 0);
+        r.colunas.push_back(c);
+        it = fim;
+    }
+    const auto& areas = p.Mescladas();
+    for (size_t i = 0; i < areas.size(); ++i) {
+        if (i % CRegistroMERGEDCELLS::MAX_AREAS == 0) r.mescladas.emplace_back();
+        const AreaMesclada& a = areas[i];
+        r.mescladas.back().vAreas.push_back(
+            {static_cast<uint16_t>(a.nPrimeiraLinha), static_cast<uint16_t>(a.nUltimaLinha),
+             static_cast<uint16_t>(a.nPrimeiraColuna), static_cast<uint16_t>(a.nUltimaColuna)});
     }
 }
 
@@ -305,8 +410,7 @@ void CPastaTrabalho::CalculaPosicoes() {
     }
     for (size_t i = 0; i < m_registros.size(); ++i) {
         RegistrosPlanilha& r = m_registros[i];
-        uint64_t p = m_globais->planilhas[i].nPosicao + r.bof.TamanhoRegistro() +
-                     r.index.TamanhoRegistro() + r.dimensoes.TamanhoRegistro();
+        uint64_t p = m_globais->planilhas[i].nPosicao + r.TamanhoAntesDasLinhas();
         for (size_t k = 0; k < r.blocos.size(); ++k) {
             BlocoLinhas& b = r.blocos[k];
             uint32_t linhas = 0, celulas = 0;
@@ -342,14 +446,18 @@ std::vector<uint8_t> CPastaTrabalho::MontaFluxo() {
     p += g.bof.Grava(p);
     p += g.window1.Grava(p);
     for (auto& r : g.fontes) p += r.Grava(p);
+    for (auto& r : g.formatos) p += r.Grava(p);
     for (auto& r : g.xfs) p += r.Grava(p);
     for (auto& r : g.estilos) p += r.Grava(p);
+    if (g.paleta) p += g.paleta->Grava(p);
     for (auto& r : g.planilhas) p += r.Grava(p);
     p += g.sst.Grava(p);
     p += g.eof.Grava(p);
     for (auto& r : m_registros) {
         p += r.bof.Grava(p);
         p += r.index.Grava(p);
+        if (r.alturaPadrao) p += r.alturaPadrao->Grava(p);
+        for (auto& c : r.colunas) p += c.Grava(p);
         p += r.dimensoes.Grava(p);
         for (auto& b : r.blocos) {
             for (auto& row : b.linhas) p += row.Grava(p);
@@ -357,6 +465,7 @@ std::vector<uint8_t> CPastaTrabalho::MontaFluxo() {
             p += b.dbcell.Grava(p);
         }
         p += r.window2.Grava(p);
+        for (auto& m : r.mescladas) p += m.Grava(p);
         p += r.eof.Grava(p);
     }
     if (p != fluxo.data() + fluxo.size()) return {};

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,9 +26,11 @@ struct BlocoLinhas {
 struct RegistrosGlobais {
     CRegistroBOF bof;
     CRegistroWINDOW1 window1;
-    std::vector<CRegistroFONT> fontes;
-    std::vector<CRegistroXF> xfs;
+    std::vector<CRegistroFONT> fontes; // BIFF numbers the fifth one 5: index 4 is never written
+    std::vector<CRegistroFORMAT> formatos;
+    std::vector<CRegistroXF> xfs;      // 21 style XFs, then the cell XFs of formatted exports
     std::vector<CRegistroSTYLE> estilos;
+    std::optional<CRegistroPALETTE> paleta;
     std::vector<CRegistroBOUNDSHEET> planilhas;
     CRegistroSST sst;
     CRegistroEXTSST extsst; // held, never written
@@ -39,12 +42,17 @@ struct RegistrosGlobais {
 struct RegistrosPlanilha {
     CRegistroBOF bof;
     CRegistroINDEX index;
+    std::optional<CRegistroDEFAULTROWHEIGHT> alturaPadrao;
+    std::vector<CRegistroCOLINFO> colunas;
     CRegistroDIMENSIONS dimensoes;
     std::vector<BlocoLinhas> blocos;
     CRegistroWINDOW2 window2;
+    std::vector<CRegistroMERGEDCELLS> mescladas;
     CRegistroEOF eof;
     RegistrosPlanilha() { bof.nTipo = CRegistroBOF::PLANILHA; }
     uint64_t Tamanho();
+    // Bytes from the substream's start to its first row block.
+    uint64_t TamanhoAntesDasLinhas();
 };
 
 class CPastaTrabalho : public CArquivoComposto {
@@ -93,6 +101,7 @@ private:
     bool Insere(TextoCurtoBiff nome, int posicao);
     void Renumera();
     void PreparaCelulas();
+    void PreparaFormatos(const CPlanilha& p, RegistrosPlanilha& r);
     void CalculaPosicoes();
     bool LeFluxoPasta(const std::vector<uint8_t>& fluxo);
 

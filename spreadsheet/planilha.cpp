@@ -34,3 +34,17 @@ bool CPlanilha::Renomeia(std::string_view novo) { return m_pasta.RenomeiaPlanilh
 bool CPlanilha::Renomeia(std::u16string_view novo) {
     return m_pasta.RenomeiaPlanilha(m_nPosicao, novo);
 }
+
+FormatoColuna* CPlanilha::Coluna(int coluna) {
+    auto it = m_colunas.find(coluna);
+    return it == m_colunas.end() ? nullptr : &it->second;
+}
+
+bool CPlanilha::Mescla(const AreaMesclada& a) {
+    if (a.nPrimeiraLinha < 0 || a.nPrimeiraColuna < 0 || a.nUltimaLinha < a.nPrimeiraLinha ||
+        a.nUltimaColuna < a.nPrimeiraColuna || a.nUltimaLinha >= MAX_LINHAS ||
+        a.nUltimaColuna >= MAX_COLUNAS)
+        return false;
+    m_mescladas.push_back(a);
+    return true;
+}

@@ -4,6 +4,8 @@
 
 #include "spreadsheet/celula_planilha.h"
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +13,20 @@
 class CPastaTrabalho;
 
 using TabelaCelulas = std::vector<std::vector<CelulaPlanilha>>;
+
+// What a formatted export sets on one column; -1 leaves the writer's default.
+struct FormatoColuna {
+    int nLargura = -1; // in 1/256 of a character
+    int nXF = -1;
+    bool operator==(const FormatoColuna& o) const {
+        return nLargura == o.nLargura && nXF == o.nXF;
+    }
+};
+
+// A merged range, 0-based and inclusive.
+struct AreaMesclada {
+    int nPrimeiraLinha, nUltimaLinha, nPrimeiraColuna, nUltimaColuna;
+};
 
 class CPlanilha {
 public:
@@ -33,6 +49,17 @@ public:
     bool Renomeia(std::string_view novo);
     bool Renomeia(std::u16string_view novo);
 
+    // Layout of formatted exports; a sheet that sets none is saved without these records.
+    void DefineColuna(int coluna, const FormatoColuna& f) { m_colunas[coluna] = f; }
+    FormatoColuna* Coluna(int coluna);
+    const std::map<int, FormatoColuna>& Colunas() const { return m_colunas; }
+    void DefineAlturaPadrao(int twips) { m_nAlturaPadrao = twips; }
+    int AlturaPadrao() const { return m_nAlturaPadrao; } // -1: none
+    void DefineAlturaLinha(int linha, int twips) { m_alturas[linha] = twips; }
+    const std::map<int, int>& AlturasLinhas() const { return m_alturas; }
+    bool Mescla(const AreaMesclada& a);
+    const std::vector<AreaMesclada>& Mescladas() const { return m_mescladas; }
+
     int Posicao() const { return m_nPosicao; }
     void DefinePosicao(int p) { m_nPosicao = p; }
 
@@ -42,4 +69,8 @@ private:
     int m_nLinhas = 0;
     int m_nColunas = 0;
     TabelaCelulas m_tabela;
+    std::map<int, FormatoColuna> m_colunas;
+    int m_nAlturaPadrao = -1;
+    std::map<int, int> m_alturas;
+    std::vector<AreaMesclada> m_mescladas;
 };

@@ -184,3 +184,52 @@ bool CRegistroWINDOW2::Interpreta() {
     nOpcoes = LeU16(vDados.data());
     return true;
 }
+
+uint32_t CRegistroFORMAT::TamanhoDados() {
+    return nTamanhoDados = static_cast<uint32_t>(2 + formato.Tamanho());
+}
+void CRegistroFORMAT::Serializa() {
+    Campos c(vDados, TamanhoDados());
+    c.u16(nIndice);
+    formato.Grava(vDados.data() + 2);
+}
+
+CRegistroPALETTE::CRegistroPALETTE() : CRegistroBiff(0x0092, 2 + 4 * CORES) {
+    static constexpr uint32_t padrao[CORES] = {
+        0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF,
+        0x800000, 0x008000, 0x000080, 0x808000, 0x800080, 0x008080, 0xC0C0C0, 0x808080,
+        0x9999FF, 0x993366, 0xFFFFCC, 0xCCFFFF, 0x660066, 0xFF8080, 0x0066CC, 0xCCCCFF,
+        0x000080, 0xFF00FF, 0xFFFF00, 0x00FFFF, 0x800080, 0x800000, 0x008080, 0x0000FF,
+        0x00CCFF, 0xCCFFFF, 0xCCFFCC, 0xFFFF99, 0x99CCFF, 0xFF99CC, 0xCC99FF, 0xFFCC99,
+        0x3366FF, 0x33CCCC, 0x99CC00, 0xFFCC00, 0xFF9900, 0xFF6600, 0x666699, 0x969696,
+        0x003366, 0x339966, 0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333};
+    for (int i = 0; i < CORES; ++i) vCores[i] = padrao[i];
+}
+void CRegistroPALETTE::Serializa() {
+    Campos c(vDados, 2 + 4 * CORES);
+    c.u16(CORES);
+    for (uint32_t cor : vCores) // stored red, green, blue, 0
+        c.u8(static_cast<uint8_t>(cor >> 16)), c.u8(static_cast<uint8_t>(cor >> 8)),
+            c.u8(static_cast<uint8_t>(cor)), c.u8(0);
+}
+
+void CRegistroCOLINFO::Serializa() {
+    Campos c(vDados, 12);
+    c.u16(nPrimeira), c.u16(nUltima), c.u16(nLargura), c.u16(nXF), c.u16(nOpcoes), c.u16(0);
+}
+
+void CRegistroDEFAULTROWHEIGHT::Serializa() {
+    Campos c(vDados, 4);
+    c.u16(nOpcoes), c.u16(nAltura);
+}
+
+uint32_t CRegistroMERGEDCELLS::TamanhoDados() {
+    return nTamanhoDados = static_cast<uint32_t>(2 + 8 * vAreas.size());
+}
+void CRegistroMERGEDCELLS::Serializa() {
+    Campos c(vDados, TamanhoDados());
+    c.u16(static_cast<uint16_t>(vAreas.size()));
+    for (const AreaCelulas& a : vAreas)
+        c.u16(a.nPrimeiraLinha), c.u16(a.nUltimaLinha), c.u16(a.nPrimeiraColuna),
+            c.u16(a.nUltimaColuna);
+}

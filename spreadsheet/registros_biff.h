@@ -160,3 +160,58 @@ protected:
     void Serializa() override;
     bool Interpreta() override;
 };
+
+// ---- formatting records, written only by workbooks that use them -----------------------
+
+// A number format of the workbook (indices from 164 are the workbook's own).
+class CRegistroFORMAT : public CRegistroBiff {
+public:
+    uint16_t nIndice = 164;
+    TextoLongoBiff formato;
+    CRegistroFORMAT() : CRegistroBiff(0x041E, 0) {}
+    uint32_t TamanhoDados() override;
+protected:
+    void Serializa() override;
+};
+
+// The 56 colours of palette indices 8..63, as 0xRRGGBB.
+class CRegistroPALETTE : public CRegistroBiff {
+public:
+    static constexpr int PRIMEIRO = 8, CORES = 56;
+    uint32_t vCores[CORES];
+    CRegistroPALETTE(); // the default palette
+protected:
+    void Serializa() override;
+};
+
+// Width (1/256 of a character), default XF and options of a range of columns.
+class CRegistroCOLINFO : public CRegistroBiff {
+public:
+    uint16_t nPrimeira = 0, nUltima = 0, nLargura = 2340, nXF = 15, nOpcoes = 0;
+    CRegistroCOLINFO() : CRegistroBiff(0x007D, 12) {}
+protected:
+    void Serializa() override;
+};
+
+// The height of rows that have no ROW record, in twips.
+class CRegistroDEFAULTROWHEIGHT : public CRegistroBiff {
+public:
+    uint16_t nOpcoes = 0x0001, nAltura = 255; // bit 0: differs from the default font's
+    CRegistroDEFAULTROWHEIGHT() : CRegistroBiff(0x0225, 4) {}
+protected:
+    void Serializa() override;
+};
+
+// Merged ranges (0-based, inclusive); one record holds at most MAX_AREAS of them.
+struct AreaCelulas {
+    uint16_t nPrimeiraLinha = 0, nUltimaLinha = 0, nPrimeiraColuna = 0, nUltimaColuna = 0;
+};
+class CRegistroMERGEDCELLS : public CRegistroBiff {
+public:
+    static constexpr size_t MAX_AREAS = 1026;
+    std::vector<AreaCelulas> vAreas;
+    CRegistroMERGEDCELLS() : CRegistroBiff(0x00E5, 2) {}
+    uint32_t TamanhoDados() override;
+protected:
+    void Serializa() override;
+};

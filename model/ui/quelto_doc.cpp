@@ -114,6 +114,9 @@ bool CQueltoDoc::OnSaveDocument(const wxString& arquivo) {
 }
 
 bool CQueltoDoc::OnCloseDocument() {
+    // The data window's grid reads the header until it is gone (a focused grid still
+    // asks about the cell it leaves as it goes), so it goes before the header does.
+    if (m_pJanelaDados) m_pJanelaDados->Destroy();
     m_modelo.Fecha();
     return wxDocument::OnCloseDocument();
 }

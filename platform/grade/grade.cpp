@@ -11,6 +11,7 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -40,7 +41,7 @@ public:
         int h = wxALIGN_LEFT, v = wxALIGN_CENTRE;
         atributo.GetAlignment(&h, &v);
         const std::string texto = static_cast<CGrade&>(grade).TextoNaLargura(
-            dc, linha, coluna, celula.width - 2 * kMargemTexto);
+            dc, linha, coluna, celula.width - 2 * kMargemTexto, celula.height - 2);
         wxRect r = celula;
         r.Inflate(-1);
         grade.DrawTextRectangle(dc, wxString::FromUTF8(texto.data(), texto.size()), r, h, v);
@@ -97,6 +98,13 @@ void CGrade::DefineTabela(CTabelaGrade* tabela, int linhasFixas, int colunasFixa
     CongelaFixas();
 }
 
+void CGrade::DefineFixas(int linhas, int colunas) {
+    if (!m_pTabela) return;
+    m_pTabela->DefineFixas(linhas, colunas);
+    CongelaFixas();
+    ForceRefresh();
+}
+
 void CGrade::CongelaFixas() {
     if (!m_pTabela) return;
     FreezeTo(0, 0);
@@ -131,10 +139,14 @@ std::string CGrade::TextoCelula(int linha, int coluna) const {
 }
 
 void CGrade::DefineTextoCelula(int linha, int coluna, const std::string& texto) {
-    if (!m_pTabela) return;
+    if (!m_pTabela || !CelulaExiste(linha, coluna)) return;
     m_pTabela->DefineTexto(linha, coluna, texto);
     m_bModificada = true;
     RefreshBlock(linha, coluna, linha, coluna);
+}
+
+bool CGrade::CelulaExiste(int linha, int coluna) const {
+    return linha >= 0 && coluna >= 0 && linha < GetNumberRows() && coluna < GetNumberCols();
 }
 
 bool CGrade::CelulaEditavel(int linha, int coluna) const {
@@ -158,7 +170,7 @@ FormatoGrade CGrade::FormatoCelula(int linha, int coluna) const {
 }
 
 void CGrade::DefineFormatoCelula(int linha, int coluna, const FormatoGrade& formato) {
-    if (!m_pTabela) return;
+    if (!m_pTabela || !CelulaExiste(linha, coluna)) return;
     m_pTabela->DefineFormato(linha, coluna, formato);
     RefreshBlock(linha, coluna, linha, coluna);
 }
@@ -286,16 +298,26 @@ bool CGrade::Copia() {
         new wxTextDataObject(wxString::FromUTF8(texto.data(), texto.size())));
 }
 
-std::string CGrade::TextoNaLargura(wxDC& dc, int linha, int coluna, int largura) const {
+std::string CGrade::TextoNaLargura(wxDC& dc, int linha, int coluna, int largura,
+                                   int altura) const {
     const std::string texto = TextoCelula(linha, coluna);
     const MedidaTexto medida = [&dc](const std::string& s) {
         return dc.GetTextExtent(wxString::FromUTF8(s.data(), s.size())).x;
     };
-    if (!m_bCabecalhoQuebrado || linha >= LinhasFixas()) return TextoVisivel(texto, largura, medida);
-    std::string linhas;
-    for (const std::string& l : QuebraTexto(texto, largura, medida))
-        linhas += (linhas.empty() ? "" : "\n") + l;
-    return linhas;
+    const FormatoGrade f = FormatoCelula(linha, coluna);
+    std::vector<std::string> linhas;
+    if (f.bQuebraLinha || f.bReticencias) {
+        const int nLinhas = altura < 0 ? INT_MAX : altura / std::max(dc.GetCharHeight(), 1);
+        linhas = LinhasCelula(texto, largura, nLinhas, f.bQuebraLinha, f.bReticencias, medida);
+    } else if (m_bCabecalhoQuebrado && linha < LinhasFixas()) {
+        linhas = QuebraTexto(texto, largura, medida);
+    } else {
+        return TextoVisivel(texto, largura, medida);
+    }
+    std::string junto;
+    for (const std::string& l : linhas)
+        junto += (junto.empty() ? "" : "\n") + l;
+    return junto;
 }
 
 std::string CGrade::TextoMostrado(int linha, int coluna) {
@@ -355,10 +377,18 @@ bool CGrade::GravaTabelaTexto(const std::filesystem::path& arquivo, char separad
 }
 
 bool CGrade::CarregaTabelaTexto(const std::filesystem::path& arquivo, char separador) {
-    if (!dynamic_cast<CTabelaGradeTexto*>(m_pTabela)) return false;
+    auto* adaptada = dynamic_cast<CTabelaGradeAdaptada*>(m_pTabela);
+    if (!adaptada && !dynamic_cast<CTabelaGradeTexto*>(m_pTabela)) return false;
     TabelaTexto t;
     if (!LeTabelaTexto(arquivo, separador, t, &Aviso()))
         return false;
+    if (adaptada) {
+        adaptada->SubstituiTabela(std::move(t));
+        DefineFixas(0, 0);
+        SincronizaTamanho();
+        AutoSizeColumns(false);
+        return true;
+    }
     auto* nova = new CTabelaGradeTexto(t.Linhas(), t.Colunas());
     for (int r = 0; r < t.Linhas(); ++r)
         for (int c = 0; c < t.Colunas(); ++c)

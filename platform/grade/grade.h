@@ -53,6 +53,8 @@ public:
     CTabelaGrade* Tabela() const { return m_pTabela; }
     int LinhasFixas() const { return m_pTabela ? m_pTabela->LinhasFixas() : 0; }
     int ColunasFixas() const { return m_pTabela ? m_pTabela->ColunasFixas() : 0; }
+    // Changes the number of fixed rows and columns of the present table.
+    void DefineFixas(int linhas, int colunas);
     // After the table changed its number of rows or columns by itself.
     void SincronizaTamanho();
     // Freezes the fixed rows and columns in place (again, after their sizes changed). wx
@@ -63,12 +65,14 @@ public:
     void DefineNotificador(Notificador* n) { m_pNotificador = n; }
 
     std::string TextoCelula(int linha, int coluna) const;
-    // Sets a cell's text and marks the grid modified.
+    bool CelulaExiste(int linha, int coluna) const;
+    // Sets a cell's text and marks the grid modified; nothing for a cell the grid lacks.
     void DefineTextoCelula(int linha, int coluna, const std::string& texto);
     // The validated change of a paste: the cell must be editable, the host is asked at the
     // start and at the end of the edit; false (old text kept) when refused.
     bool AlteraTextoValidado(int linha, int coluna, const std::string& texto);
     FormatoGrade FormatoCelula(int linha, int coluna) const;
+    // Nothing for a cell the grid lacks.
     void DefineFormatoCelula(int linha, int coluna, const FormatoGrade& formato);
     bool CelulaEditavel(int linha, int coluna) const;
 
@@ -94,9 +98,11 @@ public:
     std::string TextoSelecao() const;
     bool Copia();
 
-    // What a cell shows in largura pixels of a device whose font is the cell's: a number
-    // too wide becomes '#' marks; with wrapped headings, a heading's lines joined by "\n".
-    std::string TextoNaLargura(wxDC& dc, int linha, int coluna, int largura) const;
+    // What a cell shows in largura × altura pixels (altura < 0: any height) of a device whose
+    // font is the cell's: a number too wide becomes '#' marks; the lines of a cell that wraps
+    // or ends in "…", and with wrapped headings a heading's lines, joined by "\n".
+    std::string TextoNaLargura(wxDC& dc, int linha, int coluna, int largura,
+                               int altura = -1) const;
     // What the screen shows of a cell at its column's present width.
     std::string TextoMostrado(int linha, int coluna);
     // Headings wrap into as many lines as their column's width needs; the heading rows
@@ -116,8 +122,8 @@ public:
     bool GravaTabelaTexto(const std::filesystem::path& arquivo, char separador) const;
     // Replaces a text grid with a text-table file: the first line the column headings, the
     // first field of every further line its row heading, all ordinary cells (no fixed row or
-    // column). Only for a CTabelaGradeTexto. False, saying nothing, for a file that cannot be
-    // opened (the grid unchanged); a read error is told.
+    // column). Only for a CTabelaGradeTexto or a CTabelaGradeAdaptada. False, saying nothing,
+    // for a file that cannot be opened (the grid unchanged); a read error is told.
     bool CarregaTabelaTexto(const std::filesystem::path& arquivo, char separador);
 
     wxPen GetRowGridLinePen(int row) override;

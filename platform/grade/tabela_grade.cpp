@@ -78,9 +78,10 @@ wxGridCellAttr* CTabelaGrade::GetAttr(int row, int col, wxGridCellAttr::wxAttrKi
     } else {
         if (f.bNegrito || f.bItalico || f.bSublinhado)
             a->SetFont(Fonte(f.bNegrito, f.bItalico, f.bSublinhado));
-        if (f.alinhamento != AlinhamentoGrade::Esquerda)
-            a->SetAlignment(f.alinhamento == AlinhamentoGrade::Direita ? wxALIGN_RIGHT
-                                                                       : wxALIGN_CENTRE,
+        if (f.alinhamento != AlinhamentoGrade::Esquerda || f.bCentroVertical)
+            a->SetAlignment(f.alinhamento == AlinhamentoGrade::Direita  ? wxALIGN_RIGHT
+                            : f.alinhamento == AlinhamentoGrade::Centro ? wxALIGN_CENTRE
+                                                                        : wxALIGN_LEFT,
                             wxALIGN_CENTRE);
         if (f.bSomenteLeitura) a->SetReadOnly(true);
     }
@@ -221,4 +222,39 @@ void CTabelaGradeTexto::Reordena(int primeira, const std::vector<int>& ordem) {
     for (const int i : ordem)
         novas.push_back(std::move(m_linhas[static_cast<std::size_t>(primeira + i)]));
     std::move(novas.begin(), novas.end(), m_linhas.begin() + primeira);
+}
+
+void CTabelaGradeAdaptada::SubstituiTabela(TabelaTexto tabela) {
+    m_tabela = std::move(tabela);
+    m_formatos.clear();
+}
+
+FormatoGrade CTabelaGradeAdaptada::Formato(int linha, int coluna) const {
+    const auto it = m_formatos.find({linha, coluna});
+    if (it != m_formatos.end()) return it->second;
+    return EhFixa(linha, coluna) ? FormatoGrade{} : m_formatoNormal;
+}
+
+void CTabelaGradeAdaptada::DefineFormato(int linha, int coluna, const FormatoGrade& formato) {
+    if (linha < 0 || linha >= m_tabela.Linhas() || coluna < 0 || coluna >= m_tabela.Colunas())
+        return;
+    m_formatos[{linha, coluna}] = formato;
+}
+
+void CTabelaGradeAdaptada::Reordena(int primeira, const std::vector<int>& ordem) {
+    if (primeira < 0 || primeira + static_cast<int>(ordem.size()) != m_tabela.Linhas()) return;
+    TabelaTexto nova = m_tabela;
+    std::map<std::pair<int, int>, FormatoGrade> formatos;
+    for (const auto& [celula, f] : m_formatos)
+        if (celula.first < primeira) formatos[celula] = f;
+    for (int i = 0; i < static_cast<int>(ordem.size()); ++i) {
+        const int antiga = primeira + ordem[static_cast<std::size_t>(i)];
+        for (int c = 0; c < m_tabela.Colunas(); ++c) {
+            nova.DefineCelula(primeira + i, c, m_tabela.Celula(antiga, c));
+            if (const auto it = m_formatos.find({antiga, c}); it != m_formatos.end())
+                formatos[{primeira + i, c}] = it->second;
+        }
+    }
+    m_tabela = std::move(nova);
+    m_formatos = std::move(formatos);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/grade/nucleo/texto_grade.h"
+#include "tools/tabela_texto.h"
 
 #include <wx/grid.h>
 
@@ -27,6 +28,12 @@ struct FormatoGrade {
     bool bSublinhado = false;
     AlinhamentoGrade alinhamento = AlinhamentoGrade::Esquerda;
     bool bSomenteLeitura = false;
+    // The text wraps at blanks into as many lines as the row's height shows.
+    bool bQuebraLinha = false;
+    // The text is centred between the top and the bottom of the cell.
+    bool bCentroVertical = false;
+    // A line too wide, or the last line of a text too long, ends in "…".
+    bool bReticencias = false;
     bool operator==(const FormatoGrade&) const = default;
 };
 
@@ -102,4 +109,33 @@ private:
 
     std::vector<Linha> m_linhas;
     int m_nColunas = 0;
+};
+
+// A grid table over a TabelaTexto that the table owns and its host reads and writes directly
+// (a core routine filling cells changes what the grid shows at its next repaint). Cells keep
+// their own formats; a cell without one has the normal cells' format, or the fixed cells'.
+class CTabelaGradeAdaptada : public CTabelaGrade {
+public:
+    TabelaTexto& Tabela() { return m_tabela; }
+    // Replaces the table (its formats go); the grid follows with SincronizaTamanho.
+    void SubstituiTabela(TabelaTexto tabela);
+    void DefineFormatoNormal(const FormatoGrade& f) { m_formatoNormal = f; }
+
+    int GetNumberRows() override { return m_tabela.Linhas(); }
+    int GetNumberCols() override { return m_tabela.Colunas(); }
+
+    std::string Texto(int linha, int coluna) const override {
+        return m_tabela.Celula(linha, coluna);
+    }
+    void DefineTexto(int linha, int coluna, const std::string& texto) override {
+        m_tabela.DefineCelula(linha, coluna, texto);
+    }
+    FormatoGrade Formato(int linha, int coluna) const override;
+    void DefineFormato(int linha, int coluna, const FormatoGrade& formato) override;
+    void Reordena(int primeira, const std::vector<int>& ordem) override;
+
+private:
+    TabelaTexto m_tabela;
+    std::map<std::pair<int, int>, FormatoGrade> m_formatos;
+    FormatoGrade m_formatoNormal;
 };

@@ -63,6 +63,38 @@ wxBitmap FiguraEstilo(const char* letra, wxFontInfo fonte) {
     return bmp;
 }
 
+// The picture of a paragraph button: lines aligned left, centred or right, or a bulleted
+// list (comando cmdfmt::MARCADORES).
+wxBitmap FiguraParagrafo(int comando) {
+    wxBitmap bmp(22, 22);
+    wxMemoryDC dc(bmp);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetBrush(*wxBLACK_BRUSH);
+    const int larguras[5] = {16, 10, 16, 10, 16};
+    for (int i = 0; i < 5; ++i) {
+        const int y = 3 + 4 * i;
+        int x0 = 3, x1 = 3 + larguras[i];
+        if (comando == cmdfmt::CENTRALIZAR) {
+            x0 = 11 - larguras[i] / 2;
+            x1 = x0 + larguras[i];
+        } else if (comando == cmdfmt::ALINHAR_DIREITA) {
+            x1 = 19;
+            x0 = x1 - larguras[i];
+        } else if (comando == cmdfmt::MARCADORES) {
+            if (i % 2)
+                continue;
+            dc.DrawRectangle(3, y - 1, 3, 3);
+            x0 = 9;
+            x1 = 19;
+        }
+        dc.DrawLine(x0, y, x1, y);
+    }
+    dc.SelectObject(wxNullBitmap);
+    return bmp;
+}
+
 // Without a window that answers them the buttons are off and unpressed.
 void AtualizaSemVista(wxUpdateUIEvent& e) {
     e.Check(false);
@@ -226,12 +258,24 @@ void AcrescentaBarraFormato(wxToolBar* barra) {
     barra->AddTool(IdWx(cmdfmt::COR_FUNDO), "Cor de fundo",
                    FiguraCor(cmdfmt::COR_FUNDO, CorFundoEscolhida()), "Cor de fundo",
                    wxITEM_DROPDOWN);
+    barra->AddSeparator();
+    const struct {
+        int comando;
+        const char* nome;
+    } paragrafo[] = {{cmdfmt::ALINHAR_ESQUERDA, "Alinhar à esquerda"},
+                     {cmdfmt::CENTRALIZAR, "Centralizar"},
+                     {cmdfmt::ALINHAR_DIREITA, "Alinhar à direita"},
+                     {cmdfmt::MARCADORES, "Marcadores"}};
+    for (const auto& b : paragrafo)
+        barra->AddCheckTool(IdWx(b.comando), wxString::FromUTF8(b.nome), FiguraParagrafo(b.comando),
+                            wxNullBitmap, wxString::FromUTF8(b.nome));
     g_barra = barra;
     barra->Unbind(wxEVT_TOOL_DROPDOWN, &AoSetaCor);
     barra->Bind(wxEVT_TOOL_DROPDOWN, &AoSetaCor);
     if (wxWindow* janela = barra->GetParent())
         for (int id : {cmdfmt::NEGRITO, cmdfmt::ITALICO, cmdfmt::SUBLINHADO, cmdfmt::COR,
-                       cmdfmt::COR_FUNDO}) {
+                       cmdfmt::COR_FUNDO, cmdfmt::ALINHAR_ESQUERDA, cmdfmt::CENTRALIZAR,
+                       cmdfmt::ALINHAR_DIREITA, cmdfmt::MARCADORES}) {
             janela->Unbind(wxEVT_UPDATE_UI, &AtualizaSemVista, id);
             janela->Bind(wxEVT_UPDATE_UI, &AtualizaSemVista, id);
         }

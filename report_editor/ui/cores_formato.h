@@ -11,6 +11,10 @@ inline constexpr int COR = 32807;
 inline constexpr int ITALICO = 32808;
 inline constexpr int SUBLINHADO = 32809;
 inline constexpr int COR_FUNDO = 32801;
+inline constexpr int ALINHAR_ESQUERDA = 32891;
+inline constexpr int CENTRALIZAR = 32890;
+inline constexpr int ALINHAR_DIREITA = 32892;
+inline constexpr int MARCADORES = 32878;
 } // namespace cmdfmt
 
 // Sent to the active window when a colour is picked on the bar: GetInt() is the command

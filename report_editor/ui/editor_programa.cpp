@@ -7,6 +7,7 @@
 #include "model/ui/quelto_doc.h"
 #include "resources/textos.h"
 #include "shell/controles/notificador_wx.h"
+#include "shell/impressao/medida_dialogo.h"
 #include "shell/impressao/servicos_impressao.h"
 
 #include <wx/artprov.h>
@@ -183,10 +184,7 @@ int ShowButtonMessage(const wxString& texto, const wxString& titulo, const wxStr
 }
 
 void AvisaEditor(wxWindow* pai, const std::string& texto, IconeMensagem icone) {
-    if (Notificador* n = CQueltoDoc::Servicos().notificador)
-        n->Mensagem(texto, icone);
-    else
-        NotificadorWx(pai).Mensagem(texto, icone);
+    AvisaDialogo(pai, texto, icone);
 }
 
 RespostaPergunta PerguntaEditor(wxWindow* pai, const std::string& texto, BotoesPergunta botoes) {

@@ -6,6 +6,8 @@
 #include "report_editor/medidas.h"
 #include "report_editor/ui/conversao_rica.h"
 #include "report_editor/ui/data_hora_dlg.h"
+#include "report_editor/ui/dialogos_paragrafo.h"
+#include "report_editor/ui/opcoes_editor_dlg.h"
 #include "report_editor/ui/envio_relatorio.h"
 #include "report_editor/ui/doc_child_frame.h"
 #include "report_editor/ui/editor_programa.h"
@@ -44,6 +46,13 @@ int TwipsParaPixels(int twips) {
 const wxDataFormat& FormatoRtf() {
     static const wxDataFormat f("text/rtf");
     return f;
+}
+
+// The alignment of a format-bar alignment button.
+Alinhamento AlinhamentoDoBotao(int comando) {
+    return comando == cmdfmt::CENTRALIZAR      ? Alinhamento::Centro
+           : comando == cmdfmt::ALINHAR_DIREITA ? Alinhamento::Direita
+                                                : Alinhamento::Esquerda;
 }
 
 } // namespace
@@ -106,7 +115,8 @@ bool CWordPadView::OnCreate(wxDocument* doc, long flags) {
                    cmdrel::LOCALIZAR, cmdrel::REPETIR, cmdrel::SUBSTITUIR, cmdrel::FONTE,
                    cmdrel::MARCADOR, cmdrel::PARAGRAFO, cmdrel::TABULACOES, cmdrel::DATA_HORA,
                    cmdrel::OPCOES, cmdrel::ENVIAR, cmdfmt::NEGRITO, cmdfmt::ITALICO,
-                   cmdfmt::SUBLINHADO, cmdfmt::COR}) {
+                   cmdfmt::SUBLINHADO, cmdfmt::COR, cmdfmt::ALINHAR_ESQUERDA, cmdfmt::CENTRALIZAR,
+                   cmdfmt::ALINHAR_DIREITA, cmdfmt::MARCADORES}) {
         Bind(wxEVT_MENU, &CWordPadView::AoComando, this, id);
         Bind(wxEVT_UPDATE_UI, &CWordPadView::AoAtualizar, this, id);
     }
@@ -225,8 +235,7 @@ void CWordPadView::ConfiguraPagina() {
     }
     // GTK's page setup edits no margins: the margins dialog takes its place.
     const int unidade = Editor().opcoes ? Editor().opcoes->nUnidade : UNIDADE_CENTIMETRO;
-    CMarginsDlg dlg(pai, unidade == UNIDADE_CENTIMETRO ? FATOR_CENTIMETROS : FATOR_POLEGADAS,
-                    m_nLarguraPapel, m_nAlturaPapel);
+    CMarginsDlg dlg(pai, unidade, m_nLarguraPapel, m_nAlturaPapel);
     dlg.m_nSuperior = m_margens.topo;
     dlg.m_nDireita = m_margens.direita;
     dlg.m_nEsquerda = m_margens.esquerda;
@@ -456,20 +465,17 @@ void CWordPadView::AoComando(wxCommandEvent& e) {
         AplicaFormatoCaractere(m_pCtrl, a);
         break;
     }
-    case cmdrel::MARCADOR: {
-        const long ini = m_pCtrl->HasSelection() ? m_pCtrl->GetSelectionRange().GetStart() : m_pCtrl->GetInsertionPoint();
-        const long fim = m_pCtrl->HasSelection() ? m_pCtrl->GetSelectionRange().GetEnd() : ini;
-        wxRichTextAttr atual;
-        m_pCtrl->GetStyle(ini, atual);
-        const bool liga = !atual.HasBulletStyle() || atual.GetBulletStyle() == wxTEXT_ATTR_BULLET_STYLE_NONE;
-        FormatoParagrafo f = ParagrafoDeAtributos(atual);
-        f.bMarcador = liga;
-        if (liga && f.nDeslocamento == 0)
-            f.nDeslocamento = 360;
-        m_pCtrl->SetStyleEx(wxRichTextRange(ini, fim), AtributosParagrafo(f),
-                            wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_PARAGRAPHS_ONLY);
+    case cmdrel::MARCADOR: case cmdfmt::MARCADORES: AlternaMarcadores(); break;
+    case cmdfmt::ALINHAR_ESQUERDA: case cmdfmt::CENTRALIZAR: case cmdfmt::ALINHAR_DIREITA: {
+        ParagrafoParcial p;
+        p.bAlinhamento = true;
+        p.f.alinhamento = AlinhamentoDoBotao(e.GetId());
+        AplicaFormatoParagrafo(p);
         break;
     }
+    case cmdrel::PARAGRAFO: Paragrafo(); break;
+    case cmdrel::TABULACOES: Tabulacoes(); break;
+    case cmdrel::OPCOES: Opcoes(); break;
     default: break;
     }
 }
@@ -482,10 +488,23 @@ void CWordPadView::AoAtualizar(wxUpdateUIEvent& e) {
     case cmdrel::ENVIAR:
         e.Enable(!m_bPreview && !ProgramaEmail().empty());
         break;
-    case cmdrel::PARAGRAFO: case cmdrel::TABULACOES:
-    case cmdrel::OPCOES:
-        e.Enable(false); // their dialogs come with the rest of the editor
+    case cmdrel::PARAGRAFO: case cmdrel::TABULACOES: case cmdrel::OPCOES:
+        e.Enable(!m_bPreview);
         break;
+    case cmdfmt::ALINHAR_ESQUERDA: case cmdfmt::CENTRALIZAR: case cmdfmt::ALINHAR_DIREITA: {
+        const ParagrafoParcial p = FormatoParagrafoSelecao();
+        e.Enable(!m_bPreview);
+        e.Check(p.bAlinhamento && p.f.alinhamento == AlinhamentoDoBotao(e.GetId()));
+        break;
+    }
+    case cmdfmt::MARCADORES: {
+        wxRichTextAttr a;
+        m_pCtrl->GetStyle(m_pCtrl->HasSelection() ? m_pCtrl->GetSelectionRange().GetStart()
+                                                  : m_pCtrl->GetInsertionPoint(), a);
+        e.Enable(!m_bPreview);
+        e.Check(ParagrafoDeAtributos(a).bMarcador);
+        break;
+    }
     case cmdrel::COPIAR: case cmdrel::RECORTAR: case cmdrel::LIMPAR:
         e.Enable(m_pCtrl->HasSelection());
         break;
@@ -497,4 +516,102 @@ void CWordPadView::AoAtualizar(wxUpdateUIEvent& e) {
     case cmdrel::COLAR: e.Enable(m_pCtrl->CanPaste()); break;
     default: e.Enable(!m_bPreview || e.GetId() < cmdrel::CONFIGURAR_PAGINA || e.GetId() > cmdrel::VISUALIZAR);
     }
+}
+
+void CWordPadView::AlternaMarcadores() {
+    const long ini = m_pCtrl->HasSelection() ? m_pCtrl->GetSelectionRange().GetStart() : m_pCtrl->GetInsertionPoint();
+    const long fim = m_pCtrl->HasSelection() ? m_pCtrl->GetSelectionRange().GetEnd() : ini;
+    wxRichTextAttr atual;
+    m_pCtrl->GetStyle(ini, atual);
+    const bool liga = !atual.HasBulletStyle() || atual.GetBulletStyle() == wxTEXT_ATTR_BULLET_STYLE_NONE;
+    FormatoParagrafo f = ParagrafoDeAtributos(atual);
+    f.bMarcador = liga;
+    if (liga && f.nDeslocamento == 0)
+        f.nDeslocamento = 360;
+    m_pCtrl->SetStyleEx(wxRichTextRange(ini, fim), AtributosParagrafo(f),
+                        wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_PARAGRAPHS_ONLY);
+}
+
+std::vector<wxRichTextParagraph*> CWordPadView::ParagrafosSelecao() const {
+    std::vector<wxRichTextParagraph*> lista;
+    wxRichTextParagraphLayoutBox* caixa = m_pCtrl->GetFocusObject();
+    if (!caixa)
+        return lista;
+    long ini = m_pCtrl->GetInsertionPoint(), fim = ini;
+    if (m_pCtrl->HasSelection()) {
+        ini = m_pCtrl->GetSelectionRange().GetStart();
+        fim = std::max(ini, m_pCtrl->GetSelectionRange().GetEnd() - 1);
+    }
+    for (wxRichTextObjectList::compatibility_iterator n = caixa->GetChildren().GetFirst(); n; n = n->GetNext()) {
+        auto* par = wxDynamicCast(n->GetData(), wxRichTextParagraph);
+        if (!par)
+            continue;
+        const wxRichTextRange r = par->GetRange();
+        if (r.GetEnd() < ini)
+            continue;
+        if (r.GetStart() > fim)
+            break;
+        lista.push_back(par);
+    }
+    if (lista.empty())
+        if (wxRichTextParagraph* par = caixa->GetParagraphAtPosition(ini, true))
+            lista.push_back(par);
+    return lista;
+}
+
+ParagrafoParcial CWordPadView::FormatoParagrafoSelecao() const {
+    std::vector<FormatoParagrafo> formatos;
+    for (wxRichTextParagraph* par : ParagrafosSelecao())
+        formatos.push_back(ParagrafoDeAtributos(par->GetCombinedAttributes()));
+    return CombinaParagrafos(formatos);
+}
+
+void CWordPadView::AplicaFormatoParagrafo(const ParagrafoParcial& p) {
+    const std::vector<wxRichTextParagraph*> lista = ParagrafosSelecao();
+    m_pCtrl->BeginBatchUndo(wxString::FromUTF8("Formatar parágrafo"));
+    for (wxRichTextParagraph* par : lista) {
+        FormatoParagrafo f = ParagrafoDeAtributos(par->GetCombinedAttributes());
+        AplicaParcial(f, p);
+        m_pCtrl->SetStyleEx(par->GetRange(), AtributosParagrafo(f),
+                            wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_PARAGRAPHS_ONLY);
+    }
+    m_pCtrl->EndBatchUndo();
+    GetDocument()->Modify(true);
+}
+
+int CWordPadView::UnidadeAtual() const {
+    return Editor().opcoes ? Editor().opcoes->nUnidade : UNIDADE_CENTIMETRO;
+}
+
+void CWordPadView::Paragrafo() {
+    CParagraphDlg dlg(m_pJanela, FormatoParagrafoSelecao(), Quebra(), UnidadeAtual());
+    if (dlg.Mostra() == wxID_OK)
+        AplicaFormatoParagrafo(dlg.Formato());
+}
+
+void CWordPadView::Tabulacoes() {
+    CTabStopsDlg dlg(m_pJanela, FormatoParagrafoSelecao(), UnidadeAtual());
+    if (dlg.Mostra() != wxID_OK)
+        return;
+    ParagrafoParcial p;
+    p.bTabulacoes = true;
+    p.f.tabulacoes = dlg.Tabulacoes();
+    AplicaFormatoParagrafo(p);
+}
+
+void CWordPadView::Opcoes() {
+    CWordPadDoc* doc = Documento_();
+    if (!doc || !Editor().opcoes)
+        return;
+    const int tipo = doc->TipoAtual();
+    doc->StoreTypeSettings(tipo);
+    CEditorOptionsSheet folhas(m_pJanela, *Editor().opcoes, PaginaOpcoesDoTipo(CWordPadDoc::NormalizeType(tipo)));
+    if (folhas.Mostra(*Editor().opcoes) != wxID_OK)
+        return;
+    // wx selects by characters or by words on a double click only: the word-selection
+    // switch is kept for the profile.
+    CConfigurarPagina::DefineUnidade(Editor().opcoes->nUnidade);
+    doc->LoadTypeSettings(tipo);
+    if (m_pJanela)
+        m_pJanela->Refresh(); // the ruler takes the unit at its next idle moment
 }

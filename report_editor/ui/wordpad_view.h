@@ -3,7 +3,7 @@
 // printed header), and handles page setup, printing, copy, find and replace.
 #pragma once
 
-#include "report_editor/texto_rico.h"
+#include "report_editor/formato_paragrafo.h"
 
 #include <wx/docview.h>
 #include <wx/richtext/richtextctrl.h>
@@ -55,6 +55,15 @@ public:
     CQueltoDoc* ModeloVinculado() const;
     void ApplyModelMargins();
 
+    // The paragraph format the selection's paragraphs share (the caret's paragraph without
+    // a selection), and the given parts written over each of them (one undo step).
+    ParagrafoParcial FormatoParagrafoSelecao() const;
+    void AplicaFormatoParagrafo(const ParagrafoParcial& p);
+    // The paragraph, tab-stop and options dialogs on the selection and the report's type.
+    void Paragrafo();
+    void Tabulacoes();
+    void Opcoes();
+
     bool EmVisualizacao() const { return m_bPreview; }
     void ConfiguraPagina();
     void Imprime(bool bDialogo);
@@ -75,6 +84,9 @@ private:
     void AoProcurar(wxFindDialogEvent& e);
     void MenuContexto(const wxPoint& onde);
     void AbreProcura(bool bSubstituir);
+    std::vector<wxRichTextParagraph*> ParagrafosSelecao() const;
+    void AlternaMarcadores();
+    int UnidadeAtual() const;
 
     CControleRico* m_pCtrl = nullptr;
     CDocChildFrame* m_pJanela = nullptr;

@@ -65,9 +65,8 @@ void PreencheGrafico(CTChart& grafico, const DadosGrafico& dados, int tipoGrafic
     grafico.DefineRepintura(true);
 }
 
-void PreparaGraficoEstimados(CTChart& a) {
-    const EstiloGrafico& estilo = EstiloDoTipo(GRAF_ESTIMADOS_OBSERVADOS);
-    a.DefineRepintura(false);
+void PreparaSeriesTendencia(CTChart& a, int tipoGrafico) {
+    const EstiloGrafico& estilo = EstiloDoTipo(tipoGrafico);
     a.RemoveTodasSeries();
     a.AdicionaSerie(SERIE_LINHA_RAPIDA);
     a.DefineFuncao(0, FUNCAO_TENDENCIA, 1);
@@ -78,6 +77,11 @@ void PreparaGraficoEstimados(CTChart& a) {
     p.Marcas().tamanhoFonte = 8;
     p.Ponteiro().estilo = PONTEIRO_CIRCULO;
     p.Ponteiro().largura = p.Ponteiro().altura = 3;
+}
+
+void PreparaGraficoEstimados(CTChart& a) {
+    a.DefineRepintura(false);
+    PreparaSeriesTendencia(a, GRAF_ESTIMADOS_OBSERVADOS);
     a.Serie(a.AdicionaSerie(SERIE_LINHA_RAPIDA)).Linha().largura = 1;
     AplicaEstiloGrafico(a, GRAF_ESTIMADOS_OBSERVADOS);
     a.DefineLegenda(false);

@@ -15,6 +15,11 @@ void AplicaEstiloGrafico(CTChart& grafico, int tipoGrafico);
 // the title as one bold 10-point line, the axis titles and the fixed axis ranges.
 void PreencheGrafico(CTChart& grafico, const DadosGrafico& dados, int tipoGrafico);
 
+// Every series removed; then series 0 the least-squares line calculated from series 1 (fast
+// line of width 2 in the kind's line colour) and series 1 the points (circles of 3 pixels,
+// marks hidden, in 8 points).
+void PreparaSeriesTendencia(CTChart& grafico, int tipoGrafico);
+
 // The chart of estimates against observed prices (kind GRAF_ESTIMADOS_OBSERVADOS): series
 // 0 the trend calculated from series 1, series 1 the points (marks hidden), series 2 the
 // diagonal; no legend.

@@ -4,6 +4,7 @@
 #include "network/rede_neural.h"
 #include "platform/ctchart.h"
 #include "platform/grade/tabela_grade.h"
+#include "results/ui/grade_resultado.h"
 #include "results/ui/grafico_resultado.h"
 #include "shell/controles/ids_comando.h"
 #include "shell/data/classificar_grade_dlg.h"
@@ -20,19 +21,6 @@ constexpr int ID_GRADE = 1112;
 constexpr int ID_GRAFICO = 1144;
 constexpr int TITULO_PONTOS = 8;
 
-// The grid tells the page which row became current.
-class OuvinteResiduos : public OuvinteGrade {
-public:
-    explicit OuvinteResiduos(CPaginaGradeResiduos& p) : m_pagina(p) {}
-    void AoMudarCelulaAtual(int linha, int) override { m_pagina.AoSelecionarLinha(linha); }
-    void AoClassificarCabecalho(int, bool) override {
-        m_pagina.AoSelecionarLinha(m_pagina.Grade()->GetGridCursorRow());
-    }
-
-private:
-    CPaginaGradeResiduos& m_pagina;
-};
-
 } // namespace
 
 CPaginaGradeResiduos::CPaginaGradeResiduos(wxWindow* pai, CQueltoDoc& doc, ModoAtualizacao modo,
@@ -41,7 +29,8 @@ CPaginaGradeResiduos::CPaginaGradeResiduos(wxWindow* pai, CQueltoDoc& doc, ModoA
     m_pGrade = new CGridModelo(this, ID_GRADE, wxDefaultPosition, wxDefaultSize,
                                wxWANTS_CHARS | wxBORDER_NONE);
     m_pGrade->m_pDocumento = &doc;
-    m_pOuvinte = std::make_unique<OuvinteResiduos>(*this);
+    m_pOuvinte = std::make_unique<OuvinteLinhaAtual>(
+        *m_pGrade, [this](int linha) { AoSelecionarLinha(linha); });
     m_pGrade->DefineOuvinte(m_pOuvinte.get());
     for (int i = 0; i < 2; ++i)
         m_pGraficos[static_cast<std::size_t>(i)] = new CTChart(this, ID_GRAFICO + i);
@@ -85,68 +74,22 @@ int CPaginaGradeResiduos::TipoGrafico(int i) const {
 }
 
 void CPaginaGradeResiduos::MontaGrade(const std::vector<Coluna>& colunas, int colunasFixas) {
-    m_pTabela = new CTabelaGradeTexto(1, static_cast<int>(colunas.size()));
-    m_pGrade->DefineTabela(m_pTabela, 1, colunasFixas);
-    m_pGrade->EnableEditing(false);
-    m_pGrade->SetSelectionMode(wxGrid::wxGridSelectRows);
-    m_pGrade->DefineImpressaoWysiwyg(true);
+    std::vector<std::string> titulos;
+    for (const Coluna& c : colunas)
+        titulos.emplace_back(c.titulo);
+    m_pTabela = MontaGradeResultado(*m_pGrade, titulos, colunasFixas);
     m_pGrade->DefineComparacao(ComparaModulo);
-    m_pGrade->DefineClassificacaoCabecalho(true);
-    m_pGrade->m_bGravaClassificacao = false;
-    for (std::size_t c = 0; c < colunas.size(); ++c) {
-        const int col = static_cast<int>(c);
-        m_pTabela->DefineTexto(0, col, colunas[c].titulo);
-        FormatoGrade f;
-        f.bNegrito = true;
-        f.alinhamento = AlinhamentoGrade::Centro;
-        m_pTabela->DefineFormato(0, col, f);
-    }
 }
 
 void CPaginaGradeResiduos::PreencheLinhas(const std::vector<std::vector<std::string>>& linhas) {
-    m_pGrade->BeginBatch();
-    const int n = static_cast<int>(linhas.size());
-    const int atuais = m_pTabela->GetNumberRows() - 1;
-    if (atuais > n)
-        m_pTabela->DeleteRows(static_cast<size_t>(n + 1), static_cast<size_t>(atuais - n));
-    else if (atuais < n)
-        m_pTabela->AppendRows(static_cast<size_t>(n - atuais));
-    const int fixas = m_pTabela->ColunasFixas();
-    for (int r = 0; r < n; ++r) {
-        const auto& l = linhas[static_cast<std::size_t>(r)];
-        for (std::size_t c = 0; c < l.size(); ++c) {
-            const int col = static_cast<int>(c);
-            m_pTabela->DefineTexto(r + 1, col, l[c]);
-            FormatoGrade f;
-            f.bNegrito = col < fixas;
-            f.alinhamento = c == 0 && m_pTabela->Texto(0, 0) == " " ? AlinhamentoGrade::Centro
-                                                                    : AlinhamentoGrade::Direita;
-            f.bSomenteLeitura = true;
-            m_pTabela->DefineFormato(r + 1, col, f);
-        }
-    }
-    m_pGrade->SincronizaTamanho();
-    m_pGrade->EndBatch();
-    m_pGrade->ForceRefresh();
+    const bool bMarca = m_pTabela->Texto(0, 0) == " ";
+    PreencheGradeResultado(*m_pGrade, *m_pTabela, linhas, [bMarca](int c) {
+        return c == 0 && bMarca ? AlinhamentoGrade::Centro : AlinhamentoGrade::Direita;
+    });
 }
 
 void CPaginaGradeResiduos::AjustaColunas() {
-    wxClientDC dc(m_pGrade);
-    const wxFont normal = m_pGrade->GetDefaultCellFont();
-    const wxFont negrito = normal.Bold();
-    const int linhas = m_pTabela->GetNumberRows();
-    for (int c = 0; c < m_pTabela->GetNumberCols(); ++c) {
-        std::string maior;
-        for (int r = 1; r < linhas; ++r) {
-            std::string t = m_pTabela->Texto(r, c);
-            if (t.size() > maior.size()) maior = std::move(t);
-        }
-        dc.SetFont(negrito);
-        int largura = dc.GetTextExtent(wxString::FromUTF8(m_pTabela->Texto(0, c))).x;
-        dc.SetFont(c < m_pTabela->ColunasFixas() ? negrito : normal);
-        largura = std::max(largura, dc.GetTextExtent(wxString::FromUTF8(maior)).x);
-        m_pGrade->SetColSize(c, largura + 12);
-    }
+    AjustaColunasResultado(*m_pGrade, *m_pTabela);
 }
 
 void CPaginaGradeResiduos::PreparaGrafico(int i, bool bCook) {
@@ -213,16 +156,9 @@ int CPaginaGradeResiduos::ColunaDaChave(int chave) const {
 void CPaginaGradeResiduos::Classifica(int chave, int ordem) {
     const int coluna = ColunaDaChave(chave);
     if (coluna < 0) return;
-    m_pGrade->ClassificaColuna(coluna, ordem == 0);
-    m_pGrade->ForceRefresh();
-    // The cursor one cell to the left, and the row shown as a key press would show it.
-    if (m_pGrade->GetNumberRows() > 1) {
-        const int linha = std::max(1, m_pGrade->GetGridCursorRow());
-        const int col = std::max(0, m_pGrade->GetGridCursorCol() - 1);
-        m_pGrade->SetGridCursor(linha, col);
-        m_pGrade->SelectRow(linha);
+    // The row shown as a key press would show it.
+    if (const int linha = ClassificaGradeResultado(*m_pGrade, coluna, ordem == 0))
         AoSelecionarLinha(linha);
-    }
 }
 
 bool CPaginaGradeResiduos::ExecutaComando(int id) {

@@ -20,15 +20,16 @@ wxString NomeVariavel(int v) {
 
 } // namespace
 
-CResiduosPropertyGrid::CResiduosPropertyGrid(wxWindow* pai, wxWindowID id, bool bEscala)
+CResiduosPropertyGrid::CResiduosPropertyGrid(wxWindow* pai, wxWindowID id, bool bEscala,
+                                             const char* legenda, const char* dica)
     : wxPropertyGridManager(pai, id, wxDefaultPosition, wxDefaultSize,
                             wxPG_TOOLBAR | wxPG_SPLITTER_AUTO_CENTER | wxBORDER_SUNKEN) {
     AddPage();
     if (wxToolBar* barra = bEscala ? GetToolBar() : nullptr) {
         barra->AddSeparator();
-        barra->AddTool(IdWx(TROCA_ESCALA), wxString::FromUTF8("Escala"),
+        barra->AddTool(IdWx(TROCA_ESCALA), wxString::FromUTF8(legenda),
                        wxArtProvider::GetBitmap(wxART_GO_FORWARD, wxART_TOOLBAR, wxSize(16, 16)),
-                       wxString::FromUTF8("Escala da regressão / da estimativa"));
+                       wxString::FromUTF8(dica));
         barra->Realize();
         // The scale button belongs to the pane's owner.
         barra->Bind(

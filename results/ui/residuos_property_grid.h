@@ -16,8 +16,10 @@ inline constexpr int TROCA_ESCALA = 32917;
 
 class CResiduosPropertyGrid : public wxPropertyGridManager {
 public:
-    // bEscala: the tool bar's scale button.
-    CResiduosPropertyGrid(wxWindow* pai, wxWindowID id, bool bEscala = true);
+    // bEscala: the tool bar's button 32917 (the scale, unless another caption is given).
+    CResiduosPropertyGrid(wxWindow* pai, wxWindowID id, bool bEscala = true,
+                          const char* legenda = "Escala",
+                          const char* dica = "Escala da regressão / da estimativa");
 
     // The items of a model: one per variable 0..K-2; bMarcacao: the check item.
     void Monta(const CabecalhoModelo& cab, bool bMarcacao = true);

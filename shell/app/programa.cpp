@@ -153,7 +153,7 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
 
     // Page setup: margins confirmed there become the defaults of new and converted models
     // (and the profile's at exit); the margins are typed in the profile's unit.
-    CConfigurarPagina::DefineUnidade(m_opcoes.nUnidade == 1 ? FATOR_CENTIMETROS : FATOR_POLEGADAS);
+    CConfigurarPagina::DefineUnidade(m_opcoes.nUnidade);
     CConfigurarPagina::AoDefinirMargens() = [this](const MargensPagina& m) {
         m_opcoes.rectMargens = {.esquerda = m.nEsquerda, .topo = m.nSuperior,
                                 .direita = m.nDireita, .base = m.nInferior};

@@ -19,10 +19,10 @@ wxString Cabecalho(CGridModelo& g, int coluna) {
 } // namespace
 
 CClassificarGrade::CClassificarGrade(int* pChave, int* pOrdem, const wxString& rotulo1,
-                                     const wxString& rotulo2, wxWindow* pai)
+                                     const wxString& rotulo2, wxWindow* pai,
+                                     const wxString& rotulo4)
     : wxDialog(pai, wxID_ANY, "Classificar"), m_pChave(pChave), m_pOrdem(pOrdem) {
-    const wxString rotulos[4] = {wxString::FromUTF8("&Endereço"), wxString::FromUTF8("&Observação"),
-                                 rotulo1, rotulo2};
+    const wxString rotulos[4] = {wxString::FromUTF8("&Endereço"), rotulo4, rotulo1, rotulo2};
     Monta(rotulos);
 }
 

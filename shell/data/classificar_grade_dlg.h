@@ -9,8 +9,9 @@ class wxRadioButton;
 
 class CClassificarGrade : public wxDialog {
 public:
+    // rotulo4: the fourth key's label, "&Observação" unless the caller's table has another.
     CClassificarGrade(int* pChave, int* pOrdem, const wxString& rotulo1, const wxString& rotulo2,
-                      wxWindow* pai);
+                      wxWindow* pai, const wxString& rotulo4 = wxString::FromUTF8("&Observação"));
     CClassificarGrade(int* pChave, int* pOrdem, CGridModelo& grade, wxWindow* pai);
 
     wxRadioButton* Opcao(int id) const;

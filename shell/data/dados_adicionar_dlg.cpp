@@ -3,6 +3,7 @@
 #include "resources/textos.h"
 #include "shell/controles/botao_plano.h"
 #include "shell/data/notificador_janela.h"
+#include "shell/dialogos/enter_padrao.h"
 
 #include <wx/artprov.h>
 #include <wx/sizer.h>
@@ -34,6 +35,15 @@ CDadosAdicionar::CDadosAdicionar(wxWindow* pai) : wxDialog(pai, wxID_ANY, "Inclu
     raiz->Add(botoes, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 14);
     SetSizerAndFit(raiz);
     SetEscapeId(wxID_CANCEL);
+    EnterPressionaPadrao(this);
+    // Esc cancels even while "Cancelar" is hidden (the framework looks for a shown button).
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+        if (e.GetKeyCode() == WXK_ESCAPE && !m_pCancelar->IsShown() && IsModal()) {
+            EndModal(wxID_CANCEL);
+            return;
+        }
+        e.Skip();
+    });
 }
 
 int CDadosAdicionar::ShowModal() {

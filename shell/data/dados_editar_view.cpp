@@ -73,6 +73,9 @@ CDadosEditarView::CDadosEditarView(wxWindow* pai, CQueltoDoc* doc, CDadosBar* ba
 
 CDadosEditarView::~CDadosEditarView() {
     m_pGrade->DefineOuvinte(nullptr);
+    // The grid goes while the rows it shows still exist: losing the focus as it is
+    // destroyed, it still asks them about the cell being left.
+    DestroyChildren();
 }
 
 int CDadosEditarView::Executa(wxDialog& dlg) {
@@ -96,6 +99,16 @@ bool CDadosEditarView::Abre(bool bAvisa) {
         m_pDocumento->LiberaDados();
     }
     if (m_pRegistros->Modificado()) MarcaDocumento(); // a new model's first row
+    MontaGrade();
+    return bCarregou;
+}
+
+void CDadosEditarView::AbreGerada(const std::vector<std::vector<double>>& linhas) {
+    m_pRegistros->PreencheGerada(linhas);
+    MontaGrade();
+}
+
+void CDadosEditarView::MontaGrade() {
     m_pTabela = new CTabelaDados(*m_pRegistros);
     m_pGrade->DefineTabela(m_pTabela, 1, 2);
     m_pGrade->SetDefaultRowSize(m_pGrade->GetCharHeight() + 10, true);
@@ -104,7 +117,6 @@ bool CDadosEditarView::Abre(bool bAvisa) {
     m_pRegistros->ReclassificaInicial();
     m_pGrade->ForceRefresh();
     VaiPara(1, PRIMEIRA_COLUNA_TEXTO);
-    return bCarregou;
 }
 
 void CDadosEditarView::AjustaLarguras() {
@@ -139,7 +151,7 @@ void CDadosEditarView::MarcaDocumento() {
 }
 
 bool CDadosEditarView::GravaGrade() {
-    if (!m_pRegistros->Modificado()) return false;
+    if (!m_pRegistros->Modificado() || m_pRegistros->Gerada()) return false;
     wxBusyCursor espera;
     if (!m_pDocumento->CarregaDados()) return false;
     std::vector<int> larguras;
@@ -151,7 +163,8 @@ bool CDadosEditarView::GravaGrade() {
 }
 
 void CDadosEditarView::AoAtualizar(int nDica) {
-    if (nDica == DICA_GRAVACAO && m_pRegistros->Modificado() && !GravaGrade())
+    if (nDica == DICA_GRAVACAO && m_pRegistros->Modificado() && !m_pRegistros->Gerada() &&
+        !GravaGrade())
         m_pDocumento->Modelo().RecusaGravacao();
     if (m_pBarra && IsShown()) {
         const bool bAberto = !m_pRegistros->Bloqueado() && !m_pRegistros->SomenteLeitura();
@@ -359,6 +372,10 @@ void CDadosEditarView::AlternaEstilo(EstiloCelula estilo) {
 
 bool CDadosEditarView::Salva() {
     if (m_pGrade->IsCellEditControlEnabled()) m_pGrade->DisableCellEditControl();
+    if (m_pRegistros->Gerada()) {
+        m_pRegistros->DefineModificado(false);
+        return true;
+    }
     if (!m_pDocumento->Save()) return false;
     m_pDocumento->Atualiza(DICA_RECALCULO);
     m_pRegistros->DefineModificado(false);

@@ -33,13 +33,16 @@ public:
     // releases them, sorts as the model says and makes (1, 2) current. False when the
     // records could not be loaded (said only when bAvisa).
     bool Abre(bool bAvisa = true);
+    // Opening on rows the program made (GradeRegistros::PreencheGerada): nothing is read.
+    void AbreGerada(const std::vector<std::vector<double>>& linhas);
 
     CGridModelo& Grade() const { return *m_pGrade; }
     GradeRegistros& Registros() { return *m_pRegistros; }
     CQueltoDoc* Documento() const { return m_pDocumento; }
     bool EnterParaDireita() const { return m_bEnterParaDireita; }
 
-    // Writes the grid into the records (hint 4); true when it wrote.
+    // Writes the grid into the records (hint 4); true when it wrote. A generated list
+    // writes nothing, and saving it (Salva) only clears its modified flag.
     bool GravaGrade();
     void AoAtualizar(int nDica);
     // The closing question; false when the window must stay (Cancel, or a failed save).
@@ -91,6 +94,8 @@ public:
 
 private:
     int Executa(wxDialog& dlg);
+    // The grid over the filled rows, as opening leaves it.
+    void MontaGrade();
     void MarcaDocumento();
     void AjustaLarguras();
     void VaiPara(int linha, int coluna);

@@ -397,6 +397,11 @@ CDadosFrame* AbreJanelaDados(CQueltoDoc* doc, wxMDIParentFrame* pai) {
     frame->Abre();
     frame->Show();
     frame->Activate();
+    // The keys go to the grid from the start; the MDI tab takes the focus on showing, so
+    // the grid asks for it after that.
+    frame->CallAfter([frame] {
+        if (CDadosEditarView* v = frame->Ativa()) v->Grade().SetFocus();
+    });
     return frame;
 }
 

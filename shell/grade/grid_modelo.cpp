@@ -109,9 +109,6 @@ int CGridModelo::PreparaImpressao(wxDC& dc, const DispositivoPagina& d, int dpiT
         m.nSuperior = cab.nMargemSuperior;
         m.nInferior = cab.nMargemInferior;
     }
-    m_rcMargens = {(m.nEsquerda - dx) * m_nDpiTelaX / kTwips,
-                   (m.nSuperior - dy) * m_nDpiTelaY / kTwips, m.nDireita * m_nDpiTelaX / kTwips,
-                   m.nInferior * m_nDpiTelaY / kTwips};
     const int papelL = std::max(d.larguraFisica - 2 * d.deslocamentoX, 1);
     const int papelA = std::max(d.alturaFisica - 2 * d.deslocamentoY, 1);
     int alturaFixas = 0, larguraFixas = 0;
@@ -119,15 +116,25 @@ int CGridModelo::PreparaImpressao(wxDC& dc, const DispositivoPagina& d, int dpiT
         alturaFixas += GetRowSize(r);
     for (int c = 0; c < ColunasFixas(); ++c)
         larguraFixas += GetColSize(c);
-    if (ImpressaoWysiwyg()) {
-        m_tamanhoLogico = wxSize(papelL * m_nDpiTelaX / dpiX, papelA * m_nDpiTelaY / dpiY);
-    } else {
+    // Logical units are screen pixels; a grid printed whole across (not WYSIWYG) that is
+    // wider than the paper between the margins is shrunk to fit it, margins kept.
+    const double esquerda = (m.nEsquerda - dx) * m_nDpiTelaX / static_cast<double>(kTwips);
+    const double superior = (m.nSuperior - dy) * m_nDpiTelaY / static_cast<double>(kTwips);
+    const double direita = m.nDireita * m_nDpiTelaX / static_cast<double>(kTwips);
+    const double inferior = m.nInferior * m_nDpiTelaY / static_cast<double>(kTwips);
+    const double larguraPapel = static_cast<double>(papelL) * m_nDpiTelaX / dpiX;
+    const double alturaPapel = static_cast<double>(papelA) * m_nDpiTelaY / dpiY;
+    m_dFator = 1.0;
+    if (!ImpressaoWysiwyg()) {
         int total = 0;
         for (int c = 0; c < GetNumberCols(); ++c)
             total += GetColSize(c);
-        const int largura = total + (m.nDireita + dx + m.nEsquerda - dx) * m_nDpiTelaX / kTwips;
-        m_tamanhoLogico = wxSize(largura, MultiplicaDivide(largura, papelA, papelL));
+        const double disponivel = larguraPapel - esquerda - direita;
+        if (total > 0 && disponivel > 0 && total > disponivel) m_dFator = disponivel / total;
     }
+    const auto logico = [this](double v) { return static_cast<int>(v / m_dFator); };
+    m_rcMargens = {logico(esquerda), logico(superior), logico(direita), logico(inferior)};
+    m_tamanhoLogico = wxSize(logico(larguraPapel), logico(alturaPapel));
     m_nAlturaPagina = m_tamanhoLogico.y - m.nIntervalo * m_nAlturaCaractere - m_rcMargens.inferior -
                       m_rcMargens.superior - alturaFixas;
     m_nLarguraPagina =
@@ -174,7 +181,7 @@ void CGridModelo::ImprimeCelula(wxDC& dc, int linha, int coluna, const wxRect& r
         alinhamento |= wxALIGN_RIGHT;
     else if (f.alinhamento == AlinhamentoGrade::Centro)
         alinhamento |= wxALIGN_CENTER_HORIZONTAL;
-    const std::string texto = TextoNaLargura(dc, linha, coluna, r.width - 4);
+    const std::string texto = TextoNaLargura(dc, linha, coluna, r.width - 4, r.height);
     const wxString rotulo = wxString::FromUTF8(texto.data(), texto.size());
     if (wxGraphicsContext* gc = dc.GetGraphicsContext()) {
         // A graphics-context DC (a PDF page) clips its whole surface to its own, unknown
@@ -207,7 +214,8 @@ void CGridModelo::ImprimePagina(wxDC& dc, const DispositivoPagina& d, int pagina
     if (cab) ImprimeCabecalho(*cab, dc, d);
     double sx = 1, sy = 1;
     dc.GetUserScale(&sx, &sy);
-    dc.SetUserScale(sx * std::max(d.dpiX, 1) / m_nDpiTelaX, sy * std::max(d.dpiY, 1) / m_nDpiTelaY);
+    dc.SetUserScale(sx * std::max(d.dpiX, 1) / m_nDpiTelaX * m_dFator,
+                    sy * std::max(d.dpiY, 1) / m_nDpiTelaY * m_dFator);
     const wxFont fonteAnterior = dc.GetFont();
 
     const int nColunasPagina = static_cast<int>(m_paginasColunas.size());

@@ -56,6 +56,7 @@ private:
     // Print state, valid from preparing to the last page.
     Retangulo m_rcMargens{};
     int m_nDpiTelaX = 96, m_nDpiTelaY = 96;
+    double m_dFator = 1.0; // the shrinking of a grid wider than the paper
     int m_nAlturaCaractere = 0;
     wxSize m_tamanhoLogico;
     int m_nAlturaPagina = 0, m_nLarguraPagina = 0;

@@ -15,15 +15,15 @@
 
 namespace {
 constexpr int ID_MARGENS = 1881; // the command 32881 lies beyond window ids
-int g_nUnidade = FATOR_CENTIMETROS;
+int g_nUnidade = 1; // centimetres
 
 wxString Utf8(const std::string& s) {
     return wxString::FromUTF8(s.data(), s.size());
 }
 } // namespace
 
-void CConfigurarPagina::DefineUnidade(int fator) {
-    g_nUnidade = fator;
+void CConfigurarPagina::DefineUnidade(int nUnidade) {
+    g_nUnidade = nUnidade;
 }
 int CConfigurarPagina::Unidade() {
     return g_nUnidade;
@@ -131,6 +131,8 @@ void CConfigurarPagina::AoFechar(wxCommandEvent&) {
     EndModal(wxID_OK);
 }
 
+// GTK's page setup edits no margins, so the margins dialog is always what the user gets;
+// the printer stays the one chosen for printing.
 void CConfigurarPagina::ConfiguraMargens() {
     CabecalhoModelo& cab = *m_pDocumento->Cabecalho();
     CMarginsDlg dlg(this, g_nUnidade);

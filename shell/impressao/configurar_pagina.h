@@ -17,8 +17,8 @@ class CConfigurarPagina : public wxDialog {
 public:
     CConfigurarPagina(CQueltoDoc* doc, wxWindow* pai);
 
-    // The program's measurement unit (FATOR_CENTIMETROS or FATOR_POLEGADAS).
-    static void DefineUnidade(int fator);
+    // The program's measurement unit (0 inches, 1 centimetres, 2 points, 3 picas).
+    static void DefineUnidade(int nUnidade);
     static int Unidade();
     // Called with the margins the user confirmed, for the program's defaults.
     static std::function<void(const MargensPagina&)>& AoDefinirMargens();

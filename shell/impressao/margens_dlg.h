@@ -1,8 +1,6 @@
-// CMarginsDlg (211 "Configurar Página"): the four page margins typed in centimetres or
-// inches. The members hold twips; what the user sees is each margin in the dialog's unit
-// (hundredths of a millimetre or thousandths of an inch, to the nearest ten) so that a
-// margin confirmed unchanged comes back as the page-setup conversion gives it. Margins
-// that leave no printable area on the sheet are refused.
+// CMarginsDlg (211 "Configurar Página"): the four page margins, each typed as a length in
+// the program's measurement unit (or with any unit's abbreviation) between -31,680 and
+// 31,680 twips. Margins that leave no printable area on the sheet are refused.
 #pragma once
 
 #include <wx/dialog.h>
@@ -11,8 +9,9 @@ class wxTextCtrl;
 
 class CMarginsDlg : public wxDialog {
 public:
-    // fator: FATOR_CENTIMETROS or FATOR_POLEGADAS; the sheet in twips (A4 by default).
-    CMarginsDlg(wxWindow* pai, int fator, int larguraPapel = 11906, int alturaPapel = 16838);
+    // nUnidade: the program's unit (0 inches, 1 centimetres, 2 points, 3 picas); the sheet
+    // in twips (A4 by default).
+    CMarginsDlg(wxWindow* pai, int nUnidade, int larguraPapel = 11906, int alturaPapel = 16838);
 
     int m_nSuperior = 0, m_nDireita = 0, m_nEsquerda = 0, m_nInferior = 0; // twips
 
@@ -21,6 +20,8 @@ public:
     wxTextCtrl* Campo(int id) const;
 
 private:
-    int m_nFator;
+    bool Troca(bool bSalvando, int (&valores)[4]);
+
+    int m_nUnidade;
     int m_nLargura, m_nAltura;
 };

@@ -56,6 +56,7 @@ bool DesenhoDe(int id, Desenho& d) {
     case cmd::OPERAR_DADOS: d = {roxo, "±"}; return true;
     case cmd::SALVAR_CONFIGURACOES: d = {cinza, "⚙"}; return true;
     case cmd::EXIBIR_VARIAVEIS: d = {laranja, "⋰"}; return true;
+    case cmd::K_MEDIAS: d = {laranja, "K"}; return true;
     case cmd::INCLUIR_VARIAVEL: d = {roxo, "+x"}; return true;
     case cmd::EXCLUIR_VARIAVEL: d = {roxo, "−x"}; return true;
     case cmd::OPERAR_VARIAVEL: d = {roxo, "ƒx"}; return true;

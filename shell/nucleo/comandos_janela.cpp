@@ -1,5 +1,6 @@
 #include "shell/nucleo/comandos_janela.h"
 
+#include "model/arquivo_seguro.h"
 #include "network/treinamento_arquivo.h"
 #include "network/treinamento_rna.h"
 #include "resources/textos.h"
@@ -30,14 +31,6 @@ bool MesmoArquivo(const std::filesystem::path& a, const std::filesystem::path& b
     if (ec1 || ec2)
         return a == b;
     return ca == cb;
-}
-
-// The file at the path could be replaced by the export: its folder is writable.
-bool PodeCriar(const std::filesystem::path& arquivo) {
-    std::filesystem::path pasta = arquivo.parent_path();
-    if (pasta.empty())
-        pasta = ".";
-    return ::access(pasta.c_str(), W_OK) == 0;
 }
 
 } // namespace
@@ -364,8 +357,7 @@ void ComandosJanela::Exporta() {
         m_janela.Mensagem(Texto(282), IconeMensagem::Pare);
         return;
     }
-    if (!PodeCriar(arquivo) ||
-        (std::filesystem::exists(arquivo) && ::access(arquivo.c_str(), W_OK) != 0)) {
+    if (!PodeSubstituirArquivo(arquivo)) {
         m_janela.Mensagem(Texto(270));
         return;
     }

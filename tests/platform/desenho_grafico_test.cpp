@@ -202,6 +202,33 @@ TEST(DesenhoGrafico, ThreeDPointsLandOnTheirProjection) {
               q.imagem.GetBlue(static_cast<int>(p.x), static_cast<int>(p.y)) + 60);
 }
 
+TEST(DesenhoGrafico, ThreeDAxisTitlesStayClearOfTheirLabels) {
+    // The ink a title adds (the difference with the chart drawn without it) must fall on
+    // the plain white panel: not on the labels, the walls or the points.
+    ModeloGrafico m;
+    auto& s = m.Serie(m.AdicionaSerie(SERIE_PONTOS_3D));
+    for (int i = 0; i < 6; ++i)
+        s.AdicionaPonto3D(60 + 15 * i, 3500 + 900 * i, 1 + i % 4);
+    m.aspecto = {75, 30, 12};
+    const wxImage sem = Desenha(m).imagem;
+    for (EixoGrafico* eixo : {&m.eixoEsquerdo, &m.eixoInferior, &m.eixoProfundidade}) {
+        eixo->titulo = "Valor unitário";
+        const wxImage com = Desenha(m).imagem;
+        eixo->titulo.clear();
+        int tinta = 0, sobre = 0;
+        for (int y = 0; y < sem.GetHeight(); ++y)
+            for (int x = 0; x < sem.GetWidth(); ++x) {
+                if (sem.GetRed(x, y) == com.GetRed(x, y) && sem.GetGreen(x, y) == com.GetGreen(x, y) &&
+                    sem.GetBlue(x, y) == com.GetBlue(x, y))
+                    continue;
+                ++tinta;
+                if (sem.GetRed(x, y) + sem.GetGreen(x, y) + sem.GetBlue(x, y) < 3 * 255) ++sobre;
+            }
+        EXPECT_GT(tinta, 50) << eixo;
+        EXPECT_EQ(sobre, 0) << (eixo == &m.eixoEsquerdo ? "left" : "other");
+    }
+}
+
 TEST(DesenhoGrafico, GradientPanelShowsItsColoursByDirection) {
     ModeloGrafico m;
     m.painel.gradienteVisivel = true;

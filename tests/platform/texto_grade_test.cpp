@@ -99,3 +99,29 @@ TEST(TextoGrade, HeadingsWrapAtBlanksAndSplitAWordWiderThanTheLine) {
     EXPECT_EQ(QuebraTexto("* Área  total", 48, SeisPorLetra), (L{"* Área", "total"}));
     EXPECT_EQ(QuebraTexto("", 30, SeisPorLetra), (L{""}));
 }
+
+// Cells that wrap and end in "…" (six pixels a character): a line too wide is cut at its
+// end; when the lines outnumber the height, the last one shown takes the rest and is cut.
+TEST(TextoGrade, CellLinesWrapAndEndInAnEllipsisWhenTheyDoNotFit) {
+    using L = std::vector<std::string>;
+    struct Caso {
+        const char* texto;
+        int largura, nLinhas;
+        bool bQuebra, bReticencias;
+        L linhas;
+    };
+    for (const Caso& c : std::vector<Caso>{
+             {"Não aceita", 60, 1, false, true, {"Não aceita"}},
+             {"Não aceita", 42, 1, false, true, {"Não ac…"}},
+             {"Não aceita", 42, 1, false, false, {"Não aceita"}},
+             {"Pelo menos 6 (k + 1)", 48, 3, true, true, {"Pelo", "menos 6", "(k + 1)"}},
+             {"Pelo menos 6 (k + 1)", 48, 2, true, true, {"Pelo", "menos 6…"}},
+             {"Pelo menos 6 (k + 1)", 48, 2, true, false, {"Pelo", "menos 6", "(k + 1)"}},
+             {"Pelo menos", 48, 0, true, true, {"Pelo me…"}},
+             {"abc", 3, 1, false, true, {"…"}},
+             {"", 30, 1, true, true, {""}}})
+        EXPECT_EQ(LinhasCelula(c.texto, c.largura, c.nLinhas, c.bQuebra, c.bReticencias,
+                               SeisPorLetra),
+                  c.linhas)
+            << c.texto << " " << c.largura << " " << c.nLinhas;
+}

@@ -15,6 +15,7 @@
 #include "shell/controles/ids_comando.h"
 #include "shell/impressao/configurar_pagina.h"
 #include "shell/impressao/margens_dlg.h"
+#include "tests/report_editor/relatorio_teste.h"
 #include "tests/shell/programa_teste.h"
 
 #include <wx/combobox.h>
@@ -77,17 +78,7 @@ struct Relatorio : ProgramaBase {
         ProgramaBase::TearDown();
         DefineTabelaTipos({});
     }
-    CWordPadDoc* Novo(int tipo, const wxString& texto) {
-        Editor().nTipoNovo = tipo;
-        CWordPadDoc* doc = NovoRelatorio();
-        EXPECT_NE(doc, nullptr);
-        if (doc) {
-            doc->GetView()->Controle()->WriteText(texto);
-            doc->Modify(true);
-        }
-        ProcessaPendentes();
-        return doc;
-    }
+    CWordPadDoc* Novo(int tipo, const wxString& texto) { return NovoRelatorioCom(tipo, texto); }
     static void Negrito(CWordPadDoc* doc, long de, long ate) {
         wxRichTextAttr a;
         a.SetFontWeight(wxFONTWEIGHT_BOLD);

@@ -188,6 +188,17 @@ TEST_F(ProgramaTeste, CalculationWaitsForTheOpenDataWindowAndRunsOnItsSavedEdits
     EXPECT_EQ(grade.GetNumberRows(), 1 + 31); // the title row and the 31 trees
     EXPECT_EQ(grade.TextoCelula(0, 7), "Girth");
     EXPECT_TRUE(avisos.perguntas.empty());
+    // Typing goes to the grid at once. Test programs share one display, so the check is
+    // made only while this program's window has the keyboard.
+    const auto focoNaGrade = [&] {
+        for (wxWindow* f = wxWindow::FindFocus(); f; f = f->GetParent())
+            if (f == &grade) return true;
+        return false;
+    };
+    auto* principal = wxDynamicCast(wxGetTopLevelParent(&grade), wxTopLevelWindow);
+    ASSERT_NE(principal, nullptr);
+    if (Espera([&] { return principal->IsActive(); }, 3000))
+        EXPECT_TRUE(Espera(focoNaGrade, 3000) || !principal->IsActive());
 
     // An edited cell: Cancel at the question keeps the window, its edit, and no calculation.
     ASSERT_TRUE(grade.AlteraTextoValidado(1, 7, "9"));
@@ -874,8 +885,8 @@ TEST_F(ProgramaPerfilGravado, NewModelTakesTheProfilesMarginsSideBySide) {
 // margin typed as "abc" is refused and the dialog stays, "1" inch is taken; the margins
 // become the program's defaults for the next new model and the profile at exit.
 // Arvores' margins: left 1700, right 1440, top 1700, bottom 1440 twips. 1700 twips are
-// 1180.6 thousandths of an inch, shown to the ten as 1,18 and taken back as
-// 1180 x 1440 / 1000 = 1699 twips; 1440 twips are one inch both ways.
+// 1.1806 inches, shown with two decimals as 1,18" and taken back as 1.18 x 1440 = 1699
+// twips; 1440 twips are one inch both ways.
 TEST_F(ProgramaPerfilGravado, PageSetupMarginsInTheProfilesUnitBecomeTheDefaults) {
     CChildFrame* janela = JanelaModelo();
     ASSERT_NE(janela, nullptr);
@@ -895,12 +906,12 @@ TEST_F(ProgramaPerfilGravado, PageSetupMarginsInTheProfilesUnitBecomeTheDefaults
             if (passo == 1) {
                 passo = 2;
                 mostrado = m->Campo(1063)->GetValue().utf8_string();
-                for (wxWindow* f : m->GetChildren())
-                    if (auto* t = dynamic_cast<wxStaticText*>(f); t && t->GetLabel() == "pol")
-                        bPolegadas = true;
+                bPolegadas = m->Campo(1066)->GetValue() == "1\"";
                 m->Campo(1063)->ChangeValue("abc");
                 m->CallAfter([m] { Envia(m, wxID_OK, wxEVT_BUTTON); });
             } else if (passo == 2) {
+                // A tick can come before the dialog has taken the OK sent above.
+                if (avisos.mensagens.empty()) return;
                 passo = 3;
                 avisosAbc = avisos.mensagens.size();
                 bFicouAberto = true;
@@ -930,7 +941,7 @@ TEST_F(ProgramaPerfilGravado, PageSetupMarginsInTheProfilesUnitBecomeTheDefaults
     EXPECT_FALSE(bEscapeIgnorado);
     ProcessaPendentes();
     EXPECT_TRUE(bPolegadas);
-    EXPECT_EQ(mostrado, "1,18");
+    EXPECT_EQ(mostrado, "1,18\"");
     EXPECT_TRUE(bFicouAberto);
     EXPECT_EQ(avisosAbc, 1u);
     ASSERT_FALSE(avisos.mensagens.empty());

@@ -346,4 +346,31 @@ TEST_F(GradeRegistrosTest, AppraisalWriteBackClearsEstimatesAndBackgrounds) {
     EXPECT_EQ(m.cab->nCalculado, 1);
 }
 
+// A Monte Carlo list: drawn values as their cells show them, rows added on a locked model,
+// nothing ever written into the records.
+TEST_F(GradeRegistrosTest, GeneratedListIsShownAsDrawnAndNeverStored) {
+    ModeloSintetico m(3, 4, 2);
+    m.cab->nCasasDecimais[0] = 2;
+    m.cab->nCasasDecimais[2] = 1;
+    m.cab->bProtegido = 1;
+    GradeRegistros g(TipoGradeRegistros::Projecao, *m.cab, ui);
+    g.PreencheGerada({{1.23456, 7, 250.06}, {2.5, 0, 300}});
+    ASSERT_EQ(g.Linhas(), 2);
+    EXPECT_EQ(g.Texto(0, PRIMEIRA_COLUNA_TEXTO), "Logradouro");
+    EXPECT_EQ(g.Texto(0, PRIMEIRA_COLUNA_TEXTO + 1), "Complemento");
+    EXPECT_EQ(Numeros(g), (std::vector<int>{1, 2}));
+    // Cut as shown: the projection reads what the cell shows.
+    EXPECT_EQ(g.Linha(0).valores[0], 1.23);
+    EXPECT_EQ(g.Texto(1, PRIMEIRA_COLUNA_VALOR + 2), "250,0"); // the dependent in "Valor Médio"
+    EXPECT_EQ(g.Linha(0).valores[2], 250.0);
+    EXPECT_EQ(g.Linha(0).valores[3], 0.0);
+    EXPECT_TRUE(g.IncluiDado());
+    EXPECT_TRUE(ui.mensagens.empty());
+    EXPECT_EQ(g.Linhas(), 3);
+    ASSERT_TRUE(g.Modificado());
+    EXPECT_FALSE(g.GravaGrade(m.avaliandos, Larguras(g)));
+    EXPECT_EQ(m.cab->nAvaliandos, 2);
+    EXPECT_DOUBLE_EQ(m.avaliandos[0]->dValores[0], ModeloSintetico::Valor(0, 0) + 0.5);
+}
+
 } // namespace

@@ -235,7 +235,7 @@ TEST_F(ImpressaoTest, PageSetupOfALockedModelKeepsFooterAndMarginsOpen) {
     CabecalhoModelo& cab = AbreModelo(1);
     cab.bProtegido = 1;
     cab.nMargemEsquerda = 1000;
-    CConfigurarPagina::DefineUnidade(FATOR_CENTIMETROS);
+    CConfigurarPagina::DefineUnidade(1); // centimetres
     CConfigurarPagina dlg(doc.get(), nullptr);
     for (int id : {1033, 1034, 1035, 1068, 1069})
         EXPECT_FALSE(dlg.FindWindow(id)->IsEnabled()) << id;
@@ -253,9 +253,10 @@ TEST_F(ImpressaoTest, PageSetupOfALockedModelKeepsFooterAndMarginsOpen) {
     MargensPagina padrao;
     CConfigurarPagina::AoDefinirMargens() = [&](const MargensPagina& m) { padrao = m; };
     dlg.ConfiguraMargens();
-    EXPECT_EQ(mostrado, "1,76");
-    EXPECT_EQ(cab.nMargemEsquerda, 998);
-    EXPECT_EQ(padrao.nEsquerda, 998);
+    // 1000 twips are 1.7606 cm; 1.76 x 568 = 999.7 twips are taken back.
+    EXPECT_EQ(mostrado, "1,76 cm");
+    EXPECT_EQ(cab.nMargemEsquerda, 1000);
+    EXPECT_EQ(padrao.nEsquerda, 1000);
     EXPECT_TRUE(dlg.Alterado());
 
     // Margins that leave no room are refused and the model keeps its margins.
@@ -266,7 +267,7 @@ TEST_F(ImpressaoTest, PageSetupOfALockedModelKeepsFooterAndMarginsOpen) {
         return m.TransferDataFromWindow() ? wxID_OK : wxID_CANCEL;
     };
     dlg.ConfiguraMargens();
-    EXPECT_EQ(cab.nMargemEsquerda, 998);
+    EXPECT_EQ(cab.nMargemEsquerda, 1000);
     EXPECT_EQ(ui.mensagens.size(), 1u);
     CConfigurarPagina::ExecutaMargens() = nullptr;
     CConfigurarPagina::AoDefinirMargens() = nullptr;

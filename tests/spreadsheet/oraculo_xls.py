@@ -4,6 +4,8 @@
   oraculo_xls.py ole FILE   -> the streams olefile lists, at its strictest defect level
   oraculo_xls.py xlrd FILE  -> every sheet and non-empty cell as xlrd reads them
   oraculo_xls.py csv DIR    -> every CSV file LibreOffice wrote into DIR, with its cells
+  oraculo_xls.py formatos FILE -> as xlrd, with each cell's XF, and the formats, fonts,
+                               column widths, row heights and merges xlrd reads
 
 Output lines: "S<TAB>name" for a sheet, "C<TAB>row<TAB>col<TAB>N|T<TAB>value" for a cell
 (numbers in repr form, texts as UTF-8). Exit 77 when the reader is not installed.
@@ -43,6 +45,51 @@ def xl(caminho):
                     print("C\t%d\t%d\tT\t%s" % (r, c, cel.value))
 
 
+def formatos(caminho):
+    try:
+        import xlrd
+    except ImportError:
+        sys.exit(77)
+    livro = xlrd.open_workbook(caminho, formatting_info=True)
+
+    def rgb(i):
+        c = livro.colour_map.get(i)
+        return "auto" if c is None else "%02X%02X%02X" % c
+
+    for i, f in enumerate(livro.font_list):
+        print("F\t%d\t%s\t%d\t%d\t%d\t%s\t%d" % (i, f.name, f.height, f.bold,
+                                                  f.underline_type, rgb(f.colour_index), f.family))
+    for i, x in enumerate(livro.xf_list):
+        if x.is_style:
+            continue
+        b, a, p = x.border, x.alignment, x.background
+        bordas = ",".join("%d:%s" % (getattr(b, lado + "_line_style"),
+                                     rgb(getattr(b, lado + "_colour_index")))
+                          for lado in ("left", "right", "top", "bottom"))
+        print("X\t%d\t%d\t%s\t%d\t%d\t%d\t%s\t%d:%s" % (
+            i, x.font_index, livro.format_map[x.format_key].format_str, a.hor_align,
+            a.vert_align, a.text_wrapped, bordas, p.fill_pattern, rgb(p.pattern_colour_index)))
+    for folha in livro.sheets():
+        print("S\t" + folha.name)
+        print("D\t%s" % folha.default_row_height)
+        for c in sorted(folha.colinfo_map):
+            ci = folha.colinfo_map[c]
+            print("W\t%d\t%d\t%d" % (c, ci.width, ci.xf_index))
+        for r in sorted(folha.rowinfo_map):
+            ri = folha.rowinfo_map[r]
+            print("H\t%d\t%d\t%d" % (r, ri.height, ri.height_mismatch))
+        for m in folha.merged_cells:
+            print("M\t%d\t%d\t%d\t%d" % m)
+        for r in range(folha.nrows):
+            for c in range(folha.ncols):
+                cel = folha.cell(r, c)
+                if cel.ctype in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK):
+                    continue
+                valor = "%r" % cel.value if cel.ctype == xlrd.XL_CELL_NUMBER else cel.value
+                tipo = {xlrd.XL_CELL_NUMBER: "N", xlrd.XL_CELL_ERROR: "E"}.get(cel.ctype, "T")
+                print("C\t%d\t%d\t%s\t%s\t%d" % (r, c, tipo, valor, cel.xf_index))
+
+
 def csvs(pasta):
     for arquivo in sorted(glob.glob(os.path.join(pasta, "*.csv"))):
         print("S\t" + os.path.basename(arquivo))
@@ -54,4 +101,4 @@ def csvs(pasta):
 
 
 if __name__ == "__main__":
-    {"ole": ole, "xlrd": xl, "csv": csvs}[sys.argv[1]](sys.argv[2])
+    {"ole": ole, "xlrd": xl, "csv": csvs, "formatos": formatos}[sys.argv[1]](sys.argv[2])

@@ -2,6 +2,7 @@
 // algorithm = "Lloyd") on mtcars (R's `mtcars`, wt and mpg), the random start, and the
 // refusals.
 #include "model/aleatorio.h"
+#include "tests/comum/fonte_roteiro.h"
 #include "tools/kmedias.h"
 
 #include <gtest/gtest.h>
@@ -27,15 +28,6 @@ void LeMtcars(std::vector<double>& wt, std::vector<double>& mpg) {
     }
 }
 
-class FonteRoteiro : public FonteAleatoria {
-public:
-    explicit FonteRoteiro(std::vector<uint32_t> v) : m_v(std::move(v)) {}
-    uint32_t Proximo() override { return m_v[m_i++ % m_v.size()]; }
-
-private:
-    std::vector<uint32_t> m_v;
-    std::size_t m_i = 0;
-};
 
 TEST(AgrupaKMedias, FixedStartsMatchRLloyd) {
     std::vector<double> wt, mpg;

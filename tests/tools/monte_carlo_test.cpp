@@ -1,6 +1,7 @@
 // Monte Carlo generation: class tables of the sample's empirical distributions and the
 // values scripted draws give through their inverse.
 #include "model/aleatorio.h"
+#include "tests/comum/fonte_roteiro.h"
 #include "tools/monte_carlo.h"
 
 #include <gtest/gtest.h>
@@ -9,25 +10,6 @@
 #include <cstring>
 
 namespace {
-
-class FonteRoteiro : public FonteAleatoria {
-public:
-    explicit FonteRoteiro(std::vector<uint32_t> v) : m_v(std::move(v)) {}
-    uint32_t Proximo() override { return m_v[m_i++ % m_v.size()]; }
-
-private:
-    std::vector<uint32_t> m_v;
-    std::size_t m_i = 0;
-};
-
-// Puts a scripted source in place of the engine for one test.
-struct RoteiroAleatorio {
-    FonteRoteiro fonte;
-    explicit RoteiroAleatorio(std::vector<uint32_t> v) : fonte(std::move(v)) {
-        DefineFonteAleatoria(&fonte);
-    }
-    ~RoteiroAleatorio() { DefineFonteAleatoria(nullptr); }
-};
 
 // A model of K variables in model order whose enabled ones hold the given columns
 // (packed, dependent last) in work records; excluded rows are marked.

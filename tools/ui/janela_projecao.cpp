@@ -7,7 +7,11 @@
 #include "shell/controles/ids_comando.h"
 #include "shell/data/notificador_janela.h"
 #include "shell/janelas/janelas_resultado.h"
+#include "tools/ui/grafico_variaveis_view.h"
+#include "tools/ui/janela_pca.h"
+#include "tools/ui/exibir_variaveis.h"
 #include "tools/ui/paginas_projecao.h"
+#include "tools/ui/nbr_view.h"
 #include "tools/ui/tabelas_view.h"
 #include "tools/relatorio_avaliando.h"
 #include "report_editor/ui/escrita_vista.h"
@@ -305,9 +309,11 @@ void CFrameIntervalo::EscolheEquacao(int indice) {
 
 // --- frame ------------------------------------------------------------------------------
 
-CProjetarFrame::CProjetarFrame(CQueltoDoc& doc, wxMDIParentFrame* pai)
+CProjetarFrame::CProjetarFrame(CQueltoDoc& doc, wxMDIParentFrame* pai, TipoJanelaProjecao tipo,
+                               int nLinhasMonteCarlo)
     : CJanelaResultado(
-          doc, pai, SlotJanela::Projecao,
+          doc, pai,
+          tipo == TipoJanelaProjecao::MonteCarlo ? SlotJanela::MonteCarlo : SlotJanela::Projecao,
           [](const CabecalhoModelo& cab) { return cab.nCalculado == 0; }, true) {
     // The pages' tabs in the centre, the interval frame docked beside them.
     SetSizer(nullptr);
@@ -325,8 +331,12 @@ CProjetarFrame::CProjetarFrame(CQueltoDoc& doc, wxMDIParentFrame* pai)
     wxWindow* pai_paginas = PaiPaginas();
     m_pForm = new CProjetarFormView(pai_paginas, doc);
     m_pGraf = new CProjetarGrafView(pai_paginas, doc, *m_pForm);
-    m_pDados = new CProjetarDadosView(pai_paginas, doc, *m_pForm);
-    AdicionaPagina(m_pForm, wxString::FromUTF8("Estimativa"));
+    const bool bMonteCarlo = tipo == TipoJanelaProjecao::MonteCarlo;
+    if (bMonteCarlo)
+        m_pDados = new CMonteCarloSimulaView(pai_paginas, doc, *m_pForm, nLinhasMonteCarlo);
+    else
+        m_pDados = new CProjetarDadosView(pai_paginas, doc, *m_pForm);
+    AdicionaPagina(m_pForm, wxString::FromUTF8(bMonteCarlo ? "Estimativas" : "Estimativa"));
     AdicionaPagina(m_pGraf, wxString::FromUTF8("Pontos Máx/Mín - RL"));
     AdicionaPagina(m_pDados, wxString::FromUTF8("Estimativas"));
     // Closing asks about the list's changes first; Cancel keeps the window.
@@ -361,6 +371,8 @@ void CProjetarFrame::PostaPagina(CPaginaResultado* pagina, int id) {
 }
 
 void RegistraJanelasFerramentas() {
+    RegistraJanelaNBR();
+    RegistraExibirVariaveis();
     JanelaTabelaNormal() = [](wxWindow* principal) {
         AbreTabelaNormal(dynamic_cast<wxMDIParentFrame*>(principal));
     };
@@ -369,8 +381,19 @@ void RegistraJanelasFerramentas() {
         janela->Inicia();
         return static_cast<wxWindow*>(janela);
     });
+    RegistraJanelaResultado(SlotJanela::PCA, AbreJanelaPCA);
+    RegistraJanelaResultado(SlotJanela::MonteCarlo, [](CQueltoDoc& doc, wxWindow* principal) {
+        // The count first: a modal dialog inside a half-built MDI child lets the main
+        // window's idle handling attach the child's menu bar twice.
+        const int n = CMonteCarloSimulaView::PerguntaQuantidade(principal);
+        auto* janela = new CProjetarFrame(doc, dynamic_cast<wxMDIParentFrame*>(principal),
+                                          TipoJanelaProjecao::MonteCarlo, n);
+        janela->Inicia();
+        return static_cast<wxWindow*>(janela);
+    });
     RegistraPerguntaFechamento(SlotJanela::Projecao, [](wxWindow* w) {
         auto* janela = dynamic_cast<CProjetarFrame*>(w);
         return !janela || !janela->Lista() || janela->Lista()->PerguntaFechamento();
     });
+    RegistraGraficoVariaveis();
 }

@@ -79,9 +79,15 @@ private:
     wxAuiToolBar* m_pBarra = nullptr;
 };
 
+// The projection window lists the model's properties to appraise; the Monte Carlo window,
+// the same frame and pages, lists properties drawn from the sample instead.
+enum class TipoJanelaProjecao { Projecao, MonteCarlo };
+
 class CProjetarFrame : public CJanelaResultado {
 public:
-    CProjetarFrame(CQueltoDoc& doc, wxMDIParentFrame* pai);
+    // nLinhasMonteCarlo: the size of the Monte Carlo window's list.
+    CProjetarFrame(CQueltoDoc& doc, wxMDIParentFrame* pai,
+                   TipoJanelaProjecao tipo = TipoJanelaProjecao::Projecao, int nLinhasMonteCarlo = 1);
     ~CProjetarFrame() override;
     bool Destroy() override;
 
@@ -101,5 +107,7 @@ private:
     CProjetarDadosView* m_pDados = nullptr;
 };
 
-// Registers the projection window with the model window (command 32860).
+// Registers the tools' windows with the model window (the projection, 32860; Monte Carlo,
+// 32856; principal components, 32859; NBR, 32857; the variable chart, 32877) and the main
+// window's normal table.
 void RegistraJanelasFerramentas();

@@ -24,12 +24,17 @@ private:
 
 } // namespace
 
-CProjetarDadosView::CProjetarDadosView(wxWindow* pai, CQueltoDoc& doc, CProjetarFormView& form)
+CProjetarDadosView::CProjetarDadosView(wxWindow* pai, CQueltoDoc& doc, CProjetarFormView& form,
+                                       SemRegistros)
     : CPaginaResultado(pai, doc, ModoAtualizacao::PreparaUmaVez), m_form(form) {
     m_pEditor = new CDadosEditarView(this, &doc, nullptr, TipoGradeRegistros::Projecao);
     auto* s = new wxBoxSizer(wxVERTICAL);
     s->Add(m_pEditor, 1, wxEXPAND);
     SetSizer(s);
+}
+
+CProjetarDadosView::CProjetarDadosView(wxWindow* pai, CQueltoDoc& doc, CProjetarFormView& form)
+    : CProjetarDadosView(pai, doc, form, SemRegistros{}) {
     // The list is the working copy from here on: the records are read once.
     m_pEditor->Abre();
 }
@@ -47,11 +52,15 @@ bool CProjetarDadosView::PerguntaFechamento() {
     return m_pEditor->PerguntaFechamento(false);
 }
 
+void CProjetarDadosView::ProjetaGrade() {
+    m_form.ProjetaTodos();
+    m_form.CarregaAvaliando();
+}
+
 bool CProjetarDadosView::ExecutaComando(int id) {
     switch (id) {
     case cmdproj::PROJETAR_VALORES:
-        m_form.ProjetaTodos();
-        m_form.CarregaAvaliando();
+        ProjetaGrade();
         return true;
     case cmdproj::ADICIONAR:
         m_pEditor->IncluiDado();

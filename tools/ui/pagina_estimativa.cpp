@@ -190,14 +190,20 @@ void CProjetarFormView::Recalcula() {
         f->EstimativaSomenteLeitura(!m_est.Preparada() || !m_est.DependenteLogaritmica());
         f->PreencheCorrelacao(*Documento().Cabecalho());
     }
-    ProjetaTodos();
-    CarregaAvaliando();
+    // The list projects its rows in its own way (the Monte Carlo list's network value); a
+    // list that keeps its rows as they came only shows the current one at first.
+    CProjetarDadosView* lista = nullptr;
+    if (auto* j = dynamic_cast<CProjetarFrame*>(Janela())) lista = j->Lista();
+    if (lista && PrimeiraAtualizacao() && !lista->ProjetaAoAbrir())
+        CarregaAvaliando(false);
+    else if (lista)
+        lista->ProjetaGrade();
     if (!PrimeiraAtualizacao())
         if (auto* j = dynamic_cast<CProjetarFrame*>(Janela()))
             j->PostaPagina(j->Pontos(), cmdproj::PROJETAR_VALORES);
 }
 
-void CProjetarFormView::CarregaAvaliando() {
+void CProjetarFormView::CarregaAvaliando(bool bProjeta) {
     GradeRegistros& R = Registros();
     if (R.Linhas() == 0) return;
     m_nAvaliando = std::clamp(m_nAvaliando, 0, R.Linhas() - 1);
@@ -211,7 +217,7 @@ void CProjetarFormView::CarregaAvaliando() {
                 U(R.Texto(m_nAvaliando + 1, PRIMEIRA_COLUNA_VALOR + static_cast<int>(v))));
     m_pGrade->GetGrid()->Refresh();
     AtualizaLegenda();
-    ProjetaValores();
+    if (bProjeta) ProjetaValores();
 }
 
 void CProjetarFormView::ProjetaValores() {
@@ -272,7 +278,8 @@ void CProjetarFormView::NavegaRegistro(int id) {
         --m_nAvaliando;
     else
         return;
-    Documento().Cabecalho()->nAvaliandoAtual = m_nAvaliando;
+    // A generated list's place is not the model's.
+    if (!Registros().Gerada()) Documento().Cabecalho()->nAvaliandoAtual = m_nAvaliando;
     CarregaAvaliando();
 }
 

@@ -49,7 +49,8 @@ public:
     // Every listed property's results (the list's "Projetar Valores").
     void ProjetaTodos();
     void NavegaRegistro(int id);
-    void CarregaAvaliando();
+    // Shows the current property; its results too unless !bProjeta.
+    void CarregaAvaliando(bool bProjeta = true);
 
 protected:
     void Prepara() override;
@@ -123,13 +124,45 @@ public:
 
     CDadosEditarView& Editor() const { return *m_pEditor; }
     // The closing question when the list has changes; false when the window must stay.
-    bool PerguntaFechamento();
+    virtual bool PerguntaFechamento();
+    // "Projetar Valores": every row's results, then the form shows its property again.
+    virtual void ProjetaGrade();
+    // Whether the window's first update projects the rows (a generated list keeps its
+    // drawn values until the user asks).
+    virtual bool ProjetaAoAbrir() const { return true; }
 
 protected:
+    // The page with its editor, the list not yet filled.
+    struct SemRegistros {};
+    CProjetarDadosView(wxWindow* pai, CQueltoDoc& doc, CProjetarFormView& form, SemRegistros);
     void Recalcula() override {}
+    CProjetarFormView& Formulario() const { return m_form; }
 
 private:
     CProjetarFormView& m_form;
     CDadosEditarView* m_pEditor = nullptr;
     std::unique_ptr<PaginasImpressao> m_pImpressao;
+};
+
+// The Monte Carlo window's list: properties to appraise drawn from the sample's
+// distributions, asked for by count when the page is made. Nothing of it is ever stored.
+class CMonteCarloSimulaView : public CProjetarDadosView {
+public:
+    // nLinhas rows (1..1,000), drawn when the page is made.
+    CMonteCarloSimulaView(wxWindow* pai, CQueltoDoc& doc, CProjetarFormView& form, int nLinhas);
+    // How many properties, by the count dialog: at most 1,000; closing it any other way
+    // than by its button gives one. Asked before the window exists.
+    static int PerguntaQuantidade(wxWindow* pai);
+
+    bool ExecutaComando(int id) override;
+    std::optional<EstadoComando> Estado(int id) const override;
+    void AoAtualizar(int nDica) override {}
+    bool PerguntaFechamento() override { return true; }
+    bool ProjetaAoAbrir() const override { return false; }
+    // As the projection's, with "Valor RNA" read from the cells by the network.
+    void ProjetaGrade() override;
+
+private:
+    // The rows: nLinhas draws from the saved file's included observations.
+    void SimulaMonteCarlo(int nLinhas);
 };

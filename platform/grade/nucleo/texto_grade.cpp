@@ -147,3 +147,39 @@ std::vector<std::string> QuebraTexto(const std::string& texto, int largura,
     if (linhas.empty()) linhas.emplace_back();
     return linhas;
 }
+
+std::string ReticenciasFinal(const std::string& linha, int largura, const MedidaTexto& medida) {
+    static const std::string kReticencias = "\u2026";
+    if (medida(linha) <= largura) return linha;
+    std::string corte = linha;
+    while (!corte.empty()) {
+        // Back one whole character (UTF-8), then the blanks before it.
+        std::size_t fim = corte.size() - 1;
+        while (fim > 0 && (static_cast<unsigned char>(corte[fim]) & 0xC0) == 0x80)
+            --fim;
+        corte.erase(fim);
+        while (!corte.empty() && corte.back() == ' ')
+            corte.pop_back();
+        if (medida(corte + kReticencias) <= largura) break;
+    }
+    return corte + kReticencias;
+}
+
+std::vector<std::string> LinhasCelula(const std::string& texto, int largura, int nMaxLinhas,
+                                      bool bQuebra, bool bReticencias, const MedidaTexto& medida) {
+    std::vector<std::string> linhas =
+        bQuebra ? QuebraTexto(texto, largura, medida) : std::vector<std::string>{texto};
+    if (!bReticencias) return linhas;
+    const std::size_t nMax = static_cast<std::size_t>(std::max(nMaxLinhas, 1));
+    if (linhas.size() > nMax) {
+        std::string resto = linhas[nMax - 1];
+        for (std::size_t i = nMax; i < linhas.size(); ++i)
+            resto += ' ' + linhas[i];
+        linhas.resize(nMax);
+        // The rest never fits the line (else it would have been wrapped onto it): cut it.
+        linhas.back() = ReticenciasFinal(resto, largura, medida);
+    }
+    for (std::string& l : linhas)
+        l = ReticenciasFinal(l, largura, medida);
+    return linhas;
+}

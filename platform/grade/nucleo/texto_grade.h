@@ -43,3 +43,11 @@ std::string TextoVisivel(const std::string& texto, int largura, const MedidaText
 // than a line split between characters. No line is empty unless the text is.
 std::vector<std::string> QuebraTexto(const std::string& texto, int largura,
                                      const MedidaTexto& medida);
+// A line cut at its end to fit largura pixels: as many whole characters as fit before "…"
+// (just "…" when none does); a line that fits is left as it is.
+std::string ReticenciasFinal(const std::string& linha, int largura, const MedidaTexto& medida);
+// The lines a cell shows in largura × nMaxLinhas: wrapped at blanks when bQuebra, else the
+// one line; with bReticencias a line too wide ends in "…", and when the lines do not all
+// fit, the last line that fits takes the rest of the text and ends in "…".
+std::vector<std::string> LinhasCelula(const std::string& texto, int largura, int nMaxLinhas,
+                                      bool bQuebra, bool bReticencias, const MedidaTexto& medida);

@@ -117,7 +117,7 @@ LinhaRegistro GradeRegistros::LinhaVazia(int numero) const {
 
 void GradeRegistros::Preenche(const ListaDados* dados) {
     m_linhas.clear();
-    m_bModificado = m_bDadosAlterados = false;
+    m_bModificado = m_bDadosAlterados = m_bGerada = false;
     m_nHabilitados = m_cab.nDadosHabilitados;
     m_nValidacao = m_cab.nDadosValidacao;
     const int n = std::clamp(m_cab.nDados, 0, MAX_DADOS);
@@ -129,6 +129,8 @@ void GradeRegistros::Preenche(const ListaDados* dados) {
     }
     const int nLidos = std::min(n, static_cast<int>(dados->size()));
     m_linhas.reserve(static_cast<std::size_t>(nLidos));
+    // One buffer for every row's formats; a row keeps a copy only when it has one.
+    std::vector<FormatoCelula> fmt(static_cast<std::size_t>(5 + m_nVariaveis));
     for (int r = 0; r < nLidos; ++r) {
         const RegistroDado& d = *(*dados)[static_cast<std::size_t>(r)];
         LinhaRegistro l = LinhaVazia(r + 1);
@@ -137,7 +139,6 @@ void GradeRegistros::Preenche(const ListaDados* dados) {
         l.textos = {LeTextoFixo(d.szEndereco), LeTextoFixo(d.szComplemento),
                     LeTextoFixo(d.szBairro), LeTextoFixo(d.szInformante),
                     LeTextoFixo(d.szTelefone)};
-        std::vector<FormatoCelula> fmt(static_cast<std::size_t>(5 + m_nVariaveis));
         bool bFormatado = false;
         for (int k = 0; k < 5; ++k) {
             const FormatoCelula& f = d.fmtFixas[k];
@@ -151,7 +152,7 @@ void GradeRegistros::Preenche(const ListaDados* dados) {
         }
         for (const auto& f : fmt)
             bFormatado = bFormatado || !FormatoPadrao(f);
-        if (bFormatado) l.formatos = std::make_unique<std::vector<FormatoCelula>>(std::move(fmt));
+        if (bFormatado) l.formatos = std::make_unique<std::vector<FormatoCelula>>(fmt);
         m_linhas.push_back(std::move(l));
     }
     AcrescentaLinhaInicial();
@@ -166,7 +167,7 @@ void GradeRegistros::AcrescentaLinhaInicial() {
 
 void GradeRegistros::Preenche(const ListaAvaliandos* avaliandos) {
     m_linhas.clear();
-    m_bModificado = m_bDadosAlterados = false;
+    m_bModificado = m_bDadosAlterados = m_bGerada = false;
     const int m = std::clamp(m_cab.nAvaliandos, 0, MAX_AVALIANDOS);
     m_bSomenteLeitura = avaliandos == nullptr;
     if (!avaliandos) {
@@ -175,12 +176,12 @@ void GradeRegistros::Preenche(const ListaAvaliandos* avaliandos) {
         return;
     }
     const int nLidos = std::min(m, static_cast<int>(avaliandos->size()));
+    std::vector<FormatoCelula> fmt(static_cast<std::size_t>(5 + m_nVariaveis));
     for (int r = 0; r < nLidos; ++r) {
         const RegistroAvaliando& a = *(*avaliandos)[static_cast<std::size_t>(r)];
         LinhaRegistro l = LinhaVazia(r + 1);
         l.textos = {LeTextoFixo(a.szEndereco), LeTextoFixo(a.szComplemento),
                     LeTextoFixo(a.szBairro), LeTextoFixo(a.szMunicipio), LeTextoFixo(a.szUF)};
-        std::vector<FormatoCelula> fmt(static_cast<std::size_t>(5 + m_nVariaveis));
         bool bFormatado = false;
         for (int k = 0; k < 5; ++k) {
             const FormatoCelula& f = a.fmtFixas[k];
@@ -194,7 +195,25 @@ void GradeRegistros::Preenche(const ListaAvaliandos* avaliandos) {
         }
         for (const auto& f : fmt)
             bFormatado = bFormatado || !FormatoPadrao(f);
-        if (bFormatado) l.formatos = std::make_unique<std::vector<FormatoCelula>>(std::move(fmt));
+        if (bFormatado) l.formatos = std::make_unique<std::vector<FormatoCelula>>(fmt);
+        m_linhas.push_back(std::move(l));
+    }
+    AcrescentaLinhaInicial();
+}
+
+void GradeRegistros::PreencheGerada(const std::vector<std::vector<double>>& linhas) {
+    m_linhas.clear();
+    m_bModificado = m_bDadosAlterados = false;
+    m_bSomenteLeitura = false;
+    m_bGerada = m_tipo == TipoGradeRegistros::Projecao;
+    const std::size_t n = std::min<std::size_t>(linhas.size(), MAX_AVALIANDOS);
+    m_linhas.reserve(n);
+    for (std::size_t r = 0; r < n; ++r) {
+        LinhaRegistro l = LinhaVazia(static_cast<int>(r) + 1);
+        // Each value as its cell shows it, at its variable's decimals.
+        const std::size_t k = std::min(linhas[r].size(), l.valores.size());
+        for (std::size_t v = 0; v < k; ++v)
+            LeNumero(FormataNumero(linhas[r][v], Decimais(static_cast<int>(v))), l.valores[v]);
         m_linhas.push_back(std::move(l));
     }
     AcrescentaLinhaInicial();
@@ -206,6 +225,7 @@ std::string GradeRegistros::Texto(int linha, int coluna) const {
     if (linha == 0) {
         if (coluna == COLUNA_MARCA) return {};
         if (coluna == COLUNA_NUMERO) return "Dado";
+        if (coluna == PRIMEIRA_COLUNA_TEXTO && m_bGerada) return "Logradouro";
         if (coluna < PRIMEIRA_COLUNA_VALOR) return titulos[coluna - PRIMEIRA_COLUNA_TEXTO];
         const int v = coluna - PRIMEIRA_COLUNA_VALOR;
         if (m_tipo == TipoGradeRegistros::Projecao && v >= PrimeiroResultado())
@@ -348,7 +368,7 @@ void GradeRegistros::MarcaAlteracao(bool bDados) {
 }
 
 bool GradeRegistros::IncluiDado() {
-    if (RecusaBloqueado()) return false;
+    if (!m_bGerada && RecusaBloqueado()) return false;
     if (Linhas() >= MaximoLinhas()) {
         m_notificador.Mensagem(TextoFormatado(295, std::to_string(MaximoLinhas())),
                                IconeMensagem::Pare);
@@ -520,7 +540,8 @@ void GradeRegistros::Reordena(const std::vector<int>& ordem) {
 }
 
 void GradeRegistros::ReclassificaInicial() {
-    if (!m_cab.bClassificado) return;
+    // A generated list keeps the order it was drawn in.
+    if (!m_cab.bClassificado || m_bGerada) return;
     int chave = m_cab.nChaveClassificacao;
     if (chave < COLUNA_NUMERO) chave = COLUNA_NUMERO;
     if (chave >= Colunas()) {
@@ -601,7 +622,7 @@ bool GradeRegistros::GravaGrade(ListaDados& dados, const std::vector<int>& largu
 }
 
 bool GradeRegistros::GravaGrade(ListaAvaliandos& avaliandos, const std::vector<int>& larguras) {
-    if (!m_bModificado || m_bSomenteLeitura || m_tipo == TipoGradeRegistros::Dados)
+    if (!m_bModificado || m_bSomenteLeitura || m_bGerada || m_tipo == TipoGradeRegistros::Dados)
         return false;
     const int m = Linhas();
     if (m != m_cab.nAvaliandos || static_cast<int>(avaliandos.size()) != m) {

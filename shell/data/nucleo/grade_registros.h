@@ -56,6 +56,12 @@ public:
     // grid stays read-only with numbered empty rows and never writes anything back.
     void Preenche(const ListaDados* dados);
     void Preenche(const ListaAvaliandos* avaliandos);
+    // Projecao: rows made by the program (a Monte Carlo list), each the K values of the
+    // model's variables in model order, the dependent's in "Valor Médio". A generated list
+    // is never stored, its rows are added even while the model is locked, and its address
+    // columns are headed "Logradouro", "Complemento", ...
+    void PreencheGerada(const std::vector<std::vector<double>>& linhas);
+    bool Gerada() const { return m_bGerada; }
 
     TipoGradeRegistros Tipo() const { return m_tipo; }
     int Linhas() const { return static_cast<int>(m_linhas.size()); } // data rows, no header
@@ -142,6 +148,7 @@ private:
     int m_nVariaveis = 0;
     std::vector<LinhaRegistro> m_linhas;
     bool m_bSomenteLeitura = false;
+    bool m_bGerada = false;
     bool m_bModificado = false;
     bool m_bDadosAlterados = false;
     int m_nHabilitados = 0;

@@ -1,0 +1,41 @@
+// The read-only text grids of the result pages: a CGridModelo over a CTabelaGradeTexto with
+// one heading row, whole rows selected, sorted on a heading click, printed as shown.
+#pragma once
+
+#include "platform/grade/grade.h"
+#include "platform/grade/tabela_grade.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CGridModelo;
+
+// Gives the grid a new table with these headings (bold, centred) and fixed columns; the
+// comparison for sorting is the host's to set.
+CTabelaGradeTexto* MontaGradeResultado(CGridModelo& g, const std::vector<std::string>& titulos,
+                                       int colunasFixas);
+// Rows 1..n from the texts (the headings stay), read-only, fixed columns bold, aligned by
+// column.
+void PreencheGradeResultado(CGridModelo& g, CTabelaGradeTexto& t,
+                            const std::vector<std::vector<std::string>>& linhas,
+                            const std::function<AlinhamentoGrade(int coluna)>& alinhamento);
+// Every column as wide as its heading and its longest text (measured once per column, not
+// once per cell: the tables reach 60,000 rows).
+void AjustaColunasResultado(CGridModelo& g, CTabelaGradeTexto& t);
+// Sorts the data rows by a column, then moves the cursor one cell to the left as the
+// left-arrow key would and selects its row; that row (1..), or 0 when there is no data row.
+int ClassificaGradeResultado(CGridModelo& g, int coluna, bool bCrescente);
+
+// Tells the host which data row became current: after a click, a key or a heading sort.
+class OuvinteLinhaAtual : public OuvinteGrade {
+public:
+    OuvinteLinhaAtual(CGrade& grade, std::function<void(int linha)> aoSelecionar)
+        : m_grade(grade), m_aoSelecionar(std::move(aoSelecionar)) {}
+    void AoMudarCelulaAtual(int linha, int) override { m_aoSelecionar(linha); }
+    void AoClassificarCabecalho(int, bool) override { m_aoSelecionar(m_grade.GetGridCursorRow()); }
+
+private:
+    CGrade& m_grade;
+    std::function<void(int linha)> m_aoSelecionar;
+};
