@@ -10,6 +10,7 @@
 #include "report_editor/ui/wordpad_view.h"
 #include "shell/impressao/servicos_impressao.h"
 #include "shell/nucleo/comandos_modelo.h"
+#include "tests/report_editor/relatorio_teste.h"
 #include "tests/results/ui/menu_teste.h"
 #include "tests/shell/programa_teste.h"
 
@@ -31,9 +32,7 @@ struct JanelaRelatorio : ProgramaBase {
         ProgramaBase::TearDown();
     }
     CDocChildFrame* Novo(int tipo) {
-        Editor().nTipoNovo = tipo;
-        CWordPadDoc* doc = NovoRelatorio();
-        ProcessaPendentes();
+        CWordPadDoc* doc = NovoRelatorioCom(tipo, "");
         return doc ? dynamic_cast<CDocChildFrame*>(doc->GetView()->GetFrame()) : nullptr;
     }
 };
