@@ -106,6 +106,12 @@ bool NomeTemporarioDe(std::string_view nome, std::string_view arquivo) {
 
 bool GravaArquivoSeguro(const std::filesystem::path& arquivo,
                         const std::function<bool(int fd)>& escreve) {
+    return GravaArquivoSeguroPorNome(arquivo,
+                                     [&escreve](int fd, const std::filesystem::path&) { return escreve(fd); });
+}
+
+bool GravaArquivoSeguroPorNome(const std::filesystem::path& arquivo,
+                               const std::function<bool(int fd, const std::filesystem::path&)>& escreve) {
     std::error_code ec;
     std::filesystem::path destino = arquivo;
     // Writing through a link replaces the file it points to, not the link.
@@ -127,7 +133,7 @@ bool GravaArquivoSeguro(const std::filesystem::path& arquivo,
     const bool bExiste = ::stat(destino.c_str(), &st) == 0;
     errno = 0;
     bool ok = !bExiste || ::fchmod(fd, st.st_mode & 07777) == 0;
-    ok = ok && escreve(fd) && ::fsync(fd) == 0;
+    ok = ok && escreve(fd, temporario) && ::fsync(fd) == 0;
     int erro = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;

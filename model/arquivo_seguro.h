@@ -16,6 +16,10 @@
 // escreve receives the temporary file's descriptor and returns false on failure.
 bool GravaArquivoSeguro(const std::filesystem::path& arquivo,
                         const std::function<bool(int fd)>& escreve);
+// The same for a writer that opens the file by name: escreve also receives the temporary
+// file's path (the descriptor stays open until escreve returns).
+bool GravaArquivoSeguroPorNome(const std::filesystem::path& arquivo,
+                               const std::function<bool(int fd, const std::filesystem::path&)>& escreve);
 // Writes all n bytes at the descriptor's position, retrying short writes; false on error.
 bool EscreveTudo(int fd, const void* dados, std::size_t n);
 // The same for contents already in memory.

@@ -21,19 +21,20 @@ public:
 
     // Up to n bytes; -1 on error (errno tells why). Shows "%d%% completo" as the position
     // moves, the final text at 100.
-    long Read(char* destino, std::size_t n);
+    virtual long Read(char* destino, std::size_t n);
     // All the bytes or false (errno); shows the saving text.
-    bool Write(std::string_view bytes);
+    virtual bool Write(std::string_view bytes);
 
 protected:
     virtual void AoLer(std::string&) {}
     virtual void AoEscrever(std::string&) {}
     // Program bytes per file byte at most (a read takes n / Fator() file bytes).
     virtual std::size_t Fator() const { return 1; }
+    void Mostra(const std::string& texto);
+    // The progress text with p, the final text at 100.
+    void MostraPercentual(int p);
 
 private:
-    void Mostra(const std::string& texto);
-    void MostraPercentual(int p);
 
     int m_fd;
     Status m_status;

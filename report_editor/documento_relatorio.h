@@ -12,8 +12,8 @@
 #include <vector>
 
 // The text the program hands to the type's file object (GetFile): 7 UTF-8 with LF, 8
-// UTF-8 with CR LF (the file converts it to code page 850), anything else RTF (no
-// converter writes Word 6 or Write on this platform).
+// UTF-8 with CR LF (the file converts it to code page 850), anything else RTF (which a
+// Word 6 converter plug-in, when the program folder has one, turns into its format).
 std::string TextoDoTipo(const DocumentoRico& doc, int tipo);
 // The bytes that end up in the file.
 std::string BytesDoTipo(const DocumentoRico& doc, int tipo);

@@ -1,5 +1,7 @@
 #include "report_editor/escrita_relatorio.h"
 
+#include "tools/relatorio_avaliando.h"
+
 #include <cstdio>
 
 namespace {
@@ -39,6 +41,9 @@ const EscritaParagrafo FP_NOME_CORRELACAO =
     Paragrafo_(MP_RECUO | MP_DESLOCAMENTO | MP_MARCADOR, true, {}, 0, 283);
 const EscritaParagrafo FP_VALOR_CORRELACAO =
     Paragrafo_(MP_RECUO | MP_DESLOCAMENTO | MP_MARCADOR, false, {}, 283, 283);
+
+const EscritaParagrafo FP_MARCADORES_AVALIANDO =
+    Paragrafo_(MP_MARCADOR | MP_TABULACOES, true, {TABULACOES_RELATORIO[0], TABULACOES_RELATORIO[1]});
 
 EscritaParagrafo FormatoPendente(int nDeslocamento) {
     return Paragrafo_(MP_DESLOCAMENTO, false, {}, 0, nDeslocamento);
@@ -112,4 +117,24 @@ std::vector<std::string> EscritaGravada::Linhas() const {
     for (const auto& p : doc.paragrafos)
         linhas.push_back(p.Texto());
     return linhas;
+}
+
+void EscreveTrechos(EscritaRelatorio& saida, const std::vector<TrechoRelatorio>& trechos) {
+    saida.DefineCaractere(FC_INICIAL);
+    saida.DefineParagrafo(FP_ESQUERDA);
+    for (const TrechoRelatorio& t : trechos) {
+        switch (t.tipo) {
+        case TrechoRelatorio::Titulo:
+        case TrechoRelatorio::Normal:
+            saida.DefineCaractere(t.tipo == TrechoRelatorio::Titulo ? FC_TITULO : FC_NORMAL);
+            saida.InsereTexto(t.texto);
+            break;
+        case TrechoRelatorio::InicioLista:
+            saida.DefineParagrafo(FP_MARCADORES_AVALIANDO);
+            break;
+        case TrechoRelatorio::FimLista:
+            saida.DefineParagrafo(FP_SEM_MARCADORES_TABS);
+            break;
+        }
+    }
 }

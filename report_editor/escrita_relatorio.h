@@ -28,7 +28,7 @@ struct EscritaParagrafo {
 extern const EscritaCaractere FC_INICIAL, FC_TITULO, FC_NORMAL, FC_LINHA_NEGRITO, FC_SEM_NEGRITO;
 extern const EscritaParagrafo FP_ESQUERDA, FP_MARCADORES_TABS, FP_LISTA_SIMPLES, FP_LISTA_MARCADORES,
     FP_SEM_MARCADORES_TABS, FP_TABS_TABELA, FP_TABS_CORRELACAO, FP_NOME_CORRELACAO,
-    FP_VALOR_CORRELACAO;
+    FP_VALOR_CORRELACAO, FP_MARCADORES_AVALIANDO;
 // Only the offset of the following lines, in twips.
 EscritaParagrafo FormatoPendente(int nDeslocamento);
 
@@ -64,3 +64,8 @@ public:
 private:
     FormatoCaractere m_caractere;
 };
+
+// The appraisal report's runs (headings bold and underlined, the rest plain, the two
+// bulleted lists) written from the report's initial format.
+struct TrechoRelatorio;
+void EscreveTrechos(EscritaRelatorio& saida, const std::vector<TrechoRelatorio>& trechos);

@@ -172,3 +172,8 @@ OpcoesEditor& LookupTypeOptions(OpcoesPrograma& opcoes, int tipo) {
     default: return outro;
     }
 }
+
+std::vector<std::uint8_t>& LookupTypeDockLayout(OpcoesPrograma& opcoes, int tipo, bool bPrimario) {
+    OpcoesEditor& o = LookupTypeOptions(opcoes, tipo);
+    return bPrimario ? o.layout : o.layoutAux;
+}

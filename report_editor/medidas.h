@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct MeasurementUnit {
     int nTwipsPorUnidade;
@@ -43,3 +45,5 @@ struct OpcoesEditor;
 // The options record of a document type: 3 and 4 "Word6", 5 "Write", 6 "RTF", 7 and 8
 // "Text", any other type a fifth record that is never stored.
 OpcoesEditor& LookupTypeOptions(OpcoesPrograma& opcoes, int tipo);
+// The primary or the auxiliary tool-bar layout of a type's record.
+std::vector<std::uint8_t>& LookupTypeDockLayout(OpcoesPrograma& opcoes, int tipo, bool bPrimario);

@@ -190,3 +190,11 @@ int DetectDocType(const std::filesystem::path& arquivo, int& erro) {
     }
     return TIPO_TEXTO;
 }
+
+int IconeDoTipo(int tipo) {
+    if (tipo == TIPO_WRITE)
+        return 164;
+    if (tipo == TIPO_TEXTO || tipo == TIPO_TEXTO_OEM)
+        return 163;
+    return 162;
+}

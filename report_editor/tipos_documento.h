@@ -31,6 +31,9 @@ void DefineTabelaTipos(const std::filesystem::path& pastaPrograma, bool bDuploBy
 const std::vector<DocTypeEntry>& DocTypeTable();
 
 void CheckConverterFiles();
+// The icon of a report window by its document type: 164 Write, 163 text (7 and 8), 162
+// any other.
+int IconeDoTipo(int tipo);
 std::string GetDocTypeExtension(int tipo);
 // Filter list "name|pattern|name|pattern" in wx's form (the NUL-separated list of the
 // original joined by '|').

@@ -224,4 +224,14 @@ for v in "Quartos" "Preço"; do xdotool type --delay 40 "$v"; tecla Return; done
 clica_ativa -130 -25; captura assistente_3_tipos
 termina
 
+# 3. The projection window's report of the property being appraised.
+cp "$raiz/examples/apartamentos.qlt" "$trab/projecao.qlt"
+inicia -nosplash "$trab/projecao.qlt"
+espera "^Quelto - .*projecao"
+tecla alt+f; tecla p                       # Ferramentas › Projetar
+sleep 3; espera "^Quelto - .*projecao"
+clica 198 135                              # the pane's "Relatório" (its bar's last button)
+sleep 2; espera "^Quelto - .*Relatorio"; captura relatorio_projecao
+termina
+
 echo "Pronto."

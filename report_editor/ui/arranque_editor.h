@@ -6,3 +6,4 @@ class wxDocManager;
 struct OpcoesPrograma;
 
 void IniciaEditorRelatorios(wxDocManager* gerente, OpcoesPrograma& opcoes, bool bForcarTexto);
+

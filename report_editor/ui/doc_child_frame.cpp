@@ -1,11 +1,14 @@
 #include "report_editor/ui/doc_child_frame.h"
 
+#include "report_editor/medidas.h"
+#include "report_editor/tipos_documento.h"
 #include "report_editor/ui/editor_programa.h"
 #include "report_editor/ui/ids_relatorio.h"
 #include "report_editor/ui/text_ruler.h"
 #include "report_editor/ui/wordpad_view.h"
 #include "shell/controles/ids_comando.h"
 #include "shell/nucleo/comandos_modelo.h"
+#include "shell/nucleo/opcoes_programa.h"
 
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -53,6 +56,7 @@ wxMenuBar* MenuRelatorio(wxMenu** saidaArquivo) {
 
     auto* exibir = new wxMenu;
     exibir->AppendCheckItem(IdWx(cmdrel::REGUA), U("&Régua"));
+    exibir->AppendCheckItem(IdWx(cmd::BARRA_FORMATACAO), U("&Barra de Ferramentas Formatação"));
     exibir->AppendCheckItem(IdWx(cmd::BARRA_STATUS), U("Barra de &Status"));
     exibir->AppendSeparator();
     Item(exibir, cmdrel::OPCOES, "&Opções...");
@@ -108,6 +112,32 @@ void CDocChildFrame::MostraRegua(bool bMostrar) {
     m_bReguaVisivel = bMostrar;
     m_pRegua->Show(bMostrar);
     Layout();
+}
+
+void CDocChildFrame::GuardaTipo(int tipo) {
+    if (tipo < 0 || !Editor().opcoes)
+        return;
+    std::vector<std::uint8_t>& layout = LookupTypeDockLayout(*Editor().opcoes, tipo, true);
+    layout.clear();
+    if (auto* principal = dynamic_cast<JanelaPrincipalEditor*>(GetMDIParent()))
+        principal->GuardaLayoutBarras(layout);
+}
+
+void CDocChildFrame::CarregaTipo(int tipo) {
+    if (tipo < 0)
+        return;
+    auto* principal = dynamic_cast<JanelaPrincipalEditor*>(GetMDIParent());
+    if (tipo == TIPO_TEXTO || tipo == TIPO_TEXTO_OEM) {
+        if (principal)
+            principal->MostraBarraFormato(false);
+        MostraRegua(false);
+    }
+    m_nIcone = IconeDoTipo(tipo);
+    if (principal) {
+        SetIcon(principal->ObtemIcone(tipo));
+        if (Editor().opcoes)
+            principal->AplicaLayoutBarras(LookupTypeDockLayout(*Editor().opcoes, tipo, true));
+    }
 }
 
 void CDocChildFrame::SetStatusText(const wxString& texto, int campo) {

@@ -8,6 +8,7 @@
 #include "resources/textos.h"
 #include "shell/controles/notificador_wx.h"
 #include "shell/impressao/medida_dialogo.h"
+#include "shell/impressao/servicos_impressao.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
@@ -62,12 +63,24 @@ CWordPadDoc* NovoRelatorio() {
     return doc;
 }
 
-void AvisaMudancaImpressora() {
+void AvisaMudancaImpressora(bool bReselecionar) {
+    if (bReselecionar)
+        ImpressoraPrograma() = wxPrintData();
     const std::vector<wxWindow*> lista = Editor().avisoImpressora;
     for (wxWindow* w : lista) {
         wxCommandEvent e(EVT_QUELTO_IMPRESSORA);
         w->GetEventHandler()->ProcessEvent(e);
     }
+}
+
+void AbreArquivo(wxDocManager* gerente, wxWindow* pai) {
+    wxString nome;
+    int tipo = -1;
+    if (!gerente || !PedeNomeArquivo(nome, 61440, true, &tipo, pai))
+        return;
+    Editor().bTextoOEM = tipo == TIPO_TEXTO_OEM;
+    gerente->CreateDocument(nome, wxDOC_SILENT);
+    Editor().bTextoOEM = false;
 }
 
 bool PedeNomeArquivo(wxString& nome, int idTitulo, bool bAbrir, int* tipo, wxWindow* pai) {

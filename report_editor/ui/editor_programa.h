@@ -5,8 +5,10 @@
 
 #include <wx/cmndata.h>
 #include <wx/event.h>
+#include <wx/icon.h>
 #include <wx/string.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,7 +27,6 @@ struct EstadoEditor {
     int nTipoNovo = 4;                // type of the next new report
     bool bForcarTexto = false;        // command-line flag "t"
     bool bTextoOEM = false;           // while a file chosen as MS-DOS text is opened
-    wxPrintData impressora;
     std::vector<wxWindow*> avisoImpressora;
     int nIndiceFiltro = 1;
     // Stand-in for the file dialog (tests): name in/out, filter index in/out (1-based).
@@ -36,6 +37,18 @@ struct EstadoEditor {
 
 EstadoEditor& Editor();
 
+// What a report window asks of the main window: the icon of a document type, the format
+// bar hidden for the text types, and the tool-bar layouts of a type (the bars here are
+// groups of one tool bar, so there is no layout to apply or keep).
+class JanelaPrincipalEditor {
+public:
+    virtual ~JanelaPrincipalEditor() = default;
+    virtual wxIcon ObtemIcone(int tipo) const = 0;
+    virtual void MostraBarraFormato(bool bMostrar) = 0;
+    virtual void AplicaLayoutBarras(const std::vector<std::uint8_t>&) {}
+    virtual void GuardaLayoutBarras(std::vector<std::uint8_t>&) {}
+};
+
 // Registers the report template with the manager (invisible in the manager's own choice
 // of templates: reports are made by the program, not picked by the user).
 wxDocTemplate* RegistraModeloRelatorio(wxDocManager* gerente, OpcoesPrograma& opcoes);
@@ -43,7 +56,13 @@ wxDocTemplate* RegistraModeloRelatorio(wxDocManager* gerente, OpcoesPrograma& op
 class CWordPadDoc;
 CWordPadDoc* NovoRelatorio();
 
-void AvisaMudancaImpressora();
+// Tells the listed windows that the printer changed; bReselecionar: the program's printer
+// goes back to the system's default first.
+void AvisaMudancaImpressora(bool bReselecionar = false);
+
+// 57601: a file of any type the program opens, chosen in the program's file dialog; a file
+// chosen as MS-DOS text is converted from code page 850 while it opens.
+void AbreArquivo(wxDocManager* gerente, wxWindow* pai);
 
 // The results report of the model in a new report linked to its window.
 class CQueltoDoc;

@@ -89,3 +89,17 @@ void AbreRelatorioResultados(wxWindow* janelaModelo, CQueltoDoc* modelo) {
     if (!msg.empty())
         AvisaEditor(janelaModelo, msg, IconeMensagem::Nenhum);
 }
+
+void AbreRelatorioAvaliando(wxWindow* janelaProjecao, CQueltoDoc* modelo,
+                            const std::vector<TrechoRelatorio>& trechos) {
+    CWordPadView* v = CriaRelatorio(janelaProjecao, modelo);
+    if (!v)
+        return;
+    {
+        wxBusyCursor espera;
+        EscritaVista saida(v);
+        EscreveTrechos(saida, trechos);
+    }
+    v->Controle()->SetInsertionPoint(0);
+    v->Controle()->ShowPosition(0);
+}

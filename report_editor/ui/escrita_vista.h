@@ -4,6 +4,8 @@
 
 #include "report_editor/escrita_relatorio.h"
 
+#include <vector>
+
 class CQueltoDoc;
 class CWordPadView;
 class wxWindow;
@@ -25,3 +27,9 @@ private:
 // A new rich-text report linked to the model (margins, page header); none, after the
 // message, when it cannot be made.
 CWordPadView* CriaRelatorio(wxWindow* janelaModelo, CQueltoDoc* modelo);
+
+// The appraisal report of the property shown in the projection window, in a new report
+// linked to the model and to that window; nothing more after the message when no report
+// can be made.
+void AbreRelatorioAvaliando(wxWindow* janelaProjecao, CQueltoDoc* modelo,
+                            const std::vector<TrechoRelatorio>& trechos);

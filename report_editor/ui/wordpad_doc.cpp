@@ -1,7 +1,9 @@
 #include "report_editor/ui/wordpad_doc.h"
 
 #include "model/arquivo_seguro.h"
+#include "platform/conversor_plugin.h"
 #include "report_editor/arquivo_progresso.h"
+#include "report_editor/conversor_formato.h"
 #include "report_editor/documento_relatorio.h"
 #include "report_editor/medidas.h"
 #include "report_editor/tipos_documento.h"
@@ -15,6 +17,7 @@
 #include <wx/filename.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cerrno>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWordPadDoc, wxDocument);
@@ -50,6 +53,8 @@ void CWordPadDoc::StoreTypeSettings(int tipo) {
     if (!v)
         return;
     LookupTypeOptions(*Editor().opcoes, NormalizeType(tipo)).nQuebra = v->Quebra();
+    if (auto* janela = dynamic_cast<CDocChildFrame*>(v->GetFrame()))
+        janela->GuardaTipo(NormalizeType(tipo));
 }
 
 void CWordPadDoc::LoadTypeSettings(int tipo) {
@@ -61,6 +66,8 @@ void CWordPadDoc::LoadTypeSettings(int tipo) {
     const int q = LookupTypeOptions(*Editor().opcoes, NormalizeType(tipo)).nQuebra;
     if (q != v->Quebra())
         v->WrapChanged(q);
+    if (auto* janela = dynamic_cast<CDocChildFrame*>(v->GetFrame()))
+        janela->CarregaTipo(NormalizeType(tipo));
 }
 
 bool CWordPadDoc::OnNewDocument() {
@@ -215,7 +222,21 @@ bool CWordPadDoc::DoSaveDocument(const wxString& arquivo) {
     if (janela)
         status = [janela](const std::string& t) { janela->SetStatusText(U8(t)); };
     errno = 0;
-    const bool ok = GravaArquivoSeguro(std::filesystem::path(arquivo.fn_str().data()), [&](int fd) {
+    const std::filesystem::path destino(arquivo.fn_str().data());
+    CheckConverterFiles();
+    const DocTypeEntry& entrada =
+        DocTypeTable()[static_cast<std::size_t>(std::clamp(m_nTipoAtual, 0, NUM_TIPOS - 1))];
+    const std::filesystem::path& conversor = entrada.conversor;
+    if (!conversor.empty() && entrada.bSalvar) {
+        // Word 6 with its converter in the program folder: the plug-in writes the temporary
+        // file from our RTF. Without it the text stays RTF.
+        wxWindow* principal = wxTheApp->GetTopWindow();
+        const bool ok = GravaConvertido(destino, CarregaBibliotecaConversor(conversor), texto, status,
+                                        principal ? principal->GetHandle() : nullptr);
+        m_nErroGravacao = ok ? 0 : errno ? errno : EIO;
+        return ok;
+    }
+    const bool ok = GravaArquivoSeguro(destino, [&](int fd) {
         auto arquivo = GetFile(m_nTipoAtual, fd, status);
         const bool escrito = arquivo->Write(texto);
         const int erro = errno;

@@ -18,6 +18,7 @@
 #include "shell/controles/ids_comando.h"
 #include "shell/impressao/configurar_pagina.h"
 #include "shell/impressao/margens_dlg.h"
+#include "shell/impressao/servicos_impressao.h"
 #include "shell/impressao/nucleo/area_impressao.h"
 #include "shell/nucleo/opcoes_programa.h"
 
@@ -249,16 +250,16 @@ void CWordPadView::ConfiguraPagina() {
 }
 
 void CWordPadView::Imprime(bool bDialogo) {
-    wxPrintDialogData dados(Editor().impressora);
+    wxPrintDialogData dados(ImpressoraPrograma());
     wxPrinter impressora(&dados);
     CImpressaoRelatorio impressao(this);
     if (impressora.Print(m_pJanela, &impressao, bDialogo))
-        Editor().impressora = impressora.GetPrintDialogData().GetPrintData();
+        ImpressoraPrograma() = impressora.GetPrintDialogData().GetPrintData();
     AvisaMudancaImpressora();
 }
 
 void CWordPadView::VisualizaImpressao() {
-    wxPrintDialogData dados(Editor().impressora);
+    wxPrintDialogData dados(ImpressoraPrograma());
     auto* previa = new wxPrintPreview(new CImpressaoRelatorio(this), new CImpressaoRelatorio(this), &dados);
     if (!previa->IsOk()) {
         delete previa;

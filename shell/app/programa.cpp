@@ -26,6 +26,7 @@
 #include "shell/janelas/quelto_view.h"
 #include "shell/nucleo/comandos_modelo.h"
 #include "report_editor/ui/arranque_editor.h"
+#include "report_editor/ui/editor_programa.h"
 
 #include <wx/app.h>
 #include <wx/display.h>
@@ -72,8 +73,15 @@ bool LocalMetrico() {
 
 CLinhaComando LeLinhaComando(const wxArrayString& argumentos) {
     CLinhaComando c;
-    for (const wxString& a : argumentos) {
-        if (a == "-t" || a == "/t")
+    for (std::size_t i = 0; i < argumentos.size(); ++i) {
+        const wxString& a = argumentos[i];
+        if ((a == "-pt" || a == "/pt") && i + 4 < argumentos.size()) {
+            c.m_strArquivo = argumentos[i + 1];
+            c.m_strImpressora = argumentos[i + 2];
+            c.m_strDriver = argumentos[i + 3];
+            c.m_strPorta = argumentos[i + 4];
+            i += 4;
+        } else if (a == "-t" || a == "/t")
             c.m_bForcarTexto = true;
         else if (a == "-nosplash" || a == "/nosplash")
             c.m_bAbertura = false;
@@ -81,6 +89,13 @@ CLinhaComando LeLinhaComando(const wxArrayString& argumentos) {
             c.m_strArquivo = a;
     }
     return c;
+}
+
+bool CreateDevNames(const CLinhaComando& linha, wxPrintData& impressora) {
+    if (linha.m_strImpressora.empty() || linha.m_strDriver.empty() || linha.m_strPorta.empty())
+        return false;
+    impressora.SetPrinterName(linha.m_strImpressora);
+    return true;
 }
 
 Programa::Programa() { g_pAtual = this; }
@@ -152,6 +167,7 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
         CLASSINFO(CQueltoView));
     m_pGerente->SetMaxDocsOpen(1000);
     IniciaEditorRelatorios(m_pGerente.get(), m_opcoes, linha.m_bForcarTexto);
+    AvisaMudancaImpressora(!CreateDevNames(linha, ImpressoraPrograma()));
     {
         auto historico = PerfilHistorico();
         historico->SetPath("/Recent File List");

@@ -18,17 +18,24 @@ class CMainFrame;
 class CCalculadora;
 class wxDocManager;
 class wxDocTemplate;
+class wxPrintData;
 
-// The parsed command line: the flag "t" and the file.
+// The parsed command line: the flag "t", the file and a print-to's printer, driver and port.
 struct CLinhaComando {
     bool m_bForcarTexto = false;
     bool m_bAbertura = true; // the splash window may show
     wxString m_strArquivo;
+    wxString m_strImpressora, m_strDriver, m_strPorta;
 };
 
-// Parses the arguments (argv[0] excluded): "-t" or "/t" (exactly) sets the flag; the
-// first other argument that is not an option is the file.
+// Parses the arguments (argv[0] excluded): "-t" or "/t" (exactly) sets the flag; "-pt" or
+// "/pt" takes the file, printer, driver and port that follow; the first other argument
+// that is not an option is the file.
 CLinhaComando LeLinhaComando(const wxArrayString& argumentos);
+
+// The printer a print-to command line names becomes the program's printer (its CUPS queue;
+// driver and port mean nothing here) when printer, driver and port are all given: true.
+bool CreateDevNames(const CLinhaComando& linha, wxPrintData& impressora);
 
 class Programa {
 public:

@@ -184,6 +184,22 @@ wxBitmap IconeFigura(Figura figura, int tamanho) {
     case Figura::Quelto:
         MarcaQuelto(gc);
         break;
+    case Figura::Documento: // lines of mixed colour and weight
+    case Figura::DocumentoTexto: // even grey lines
+    case Figura::DocumentoWrite: // with a pen over them
+        Folha(gc);
+        for (int i = 0; i < 5; ++i) {
+            const double y = 14 + i * 3.2, fim = i == 4 ? 17 : (i % 2 ? 23 : 21);
+            if (figura == Figura::DocumentoTexto)
+                Traco(gc, wxColour(130, 130, 130), 1.2, {{10, y}, {fim, y}});
+            else
+                Traco(gc, i == 0 ? vermelho : azul, i == 0 ? 2 : 1.2, {{10, y}, {fim, y}});
+        }
+        if (figura == Figura::DocumentoWrite) {
+            Traco(gc, wxColour(230, 120, 30), 3, {{15, 28}, {29, 14}});
+            Traco(gc, wxColour(60, 60, 60), 2, {{13, 30}, {15, 28}});
+        }
+        break;
     }
     return tela.Bitmap();
 }

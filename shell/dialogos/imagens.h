@@ -8,6 +8,9 @@
 enum class Figura {
     Cancelar = 157, // "Cancelar"/"Fechar" of the result dialogs
     Ajuda = 161,
+    Documento = 162,      // the report windows: rich text,
+    DocumentoTexto = 163, // text (types 7 and 8)
+    DocumentoWrite = 164, // and Write
     Linearizar = 166,
     NovoModelo = 168,
     Fechar = 170,

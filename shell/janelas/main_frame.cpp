@@ -1,10 +1,12 @@
 #include "shell/janelas/main_frame.h"
 
+#include "report_editor/tipos_documento.h"
 #include "report_editor/ui/barra_formato.h"
 
 #include "model/ambiente.h"
 #include "model/ui/quelto_doc.h"
 #include "resources/textos.h"
+#include "shell/dialogos/imagens.h"
 #include "shell/janelas/icones_programa.h"
 #include "shell/janelas/janelas_resultado.h"
 #include "shell/controles/ids_comando.h"
@@ -91,7 +93,7 @@ CMainFrame::CMainFrame(wxDocManager* gerente, OpcoesPrograma& opcoes)
     SetDropTarget(new AlvoArquivos(this));
 
     Bind(wxEVT_MENU, [gerente](wxCommandEvent&) { gerente->CreateDocument(wxString(), wxDOC_NEW); }, cmd::NOVO);
-    Bind(wxEVT_MENU, [gerente](wxCommandEvent&) { gerente->CreateDocument(wxString(), 0); }, cmd::ABRIR);
+    Bind(wxEVT_MENU, [this, gerente](wxCommandEvent&) { AbreArquivo(gerente, this); }, cmd::ABRIR);
     // The first recent file, as the welcome window asks for it: the framework's own entry.
     Bind(wxEVT_MENU, [this](wxCommandEvent&) {
         wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, wxID_FILE1));
@@ -118,7 +120,8 @@ CMainFrame::CMainFrame(wxDocManager* gerente, OpcoesPrograma& opcoes)
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, cmd::SAIR);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { IniciaBrevan(); }, cmd::IMPORTAR_BANCO);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OrganizaBarras(); }, cmd::ORGANIZAR_BARRAS);
-    for (int id : {cmd::BARRA_PADRAO, cmd::BARRA_EDICAO, cmd::BARRA_ESTATISTICA, cmd::BARRA_EXIBICAO}) {
+    for (int id : {cmd::BARRA_PADRAO, cmd::BARRA_EDICAO, cmd::BARRA_ESTATISTICA, cmd::BARRA_EXIBICAO,
+                   cmd::BARRA_FORMATACAO}) {
         Bind(wxEVT_MENU, [this](wxCommandEvent& e) { AlternaBarra(e.GetId()); }, id);
         Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Check(BarraVisivel(e.GetId())); }, id);
     }
@@ -167,14 +170,18 @@ void CMainFrame::MontaBarra() {
         }
     }
     // The format bar's boxes close the bar.
-    AcrescentaBarraFormato(barra);
-    primeiro = false;
+    if (m_bBarraFormato) {
+        AcrescentaBarraFormato(barra);
+        primeiro = false;
+    }
     barra->Realize();
     barra->Show(!primeiro);
     SendSizeEvent();
 }
 
 bool CMainFrame::BarraVisivel(int id) const {
+    if (id == cmd::BARRA_FORMATACAO)
+        return m_bBarraFormato;
     for (std::size_t g = 0; g < 4; ++g)
         if (GRUPOS[g].id == id)
             return m_barras[g];
@@ -182,6 +189,8 @@ bool CMainFrame::BarraVisivel(int id) const {
 }
 
 void CMainFrame::AlternaBarra(int id) {
+    if (id == cmd::BARRA_FORMATACAO)
+        m_bBarraFormato = !m_bBarraFormato;
     for (std::size_t g = 0; g < 4; ++g)
         if (GRUPOS[g].id == id)
             m_barras[g] = !m_barras[g];
@@ -190,6 +199,20 @@ void CMainFrame::AlternaBarra(int id) {
 
 void CMainFrame::OrganizaBarras() {
     m_barras = {true, true, true, true};
+    m_bBarraFormato = true;
+    MontaBarra();
+}
+
+wxIcon CMainFrame::ObtemIcone(int tipo) const {
+    wxIcon icone;
+    icone.CopyFromBitmap(IconeFigura(static_cast<Figura>(IconeDoTipo(tipo)), 32));
+    return icone;
+}
+
+void CMainFrame::MostraBarraFormato(bool bMostrar) {
+    if (m_bBarraFormato == bMostrar)
+        return;
+    m_bBarraFormato = bMostrar;
     MontaBarra();
 }
 

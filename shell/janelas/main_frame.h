@@ -4,6 +4,7 @@
 // the database-import program.
 #pragma once
 
+#include "report_editor/ui/editor_programa.h"
 #include "shell/janelas/menus.h"
 #include "shell/nucleo/opcoes_programa.h"
 
@@ -11,11 +12,11 @@
 
 #include <array>
 
-class CMainFrame : public wxDocMDIParentFrame {
+class CMainFrame : public wxDocMDIParentFrame, public JanelaPrincipalEditor {
 public:
     CMainFrame(wxDocManager* gerente, OpcoesPrograma& opcoes);
 
-    // Shows or hides a tool bar group (59392, 59500, 59504, 59501).
+    // Shows or hides a tool bar group (59392, 59500, 59504, 59501, 59503).
     void AlternaBarra(int id);
     bool BarraVisivel(int id) const;
     // Puts every group back in the start-up arrangement.
@@ -26,6 +27,10 @@ public:
     bool IniciaBrevan();
     // The path of the active model, or empty.
     std::string CaminhoAtivo() const;
+
+    // The report editor's requests: icon 162, 163 or 164 by document type; the format bar.
+    wxIcon ObtemIcone(int tipo) const override;
+    void MostraBarraFormato(bool bMostrar) override;
 
     static constexpr const char* TITULO = "Quelto - Redes Neurais e Regressão Linear";
 
@@ -42,5 +47,6 @@ private:
     OpcoesPrograma& m_opcoes;
     // Visible groups: Padrão, Edição, Estatística, Exibição.
     std::array<bool, 4> m_barras{true, true, true, true};
+    bool m_bBarraFormato = true;
     HistoricoNoMenu m_historico;
 };

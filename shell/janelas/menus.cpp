@@ -21,6 +21,7 @@ wxMenu* MenuExibir(bool bModelo) {
     m->AppendCheckItem(IdWx(cmd::BARRA_PADRAO), U("Barra de &Ferramentas Padrão"));
     m->AppendCheckItem(IdWx(cmd::BARRA_EDICAO), U("Barra de Ferramentas &Edição"));
     m->AppendCheckItem(IdWx(cmd::BARRA_ESTATISTICA), U("&Barra de Ferramentas Estatísticas"));
+    m->AppendCheckItem(IdWx(cmd::BARRA_FORMATACAO), U("&Barra de Ferramentas Formatação"));
     m->AppendCheckItem(IdWx(cmd::BARRA_EXIBICAO), U("Barra de Ferramentas E&xibição"));
     m->AppendCheckItem(IdWx(cmd::BARRA_STATUS), U("Barra de &Status"));
     Item(m, cmd::ORGANIZAR_BARRAS, "Organizar Barras de Ferramentas");

@@ -79,6 +79,7 @@ inline constexpr int BARRA_STATUS = 59393;
 inline constexpr int BARRA_EDICAO = 59500;
 inline constexpr int BARRA_EXIBICAO = 59501;
 inline constexpr int BARRA_ESTATISTICA = 59504;
+inline constexpr int BARRA_FORMATACAO = 59503;
 } // namespace cmd
 
 // The document's result-window slots, in the order the model window closes them.

@@ -6,6 +6,7 @@
 #include "report_editor/escrita_relatorio.h"
 #include "report_editor/relatorio_resultados.h"
 #include "tests/shell/arvores_dados.h"
+#include "tools/relatorio_avaliando.h"
 
 #include <gtest/gtest.h>
 
@@ -186,4 +187,49 @@ TEST(EscritaGravadaQuebras, CrLfLfECrSozinhos) {
     EscritaGravada g;
     g.InsereTexto("a\r\nb\nc\rd");
     EXPECT_EQ(g.Linhas(), (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
+// The appraisal report's runs: headings bold and underlined in 10-point Arial, the
+// characteristics and the values as bulleted lines with stops at 283 and 3968 twips, and
+// the paragraphs after each list plain again.
+TEST(EscritaGravadaAvaliando, TitulosListasETabulacoes) {
+    DadosRelatorioAvaliando d;
+    d.szReferencia = "Apartamentos";
+    d.szData = "16/12/2024";
+    d.variaveis = {{"Área", "100,00"}};
+    d.estimativa = "Moda";
+    d.nivel = {"Nível de Confiança", "80%"};
+    d.unitario = {{"Médio", "1"}, {"Mínimo IC", ""}, {"Máximo IC", "3"}};
+    d.total = d.unitario;
+    EscritaGravada g;
+    EscreveTrechos(g, MontaRelatorioAvaliando(d));
+    const auto& ps = g.doc.paragrafos;
+    auto acha = [&](const std::string& texto) {
+        return std::find_if(ps.begin(), ps.end(), [&](const Paragrafo& p) { return p.Texto() == texto; });
+    };
+    const std::vector<int> tabs{283, 3968};
+    struct Caso {
+        const char* texto;
+        bool bTitulo, bMarcador;
+    };
+    for (const Caso& c : {Caso{"Modelo:", true, false}, Caso{"Apartamentos", false, false},
+                          Caso{"Dados do Imóvel Avaliando:", true, false},
+                          Caso{" Área = 100,00", false, true},
+                          Caso{"Valores da Moda para Nível de Confiança de 80%", true, false},
+                          Caso{"Valor Unitário", false, true}, Caso{"\tMínimo IC = ", false, true},
+                          Caso{"\tMáximo IC = 3", false, true}}) {
+        const auto p = acha(c.texto);
+        ASSERT_NE(p, ps.end()) << c.texto;
+        ASSERT_FALSE(p->trechos.empty()) << c.texto;
+        const FormatoCaractere& f = p->trechos.front().formato;
+        EXPECT_EQ(f.bNegrito, c.bTitulo) << c.texto;
+        EXPECT_EQ(f.bSublinhado, c.bTitulo) << c.texto;
+        EXPECT_EQ(f.face, "Arial");
+        EXPECT_EQ(f.nMeiosPontos, 20);
+        EXPECT_EQ(p->formato.bMarcador, c.bMarcador) << c.texto;
+        EXPECT_EQ(p->formato.tabulacoes, c.bMarcador ? tabs : std::vector<int>{}) << c.texto;
+    }
+    // The empty paragraph after the last value carries no bullet.
+    EXPECT_FALSE(ps.back().formato.bMarcador);
+    EXPECT_TRUE(ps.back().formato.tabulacoes.empty());
 }

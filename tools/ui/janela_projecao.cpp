@@ -1,5 +1,6 @@
 #include "tools/ui/janela_projecao.h"
 
+#include "model/cp1252.h"
 #include "model/numeros.h"
 #include "model/ui/quelto_doc.h"
 #include "results/formato.h"
@@ -12,6 +13,8 @@
 #include "tools/ui/paginas_projecao.h"
 #include "tools/ui/nbr_view.h"
 #include "tools/ui/tabelas_view.h"
+#include "tools/relatorio_avaliando.h"
+#include "report_editor/ui/escrita_vista.h"
 
 #include <wx/artprov.h>
 
@@ -66,7 +69,9 @@ const std::vector<int>& RepassadosProjecao() {
 std::optional<CPaginaResultado::EstadoComando> EstadoBarraProjecao(int id,
                                                                    std::initializer_list<int> ativos) {
     using namespace cmdproj;
-    for (int c : {AVANCAR, ADICIONAR, EXCLUIR, PROJETAR_VALORES, VOLTAR, RELATORIO})
+    if (id == RELATORIO)
+        return CPaginaResultado::EstadoComando{true, false};
+    for (int c : {AVANCAR, ADICIONAR, EXCLUIR, PROJETAR_VALORES, VOLTAR})
         if (c == id)
             return CPaginaResultado::EstadoComando{std::find(ativos.begin(), ativos.end(), id) !=
                                                        ativos.end(),
@@ -138,6 +143,8 @@ CFrameIntervalo::CFrameIntervalo(wxWindow* pai, CQueltoDoc& doc) : wxPanel(pai, 
     pg->SetCaptionTextColour(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
 
     m_pGrade->Bind(wxEVT_PG_CHANGED, &CFrameIntervalo::AoMudar, this);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { GeraRelatorioAvaliando(); }, IdWx(cmdproj::RELATORIO));
+    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(true); }, IdWx(cmdproj::RELATORIO));
     m_pGrade->Bind(wxEVT_PG_CHANGING, &CFrameIntervalo::AoMudando, this);
 
     auto* s = new wxBoxSizer(wxVERTICAL);
@@ -266,6 +273,22 @@ void CFrameIntervalo::AoMudar(wxPropertyGridEvent& e) {
     if (p == Item(kParametros, kNivel) || p == Item(kParametros, kEstimativa))
         if (auto* janela = dynamic_cast<CProjetarFrame*>(GetParent()))
             janela->PostaPagina(janela->PaginaAtiva(), cmdproj::PROJETAR_VALORES);
+}
+
+void CFrameIntervalo::GeraRelatorioAvaliando() {
+    auto* janela = dynamic_cast<CProjetarFrame*>(GetParent());
+    const CabecalhoModelo& cab = *m_doc.Cabecalho();
+    DadosRelatorioAvaliando d;
+    d.szReferencia = Cp1252ParaUtf8(cab.szReferencia);
+    d.szData = Cp1252ParaUtf8(cab.szData);
+    if (janela && janela->Formulario())
+        janela->Formulario()->PreencheRelatorio(d);
+    d.estimativa = Texto(kParametros, kEstimativa);
+    d.nivel = {Item(kParametros, kNivel)->GetLabel().utf8_string(), Texto(kParametros, kNivel)};
+    for (auto [cat, lista] : {std::pair{kUnitario, &d.unitario}, std::pair{kTotal, &d.total}})
+        for (const char* r : {"Médio", "Mínimo IC", "Máximo IC"})
+            lista->emplace_back(Item(cat, r)->GetLabel().utf8_string(), Texto(cat, r));
+    AbreRelatorioAvaliando(janela, &m_doc, MontaRelatorioAvaliando(d));
 }
 
 void CFrameIntervalo::EscolheEquacao(int indice) {

@@ -59,6 +59,9 @@ public:
     // Captions with the bounds' distance from the estimate, red beyond 15 %.
     void AtualizaRotulos(bool bValorUnitario);
 
+    // 32908: the report of the property being appraised in a new report.
+    void GeraRelatorioAvaliando();
+
     // An item by its category and caption role ("Valor Unitário", "Médio").
     wxPGProperty* Item(const std::string& categoria, const std::string& item) const;
     std::string Texto(const std::string& categoria, const std::string& item) const;

@@ -10,6 +10,7 @@
 #include "shell/janelas/janelas_resultado.h"
 #include "tools/ui/janela_projecao.h"
 #include "tools/ui/paginas_projecao.h"
+#include "tools/relatorio_avaliando.h"
 
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/props.h>
@@ -361,6 +362,17 @@ bool CProjetarFormView::ExecutaComando(int id) {
 
 std::optional<CPaginaResultado::EstadoComando> CProjetarFormView::Estado(int id) const {
     return EstadoBarraProjecao(id, {cmdproj::PROJETAR_VALORES, cmdproj::AVANCAR, cmdproj::VOLTAR});
+}
+
+void CProjetarFormView::PreencheRelatorio(DadosRelatorioAvaliando& d) const {
+    std::string* enderecos[kEnderecos] = {&d.endereco, &d.complemento, &d.bairro, &d.municipio, &d.uf};
+    for (std::size_t i = 0; i < kEnderecos; ++i)
+        if (wxPGProperty* p = m_pGrade->GetPropertyByName(wxString::Format("e%zu", i)))
+            *enderecos[i] = p->GetValueAsString().utf8_string();
+    d.variaveis.clear();
+    for (wxPGProperty* p : m_pItens)
+        if (p)
+            d.variaveis.emplace_back(p->GetLabel().utf8_string(), p->GetValueAsString().utf8_string());
 }
 
 std::vector<std::pair<int, std::string>> CProjetarFormView::LinhasImpressao() const {

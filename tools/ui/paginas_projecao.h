@@ -40,6 +40,8 @@ public:
     const CEstatisticasProjecao& Estatisticas() const { return m_est; }
     wxPropertyGridManager* Grade() const { return m_pGrade; }
     std::string Legenda() const;
+    // The address items and the characteristics (caption, value) as the page shows them.
+    void PreencheRelatorio(struct DadosRelatorioAvaliando& d) const;
     // The printed page's lines: font index (0 text, 3 heading) and text.
     std::vector<std::pair<int, std::string>> LinhasImpressao() const;
 

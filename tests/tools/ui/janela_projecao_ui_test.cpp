@@ -19,12 +19,16 @@
 #include "shell/grade/grid_modelo.h"
 #include "tools/ui/janela_projecao.h"
 #include "tools/ui/paginas_projecao.h"
+#include "tools/relatorio_avaliando.h"
+#include "report_editor/ui/wordpad_doc.h"
+#include "report_editor/ui/wordpad_view.h"
 
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/propgrid/manager.h>
 
 #include <cmath>
+#include <sstream>
 
 namespace {
 
@@ -315,6 +319,46 @@ TEST_F(JanelaProjecao, ChoosingAnotherEquationSavesTheModel) {
     EXPECT_TRUE(Painel()->Item("Parâmetros", "Estimativa pela")->HasFlag(wxPG_PROP_READONLY));
     EsperaValor(Painel()->Texto("Valor Total", "Médio"),
                 kLinear.b0 + kLinear.bArea * 100 + kLinear.bGaragem, "linear");
+}
+
+// 32908 from the pane's bar: a new report linked to the model through this window, holding
+// the property's characteristics and the pane's values as they are shown.
+TEST_F(JanelaProjecao, ReportOfThePropertyFromThePane) {
+    Abre();
+    CQueltoDoc* doc = Doc();
+    CProjetarFrame* janela = Janela();
+    CFrameIntervalo* painel = Painel();
+    EXPECT_TRUE(Habilitado(painel, cmdproj::RELATORIO));
+    janela->Abas()->SetSelection(1); // on every page
+    ProcessaPendentes();
+    EXPECT_TRUE(Habilitado(janela, cmdproj::RELATORIO));
+    EnviaMenu(painel, cmdproj::RELATORIO);
+    ProcessaPendentes();
+    CWordPadView* v = nullptr;
+    for (wxDocument* d : programa->Gerente()->GetDocumentsVector())
+        if (auto* r = dynamic_cast<CWordPadDoc*>(d)) v = r->GetView();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->Documento_()->TipoAtual(), 4);
+    EXPECT_EQ(v->ModeloVinculado(), doc);
+    std::vector<std::string> linhas;
+    std::stringstream texto(v->Controle()->GetValue().utf8_string());
+    for (std::string l; std::getline(texto, l);) linhas.push_back(l);
+    auto tem = [&](const std::string& l) { return std::find(linhas.begin(), linhas.end(), l) != linhas.end(); };
+    const std::string total = painel->Texto("Valor Total", "Médio");
+    const std::string maximo = painel->Item("Valor Total", "Máximo IC")->GetLabel().utf8_string();
+    EXPECT_FALSE(total.empty());
+    for (const std::string& l :
+         {std::string("Modelo:"), std::string("Apartamentos de teste"),
+          DataPorExtenso(doc->Cabecalho()->szData), std::string("Logradouro: Rua 1"),
+          std::string(" Área = 100,00"), std::string(" Garagem = 1"),
+          std::string("Valores da Moda para Nível de Confiança de 80%"), "\tMédio = " + total,
+          "\t" + maximo + " = " + painel->Texto("Valor Total", "Máximo IC")})
+        EXPECT_TRUE(tem(l)) << l << "\n" << v->Controle()->GetValue();
+    EXPECT_NE(maximo.find('%'), std::string::npos) << maximo;
+    // The link lasts while the projection window does.
+    janela->Close(true);
+    ProcessaPendentes();
+    EXPECT_EQ(v->ModeloVinculado(), nullptr);
 }
 
 TEST_F(JanelaProjecao, PagesPrintTheirLines) {
