@@ -147,6 +147,21 @@ TEST(OpcoesDialogo, FecharCancels) {
     EXPECT_EQ(dlg.ShowModal(), wxID_CANCEL);
 }
 
+TEST(OpcoesDialogo, EscCloses) {
+    ModeloSintetico m(3, 5);
+    COpcoesCalculo dlg(nullptr, *m.cab);
+    dlg.CallAfter([&] {
+        wxKeyEvent esc(wxEVT_CHAR_HOOK);
+        esc.m_keyCode = WXK_ESCAPE;
+        esc.SetEventObject(&dlg);
+        dlg.ProcessWindowEvent(esc);
+        dlg.CallAfter([&] {
+            if (dlg.IsModal()) dlg.EndModal(wxID_OK);
+        });
+    });
+    EXPECT_EQ(dlg.ShowModal(), wxID_CANCEL);
+}
+
 TEST(AnaliseDialogo, ConstantVariableLeavesOnlyCancel) {
     ModeloSintetico m(3, 4);
     for (auto& d : m.dados)
