@@ -2,6 +2,7 @@
 
 #include "shell/controles/botao_plano.h"
 #include "shell/controles/caixa_grupo.h"
+#include "shell/dialogos/enter_padrao.h"
 
 #include <wx/artprov.h>
 #include <wx/checkbox.h>
@@ -165,8 +166,14 @@ COpcoesCalculo::COpcoesCalculo(wxWindow* pai, CabecalhoModelo& trabalho)
     raiz->Add(fim, 0, wxEXPAND | wxALL, 4);
     SetEscapeId(wxID_CANCEL);
     SetSizerAndFit(raiz);
+    EnterPressionaPadrao(this);
 
     AoMetodo(op.nMetodo);
+    // The dialog opens on the chosen method, as its first control: left to the toolkit the
+    // focus fell on the "x" button, and Enter then set every variable to x.
+    for (int i = 0; i < 3; ++i)
+        if (auto* r = dynamic_cast<wxRadioButton*>(FindWindow(ID_GERAL + i)); r && r->GetValue())
+            r->SetFocus();
 }
 
 void COpcoesCalculo::AoMetodo(int metodo) {

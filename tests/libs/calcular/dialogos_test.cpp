@@ -147,6 +147,21 @@ TEST(OpcoesDialogo, FecharCancels) {
     EXPECT_EQ(dlg.ShowModal(), wxID_CANCEL);
 }
 
+TEST(OpcoesDialogo, EscCloses) {
+    ModeloSintetico m(3, 5);
+    COpcoesCalculo dlg(nullptr, *m.cab);
+    dlg.CallAfter([&] {
+        wxKeyEvent esc(wxEVT_CHAR_HOOK);
+        esc.m_keyCode = WXK_ESCAPE;
+        esc.SetEventObject(&dlg);
+        dlg.ProcessWindowEvent(esc);
+        dlg.CallAfter([&] {
+            if (dlg.IsModal()) dlg.EndModal(wxID_OK);
+        });
+    });
+    EXPECT_EQ(dlg.ShowModal(), wxID_CANCEL);
+}
+
 TEST(AnaliseDialogo, ConstantVariableLeavesOnlyCancel) {
     ModeloSintetico m(3, 4);
     for (auto& d : m.dados)
@@ -185,4 +200,34 @@ TEST(ProgressoJanela, ShowsTheBestScoreAndTheBar) {
     p->DefinePosicao(99);
     EXPECT_EQ(p->Posicao(), 40);
     p->Destroy();
+}
+
+// Enter as a user presses it on the dialog as it opens: it must calculate with the choices
+// shown. The focus used to open on the "x" button, and Enter set every variable to x.
+TEST(OpcoesDialogo, EnterOnOpeningCalculatesWithTheChoicesShown) {
+    ModeloSintetico m(3, 5);
+    CabecalhoModelo& c = *m.cab;
+    c.nTransformacaoVariavel[0] = TRANSF_LN;
+    COpcoesCalculo dlg(nullptr, c);
+    dlg.CallAfter([&] {
+        wxWindow* foco = wxWindow::FindFocus(); // none without a window manager
+        EXPECT_EQ(dynamic_cast<CBotaoPlano*>(foco), nullptr);
+        wxWindow* alvo = foco ? foco : static_cast<wxWindow*>(&dlg);
+        wxKeyEvent gancho(wxEVT_CHAR_HOOK);
+        gancho.m_keyCode = WXK_RETURN;
+        gancho.SetEventObject(alvo);
+        if (!alvo->ProcessWindowEvent(gancho)) { // then the focused control gets the key
+            wxKeyEvent tecla(wxEVT_KEY_DOWN);
+            tecla.m_keyCode = WXK_RETURN;
+            tecla.SetEventObject(alvo);
+            alvo->ProcessWindowEvent(tecla);
+        }
+        dlg.CallAfter([&] {
+            if (dlg.IsModal()) dlg.EndModal(wxID_CANCEL);
+        });
+    });
+    EXPECT_EQ(dlg.ShowModal(), wxID_OK);
+    const int esperado[3] = {TRANSF_LN, 0, 0};
+    for (int p = 0; p < 3; ++p)
+        EXPECT_EQ(c.nTransformacaoVariavel[p], esperado[p]) << p;
 }
