@@ -63,55 +63,62 @@ void CRegistroSST::Serializa() {
     Dispoe(vDados.data());
 }
 
+bool LeTextoLongoContinuado(const std::vector<uint8_t>& dados,
+                            const std::vector<uint32_t>& quebras, size_t& pos, size_t& proxima,
+                            TextoLongoBiff& saida) {
+    const size_t fim = dados.size();
+    if (pos + 3 > fim) return false;
+    size_t c = LeU16(&dados[pos]);
+    uint8_t flags = dados[pos + 2];
+    pos += 3;
+    size_t runs = 0, ext = 0;
+    if (flags & 0x08) {
+        if (pos + 2 > fim) return false;
+        runs = LeU16(&dados[pos]);
+        pos += 2;
+    }
+    if (flags & 0x04) {
+        if (pos + 4 > fim) return false;
+        ext = LeU32(&dados[pos]);
+        pos += 4;
+    }
+    while (proxima < quebras.size() && quebras[proxima] < pos) ++proxima;
+    bool u = flags & 1;
+    std::u16string texto;
+    while (texto.size() < c) {
+        if (proxima < quebras.size() && quebras[proxima] == pos) {
+            if (pos >= fim) return false;
+            u = dados[pos] & 1; // a continued string restarts with its option byte
+            ++pos;
+            ++proxima;
+            continue;
+        }
+        size_t limite = proxima < quebras.size() ? quebras[proxima] : fim;
+        size_t largura = u ? 2 : 1;
+        if (pos + largura > limite) return false;
+        texto.push_back(u ? static_cast<char16_t>(LeU16(&dados[pos])) : dados[pos]);
+        pos += largura;
+    }
+    uint64_t resto = 4 * uint64_t{runs} + ext;
+    if (pos + resto > fim) return false;
+    pos += static_cast<size_t>(resto);
+    bool bOitoBits = !(flags & 1) && std::all_of(texto.begin(), texto.end(),
+                                                 [](char16_t ch) { return ch < 0x100; });
+    if (bOitoBits) saida.DefineTexto(std::string(texto.begin(), texto.end()));
+    else saida.DefineTextoUnicode(std::move(texto));
+    return true;
+}
+
 bool CRegistroSST::Interpreta() {
     if (vDados.size() < 8) return false;
     cstTotal = LeU32(vDados.data());
     cstUnique = LeU32(vDados.data() + 4);
     vTextos.clear();
-    const size_t fim = vDados.size();
     size_t pos = 8;
     size_t proxima = 0; // the first split position not yet passed
-    const auto& quebras = vInicioContinuacao;
-    for (uint32_t k = 0; k < cstUnique && pos + 3 <= fim; ++k) {
-        size_t c = LeU16(&vDados[pos]);
-        uint8_t flags = vDados[pos + 2];
-        pos += 3;
-        size_t runs = 0, ext = 0;
-        if (flags & 0x08) {
-            if (pos + 2 > fim) return false;
-            runs = LeU16(&vDados[pos]);
-            pos += 2;
-        }
-        if (flags & 0x04) {
-            if (pos + 4 > fim) return false;
-            ext = LeU32(&vDados[pos]);
-            pos += 4;
-        }
-        while (proxima < quebras.size() && quebras[proxima] < pos) ++proxima;
-        bool u = flags & 1;
-        std::u16string texto;
-        while (texto.size() < c) {
-            if (proxima < quebras.size() && quebras[proxima] == pos) {
-                if (pos >= fim) return false;
-                u = vDados[pos] & 1; // a continued string restarts with its option byte
-                ++pos;
-                ++proxima;
-                continue;
-            }
-            size_t limite = proxima < quebras.size() ? quebras[proxima] : fim;
-            size_t largura = u ? 2 : 1;
-            if (pos + largura > limite) return false;
-            texto.push_back(u ? static_cast<char16_t>(LeU16(&vDados[pos])) : vDados[pos]);
-            pos += largura;
-        }
-        uint64_t resto = 4 * uint64_t{runs} + ext;
-        if (pos + resto > fim) return false;
-        pos += static_cast<size_t>(resto);
+    for (uint32_t k = 0; k < cstUnique && pos + 3 <= vDados.size(); ++k) {
         TextoLongoBiff t;
-        bool bOitoBits = !(flags & 1) && std::all_of(texto.begin(), texto.end(),
-                                                     [](char16_t ch) { return ch < 0x100; });
-        if (bOitoBits) t.DefineTexto(std::string(texto.begin(), texto.end()));
-        else t.DefineTextoUnicode(texto);
+        if (!LeTextoLongoContinuado(vDados, vInicioContinuacao, pos, proxima, t)) return false;
         vTextos.push_back(std::move(t));
     }
     return true;

@@ -233,3 +233,78 @@ void CRegistroMERGEDCELLS::Serializa() {
         c.u16(a.nPrimeiraLinha), c.u16(a.nUltimaLinha), c.u16(a.nPrimeiraColuna),
             c.u16(a.nUltimaColuna);
 }
+
+namespace {
+// The range fields that ARRAY, SHRFMLA and DATATABLE begin with.
+struct Intervalo {
+    uint16_t& l0;
+    uint16_t& l1;
+    uint8_t& c0;
+    uint8_t& c1;
+    void Grava(Campos& c) { c.u16(l0), c.u16(l1), c.u8(c0), c.u8(c1); }
+    void Le(const std::vector<uint8_t>& v) {
+        l0 = LeU16(v.data()), l1 = LeU16(v.data() + 2), c0 = v[4], c1 = v[5];
+    }
+};
+} // namespace
+
+uint32_t CRegistroARRAY::TamanhoDados() {
+    return nTamanhoDados = static_cast<uint32_t>(12 + vFormula.size());
+}
+void CRegistroARRAY::Serializa() {
+    Campos c(vDados, TamanhoDados());
+    Intervalo{nPrimeiraLinha, nUltimaLinha, nPrimeiraColuna, nUltimaColuna}.Grava(c);
+    c.u16(nOpcoes), c.u32(nReservado);
+    GravaBytes(vDados.data() + 12, vFormula.data(), vFormula.size());
+}
+bool CRegistroARRAY::Interpreta() {
+    if (!Tem(vDados, 12)) return false;
+    Intervalo{nPrimeiraLinha, nUltimaLinha, nPrimeiraColuna, nUltimaColuna}.Le(vDados);
+    nOpcoes = LeU16(vDados.data() + 6);
+    nReservado = LeU32(vDados.data() + 8);
+    vFormula.assign(vDados.begin() + 12, vDados.end());
+    return true;
+}
+
+uint32_t CRegistroSHRFMLA::TamanhoDados() {
+    return nTamanhoDados = static_cast<uint32_t>(8 + vFormula.size());
+}
+void CRegistroSHRFMLA::Serializa() {
+    Campos c(vDados, TamanhoDados());
+    Intervalo{nPrimeiraLinha, nUltimaLinha, nPrimeiraColuna, nUltimaColuna}.Grava(c);
+    c.u16(nReservado);
+    GravaBytes(vDados.data() + 8, vFormula.data(), vFormula.size());
+}
+bool CRegistroSHRFMLA::Interpreta() {
+    if (!Tem(vDados, 8)) return false;
+    Intervalo{nPrimeiraLinha, nUltimaLinha, nPrimeiraColuna, nUltimaColuna}.Le(vDados);
+    nReservado = LeU16(vDados.data() + 6);
+    vFormula.assign(vDados.begin() + 8, vDados.end());
+    return true;
+}
+
+void CRegistroDATATABLE::Serializa() {
+    Campos c(vDados, 16);
+    Intervalo{nPrimeiraLinha, nUltimaLinha, nPrimeiraColuna, nUltimaColuna}.Grava(c);
+    c.u16(nOpcoes);
+    for (uint16_t e : vEntradas) c.u16(e);
+}
+bool CRegistroDATATABLE::Interpreta() {
+    if (!Tem(vDados, 16)) return false;
+    Intervalo{nPrimeiraLinha, nUltimaLinha, nPrimeiraColuna, nUltimaColuna}.Le(vDados);
+    nOpcoes = LeU16(vDados.data() + 6);
+    for (int i = 0; i < 4; ++i) vEntradas[i] = LeU16(vDados.data() + 8 + 2 * i);
+    return true;
+}
+
+uint32_t CRegistroSTRING::TamanhoDados() {
+    return nTamanhoDados = static_cast<uint32_t>(texto.Tamanho());
+}
+void CRegistroSTRING::Serializa() {
+    vDados.assign(TamanhoDados(), 0);
+    texto.Grava(vDados.data());
+}
+bool CRegistroSTRING::Interpreta() {
+    size_t pos = 0, proxima = 0;
+    return LeTextoLongoContinuado(vDados, vInicioContinuacao, pos, proxima, texto);
+}

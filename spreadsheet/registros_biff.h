@@ -215,3 +215,77 @@ public:
 protected:
     void Serializa() override;
 };
+
+// ---- records only the reading side meets: what may follow a FORMULA record ------------
+
+// Reads one long string whose characters may run on into CONTINUE records (quebras: the data
+// offsets where they begin; each restarts with the string's option byte), from pos, which it
+// advances; proxima is the first split position not yet passed. False when the data ends early.
+bool LeTextoLongoContinuado(const std::vector<uint8_t>& dados,
+                            const std::vector<uint32_t>& quebras, size_t& pos, size_t& proxima,
+                            TextoLongoBiff& saida);
+
+// The range of an array formula and its tokens, kept unparsed.
+class CRegistroARRAY : public CRegistroBiff {
+public:
+    static constexpr uint16_t CODIGO = 0x0221;
+    uint16_t nPrimeiraLinha = 0, nUltimaLinha = 0;
+    uint8_t nPrimeiraColuna = 0, nUltimaColuna = 0;
+    uint16_t nOpcoes = 0;
+    uint32_t nReservado = 0;
+    std::vector<uint8_t> vFormula; // the bytes from offset 12
+    CRegistroARRAY() : CRegistroBiff(CODIGO, 12) {}
+    uint32_t TamanhoDados() override;
+protected:
+    void Serializa() override;
+    bool Interpreta() override;
+};
+
+// The range of a shared formula and its tokens, kept unparsed; older files use the code
+// of CRegistroSHRFMLA5 for the same layout.
+class CRegistroSHRFMLA : public CRegistroBiff {
+public:
+    static constexpr uint16_t CODIGO = 0x04BC;
+    uint16_t nPrimeiraLinha = 0, nUltimaLinha = 0;
+    uint8_t nPrimeiraColuna = 0, nUltimaColuna = 0;
+    uint16_t nReservado = 0;
+    std::vector<uint8_t> vFormula; // the bytes from offset 8
+    CRegistroSHRFMLA() : CRegistroBiff(CODIGO, 8) {}
+    uint32_t TamanhoDados() override;
+protected:
+    explicit CRegistroSHRFMLA(uint16_t codigo) : CRegistroBiff(codigo, 8) {}
+    void Serializa() override;
+    bool Interpreta() override;
+};
+class CRegistroSHRFMLA5 : public CRegistroSHRFMLA {
+public:
+    static constexpr uint16_t CODIGO = 0x00BC;
+    CRegistroSHRFMLA5() : CRegistroSHRFMLA(CODIGO) {}
+};
+
+// A data table (what-if table): its range, options and input cells.
+class CRegistroDATATABLE : public CRegistroBiff {
+public:
+    static constexpr uint16_t CODIGO = 0x0036;
+    static constexpr uint16_t CODIGO_BIFF8 = 0x0236; // the same record as Excel 97 numbers it
+    uint16_t nPrimeiraLinha = 0, nUltimaLinha = 0;
+    uint8_t nPrimeiraColuna = 0, nUltimaColuna = 0;
+    uint16_t nOpcoes = 0;
+    uint16_t vEntradas[4] = {0, 0, 0, 0}; // row and column of the two input cells
+    CRegistroDATATABLE() : CRegistroBiff(CODIGO, 16) {}
+protected:
+    void Serializa() override;
+    bool Interpreta() override;
+};
+
+// The text result of the FORMULA record before it.
+class CRegistroSTRING : public CRegistroBiff {
+public:
+    static constexpr uint16_t CODIGO = 0x0207;
+    TextoLongoBiff texto;
+    CRegistroSTRING() : CRegistroBiff(CODIGO, 3) { texto.DefineTextoUnicode(u""); }
+    uint32_t TamanhoDados() override;
+protected:
+    void Serializa() override;
+    bool Interpreta() override;
+};
