@@ -8,7 +8,7 @@
 // that does not fit is split inside its characters; the CONTINUE record that begins there
 // starts with the string's option byte. With fewer than 12 bytes left a string moves whole
 // into a new record; its header is never split.
-uint32_t CRegistroSST::Dispoe(uint8_t* destino) {
+uint32_t CRegistroSST::Dispoe(uint8_t* destino, std::vector<uint32_t>* inicios) {
     vInicioContinuacao.clear();
     size_t tam = 8;
     size_t limite = MAX_DADOS;
@@ -17,6 +17,7 @@ uint32_t CRegistroSST::Dispoe(uint8_t* destino) {
         GravaU32(destino + 4, cstUnique);
     }
     for (const TextoLongoBiff& t : vTextos) {
+        if (inicios) inicios->push_back(static_cast<uint32_t>(tam)); // a move keeps tam
         const size_t n = t.BytesCaracteres();
         const bool u = t.GravaUnicode();
         if (tam + n + 3 <= limite) {
@@ -57,6 +58,50 @@ uint32_t CRegistroSST::Dispoe(uint8_t* destino) {
 }
 
 uint32_t CRegistroSST::TamanhoDados() { return nTamanhoDados = Dispoe(nullptr); }
+
+std::vector<uint32_t> CRegistroSST::InicioTextos() {
+    std::vector<uint32_t> v;
+    nTamanhoDados = Dispoe(nullptr, &v);
+    return v;
+}
+
+void CRegistroEXTSST::Preenche(CRegistroSST& sst, uint32_t posicaoSST) {
+    const std::vector<uint32_t> inicios = sst.InicioTextos(); // also sets the split positions
+    const std::vector<uint32_t>& quebras = sst.vInicioContinuacao;
+    nTextosPorBalde = TEXTOS_POR_BALDE;
+    vBaldes.clear();
+    for (size_t k = 0; k < inicios.size(); k += TEXTOS_POR_BALDE) {
+        const uint32_t d = inicios[k];
+        // The CONTINUE records that begin at or before the string: their headers lie before it.
+        const size_t j = std::upper_bound(quebras.begin(), quebras.end(), d) - quebras.begin();
+        const uint32_t inicioRegistro = j == 0 ? 0 : quebras[j - 1];
+        vBaldes.push_back({static_cast<uint32_t>(posicaoSST + 4 + d + 4 * j),
+                           static_cast<uint16_t>(4 + d - inicioRegistro)});
+    }
+}
+
+uint32_t CRegistroEXTSST::TamanhoDados() {
+    return nTamanhoDados = static_cast<uint32_t>(2 + 8 * vBaldes.size());
+}
+
+void CRegistroEXTSST::Serializa() {
+    vDados.assign(TamanhoDados(), 0);
+    size_t i = GravaU16(vDados.data(), nTextosPorBalde);
+    for (const Balde& b : vBaldes) {
+        i += GravaU32(vDados.data() + i, b.nPosicao);
+        i += GravaU16(vDados.data() + i, b.nDeslocamento);
+        i += GravaU16(vDados.data() + i, 0);
+    }
+}
+
+bool CRegistroEXTSST::Interpreta() {
+    if (vDados.size() < 2) return false;
+    nTextosPorBalde = LeU16(vDados.data());
+    vBaldes.clear();
+    for (size_t i = 2; i + 8 <= vDados.size(); i += 8)
+        vBaldes.push_back({LeU32(&vDados[i]), LeU16(&vDados[i + 4])});
+    return true;
+}
 
 void CRegistroSST::Serializa() {
     vDados.assign(TamanhoDados(), 0);

@@ -95,16 +95,33 @@ public:
     std::vector<TextoLongoBiff> vTextos;
     CRegistroSST() : CRegistroBiff(0x00FC, 8) {}
     uint32_t TamanhoDados() override;
+    // The data offset at which each string (its header) begins, CONTINUE headers not counted.
+    std::vector<uint32_t> InicioTextos();
 protected:
     void Serializa() override;
     bool Interpreta() override;
 private:
-    uint32_t Dispoe(uint8_t* destino);
+    uint32_t Dispoe(uint8_t* destino, std::vector<uint32_t>* inicios = nullptr);
 };
 
+// Where every bucket's first string lies, for readers that seek into a long SST. The
+// workbook keeps one, which it does not write.
 class CRegistroEXTSST : public CRegistroBiff {
 public:
+    static constexpr uint16_t TEXTOS_POR_BALDE = 10;
+    struct Balde {
+        uint32_t nPosicao = 0;      // stream position of the string
+        uint16_t nDeslocamento = 0; // its offset from the start of its SST or CONTINUE record
+    };
+    uint16_t nTextosPorBalde = TEXTOS_POR_BALDE;
+    std::vector<Balde> vBaldes;
     CRegistroEXTSST() : CRegistroBiff(0x00FF, 2) {}
+    // One bucket per TEXTOS_POR_BALDE strings of sst, which begins at stream position posicaoSST.
+    void Preenche(CRegistroSST& sst, uint32_t posicaoSST);
+    uint32_t TamanhoDados() override;
+protected:
+    void Serializa() override;
+    bool Interpreta() override;
 };
 
 class CRegistroINDEX : public CRegistroBiff {

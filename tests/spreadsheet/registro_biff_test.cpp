@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 
 namespace {
 std::vector<uint8_t> Grava(CRegistroBiff& r) {
@@ -216,5 +217,52 @@ TEST(Catalogo, DivisoesDaTabelaDeTextos) {
             EXPECT_EQ(lido.vTextos[i].Texto(), sst.vTextos[i].Texto());
             EXPECT_EQ(lido.vTextos[i].TextoUnicode(), sst.vTextos[i].TextoUnicode());
         }
+    }
+}
+
+// The EXTSST buckets of an SST written at stream position 1000: each names its first string's
+// position and its offset from its record's header, worked out by hand and checked against
+// the written bytes.
+TEST(Catalogo, BaldesDoEXTSST) {
+    struct Caso {
+        const char* nome;
+        CRegistroSST sst;
+        std::map<size_t, std::pair<uint32_t, uint16_t>> baldes; // bucket: position, offset
+    };
+    CRegistroSST longo = Tabela(1, 20000);
+    CRegistroSST curtos = Tabela(10, 1);
+    longo.vTextos.insert(longo.vTextos.end(), curtos.vTextos.begin(), curtos.vTextos.end());
+    Caso casos[] = {
+        {"25 strings", Tabela(25, 1), {{0, {1012, 12}}, {1, {1052, 52}}, {2, {1092, 92}}}},
+        // string 2054 begins the CONTINUE record
+        {"2070 strings", Tabela(2070, 1), {{205, {9212, 8212}}, {206, {9256, 28}}}},
+        // after a string split over two CONTINUE records
+        {"a long string first", longo, {{1, {21061, 3605}}}},
+    };
+    for (Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const size_t n = c.sst.vTextos.size();
+        CRegistroEXTSST e;
+        e.Preenche(c.sst, 1000);
+        ASSERT_EQ(e.vBaldes.size(), (n + 9) / 10);
+        for (auto& [k, esperado] : c.baldes) {
+            EXPECT_EQ(e.vBaldes[k].nPosicao, esperado.first) << k;
+            EXPECT_EQ(e.vBaldes[k].nDeslocamento, esperado.second) << k;
+        }
+        auto b = Grava(c.sst);
+        for (size_t k = 0; k < e.vBaldes.size(); ++k) {
+            size_t p = e.vBaldes[k].nPosicao - 1000;
+            ASSERT_LT(p + 2, b.size());
+            EXPECT_EQ(LeU16(&b[p]), c.sst.vTextos[10 * k].NumeroCaracteres()) << k;
+            uint16_t registro = LeU16(&b[p - e.vBaldes[k].nDeslocamento]);
+            EXPECT_TRUE(registro == 0x00FC || registro == 0x003C) << k;
+        }
+        auto bytes = Grava(e);
+        EXPECT_EQ(bytes.size(), 4 + 2 + 8 * e.vBaldes.size());
+        CRegistroEXTSST lido;
+        ASSERT_EQ(lido.Le(bytes.data(), bytes.size()), bytes.size());
+        EXPECT_EQ(lido.nTextosPorBalde, 10);
+        ASSERT_EQ(lido.vBaldes.size(), e.vBaldes.size());
+        EXPECT_EQ(lido.vBaldes.back().nPosicao, e.vBaldes.back().nPosicao);
     }
 }
