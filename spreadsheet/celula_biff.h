@@ -25,7 +25,7 @@ public:
     std::vector<uint8_t> vMais; // MULRK: (XF, RK) pairs; MULBLANK: XFs; FORMULA: bytes 6..
     // Read after a FORMULA record: the ARRAY, SHRFMLA(5) or DATATABLE record of its range,
     // and the STRING record of a text result. Shared, since holders are copied into blocks.
-    std::shared_ptr<const CRegistroBiff> pIntervalo;
+    std::shared_ptr<const CRegistroIntervalo> pIntervalo;
     std::shared_ptr<const CRegistroSTRING> pTexto;
 
     static CelulaBiff Rk(uint16_t linha, uint16_t coluna, uint32_t rk);

@@ -234,32 +234,30 @@ void CRegistroMERGEDCELLS::Serializa() {
             c.u16(a.nUltimaColuna);
 }
 
-namespace {
-// The range fields that ARRAY, SHRFMLA and DATATABLE begin with.
-struct Intervalo {
-    uint16_t& l0;
-    uint16_t& l1;
-    uint8_t& c0;
-    uint8_t& c1;
-    void Grava(Campos& c) { c.u16(l0), c.u16(l1), c.u8(c0), c.u8(c1); }
-    void Le(const std::vector<uint8_t>& v) {
-        l0 = LeU16(v.data()), l1 = LeU16(v.data() + 2), c0 = v[4], c1 = v[5];
-    }
-};
-} // namespace
+void CRegistroIntervalo::GravaIntervalo(size_t n) {
+    Campos c(vDados, n);
+    c.u16(nPrimeiraLinha), c.u16(nUltimaLinha), c.u8(nPrimeiraColuna), c.u8(nUltimaColuna);
+}
+bool CRegistroIntervalo::LeIntervalo(size_t minimo) {
+    if (!Tem(vDados, minimo)) return false;
+    nPrimeiraLinha = LeU16(vDados.data());
+    nUltimaLinha = LeU16(vDados.data() + 2);
+    nPrimeiraColuna = vDados[4];
+    nUltimaColuna = vDados[5];
+    return true;
+}
 
 uint32_t CRegistroARRAY::TamanhoDados() {
     return nTamanhoDados = static_cast<uint32_t>(12 + vFormula.size());
 }
 void CRegistroARRAY::Serializa() {
-    Campos c(vDados, TamanhoDados());
-    Intervalo{nPrimeiraLinha, nUltimaLinha, nPrimeiraColuna, nUltimaColuna}.Grava(c);
-    c.u16(nOpcoes), c.u32(nReservado);
+    GravaIntervalo(TamanhoDados());
+    GravaU16(vDados.data() + 6, nOpcoes);
+    GravaU32(vDados.data() + 8, nReservado);
     GravaBytes(vDados.data() + 12, vFormula.data(), vFormula.size());
 }
 bool CRegistroARRAY::Interpreta() {
-    if (!Tem(vDados, 12)) return false;
-    Intervalo{nPrimeiraLinha, nUltimaLinha, nPrimeiraColuna, nUltimaColuna}.Le(vDados);
+    if (!LeIntervalo(12)) return false;
     nOpcoes = LeU16(vDados.data() + 6);
     nReservado = LeU32(vDados.data() + 8);
     vFormula.assign(vDados.begin() + 12, vDados.end());
@@ -270,28 +268,24 @@ uint32_t CRegistroSHRFMLA::TamanhoDados() {
     return nTamanhoDados = static_cast<uint32_t>(8 + vFormula.size());
 }
 void CRegistroSHRFMLA::Serializa() {
-    Campos c(vDados, TamanhoDados());
-    Intervalo{nPrimeiraLinha, nUltimaLinha, nPrimeiraColuna, nUltimaColuna}.Grava(c);
-    c.u16(nReservado);
+    GravaIntervalo(TamanhoDados());
+    GravaU16(vDados.data() + 6, nReservado);
     GravaBytes(vDados.data() + 8, vFormula.data(), vFormula.size());
 }
 bool CRegistroSHRFMLA::Interpreta() {
-    if (!Tem(vDados, 8)) return false;
-    Intervalo{nPrimeiraLinha, nUltimaLinha, nPrimeiraColuna, nUltimaColuna}.Le(vDados);
+    if (!LeIntervalo(8)) return false;
     nReservado = LeU16(vDados.data() + 6);
     vFormula.assign(vDados.begin() + 8, vDados.end());
     return true;
 }
 
 void CRegistroDATATABLE::Serializa() {
-    Campos c(vDados, 16);
-    Intervalo{nPrimeiraLinha, nUltimaLinha, nPrimeiraColuna, nUltimaColuna}.Grava(c);
-    c.u16(nOpcoes);
-    for (uint16_t e : vEntradas) c.u16(e);
+    GravaIntervalo(16);
+    GravaU16(vDados.data() + 6, nOpcoes);
+    for (int i = 0; i < 4; ++i) GravaU16(vDados.data() + 8 + 2 * i, vEntradas[i]);
 }
 bool CRegistroDATATABLE::Interpreta() {
-    if (!Tem(vDados, 16)) return false;
-    Intervalo{nPrimeiraLinha, nUltimaLinha, nPrimeiraColuna, nUltimaColuna}.Le(vDados);
+    if (!LeIntervalo(16)) return false;
     nOpcoes = LeU16(vDados.data() + 6);
     for (int i = 0; i < 4; ++i) vEntradas[i] = LeU16(vDados.data() + 8 + 2 * i);
     return true;

@@ -242,35 +242,44 @@ bool LeTextoLongoContinuado(const std::vector<uint8_t>& dados,
                             const std::vector<uint32_t>& quebras, size_t& pos, size_t& proxima,
                             TextoLongoBiff& saida);
 
-// The range of an array formula and its tokens, kept unparsed.
-class CRegistroARRAY : public CRegistroBiff {
+// The cells that an ARRAY, SHRFMLA or DATATABLE record covers, the fields each begins with:
+// first and last row (2 bytes each), first and last column (1 byte each).
+class CRegistroIntervalo : public CRegistroBiff {
 public:
-    static constexpr uint16_t CODIGO = 0x0221;
     uint16_t nPrimeiraLinha = 0, nUltimaLinha = 0;
     uint8_t nPrimeiraColuna = 0, nUltimaColuna = 0;
+protected:
+    using CRegistroBiff::CRegistroBiff;
+    // Sizes vDados to n bytes and lays the range out at its start.
+    void GravaIntervalo(size_t n);
+    bool LeIntervalo(size_t minimo);
+};
+
+// An array formula: its range, options and tokens, kept unparsed.
+class CRegistroARRAY : public CRegistroIntervalo {
+public:
+    static constexpr uint16_t CODIGO = 0x0221;
     uint16_t nOpcoes = 0;
     uint32_t nReservado = 0;
     std::vector<uint8_t> vFormula; // the bytes from offset 12
-    CRegistroARRAY() : CRegistroBiff(CODIGO, 12) {}
+    CRegistroARRAY() : CRegistroIntervalo(CODIGO, 12) {}
     uint32_t TamanhoDados() override;
 protected:
     void Serializa() override;
     bool Interpreta() override;
 };
 
-// The range of a shared formula and its tokens, kept unparsed; older files use the code
-// of CRegistroSHRFMLA5 for the same layout.
-class CRegistroSHRFMLA : public CRegistroBiff {
+// A shared formula: its range and tokens, kept unparsed; older files give the same layout
+// the code of CRegistroSHRFMLA5.
+class CRegistroSHRFMLA : public CRegistroIntervalo {
 public:
     static constexpr uint16_t CODIGO = 0x04BC;
-    uint16_t nPrimeiraLinha = 0, nUltimaLinha = 0;
-    uint8_t nPrimeiraColuna = 0, nUltimaColuna = 0;
     uint16_t nReservado = 0;
     std::vector<uint8_t> vFormula; // the bytes from offset 8
-    CRegistroSHRFMLA() : CRegistroBiff(CODIGO, 8) {}
+    CRegistroSHRFMLA() : CRegistroIntervalo(CODIGO, 8) {}
     uint32_t TamanhoDados() override;
 protected:
-    explicit CRegistroSHRFMLA(uint16_t codigo) : CRegistroBiff(codigo, 8) {}
+    explicit CRegistroSHRFMLA(uint16_t codigo) : CRegistroIntervalo(codigo, 8) {}
     void Serializa() override;
     bool Interpreta() override;
 };
@@ -281,15 +290,13 @@ public:
 };
 
 // A data table (what-if table): its range, options and input cells.
-class CRegistroDATATABLE : public CRegistroBiff {
+class CRegistroDATATABLE : public CRegistroIntervalo {
 public:
     static constexpr uint16_t CODIGO = 0x0036;
     static constexpr uint16_t CODIGO_BIFF8 = 0x0236; // the same record as Excel 97 numbers it
-    uint16_t nPrimeiraLinha = 0, nUltimaLinha = 0;
-    uint8_t nPrimeiraColuna = 0, nUltimaColuna = 0;
     uint16_t nOpcoes = 0;
     uint16_t vEntradas[4] = {0, 0, 0, 0}; // row and column of the two input cells
-    CRegistroDATATABLE() : CRegistroBiff(CODIGO, 16) {}
+    CRegistroDATATABLE() : CRegistroIntervalo(CODIGO, 16) {}
 protected:
     void Serializa() override;
     bool Interpreta() override;

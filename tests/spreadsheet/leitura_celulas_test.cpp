@@ -139,16 +139,15 @@ TEST(LeituraCelulas, PastaDeOutroPrograma) {
     EXPECT_EQ(f->pTexto->texto.Texto(), "abcxyz");
     const CelulaBiff* a = RegistroEm(pasta, 2, 3);
     ASSERT_TRUE(a && a->pIntervalo);
-    auto* array = dynamic_cast<const CRegistroARRAY*>(a->pIntervalo.get());
-    ASSERT_TRUE(array);
+    const CRegistroIntervalo* array = a->pIntervalo.get();
+    EXPECT_EQ(array->nCodigo, CRegistroARRAY::CODIGO);
     EXPECT_EQ(array->nPrimeiraLinha, 2);
     EXPECT_EQ(array->nUltimaLinha, 3);
     EXPECT_EQ(array->nPrimeiraColuna, 3);
     EXPECT_FALSE(RegistroEm(pasta, 3, 3)->pIntervalo);
     const CelulaBiff* s = RegistroEm(pasta, 4, 1);
     ASSERT_TRUE(s && s->pIntervalo);
-    auto* shr = dynamic_cast<const CRegistroSHRFMLA*>(s->pIntervalo.get());
-    ASSERT_TRUE(shr);
+    const CRegistroIntervalo* shr = s->pIntervalo.get();
     EXPECT_EQ(shr->nCodigo, CRegistroSHRFMLA::CODIGO);
     EXPECT_EQ(shr->nPrimeiraLinha, 4);
     EXPECT_EQ(shr->nUltimaLinha, 7);
@@ -159,6 +158,21 @@ TEST(LeituraCelulas, PastaDeOutroPrograma) {
     ASSERT_EQ(blocos[0].primeiraCelula.size(), 8u); // LibreOffice writes no DBCELL
     EXPECT_EQ(blocos[0].primeiraCelula[0], 0u);
     EXPECT_EQ(blocos[0].celulas[blocos[0].primeiraCelula[4]].nLinha, 4);
+
+    // Saved again by our writer, the loaded values come back as they were.
+    fs::path arq = fs::temp_directory_path() / ("qlt_relido_" + std::to_string(::getpid()) + ".xls");
+    ASSERT_TRUE(pasta.SalvaComo(arq));
+    CPastaTrabalho relida;
+    ASSERT_TRUE(relida.Carrega(arq));
+    const CPlanilha& q = *relida.ObtemPlanilha(0);
+    ASSERT_EQ(q.NumeroLinhas(), 8);
+    ASSERT_EQ(q.NumeroColunas(), 6);
+    for (int l = 0; l < 8; ++l)
+        for (int c = 0; c < 6; ++c) {
+            EXPECT_EQ(q.Celula(l, c)->Tipo(), p.Celula(l, c)->Tipo()) << l << "," << c;
+            EXPECT_EQ(Valor(*q.Celula(l, c)), Valor(*p.Celula(l, c))) << l << "," << c;
+        }
+    fs::remove(arq);
 }
 
 // Records no program we have at hand writes, made by hand: each case is the records of
