@@ -36,9 +36,14 @@ void CPlanilha::GravaTexto(std::ostream& saida, char separador, char aspas) cons
             if (c > 0) saida << separador;
             const CelulaPlanilha& cel = linha[c];
             switch (cel.Tipo()) {
-            case CelulaPlanilha::INTEIRO: saida << cel.ObtemInteiro(); break;
+            // Numbers never take the locale's digit grouping or decimal comma; doubles as
+            // "%.15g" writes them.
+            case CelulaPlanilha::INTEIRO: {
+                auto r = std::to_chars(numero, numero + sizeof numero, cel.ObtemInteiro());
+                saida.write(numero, r.ptr - numero);
+                break;
+            }
             case CelulaPlanilha::REAL: {
-                // Like "%.15g", but never with the locale's decimal comma.
                 auto r = std::to_chars(numero, numero + sizeof numero, cel.ObtemReal(),
                                        std::chars_format::general, 15);
                 saida.write(numero, r.ptr - numero);

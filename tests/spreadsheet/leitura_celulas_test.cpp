@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <locale>
 #include <sstream>
 #include <unistd.h>
 
@@ -256,18 +257,25 @@ TEST(PlanilhaComoTexto, LinhasSeparadasEAspasDobradas) {
     p.ObtemCelula(1, 1)->DefineTextoUnicode(u"nada");
     p.ObtemCelula(1, 3)->DefineReal(1234567.89);
     p.ObtemCelula(2, 1)->DefineReal(0.1);
-    // Numbers as printf's "%.15g" writes them.
+    p.ObtemCelula(2, 3)->DefineInteiro(1234567);
+    // Numbers as printf's "%.15g" writes them, whatever the stream's locale.
     struct Caso {
         char separador, aspas;
         const char* texto;
     } casos[] = {
         {';', '\0',
-         "-5;0.333333333333333;diz \"oi\"; tchau;\n1e+20;;;1234567.89\n;0.1;;\n"},
+         "-5;0.333333333333333;diz \"oi\"; tchau;\n1e+20;;;1234567.89\n;0.1;;1234567\n"},
         {'\t', '"',
-         "-5\t0.333333333333333\t\"diz \"\"oi\"\"; tchau\"\t\n1e+20\t\t\t1234567.89\n\t0.1\t\t\n"},
+         "-5\t0.333333333333333\t\"diz \"\"oi\"\"; tchau\"\t\n1e+20\t\t\t1234567.89\n\t0.1\t\t1234567\n"},
+    };
+    struct Brasileiro : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
     };
     for (const Caso& c : casos) {
         std::ostringstream s;
+        s.imbue(std::locale(s.getloc(), new Brasileiro));
         p.GravaTexto(s, c.separador, c.aspas);
         EXPECT_EQ(s.str(), c.texto);
     }
