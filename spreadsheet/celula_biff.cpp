@@ -2,8 +2,10 @@
 
 #include "spreadsheet/codec_le.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 CelulaBiff CelulaBiff::Rk(uint16_t linha, uint16_t coluna, uint32_t rk) {
     CelulaBiff c;
@@ -81,6 +83,19 @@ uint32_t CelulaBiff::ValorRK(size_t i) const {
     if (nCodigo == MULRK) return i < vMais.size() / 6 ? LeU32(&vMais[6 * i + 2]) : 0;
     return static_cast<uint32_t>(nValor);
 }
+
+CelulaBiff::Resultado CelulaBiff::TipoResultado() const {
+    // A result whose last two bytes are 0xFFFF is not a double: byte 0 says what it is.
+    if (vMais.size() < 8 || LeU16(&vMais[6]) != 0xFFFF) return Resultado::NUMERO;
+    switch (vMais[0]) {
+    case 0: return Resultado::TEXTO;
+    case 1: return Resultado::LOGICO;
+    case 2: return Resultado::ERRO;
+    default: return Resultado::TEXTO_VAZIO;
+    }
+}
+
+double CelulaBiff::ResultadoNumero() const { return vMais.size() < 8 ? 0.0 : LeDouble(vMais.data()); }
 
 uint32_t CelulaBiff::TamanhoDados() const {
     switch (nCodigo) {
@@ -160,7 +175,7 @@ size_t CelulaBiff::Le(const uint8_t* p, size_t n) {
     case FORMULA:
         nXF = LeU16(q + 4);
         vMais.assign(q + 6, q + d);
-        break;
+        return LeSeguintesFormula(p, n, 4 + d);
     default:
         nXF = LeU16(q + 4);
         if (codigo == NUMBER) nValor = LeU64(q + 6);
@@ -169,4 +184,40 @@ size_t CelulaBiff::Le(const uint8_t* p, size_t n) {
         break;
     }
     return 4 + d;
+}
+
+namespace {
+// Reads the record at p + lidos into a new R when it has one of the codes; adds the bytes it
+// took to lidos. False when the record is there but damaged.
+template <typename R, typename D>
+bool LeSeHouver(const uint8_t* p, size_t n, size_t& lidos, std::initializer_list<uint16_t> codigos,
+                D& destino) {
+    if (lidos + 4 > n) return true;
+    uint16_t c = LeU16(p + lidos);
+    if (std::find(codigos.begin(), codigos.end(), c) == codigos.end()) return true;
+    auto r = std::make_shared<R>();
+    size_t k = r->Le(p + lidos, n - lidos);
+    if (k == 0) return false;
+    lidos += k;
+    destino = std::move(r);
+    return true;
+}
+} // namespace
+
+size_t CelulaBiff::LeSeguintesFormula(const uint8_t* p, size_t n, size_t lidos) {
+    bool ok =
+        LeSeHouver<CRegistroARRAY>(p, n, lidos, {CRegistroARRAY::CODIGO}, pIntervalo) &&
+        (pIntervalo || LeSeHouver<CRegistroSHRFMLA>(
+                           p, n, lidos, {CRegistroSHRFMLA::CODIGO, CRegistroSHRFMLA5::CODIGO},
+                           pIntervalo)) &&
+        (pIntervalo ||
+         LeSeHouver<CRegistroDATATABLE>(
+             p, n, lidos, {CRegistroDATATABLE::CODIGO, CRegistroDATATABLE::CODIGO_BIFF8},
+             pIntervalo)) &&
+        LeSeHouver<CRegistroSTRING>(p, n, lidos, {CRegistroSTRING::CODIGO}, pTexto);
+    if (!ok) {
+        *this = CelulaBiff{};
+        return 0;
+    }
+    return lidos;
 }

@@ -3,8 +3,11 @@
 // the fields of the record it names instead of one object of every cell class.
 #pragma once
 
+#include "spreadsheet/registros_biff.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CelulaBiff {
@@ -20,6 +23,10 @@ public:
     uint64_t nValor = 0; // NUMBER: the double's bits; RK: the RK value; LABELSST: the index;
                          // BOOLERR: value | error flag << 8
     std::vector<uint8_t> vMais; // MULRK: (XF, RK) pairs; MULBLANK: XFs; FORMULA: bytes 6..
+    // Read after a FORMULA record: the ARRAY, SHRFMLA(5) or DATATABLE record of its range,
+    // and the STRING record of a text result. Shared, since holders are copied into blocks.
+    std::shared_ptr<const CRegistroIntervalo> pIntervalo;
+    std::shared_ptr<const CRegistroSTRING> pTexto;
 
     static CelulaBiff Rk(uint16_t linha, uint16_t coluna, uint32_t rk);
     static CelulaBiff Numero(uint16_t linha, uint16_t coluna, double valor);
@@ -30,7 +37,9 @@ public:
     static CelulaBiff MulRk(uint16_t linha, uint16_t primeiraColuna,
                             const std::vector<uint32_t>& rks);
 
-    // Reads one of the eight records (0 for another code or a record that does not fit).
+    // Reads one of the eight records (0 for another code or a record that does not fit);
+    // a FORMULA record takes the records that belong to it along (see pIntervalo, pTexto),
+    // and the bytes consumed then count them too.
     size_t Le(const uint8_t* p, size_t n);
     // Writes the record; 0 for a code other than the eight.
     size_t Grava(uint8_t* p) const;
@@ -41,5 +50,17 @@ public:
     // Cells a MULRK or MULBLANK covers (1 for the others).
     size_t NumeroCelulas() const;
     double Real() const;               // NUMBER
+    // BOOLERR: the boolean (0 or 1) or the error code, and which of them it is.
+    uint8_t ValorLogicoOuErro() const { return static_cast<uint8_t>(nValor); }
+    bool Erro() const { return (nValor >> 8) & 1; }
+    // FORMULA: the kind of its cached result and, for NUMERO, the number; for LOGICO and
+    // ERRO the value is in ResultadoByte.
+    enum class Resultado { NUMERO, TEXTO, LOGICO, ERRO, TEXTO_VAZIO };
+    Resultado TipoResultado() const;
+    double ResultadoNumero() const;
+    uint8_t ResultadoByte() const { return vMais.size() > 2 ? vMais[2] : 0; }
     uint32_t ValorRK(size_t i) const;  // RK, or entry i of a MULRK
+
+private:
+    size_t LeSeguintesFormula(const uint8_t* p, size_t n, size_t lidos);
 };

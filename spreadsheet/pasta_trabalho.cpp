@@ -181,6 +181,18 @@ const std::u16string* CPastaTrabalho::NomePlanilhaUnicode(int posicao) const {
     return t.Unicode() ? &t.TextoUnicode() : nullptr;
 }
 
+bool CPastaTrabalho::NomePlanilha(int posicao, std::string& destino) const {
+    const std::string* n = NomePlanilha(posicao);
+    if (n) destino = *n;
+    return n != nullptr;
+}
+
+bool CPastaTrabalho::NomePlanilhaUnicode(int posicao, std::u16string& destino) const {
+    const std::u16string* n = NomePlanilhaUnicode(posicao);
+    if (n) destino = *n;
+    return n != nullptr;
+}
+
 bool CPastaTrabalho::RenomeiaPlanilha(std::string_view antigo, std::string_view novo) {
     if (m_planilhas.empty() || novo.size() > 255) return false;
     CPlanilha* p = ObtemPlanilha(antigo);

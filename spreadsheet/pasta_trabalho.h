@@ -78,6 +78,9 @@ public:
     int NumeroPlanilhas() const { return static_cast<int>(m_planilhas.size()); }
     const std::string* NomePlanilha(int posicao) const;
     const std::u16string* NomePlanilhaUnicode(int posicao) const;
+    // The same, copied into destino; false when the name is of the other kind.
+    bool NomePlanilha(int posicao, std::string& destino) const;
+    bool NomePlanilhaUnicode(int posicao, std::u16string& destino) const;
     bool RenomeiaPlanilha(std::string_view antigo, std::string_view novo);
     bool RenomeiaPlanilha(std::u16string_view antigo, std::u16string_view novo);
     bool RenomeiaPlanilha(int posicao, std::string_view novo);

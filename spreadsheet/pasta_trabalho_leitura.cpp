@@ -4,10 +4,56 @@
 #include "spreadsheet/rk.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 constexpr uint16_t BOF = 0x0809, EOF_ = 0x000A, WINDOW1 = 0x003D, FONT = 0x0031, XF = 0x00E0,
                    STYLE = 0x0293, BOUNDSHEET = 0x0085, SST = 0x00FC;
+
+constexpr uint16_t ROW = 0x0208, DBCELL = 0x00D7;
+
+void DefineTexto(CelulaPlanilha& cel, const TextoLongoBiff& t) {
+    if (t.Unicode()) cel.DefineTextoUnicode(t.TextoUnicode());
+    else cel.DefineTexto(t.Texto());
+}
+
+// What cell k of a cell record puts into the table. The table holds numbers and texts only:
+// blank cells stay empty, a boolean becomes the integer 0 or 1, an error value leaves the
+// cell empty, and a formula gives its cached result. False for a text index past the SST.
+bool DefineDoRegistro(CelulaPlanilha& cel, const CelulaBiff& c, size_t k, const CRegistroSST& sst) {
+    switch (c.nCodigo) {
+    case CelulaBiff::NUMBER: cel.DefineReal(c.Real()); break;
+    case CelulaBiff::LABELSST:
+        if (c.nValor >= sst.vTextos.size()) return false;
+        DefineTexto(cel, sst.vTextos[c.nValor]);
+        break;
+    case CelulaBiff::RK:
+    case CelulaBiff::MULRK: {
+        uint32_t rk = c.ValorRK(k);
+        if ((rk & 3) == 2) cel.DefineInteiro(static_cast<int32_t>(rk) >> 2);
+        else cel.DefineReal(DecodificaRK(rk));
+        break;
+    }
+    case CelulaBiff::BOOLERR:
+        if (c.Erro()) cel.Esvazia();
+        else cel.DefineInteiro(c.ValorLogicoOuErro() != 0);
+        break;
+    case CelulaBiff::FORMULA:
+        switch (c.TipoResultado()) {
+        case CelulaBiff::Resultado::NUMERO: cel.DefineReal(c.ResultadoNumero()); break;
+        case CelulaBiff::Resultado::LOGICO: cel.DefineInteiro(c.ResultadoByte() != 0); break;
+        case CelulaBiff::Resultado::TEXTO_VAZIO: cel.DefineTexto(""); break;
+        case CelulaBiff::Resultado::TEXTO:
+            if (c.pTexto) DefineTexto(cel, c.pTexto->texto);
+            else cel.Esvazia(); // the STRING record is missing
+            break;
+        case CelulaBiff::Resultado::ERRO: cel.Esvazia(); break;
+        }
+        break;
+    default: cel.Esvazia(); break; // BLANK, MULBLANK
+    }
+    return true;
+}
 
 struct Leitor {
     const std::vector<uint8_t>& f;
@@ -74,11 +120,30 @@ bool CPastaTrabalho::LeFluxoPasta(const std::vector<uint8_t>& fluxo) {
         RegistrosPlanilha& r = m_registros[i];
         CPlanilha& p = *m_planilhas[i];
         if (!l.Le(r.bof)) return false;
-        auto celula = [&](uint16_t linha, uint16_t coluna) -> CelulaPlanilha* {
+        auto celula = [&](int linha, size_t coluna) -> CelulaPlanilha* {
+            if (coluna >= CPlanilha::MAX_COLUNAS) return nullptr;
             uint64_t linhas = std::max<uint64_t>(p.NumeroLinhas(), linha + 1u);
             uint64_t colunas = std::max<uint64_t>(p.NumeroColunas(), coluna + 1u);
             if (linhas * colunas > maxCelulas) return nullptr;
-            return p.ObtemCelula(linha, coluna);
+            return p.ObtemCelula(linha, static_cast<int>(coluna));
+        };
+        // The row block being read, up to its DBCELL (other writers may leave DBCELL out:
+        // their rows then make one block).
+        BlocoLinhas* bloco = nullptr;
+        auto blocoAtual = [&]() -> BlocoLinhas& {
+            if (!bloco) bloco = &r.blocos.emplace_back();
+            return *bloco;
+        };
+        auto fechaBloco = [&] {
+            if (!bloco) return;
+            std::map<uint16_t, size_t> primeira; // row -> its first cell record
+            for (size_t k = bloco->celulas.size(); k-- > 0;) primeira[bloco->celulas[k].nLinha] = k;
+            for (const CRegistroROW& row : bloco->linhas) {
+                auto it = primeira.find(row.nLinha);
+                bloco->primeiraCelula.push_back(it == primeira.end() ? bloco->celulas.size()
+                                                                     : it->second);
+            }
+            bloco = nullptr;
         };
         bool bFimPlanilha = false;
         while (!bFimPlanilha) {
@@ -86,32 +151,33 @@ bool CPastaTrabalho::LeFluxoPasta(const std::vector<uint8_t>& fluxo) {
             uint16_t codigo = l.Codigo();
             bool ok = true;
             switch (codigo) {
-            case EOF_: ok = l.Le(r.eof); bFimPlanilha = true; break;
+            case EOF_:
+                ok = l.Le(r.eof);
+                fechaBloco();
+                bFimPlanilha = true;
+                break;
             case 0x020B: ok = l.Le(r.index); break;
             case 0x0200: ok = l.Le(r.dimensoes); break;
             case 0x023E: ok = l.Le(r.window2); break;
+            case ROW: ok = l.Le(blocoAtual().linhas.emplace_back()); break;
+            case DBCELL:
+                ok = l.Le(blocoAtual().dbcell);
+                fechaBloco();
+                break;
+            case CelulaBiff::BLANK:
+            case CelulaBiff::BOOLERR:
+            case CelulaBiff::MULBLANK:
+            case CelulaBiff::FORMULA:
             case CelulaBiff::RK:
             case CelulaBiff::MULRK:
             case CelulaBiff::NUMBER:
             case CelulaBiff::LABELSST: {
-                CelulaBiff c;
+                CelulaBiff& c = blocoAtual().celulas.emplace_back();
                 ok = l.Le(c);
                 if (!ok) break;
                 for (size_t k = 0; k < c.NumeroCelulas(); ++k) {
-                    CelulaPlanilha* cel = celula(c.nLinha, static_cast<uint16_t>(c.nColuna + k));
-                    if (!cel) return false;
-                    if (codigo == CelulaBiff::NUMBER) {
-                        cel->DefineReal(c.Real());
-                    } else if (codigo == CelulaBiff::LABELSST) {
-                        if (c.nValor >= g.sst.vTextos.size()) return false;
-                        const TextoLongoBiff& t = g.sst.vTextos[c.nValor];
-                        if (t.Unicode()) cel->DefineTextoUnicode(t.TextoUnicode());
-                        else cel->DefineTexto(t.Texto());
-                    } else {
-                        uint32_t rk = c.ValorRK(k);
-                        if ((rk & 3) == 2) cel->DefineInteiro(static_cast<int32_t>(rk) >> 2);
-                        else cel->DefineReal(DecodificaRK(rk));
-                    }
+                    CelulaPlanilha* cel = celula(c.nLinha, c.nColuna + k);
+                    if (!cel || !DefineDoRegistro(*cel, c, k, g.sst)) return false;
                 }
                 break;
             }

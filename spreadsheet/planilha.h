@@ -5,6 +5,7 @@
 #include "spreadsheet/celula_planilha.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <map>
 #include <string>
 #include <string_view>
@@ -44,7 +45,14 @@ public:
     int NumeroColunas() const { return m_nColunas; }
     const TabelaCelulas& Tabela() const { return m_tabela; }
 
+    // The table as text: one line per row, its cells separated by separador; integers as
+    // integers, doubles with 15 significant digits, 8-bit texts as they are or, given a quote
+    // character, between quotes with every quote inside doubled; other cells write nothing.
+    void GravaTexto(std::ostream& saida, char separador, char aspas = '\0') const;
+
     const std::string* Nome() const;
+    bool Nome(std::string& destino) const;
+    bool NomeUnicode(std::u16string& destino) const;
     const std::u16string* NomeUnicode() const;
     bool Renomeia(std::string_view novo);
     bool Renomeia(std::u16string_view novo);

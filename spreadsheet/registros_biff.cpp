@@ -233,3 +233,72 @@ void CRegistroMERGEDCELLS::Serializa() {
         c.u16(a.nPrimeiraLinha), c.u16(a.nUltimaLinha), c.u16(a.nPrimeiraColuna),
             c.u16(a.nUltimaColuna);
 }
+
+void CRegistroIntervalo::GravaIntervalo(size_t n) {
+    Campos c(vDados, n);
+    c.u16(nPrimeiraLinha), c.u16(nUltimaLinha), c.u8(nPrimeiraColuna), c.u8(nUltimaColuna);
+}
+bool CRegistroIntervalo::LeIntervalo(size_t minimo) {
+    if (!Tem(vDados, minimo)) return false;
+    nPrimeiraLinha = LeU16(vDados.data());
+    nUltimaLinha = LeU16(vDados.data() + 2);
+    nPrimeiraColuna = vDados[4];
+    nUltimaColuna = vDados[5];
+    return true;
+}
+
+uint32_t CRegistroARRAY::TamanhoDados() {
+    return nTamanhoDados = static_cast<uint32_t>(12 + vFormula.size());
+}
+void CRegistroARRAY::Serializa() {
+    GravaIntervalo(TamanhoDados());
+    GravaU16(vDados.data() + 6, nOpcoes);
+    GravaU32(vDados.data() + 8, nReservado);
+    GravaBytes(vDados.data() + 12, vFormula.data(), vFormula.size());
+}
+bool CRegistroARRAY::Interpreta() {
+    if (!LeIntervalo(12)) return false;
+    nOpcoes = LeU16(vDados.data() + 6);
+    nReservado = LeU32(vDados.data() + 8);
+    vFormula.assign(vDados.begin() + 12, vDados.end());
+    return true;
+}
+
+uint32_t CRegistroSHRFMLA::TamanhoDados() {
+    return nTamanhoDados = static_cast<uint32_t>(8 + vFormula.size());
+}
+void CRegistroSHRFMLA::Serializa() {
+    GravaIntervalo(TamanhoDados());
+    GravaU16(vDados.data() + 6, nReservado);
+    GravaBytes(vDados.data() + 8, vFormula.data(), vFormula.size());
+}
+bool CRegistroSHRFMLA::Interpreta() {
+    if (!LeIntervalo(8)) return false;
+    nReservado = LeU16(vDados.data() + 6);
+    vFormula.assign(vDados.begin() + 8, vDados.end());
+    return true;
+}
+
+void CRegistroDATATABLE::Serializa() {
+    GravaIntervalo(16);
+    GravaU16(vDados.data() + 6, nOpcoes);
+    for (int i = 0; i < 4; ++i) GravaU16(vDados.data() + 8 + 2 * i, vEntradas[i]);
+}
+bool CRegistroDATATABLE::Interpreta() {
+    if (!LeIntervalo(16)) return false;
+    nOpcoes = LeU16(vDados.data() + 6);
+    for (int i = 0; i < 4; ++i) vEntradas[i] = LeU16(vDados.data() + 8 + 2 * i);
+    return true;
+}
+
+uint32_t CRegistroSTRING::TamanhoDados() {
+    return nTamanhoDados = static_cast<uint32_t>(texto.Tamanho());
+}
+void CRegistroSTRING::Serializa() {
+    vDados.assign(TamanhoDados(), 0);
+    texto.Grava(vDados.data());
+}
+bool CRegistroSTRING::Interpreta() {
+    size_t pos = 0, proxima = 0;
+    return LeTextoLongoContinuado(vDados, vInicioContinuacao, pos, proxima, texto);
+}

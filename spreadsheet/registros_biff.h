@@ -95,16 +95,33 @@ public:
     std::vector<TextoLongoBiff> vTextos;
     CRegistroSST() : CRegistroBiff(0x00FC, 8) {}
     uint32_t TamanhoDados() override;
+    // The data offset at which each string (its header) begins, CONTINUE headers not counted.
+    std::vector<uint32_t> InicioTextos();
 protected:
     void Serializa() override;
     bool Interpreta() override;
 private:
-    uint32_t Dispoe(uint8_t* destino);
+    uint32_t Dispoe(uint8_t* destino, std::vector<uint32_t>* inicios = nullptr);
 };
 
+// Where every bucket's first string lies, for readers that seek into a long SST. The
+// workbook keeps one, which it does not write.
 class CRegistroEXTSST : public CRegistroBiff {
 public:
+    static constexpr uint16_t TEXTOS_POR_BALDE = 10;
+    struct Balde {
+        uint32_t nPosicao = 0;      // stream position of the string
+        uint16_t nDeslocamento = 0; // its offset from the start of its SST or CONTINUE record
+    };
+    uint16_t nTextosPorBalde = TEXTOS_POR_BALDE;
+    std::vector<Balde> vBaldes;
     CRegistroEXTSST() : CRegistroBiff(0x00FF, 2) {}
+    // One bucket per TEXTOS_POR_BALDE strings of sst, which begins at stream position posicaoSST.
+    void Preenche(CRegistroSST& sst, uint32_t posicaoSST);
+    uint32_t TamanhoDados() override;
+protected:
+    void Serializa() override;
+    bool Interpreta() override;
 };
 
 class CRegistroINDEX : public CRegistroBiff {
@@ -214,4 +231,85 @@ public:
     uint32_t TamanhoDados() override;
 protected:
     void Serializa() override;
+};
+
+// ---- records only the reading side meets: what may follow a FORMULA record ------------
+
+// Reads one long string whose characters may run on into CONTINUE records (quebras: the data
+// offsets where they begin; each restarts with the string's option byte), from pos, which it
+// advances; proxima is the first split position not yet passed. False when the data ends early.
+bool LeTextoLongoContinuado(const std::vector<uint8_t>& dados,
+                            const std::vector<uint32_t>& quebras, size_t& pos, size_t& proxima,
+                            TextoLongoBiff& saida);
+
+// The cells that an ARRAY, SHRFMLA or DATATABLE record covers, the fields each begins with:
+// first and last row (2 bytes each), first and last column (1 byte each).
+class CRegistroIntervalo : public CRegistroBiff {
+public:
+    uint16_t nPrimeiraLinha = 0, nUltimaLinha = 0;
+    uint8_t nPrimeiraColuna = 0, nUltimaColuna = 0;
+protected:
+    using CRegistroBiff::CRegistroBiff;
+    // Sizes vDados to n bytes and lays the range out at its start.
+    void GravaIntervalo(size_t n);
+    bool LeIntervalo(size_t minimo);
+};
+
+// An array formula: its range, options and tokens, kept unparsed.
+class CRegistroARRAY : public CRegistroIntervalo {
+public:
+    static constexpr uint16_t CODIGO = 0x0221;
+    uint16_t nOpcoes = 0;
+    uint32_t nReservado = 0;
+    std::vector<uint8_t> vFormula; // the bytes from offset 12
+    CRegistroARRAY() : CRegistroIntervalo(CODIGO, 12) {}
+    uint32_t TamanhoDados() override;
+protected:
+    void Serializa() override;
+    bool Interpreta() override;
+};
+
+// A shared formula: its range and tokens, kept unparsed; older files give the same layout
+// the code of CRegistroSHRFMLA5.
+class CRegistroSHRFMLA : public CRegistroIntervalo {
+public:
+    static constexpr uint16_t CODIGO = 0x04BC;
+    uint16_t nReservado = 0;
+    std::vector<uint8_t> vFormula; // the bytes from offset 8
+    CRegistroSHRFMLA() : CRegistroIntervalo(CODIGO, 8) {}
+    uint32_t TamanhoDados() override;
+protected:
+    explicit CRegistroSHRFMLA(uint16_t codigo) : CRegistroIntervalo(codigo, 8) {}
+    void Serializa() override;
+    bool Interpreta() override;
+};
+class CRegistroSHRFMLA5 : public CRegistroSHRFMLA {
+public:
+    static constexpr uint16_t CODIGO = 0x00BC;
+    CRegistroSHRFMLA5() : CRegistroSHRFMLA(CODIGO) {}
+};
+
+// A data table (what-if table): its range, options and input cells.
+class CRegistroDATATABLE : public CRegistroIntervalo {
+public:
+    static constexpr uint16_t CODIGO = 0x0036;
+    static constexpr uint16_t CODIGO_BIFF8 = 0x0236; // the same record as Excel 97 numbers it
+    uint16_t nOpcoes = 0;
+    uint16_t vEntradas[4] = {0, 0, 0, 0}; // row and column of the two input cells
+    CRegistroDATATABLE() : CRegistroIntervalo(CODIGO, 16) {}
+protected:
+    void Serializa() override;
+    bool Interpreta() override;
+};
+
+// The text result of the FORMULA record before it.
+class CRegistroSTRING : public CRegistroBiff {
+public:
+    static constexpr uint16_t CODIGO = 0x0207;
+    TextoLongoBiff texto;
+    CRegistroSTRING() : CRegistroBiff(CODIGO, 3) { texto.DefineTextoUnicode(u""); }
+    uint32_t TamanhoDados() override;
+protected:
+    void Serializa() override;
+    bool Interpreta() override;
 };

@@ -89,6 +89,12 @@ TEST(PastaTrabalho, RenomeiaENomesUnicode) {
     ASSERT_TRUE(p.RenomeiaPlanilha(0, std::u16string_view(u"Dados")));
     EXPECT_FALSE(p.ObtemPlanilha(std::string_view("Dados")));
     EXPECT_EQ(p.ObtemPlanilha(std::u16string_view(u"Dados")), p.ObtemPlanilha(0));
+    std::string nome8 = "antes";
+    std::u16string nome16;
+    EXPECT_FALSE(p.NomePlanilha(0, nome8)); // named in UTF-16: nothing copied
+    EXPECT_EQ(nome8, "antes");
+    EXPECT_TRUE(p.ObtemPlanilha(0)->NomeUnicode(nome16));
+    EXPECT_EQ(nome16, u"Dados");
     EXPECT_TRUE(p.InserePlanilha(std::string_view("Dados")));
     EXPECT_FALSE(p.InserePlanilha(std::u16string_view(u"Dados")));
 }

@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <string>
 
 namespace {
 std::vector<uint8_t> Grava(CRegistroBiff& r) {
@@ -217,4 +219,97 @@ TEST(Catalogo, DivisoesDaTabelaDeTextos) {
             EXPECT_EQ(lido.vTextos[i].TextoUnicode(), sst.vTextos[i].TextoUnicode());
         }
     }
+}
+
+// The EXTSST buckets of an SST written at stream position 1000: each names its first string's
+// position and its offset from its record's header, worked out by hand and checked against
+// the written bytes.
+TEST(Catalogo, BaldesDoEXTSST) {
+    struct Caso {
+        const char* nome;
+        CRegistroSST sst;
+        std::map<size_t, std::pair<uint32_t, uint16_t>> baldes; // bucket: position, offset
+    };
+    CRegistroSST longo = Tabela(1, 20000);
+    CRegistroSST curtos = Tabela(10, 1);
+    longo.vTextos.insert(longo.vTextos.end(), curtos.vTextos.begin(), curtos.vTextos.end());
+    Caso casos[] = {
+        {"25 strings", Tabela(25, 1), {{0, {1012, 12}}, {1, {1052, 52}}, {2, {1092, 92}}}},
+        // string 2054 begins the CONTINUE record
+        {"2070 strings", Tabela(2070, 1), {{205, {9212, 8212}}, {206, {9256, 28}}}},
+        // after a string split over two CONTINUE records
+        {"a long string first", longo, {{1, {21061, 3605}}}},
+    };
+    for (Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const size_t n = c.sst.vTextos.size();
+        CRegistroEXTSST e;
+        e.Preenche(c.sst, 1000);
+        ASSERT_EQ(e.vBaldes.size(), (n + 9) / 10);
+        for (auto& [k, esperado] : c.baldes) {
+            EXPECT_EQ(e.vBaldes[k].nPosicao, esperado.first) << k;
+            EXPECT_EQ(e.vBaldes[k].nDeslocamento, esperado.second) << k;
+        }
+        auto b = Grava(c.sst);
+        for (size_t k = 0; k < e.vBaldes.size(); ++k) {
+            size_t p = e.vBaldes[k].nPosicao - 1000;
+            ASSERT_LT(p + 2, b.size());
+            EXPECT_EQ(LeU16(&b[p]), c.sst.vTextos[10 * k].NumeroCaracteres()) << k;
+            uint16_t registro = LeU16(&b[p - e.vBaldes[k].nDeslocamento]);
+            EXPECT_TRUE(registro == 0x00FC || registro == 0x003C) << k;
+        }
+        auto bytes = Grava(e);
+        EXPECT_EQ(bytes.size(), 4 + 2 + 8 * e.vBaldes.size());
+        CRegistroEXTSST lido;
+        ASSERT_EQ(lido.Le(bytes.data(), bytes.size()), bytes.size());
+        EXPECT_EQ(lido.nTextosPorBalde, 10);
+        ASSERT_EQ(lido.vBaldes.size(), e.vBaldes.size());
+        EXPECT_EQ(lido.vBaldes.back().nPosicao, e.vBaldes.back().nPosicao);
+    }
+}
+
+// The records that follow a formula, as LibreOffice writes them (taken from
+// fixtures/leitura_celulas.xls) and one DATATABLE laid out by hand: read, then written again
+// byte for byte.
+TEST(Catalogo, RegistrosQueSeguemUmaFormula) {
+    auto bytes = [](const char* hex) {
+        std::vector<uint8_t> b;
+        for (size_t i = 0; hex[i] && hex[i + 1]; i += 2)
+            b.push_back(static_cast<uint8_t>(std::stoi(std::string(hex + i, 2), nullptr, 16)));
+        return b;
+    };
+    CRegistroARRAY array;
+    CRegistroSHRFMLA compartilhada;
+    CRegistroDATATABLE tabela;
+    CRegistroSTRING texto8, texto16;
+    struct Caso {
+        CRegistroBiff& r;
+        std::vector<uint8_t> b;
+    } casos[] = {
+        {array, bytes("21021b000200030003030200000000000d00450000010000c000c01e0a0005")},
+        {compartilhada, bytes("bc041300040007000101000409004c0000ffc01e640003")},
+        {tabela, bytes("360210000100040002030c000100020003000400")},
+        {texto8, bytes("0702090006000061626378797a")},
+        {texto16, bytes("07020f000600014a006f007300e9002000ac20")},
+    };
+    for (Caso& c : casos) {
+        SCOPED_TRACE(c.r.nCodigo);
+        ASSERT_EQ(c.r.Le(c.b.data(), c.b.size()), c.b.size());
+        EXPECT_EQ(Grava(c.r), c.b);
+    }
+    EXPECT_EQ(array.nPrimeiraLinha, 2);
+    EXPECT_EQ(array.nUltimaLinha, 3);
+    EXPECT_EQ(array.nUltimaColuna, 3);
+    EXPECT_EQ(array.vFormula.size(), 15u);
+    EXPECT_EQ(compartilhada.nUltimaLinha, 7);
+    EXPECT_EQ(compartilhada.vFormula.size(), 11u);
+    EXPECT_EQ(tabela.nPrimeiraLinha, 1);
+    EXPECT_EQ(tabela.nUltimaColuna, 3);
+    EXPECT_EQ(tabela.nOpcoes, 0x0C);
+    EXPECT_EQ(tabela.vEntradas[3], 4);
+    EXPECT_EQ(texto8.texto.Texto(), "abcxyz");
+    EXPECT_EQ(texto16.texto.TextoUnicode(), u"Jos\u00e9 \u20ac");
+    CRegistroSTRING curto;
+    auto truncado = bytes("07020400060000616263");
+    EXPECT_EQ(curto.Le(truncado.data(), truncado.size()), 0u); // 6 characters announced, 3 there
 }
