@@ -9,6 +9,7 @@
 //   X <- mtcars[, c("wt", "hp", "disp", "qsec", "mpg")]; ceiling(100 * cor(X))
 //   P <- solve(cor(X)); ceiling(100 * -P / sqrt(outer(diag(P), diag(P))))
 //   table(cut(cars$speed, 2.25 + 3.5 * 0:7, right = FALSE))   2 4 9 13 10 7 5
+//   table(cut(cars$dist, 2 - 59/6 + 59/3 * 0:7, right = FALSE)) 4 14 15 10 4 2 1
 #include "model/ambiente.h"
 #include "model/numeros.h"
 #include "results/formato.h"
@@ -17,6 +18,7 @@
 #include "results/ui/pagina_correlacoes.h"
 #include "results/ui/pagina_dist_frequencia.h"
 #include "platform/ctchart.h"
+#include "platform/grafico/geometria_grafico.h"
 #include "shell/grade/grid_modelo.h"
 #include "tests/comum/pdf_teste.h"
 #include "results/ui/registro_resultados.h"
@@ -398,6 +400,38 @@ TEST_F(DistFrequencia, ClassesOfSpeedAsRsTableAndTheCountKeptInTheModel) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(Doc()->Cabecalho()->nClassesFrequencia[0], 9);
     EXPECT_EQ(p->Tabela()->GetItemCount(), 9);
+}
+
+// The histogram's left axis ends on a labelled tick at or above the tallest bar, on the
+// screen and on the small printed chart alike. Cars: the tallest class of speed holds 13 of
+// the 50 observations (0.26), of dist 15 (0.30, on a tick).
+TEST_F(DistFrequencia, TallestBarEndsAtOrBelowTheAxisTopLabel) {
+    struct Medidor : MedidorTexto {
+        TamanhoTexto Mede(const std::string& t, double pontos, bool) const override {
+            return {0.6 * pontos * t.size(), 1.25 * pontos};
+        }
+    };
+    auto m = ModeloCars();
+    CDistFrequencia* p = Abre(Grava(m, "cars", 3));
+    ASSERT_NE(p, nullptr);
+    for (const double maior : {0.26, 0.30}) {
+        double altura = 0;
+        for (const auto& ponto : p->Grafico()->Serie(0).Pontos())
+            altura = std::max(altura, ponto.y);
+        EXPECT_NEAR(altura, maior, 1e-12);
+        for (const RetanguloGrafico area : {RetanguloGrafico{0, 0, 200, 130},
+                                            RetanguloGrafico{0, 0, 340, 227},
+                                            RetanguloGrafico{0, 0, 700, 420}}) {
+            const auto geo = CalculaGeometria(p->Grafico()->Modelo(), area, Medidor(), 1);
+            ASSERT_FALSE(geo.escalaY.marcas.empty());
+            const double topo = geo.escalaY.marcas.back();
+            EXPECT_GE(topo, altura - 1e-12) << area.altura;
+            EXPECT_LT(topo, altura + geo.escalaY.passo) << area.altura;
+            EXPECT_NEAR(geo.escalaY.maximo, topo, 1e-12) << area.altura;
+            EXPECT_DOUBLE_EQ(geo.escalaY.minimo, 0);
+        }
+        p->MudaVariavel(-1); // to dist
+    }
 }
 
 TEST_F(DistFrequencia, CommandsPrintoutAndClosingWithoutObservations) {
