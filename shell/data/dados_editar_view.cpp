@@ -113,20 +113,8 @@ bool CDadosEditarView::Abre(bool bAvisa) {
 void CDadosEditarView::AjustaLarguras() {
     for (int c = 0; c < m_pRegistros->Colunas(); ++c)
         m_pGrade->SetColSize(c, m_pRegistros->LarguraColuna(c) * m_nDpi / kTwips);
-    // Every column is at least as wide as the longest word of its bold heading, so a
-    // heading wraps between words, never inside one.
-    wxClientDC dc(m_pGrade);
-    dc.SetFont(m_pGrade->GetDefaultCellFont().Bold());
-    for (int c = COLUNA_NUMERO; c < m_pRegistros->Colunas(); ++c) {
-        const std::string titulo = m_pRegistros->Texto(0, c);
-        int largura = m_pGrade->GetColSize(c);
-        for (const wxString& palavra : wxSplit(wxString::FromUTF8(titulo.data(), titulo.size()), ' '))
-            largura = std::max(largura, dc.GetTextExtent(palavra).x + 14);
-        m_pGrade->SetColSize(c, largura);
-    }
-    // The frozen columns take their new widths.
-    m_pGrade->CongelaFixas();
-    m_pGrade->AjustaAlturaCabecalho();
+    // Every heading wraps between words, never inside one.
+    m_pGrade->AlargaAosCabecalhos(COLUNA_NUMERO);
 }
 
 void CDadosEditarView::VaiPara(int linha, int coluna) {

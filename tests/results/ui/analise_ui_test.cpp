@@ -28,6 +28,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/spinctrl.h>
 #include <wx/listctrl.h>
@@ -100,6 +101,11 @@ TEST_F(Analise, VarianceDialogShowsRsTableAndSortsByHeadingClicks) {
             ASSERT_EQ(g->GetNumberRows(), 3);
             EXPECT_EQ(g->GetColLabelValue(1), wxString::FromUTF8("Soma Quadrados"));
             EXPECT_EQ(g->GetLabelFont().GetWeight(), wxFONTWEIGHT_BOLD);
+            // Every heading reads whole at opening ("Graus Liberdade" was cut at 45 pixels).
+            wxClientDC dc(g->GetGridColLabelWindow());
+            dc.SetFont(g->GetLabelFont());
+            for (int c = 0; c < 5; ++c)
+                EXPECT_LE(dc.GetTextExtent(g->GetColLabelValue(c)).x + 4, g->GetColSize(c)) << c;
             for (int r = 0; r < 3; ++r)
                 for (int c = 0; c < 5; ++c)
                     EXPECT_EQ(g->GetCellValue(r, c).utf8_string(),
@@ -138,12 +144,13 @@ TEST_F(Analise, VarianceDialogStylingControls) {
     // The minimum width applies only while its switch is on.
     auto* minima = dynamic_cast<wxCheckBox*>(dlg.FindWindow(1038));
     EXPECT_FALSE(dlg.FindWindow(1064)->IsEnabled());
-    dynamic_cast<wxSpinCtrl*>(dlg.FindWindow(1064))->SetValue(70);
+    dynamic_cast<wxSpinCtrl*>(dlg.FindWindow(1064))->SetValue(100);
+    g->SetColSize(2, 45);
     minima->SetValue(true);
     Envia(&dlg, 1038, wxEVT_CHECKBOX);
     EXPECT_TRUE(dlg.FindWindow(1064)->IsEnabled());
-    EXPECT_EQ(g->GetColSize(2), 70); // "Graus Liberdade" was 45
-    EXPECT_EQ(g->GetColMinimalAcceptableWidth(), 70);
+    EXPECT_EQ(g->GetColSize(2), 100); // "Graus Liberdade" was set to 45
+    EXPECT_EQ(g->GetColMinimalAcceptableWidth(), 100);
     minima->SetValue(false);
     Envia(&dlg, 1038, wxEVT_CHECKBOX);
     EXPECT_EQ(g->GetColMinimalAcceptableWidth(), 0);
@@ -431,6 +438,40 @@ TEST_F(DistFrequencia, TallestBarEndsAtOrBelowTheAxisTopLabel) {
             EXPECT_DOUBLE_EQ(geo.escalaY.minimo, 0);
         }
         p->MudaVariavel(-1); // to dist
+    }
+}
+
+// A long variable name heads the data grid's narrow first column: it wraps between words and
+// the heading row holds its lines; the class table's headings read whole.
+TEST_F(DistFrequencia, HeadingsReadWholeAtOpening) {
+    auto m = ModeloCars();
+    std::snprintf(m.cab->szNomes[0], sizeof m.cab->szNomes[0], "%s",
+                  "Velocidade inicial registrada");
+    CDistFrequencia* p = Abre(Grava(m, "cars", 3));
+    ASSERT_NE(p, nullptr);
+    CGridModelo* g = p->Grade();
+    ASSERT_EQ(g->TextoCelula(0, 1), "Velocidade inicial registrada");
+    wxClientDC dc(g->GetGridWindow());
+    dc.SetFont(g->GetDefaultCellFont().Bold());
+    for (int c = 1; c < g->GetNumberCols(); ++c) {
+        const std::string titulo = g->TextoCelula(0, c);
+        const int util = g->GetColSize(c) - 4;
+        if (!g->CabecalhoQuebrado()) {
+            EXPECT_LE(dc.GetTextExtent(wxString::FromUTF8(titulo)).x, util) << titulo;
+            continue;
+        }
+        for (const wxString& palavra : wxSplit(wxString::FromUTF8(titulo), ' '))
+            EXPECT_LE(dc.GetTextExtent(palavra).x, util) << palavra;
+        const std::string mostrado = g->TextoMostrado(0, c);
+        const int linhas = 1 + static_cast<int>(std::count(mostrado.begin(), mostrado.end(), '\n'));
+        EXPECT_GE(g->GetRowSize(0), linhas * dc.GetCharHeight()) << mostrado;
+    }
+    wxListCtrl* t = p->Tabela();
+    for (int c = 0; c < t->GetColumnCount(); ++c) {
+        wxListItem coluna;
+        coluna.SetMask(wxLIST_MASK_TEXT);
+        ASSERT_TRUE(t->GetColumn(c, coluna));
+        EXPECT_LE(t->GetTextExtent(coluna.GetText()).x, t->GetColumnWidth(c)) << c;
     }
 }
 
