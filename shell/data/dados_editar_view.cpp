@@ -120,7 +120,11 @@ void CDadosEditarView::AjustaLarguras() {
 void CDadosEditarView::VaiPara(int linha, int coluna) {
     if (linha < 1 || linha >= m_pGrade->GetNumberRows()) return;
     m_pGrade->SetGridCursor(linha, coluna);
-    m_pGrade->MakeCellVisible(linha, coluna);
+    // Only a grid on the screen scrolls: GTK's scrolled window of a grid not yet shown (the
+    // window still being built, the hidden tab) may have dropped its overlay scroll bars
+    // while still listening to them, and every scroll there prints criticals on stderr. An
+    // unshown grid opens at its first rows anyway.
+    if (m_pGrade->IsShownOnScreen()) m_pGrade->MakeCellVisible(linha, coluna);
     m_pGrade->ClearSelection();
     AtualizaBarra(linha, coluna);
 }
