@@ -198,6 +198,10 @@ espera "^Quelto - .*apartamentos"
 tecla alt+a; tecla f                       # the data window's Arquivo › Fechar
 sleep 1
 
+tecla alt+v; tecla q                       # Variáveis › Distribuição Frequência
+sleep 2; espera "^Quelto - "; captura distribuicao_frequencia
+clica 80 85; sleep 1                       # back to the model window's tab
+
 abre "^Novo Modelo" ctrl+n                 # Arquivo › Novo: the wizard
 captura assistente_1_modelo
 tecla Tab; tecla Tab; tecla alt+Down       # the date control's calendar
