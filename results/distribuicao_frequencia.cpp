@@ -90,6 +90,8 @@ DistribuicaoFrequencia CalculaDistFrequencia(const CabecalhoModelo& cab,
             maiorParte = std::max(maiorParte, d.relativa[i]);
     }
     d.histograma.eixoY = maiorParte > 0.0 ? Faixa(0.0, maiorParte) : FaixaEixo{true, 0.0, 1.0};
+    // The tallest bar ends at or below a labelled tick, never above the axis' last label.
+    d.histograma.eixoY.maximoNaMarca = true;
     return d;
 }
 

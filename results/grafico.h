@@ -28,11 +28,13 @@ struct SerieDados {
     std::vector<PontoDados> pontos;
 };
 
-// An axis range; definida is false when the window leaves the axis as it was.
+// An axis range; definida is false when the window leaves the axis as it was. With
+// maximoNaMarca the chart raises the maximum to its next tick.
 struct FaixaEixo {
     bool definida = false;
     double minimo = 0.0;
     double maximo = 0.0;
+    bool maximoNaMarca = false;
 };
 
 struct DadosGrafico {

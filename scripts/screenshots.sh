@@ -213,6 +213,10 @@ clica 137 -30; captura exibir_variaveis_transformada
 clica 256 -30; captura exibir_variaveis_normalizada
 clica 82 84; sleep 1                       # back to the model window's tab
 
+tecla alt+v; tecla q                       # Variáveis › Distribuição Frequência
+sleep 2; espera "^Quelto - "; captura distribuicao_frequencia
+clica 80 85; sleep 1                       # back to the model window's tab
+
 abre "^Novo Modelo" ctrl+n                 # Arquivo › Novo: the wizard
 captura assistente_1_modelo
 tecla Tab; tecla Tab; tecla alt+Down       # the date control's calendar

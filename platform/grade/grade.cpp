@@ -343,6 +343,29 @@ void CGrade::AjustaAlturaCabecalho() {
     }
 }
 
+void CGrade::AlargaAosCabecalhos(int primeiraColuna) {
+    if (!m_pTabela) return;
+    wxClientDC dc(GetGridWindow());
+    dc.SetFont(GetDefaultCellFont().Bold());
+    for (int c = std::max(primeiraColuna, 0); c < GetNumberCols(); ++c) {
+        if (GetColSize(c) == 0) continue; // a hidden column stays hidden
+        int largura = GetColSize(c);
+        for (int r = 0; r < LinhasFixas(); ++r)
+            largura = std::max(largura, LarguraMaiorPalavra(dc, TextoCelula(r, c)));
+        if (largura != GetColSize(c)) SetColSize(c, largura);
+    }
+    // The frozen columns take their new widths.
+    CongelaFixas();
+    AjustaAlturaCabecalho();
+}
+
+int LarguraMaiorPalavra(wxDC& dc, const std::string& titulo) {
+    int largura = 0;
+    for (const wxString& palavra : wxSplit(wxString::FromUTF8(titulo.data(), titulo.size()), ' '))
+        if (!palavra.empty()) largura = std::max(largura, dc.GetTextExtent(palavra).x + 14);
+    return largura;
+}
+
 void CGrade::AoRedimensionar(wxGridSizeEvent& e) {
     AjustaAlturaCabecalho();
     if (m_pOuvinte) m_pOuvinte->AoRedimensionarColuna(e.GetRowOrCol());

@@ -36,6 +36,10 @@ public:
 
 enum class LinhasGrade { Nenhuma, Horizontais, Verticais, Ambas };
 
+// The width a column needs for a heading that wraps between words only: its longest word
+// in the device's present font, with room for the cell's margins.
+int LarguraMaiorPalavra(wxDC& dc, const std::string& titulo);
+
 // Print margins of the kit: heights of header and footer and the gap in character
 // heights, the four margins in the host's units (the model grid uses twips).
 struct MargensImpressaoGrade {
@@ -110,6 +114,10 @@ public:
     void DefineCabecalhoQuebrado(bool b) { m_bCabecalhoQuebrado = b; }
     bool CabecalhoQuebrado() const { return m_bCabecalhoQuebrado; }
     void AjustaAlturaCabecalho();
+    // Widens every column from primeiraColuna on to the longest word of its bold headings
+    // (the fixed rows), so that a heading wraps between words and reads whole, then lets the
+    // heading rows grow to the wrapped headings. Wider columns keep their width.
+    void AlargaAosCabecalhos(int primeiraColuna = 0);
 
     void DefineLinhasGrade(LinhasGrade linhas);
     LinhasGrade Linhas() const { return m_linhas; }

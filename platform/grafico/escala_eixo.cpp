@@ -43,7 +43,7 @@ std::vector<double> Marcas(double minimo, double maximo, double passo) {
 }
 } // namespace
 
-EscalaEixo EscalaManual(double minimo, double maximo, int nMaximoDivisoes) {
+EscalaEixo EscalaManual(double minimo, double maximo, int nMaximoDivisoes, bool bMaximoNaMarca) {
     if (!std::isfinite(minimo) || !std::isfinite(maximo)) minimo = 0, maximo = 1;
     if (maximo < minimo) std::swap(minimo, maximo);
     if (maximo == minimo) {
@@ -55,8 +55,10 @@ EscalaEixo EscalaManual(double minimo, double maximo, int nMaximoDivisoes) {
     e.minimo = minimo;
     e.maximo = maximo;
     e.passo = PassoEscala(maximo - minimo, nMaximoDivisoes);
+    // The raised maximum may add a division; the step stays.
+    if (bMaximoNaMarca) e.maximo = std::ceil(maximo / e.passo - 1e-9) * e.passo;
     e.decimais = DecimaisDoPasso(e.passo);
-    e.marcas = Marcas(minimo, maximo, e.passo);
+    e.marcas = Marcas(e.minimo, e.maximo, e.passo);
     return e;
 }
 

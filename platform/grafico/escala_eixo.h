@@ -16,8 +16,11 @@ struct EscalaEixo {
 // nMaximoDivisoes parts.
 double PassoEscala(double amplitude, int nMaximoDivisoes);
 
-// Ticks of a fixed range (manual scaling): the range stays as given.
-EscalaEixo EscalaManual(double minimo, double maximo, int nMaximoDivisoes);
+// Ticks of a fixed range (manual scaling): the range stays as given, except that with
+// bMaximoNaMarca a maximum between two ticks is raised to the next one, so the top of the
+// axis is labelled and holds the highest value.
+EscalaEixo EscalaManual(double minimo, double maximo, int nMaximoDivisoes,
+                        bool bMaximoNaMarca = false);
 
 // Automatic scaling of data from dadosMin to dadosMax: the range widens to whole steps; an
 // empty or one-valued range is opened around the value; a non-finite one gives 0..1.

@@ -17,7 +17,8 @@ bool Tem3DPontos(const ModeloGrafico& m) {
 bool EhBarra(int tipo) { return tipo == SERIE_BARRAS || tipo == SERIE_HISTOGRAMA; }
 
 EscalaEixo EscalaDoEixo(const ModeloGrafico& m, const EixoGrafico& eixo, int qual, int divisoes) {
-    if (!eixo.automatico) return EscalaManual(eixo.minimo, eixo.maximo, divisoes);
+    if (!eixo.automatico)
+        return EscalaManual(eixo.minimo, eixo.maximo, divisoes, eixo.maximoNaMarca);
     double a, b;
     if (!IntervaloDados(m, qual, a, b)) return EscalaAutomatica(0, 1, divisoes);
     return EscalaAutomatica(a, b, divisoes);

@@ -137,6 +137,8 @@ struct EixoGrafico {
     bool visivel = true;
     bool automatico = true;
     double minimo = 0, maximo = 0;
+    // A manual maximum is raised to the next tick (the top of the axis is then labelled).
+    bool maximoNaMarca = false;
     std::string titulo;
     bool tituloNegrito = false;
     int estiloRotulo = ROTULO_AUTOMATICO;

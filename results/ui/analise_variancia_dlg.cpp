@@ -53,10 +53,16 @@ CAnaliseVariancia::CAnaliseVariancia(CQueltoDoc* doc, wxWindow* pai)
     m_pTabela->SetDefaultCellAlignment(wxALIGN_RIGHT, wxALIGN_CENTRE);
     m_pTabela->SetColLabelAlignment(wxALIGN_RIGHT, wxALIGN_CENTRE);
     m_pTabela->SetGridLineColour(wxSystemSettings::GetColour(wxSYS_COLOUR_3DLIGHT));
+    // A column is never narrower than its (bold) heading, which reads whole from the start.
+    int largura = 0;
     for (int c = 0; c < 5; ++c) {
+        const int padrao = kLarguras[static_cast<std::size_t>(c)];
         m_pTabela->SetColLabelValue(c, U(kTitulos[static_cast<std::size_t>(c)]));
-        m_pTabela->SetColSize(c, kLarguras[static_cast<std::size_t>(c)]);
+        m_pTabela->AutoSizeColLabelSize(c);
+        m_pTabela->SetColSize(c, std::max(padrao, m_pTabela->GetColSize(c)));
+        largura += m_pTabela->GetColSize(c);
     }
+    m_pTabela->SetMinSize(wxSize(std::max(440, largura + 4), 130));
 
     m_pNegrito = new wxCheckBox(this, ID_NEGRITO, U("&Texto em negrito"));
     m_pNegrito->SetValue(true);

@@ -33,6 +33,7 @@ void DefineEixo(EixoGrafico& eixo, const FaixaEixo& faixa, const std::string& ti
         CTChart::DefineMinMax(eixo, faixa.minimo, faixa.maximo);
     else
         eixo.automatico = true;
+    eixo.maximoNaMarca = faixa.maximoNaMarca;
     eixo.titulo = titulo;
     eixo.tituloNegrito = !titulo.empty();
 }

@@ -33,6 +33,7 @@ CGridModelo* NovaGrade(wxWindow* pai, int id, CQueltoDoc& doc) {
     g->m_pDocumento = &doc;
     g->EnableEditing(false);
     g->DefineTabela(new CTabelaGradeTexto(1, 3), 1, 3);
+    g->DefineCabecalhoQuebrado(true);
     return g;
 }
 
@@ -163,6 +164,7 @@ void CCorrelacoesView::PreencheGrade(CGridModelo& grade, const double* matriz) {
             grade.DefineFormatoCelula(i, c, f);
         }
     }
+    grade.AlargaAosCabecalhos();
     grade.DefineModificada(false);
     grade.ForceRefresh();
 }

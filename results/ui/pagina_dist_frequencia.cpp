@@ -49,11 +49,15 @@ CDistFrequencia::CDistFrequencia(wxWindow* pai, CQueltoDoc& doc)
     m_pGrade->DefineTabela(new CTabelaGradeTexto(1, 1), 1, 1);
     m_pGrade->DefineClassificacaoCabecalho(true);
     m_pGrade->DefineComparacao(ComparaNumerico);
+    m_pGrade->DefineCabecalhoQuebrado(true);
     m_pTabela = new wxListCtrl(this, ID_TABELA, wxDefaultPosition, wxDefaultSize,
                                wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_SUNKEN);
     m_pTabela->SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+    // A column is never narrower than its heading (the list's headings do not wrap).
     for (const Coluna& c : kColunas)
-        m_pTabela->AppendColumn(U(c.titulo), c.alinhamento, c.largura);
+        m_pTabela->AppendColumn(
+            U(c.titulo), c.alinhamento,
+            std::max(c.largura, m_pTabela->GetTextExtent(U(c.titulo)).x + 16));
     m_pGrafico = new CTChart(this, ID_GRAFICO);
     m_pGiroVariavel =
         new wxSpinButton(this, ID_GIRO_VARIAVEL, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
@@ -171,7 +175,7 @@ void CDistFrequencia::PreencheGrade() {
     const int larguras[3] = {40, 80, 80};
     for (int c = 0; c < 3 && c < m_pGrade->GetNumberCols(); ++c)
         m_pGrade->SetColSize(c, larguras[c]);
-    m_pGrade->CongelaFixas();
+    m_pGrade->AlargaAosCabecalhos();
     m_pGrade->DefineModificada(false);
     m_pGrade->ForceRefresh();
 }

@@ -75,8 +75,7 @@ void CResiduosView::Recalcula() {
 
 void CResiduosView::Preenche() {
     PreencheGrade(PreencheResiduos(m_r, m_bEscalaRegressao));
-    Grade()->AjustaAlturaCabecalho();
-    Grade()->CongelaFixas();
+    Grade()->AlargaAosCabecalhos();
     Redesenha();
     if (m_r.nIncluidos > 0) {
         Grade()->SetGridCursor(1, 2);

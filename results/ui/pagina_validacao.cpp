@@ -68,6 +68,8 @@ void CValidarView::Prepara() {
     g.SetColSize(3, Pixels(this, cab.nLarguraFixasDados[1]));
     for (int v = 0; v < K; ++v)
         g.SetColSize(4 + v, Pixels(this, cab.nLarguraDados[v]));
+    g.DefineCabecalhoQuebrado(true);
+    g.AlargaAosCabecalhos();
     PreparaGraficoEstimados(*Grafico(0));
     PreparaGraficoEstimados(*Grafico(1));
     m_bCarregado = doc.DadosCarregados() || doc.CarregaDados();

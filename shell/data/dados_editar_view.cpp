@@ -122,26 +122,18 @@ void CDadosEditarView::MontaGrade() {
 void CDadosEditarView::AjustaLarguras() {
     for (int c = 0; c < m_pRegistros->Colunas(); ++c)
         m_pGrade->SetColSize(c, m_pRegistros->LarguraColuna(c) * m_nDpi / kTwips);
-    // Every column is at least as wide as the longest word of its bold heading, so a
-    // heading wraps between words, never inside one.
-    wxClientDC dc(m_pGrade);
-    dc.SetFont(m_pGrade->GetDefaultCellFont().Bold());
-    for (int c = COLUNA_NUMERO; c < m_pRegistros->Colunas(); ++c) {
-        const std::string titulo = m_pRegistros->Texto(0, c);
-        int largura = m_pGrade->GetColSize(c);
-        for (const wxString& palavra : wxSplit(wxString::FromUTF8(titulo.data(), titulo.size()), ' '))
-            largura = std::max(largura, dc.GetTextExtent(palavra).x + 14);
-        m_pGrade->SetColSize(c, largura);
-    }
-    // The frozen columns take their new widths.
-    m_pGrade->CongelaFixas();
-    m_pGrade->AjustaAlturaCabecalho();
+    // Every heading wraps between words, never inside one.
+    m_pGrade->AlargaAosCabecalhos(COLUNA_NUMERO);
 }
 
 void CDadosEditarView::VaiPara(int linha, int coluna) {
     if (linha < 1 || linha >= m_pGrade->GetNumberRows()) return;
     m_pGrade->SetGridCursor(linha, coluna);
-    m_pGrade->MakeCellVisible(linha, coluna);
+    // Only a grid on the screen scrolls: GTK's scrolled window of a grid not yet shown (the
+    // window still being built, the hidden tab) may have dropped its overlay scroll bars
+    // while still listening to them, and every scroll there prints criticals on stderr. An
+    // unshown grid opens at its first rows anyway.
+    if (m_pGrade->IsShownOnScreen()) m_pGrade->MakeCellVisible(linha, coluna);
     m_pGrade->ClearSelection();
     AtualizaBarra(linha, coluna);
 }

@@ -69,6 +69,28 @@ TEST(EscalaEixo, ManualRangeStaysAndTicksFallInside) {
     EXPECT_DOUBLE_EQ(f.marcas.front(), 0.1);
 }
 
+TEST(EscalaEixo, ManualMaximumRaisedToTheNextTickWhenAsked) {
+    // The frequency histogram's axis 0 .. largest share: 13 of 50 = 0.26 with few divisions
+    // would end above its last tick 0.2 and leave the tallest bar past the labels.
+    struct Caso {
+        double maximo;
+        int divisoes;
+        double passo, esperado;
+    };
+    const Caso casos[] = {{0.26, 3, 0.1, 0.3},    {0.26, 6, 0.05, 0.3}, {0.26, 12, 0.025, 0.275},
+                          {0.3, 3, 0.1, 0.3},     {0.25, 5, 0.05, 0.25}, {0.0101, 4, 0.005, 0.015}};
+    for (const Caso& c : casos) {
+        const EscalaEixo e = EscalaManual(0, c.maximo, c.divisoes, true);
+        EXPECT_DOUBLE_EQ(e.minimo, 0) << c.maximo;
+        EXPECT_DOUBLE_EQ(e.passo, c.passo) << c.maximo << " / " << c.divisoes;
+        EXPECT_NEAR(e.maximo, c.esperado, 1e-12) << c.maximo << " / " << c.divisoes;
+        ASSERT_FALSE(e.marcas.empty());
+        EXPECT_NEAR(e.marcas.back(), c.esperado, 1e-12) << c.maximo << " / " << c.divisoes;
+        // Without the switch the range stays as given.
+        EXPECT_DOUBLE_EQ(EscalaManual(0, c.maximo, c.divisoes).maximo, c.maximo);
+    }
+}
+
 TEST(EscalaEixo, LabelsUseTheUsersSeparators) {
     DefineSeparadores({',', '.'});
     EXPECT_EQ(FormataRotuloEixo(1234567.891, 2), "1.234.567,89");

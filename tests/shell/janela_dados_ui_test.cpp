@@ -26,8 +26,42 @@
 #include <wx/textctrl.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 
 namespace {
+
+// What the process writes on stderr while it lives (GTK's criticals go there).
+class CapturaErros {
+public:
+    explicit CapturaErros(const fs::path& arquivo) : m_arquivo(arquivo) {
+        std::fflush(stderr);
+        m_original = dup(2);
+        std::FILE* f = std::fopen(arquivo.c_str(), "w");
+        dup2(fileno(f), 2);
+        std::fclose(f);
+    }
+    ~CapturaErros() { Termina(); }
+    std::string Termina() {
+        if (m_original >= 0) {
+            std::fflush(stderr);
+            dup2(m_original, 2);
+            close(m_original);
+            m_original = -1;
+        }
+        std::ifstream f(m_arquivo);
+        std::stringstream texto;
+        texto << f.rdbuf();
+        return texto.str();
+    }
+
+private:
+    fs::path m_arquivo;
+    int m_original = -1;
+};
 
 TEST_F(JanelaDadosTest, NewModelOpensWithOneEmptyRowAndTheCommandOnlyBringsItForward) {
     Abre(ModeloSintetico(3, 0));
@@ -41,6 +75,25 @@ TEST_F(JanelaDadosTest, NewModelOpensWithOneEmptyRowAndTheCommandOnlyBringsItFor
     EXPECT_EQ(f->Barra()->Rotulo()->GetLabel().utf8_string(), "0001/Endereço");
     EXPECT_FALSE(doc->IsModified()); // the first row is shown, not yet a change
     EXPECT_EQ(Janela(), f);
+}
+
+// Filling both tabs before the window is on the screen must not scroll their grids: GTK
+// answered each such scroll with a burst of criticals ("GTK_IS_WIDGET", "GDK_IS_WINDOW").
+TEST_F(JanelaDadosTest, OpeningPrintsNoGtkCriticals) {
+    Abre(Modelo(3, 80, 30));
+    CapturaErros erros(pasta / "stderr.txt");
+    CDadosFrame* f = Janela();
+    ASSERT_NE(f, nullptr);
+    for (int i = 0; i < 5; ++i) {
+        wxMilliSleep(60);
+        ProcessaPendentes();
+    }
+    const std::string texto = erros.Termina();
+    EXPECT_EQ(texto.find("GTK_IS_WIDGET"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("GDK_IS_WINDOW"), std::string::npos) << texto;
+    // The first cell is current and in view.
+    EXPECT_EQ(f->Dados()->Grade().GetGridCursorRow(), 1);
+    EXPECT_TRUE(f->Dados()->Grade().IsVisible(1, f->Dados()->Grade().GetGridCursorCol(), false));
 }
 
 TEST_F(JanelaDadosTest, ModifiedModelAsksToSaveFirstAndNoLeavesTheWindowClosed) {

@@ -9,6 +9,7 @@
 //   X <- mtcars[, c("wt", "hp", "disp", "qsec", "mpg")]; ceiling(100 * cor(X))
 //   P <- solve(cor(X)); ceiling(100 * -P / sqrt(outer(diag(P), diag(P))))
 //   table(cut(cars$speed, 2.25 + 3.5 * 0:7, right = FALSE))   2 4 9 13 10 7 5
+//   table(cut(cars$dist, 2 - 59/6 + 59/3 * 0:7, right = FALSE)) 4 14 15 10 4 2 1
 #include "model/ambiente.h"
 #include "model/numeros.h"
 #include "results/formato.h"
@@ -17,6 +18,7 @@
 #include "results/ui/pagina_correlacoes.h"
 #include "results/ui/pagina_dist_frequencia.h"
 #include "platform/ctchart.h"
+#include "platform/grafico/geometria_grafico.h"
 #include "shell/grade/grid_modelo.h"
 #include "tests/comum/pdf_teste.h"
 #include "results/ui/registro_resultados.h"
@@ -26,6 +28,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/spinctrl.h>
 #include <wx/listctrl.h>
@@ -98,6 +101,11 @@ TEST_F(Analise, VarianceDialogShowsRsTableAndSortsByHeadingClicks) {
             ASSERT_EQ(g->GetNumberRows(), 3);
             EXPECT_EQ(g->GetColLabelValue(1), wxString::FromUTF8("Soma Quadrados"));
             EXPECT_EQ(g->GetLabelFont().GetWeight(), wxFONTWEIGHT_BOLD);
+            // Every heading reads whole at opening ("Graus Liberdade" was cut at 45 pixels).
+            wxClientDC dc(g->GetGridColLabelWindow());
+            dc.SetFont(g->GetLabelFont());
+            for (int c = 0; c < 5; ++c)
+                EXPECT_LE(dc.GetTextExtent(g->GetColLabelValue(c)).x + 4, g->GetColSize(c)) << c;
             for (int r = 0; r < 3; ++r)
                 for (int c = 0; c < 5; ++c)
                     EXPECT_EQ(g->GetCellValue(r, c).utf8_string(),
@@ -136,12 +144,13 @@ TEST_F(Analise, VarianceDialogStylingControls) {
     // The minimum width applies only while its switch is on.
     auto* minima = dynamic_cast<wxCheckBox*>(dlg.FindWindow(1038));
     EXPECT_FALSE(dlg.FindWindow(1064)->IsEnabled());
-    dynamic_cast<wxSpinCtrl*>(dlg.FindWindow(1064))->SetValue(70);
+    dynamic_cast<wxSpinCtrl*>(dlg.FindWindow(1064))->SetValue(100);
+    g->SetColSize(2, 45);
     minima->SetValue(true);
     Envia(&dlg, 1038, wxEVT_CHECKBOX);
     EXPECT_TRUE(dlg.FindWindow(1064)->IsEnabled());
-    EXPECT_EQ(g->GetColSize(2), 70); // "Graus Liberdade" was 45
-    EXPECT_EQ(g->GetColMinimalAcceptableWidth(), 70);
+    EXPECT_EQ(g->GetColSize(2), 100); // "Graus Liberdade" was set to 45
+    EXPECT_EQ(g->GetColMinimalAcceptableWidth(), 100);
     minima->SetValue(false);
     Envia(&dlg, 1038, wxEVT_CHECKBOX);
     EXPECT_EQ(g->GetColMinimalAcceptableWidth(), 0);
@@ -398,6 +407,72 @@ TEST_F(DistFrequencia, ClassesOfSpeedAsRsTableAndTheCountKeptInTheModel) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(Doc()->Cabecalho()->nClassesFrequencia[0], 9);
     EXPECT_EQ(p->Tabela()->GetItemCount(), 9);
+}
+
+// The histogram's left axis ends on a labelled tick at or above the tallest bar, on the
+// screen and on the small printed chart alike. Cars: the tallest class of speed holds 13 of
+// the 50 observations (0.26), of dist 15 (0.30, on a tick).
+TEST_F(DistFrequencia, TallestBarEndsAtOrBelowTheAxisTopLabel) {
+    struct Medidor : MedidorTexto {
+        TamanhoTexto Mede(const std::string& t, double pontos, bool) const override {
+            return {0.6 * pontos * t.size(), 1.25 * pontos};
+        }
+    };
+    auto m = ModeloCars();
+    CDistFrequencia* p = Abre(Grava(m, "cars", 3));
+    ASSERT_NE(p, nullptr);
+    for (const double maior : {0.26, 0.30}) {
+        double altura = 0;
+        for (const auto& ponto : p->Grafico()->Serie(0).Pontos())
+            altura = std::max(altura, ponto.y);
+        EXPECT_NEAR(altura, maior, 1e-12);
+        for (const RetanguloGrafico area : {RetanguloGrafico{0, 0, 200, 130},
+                                            RetanguloGrafico{0, 0, 340, 227},
+                                            RetanguloGrafico{0, 0, 700, 420}}) {
+            const auto geo = CalculaGeometria(p->Grafico()->Modelo(), area, Medidor(), 1);
+            ASSERT_FALSE(geo.escalaY.marcas.empty());
+            const double topo = geo.escalaY.marcas.back();
+            EXPECT_GE(topo, altura - 1e-12) << area.altura;
+            EXPECT_LT(topo, altura + geo.escalaY.passo) << area.altura;
+            EXPECT_NEAR(geo.escalaY.maximo, topo, 1e-12) << area.altura;
+            EXPECT_DOUBLE_EQ(geo.escalaY.minimo, 0);
+        }
+        p->MudaVariavel(-1); // to dist
+    }
+}
+
+// A long variable name heads the data grid's narrow first column: it wraps between words and
+// the heading row holds its lines; the class table's headings read whole.
+TEST_F(DistFrequencia, HeadingsReadWholeAtOpening) {
+    auto m = ModeloCars();
+    std::snprintf(m.cab->szNomes[0], sizeof m.cab->szNomes[0], "%s",
+                  "Velocidade inicial registrada");
+    CDistFrequencia* p = Abre(Grava(m, "cars", 3));
+    ASSERT_NE(p, nullptr);
+    CGridModelo* g = p->Grade();
+    ASSERT_EQ(g->TextoCelula(0, 1), "Velocidade inicial registrada");
+    wxClientDC dc(g->GetGridWindow());
+    dc.SetFont(g->GetDefaultCellFont().Bold());
+    for (int c = 1; c < g->GetNumberCols(); ++c) {
+        const std::string titulo = g->TextoCelula(0, c);
+        const int util = g->GetColSize(c) - 4;
+        if (!g->CabecalhoQuebrado()) {
+            EXPECT_LE(dc.GetTextExtent(wxString::FromUTF8(titulo)).x, util) << titulo;
+            continue;
+        }
+        for (const wxString& palavra : wxSplit(wxString::FromUTF8(titulo), ' '))
+            EXPECT_LE(dc.GetTextExtent(palavra).x, util) << palavra;
+        const std::string mostrado = g->TextoMostrado(0, c);
+        const int linhas = 1 + static_cast<int>(std::count(mostrado.begin(), mostrado.end(), '\n'));
+        EXPECT_GE(g->GetRowSize(0), linhas * dc.GetCharHeight()) << mostrado;
+    }
+    wxListCtrl* t = p->Tabela();
+    for (int c = 0; c < t->GetColumnCount(); ++c) {
+        wxListItem coluna;
+        coluna.SetMask(wxLIST_MASK_TEXT);
+        ASSERT_TRUE(t->GetColumn(c, coluna));
+        EXPECT_LE(t->GetTextExtent(coluna.GetText()).x, t->GetColumnWidth(c)) << c;
+    }
 }
 
 TEST_F(DistFrequencia, CommandsPrintoutAndClosingWithoutObservations) {
