@@ -38,6 +38,7 @@ CGridModelo* NovaGrade(wxWindow* pai, int id, CQueltoDoc& doc) {
     g->m_pDocumento = &doc;
     g->EnableEditing(false);
     g->DefineTabela(new CTabelaGradeTexto(1, 3), 1, 3);
+    g->DefineCabecalhoQuebrado(true);
     return g;
 }
 
@@ -207,6 +208,7 @@ void CPCAView::ExibeAutoValores() {
         AlinhaDireita(a, e, 4);
     }
     for (CGridModelo* g : {&c, &a}) {
+        g->AlargaAosCabecalhos();
         g->DefineModificada(false);
         g->ForceRefresh();
     }

@@ -17,6 +17,7 @@
 #include "tools/ui/janela_pca.h"
 #include "tools/ui/janela_projecao.h"
 
+#include <wx/dcclient.h>
 #include <wx/notebook.h>
 #include <wx/spinbutt.h>
 
@@ -64,6 +65,14 @@ TEST_F(JanelaPCA, ExampleGridsAgainstRAndTheCharts) {
     ASSERT_EQ(a->GetNumberCols(), r::M + 5);
     EXPECT_EQ(a->TextoCelula(0, 3), "PCA");
     EXPECT_EQ(a->TextoCelula(0, 4), "AutoValores");
+    // Every heading reads whole: no word is wider than its column.
+    for (CGridModelo* g : {c, a}) {
+        wxClientDC dc(g->GetGridWindow());
+        dc.SetFont(g->GetDefaultCellFont().Bold());
+        for (int col = 1; col < g->GetNumberCols(); ++col)
+            EXPECT_GE(g->GetColSize(col), LarguraMaiorPalavra(dc, g->TextoCelula(0, col)))
+                << g->TextoCelula(0, col);
+    }
     for (int i = 0; i < r::M; ++i) {
         SCOPED_TRACE(i);
         for (CGridModelo* g : {c, a}) {
