@@ -3,6 +3,7 @@
 #include "model/arquivo_modelo.h"
 #include "model/arquivo_seguro.h"
 #include "tests/comum/modelo_sintetico.h"
+#include "tests/comum/bytes_arquivo.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string LeBytes(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
 
 void GravaBytes(const fs::path& p, const std::string& s) {
     std::ofstream f(p, std::ios::binary | std::ios::trunc);

@@ -4,6 +4,7 @@
 #include "model/arquivo_modelo.h"
 #include "model/arquivo_seguro.h"
 #include "tests/comum/modelo_sintetico.h"
+#include "tests/comum/bytes_arquivo.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string LeTexto(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
 
 mode_t Modo(const fs::path& p) {
     struct stat st {};
@@ -90,7 +86,7 @@ TEST(GravaArquivoSeguro, LeftoversOfAKilledWriteGoAtTheNextSuccessfulWriteAndNot
     GravacaoMorta(pasta / "outro.qlt");
     const auto deixados = Nomes(pasta.Caminho());
     ASSERT_EQ(deixados.size(), antes.size() + 3);
-    EXPECT_EQ(LeTexto(arq), "primeira");
+    EXPECT_EQ(LeBytes(arq), "primeira");
 
     // Names that are not a temporary file of m.qlt, or not a file we wrote.
     for (const char* nome : {".m.qlt.backup", "m.qlt.gravando.abcdef", ".m.qlt.gravando.abcde",
@@ -109,7 +105,7 @@ TEST(GravaArquivoSeguro, LeftoversOfAKilledWriteGoAtTheNextSuccessfulWriteAndNot
     EXPECT_EQ(Nomes(pasta.Caminho()), esperados);
 
     ASSERT_TRUE(GravaArquivoSeguro(arq, "segunda"));
-    EXPECT_EQ(LeTexto(arq), "segunda");
+    EXPECT_EQ(LeBytes(arq), "segunda");
     ::close(emUso);
     // Only the two leftovers of m.qlt are gone.
     std::size_t removidos = 0;
@@ -118,7 +114,7 @@ TEST(GravaArquivoSeguro, LeftoversOfAKilledWriteGoAtTheNextSuccessfulWriteAndNot
             removidos += esperados.erase(nome);
     EXPECT_EQ(removidos, 2u);
     EXPECT_EQ(Nomes(pasta.Caminho()), esperados);
-    EXPECT_EQ(LeTexto(pasta / "alvo"), "do usuario");
+    EXPECT_EQ(LeBytes(pasta / "alvo"), "do usuario");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "tests/comum/interacao_roteirizada.h"
 #include "tests/comum/modelo_sintetico.h"
 #include "tests/comum/tramvo_sintetico.h"
+#include "tests/comum/bytes_arquivo.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,6 @@ namespace fs = std::filesystem;
 
 const fs::path kCompleta = fs::path(QLT_FALSAS_DIR) / "completa";
 const fs::path kSemEntrada = fs::path(QLT_FALSAS_DIR) / "sem_entrada";
-
-std::string LeBytes(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
 
 void GravaBytes(const fs::path& p, const std::string& s) {
     std::ofstream f(p, std::ios::binary | std::ios::trunc);

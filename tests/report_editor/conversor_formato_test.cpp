@@ -8,6 +8,7 @@
 #include "report_editor/ui/reconhece_conversor.h"
 #include "spreadsheet/arquivo_composto.h"
 #include "tests/comum/pasta_temporaria.h"
+#include "tests/comum/bytes_arquivo.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,6 @@
 #include <sstream>
 
 namespace {
-
-std::string Le(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 void Grava(const std::filesystem::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary) << bytes;
@@ -54,7 +48,7 @@ struct Conversor : ::testing::Test {
         DefineTesteConversor(nullptr);
         DefineTabelaTipos({});
     }
-    std::string Registro() { return Le(pasta / "registro.txt"); }
+    std::string Registro() { return LeBytes(pasta / "registro.txt"); }
     bool Tem(const std::string& texto) {
         return std::find(status.begin(), status.end(), texto) != status.end();
     }
@@ -66,7 +60,7 @@ TEST_F(Conversor, SaveSendsBlocksOf4096ThenAnEmptyOne) {
     const std::string rtf = Rtf10000();
     ASSERT_TRUE(GravaConvertido(pasta / "r.doc", CarregaBibliotecaConversor(plugin), rtf, Anota()));
     EXPECT_EQ(Registro(), "init QUELTO\nentrada 4096\nentrada 4096\nentrada 1808\nentrada 0\n");
-    EXPECT_EQ(Le(pasta / "r.doc"), rtf);
+    EXPECT_EQ(LeBytes(pasta / "r.doc"), rtf);
     EXPECT_TRUE(Tem("Salvando Arquivo.  Por favor, aguarde."));
     EXPECT_EQ(status.back(), "Pronto");
 }
@@ -77,7 +71,7 @@ TEST_F(Conversor, FailedConversionKeepsTheOldFile) {
     errno = 0;
     EXPECT_FALSE(GravaConvertido(pasta / "r.doc", CarregaBibliotecaConversor(plugin), Rtf10000(), Anota()));
     EXPECT_EQ(errno, EIO); // the generic message of a failed save
-    EXPECT_EQ(Le(pasta / "r.doc"), "antigo");
+    EXPECT_EQ(LeBytes(pasta / "r.doc"), "antigo");
     std::size_t n = 0;
     for (const auto& e : std::filesystem::directory_iterator(pasta.Caminho()))
         n += e.path().filename() != "registro.txt";
@@ -86,7 +80,7 @@ TEST_F(Conversor, FailedConversionKeepsTheOldFile) {
     Grava(pasta / "nada.WPC", "not a shared object");
     EXPECT_EQ(CarregaBibliotecaConversor(pasta / "nada.WPC"), nullptr);
     EXPECT_FALSE(GravaConvertido(pasta / "r.doc", nullptr, "x", {}));
-    EXPECT_EQ(Le(pasta / "r.doc"), "antigo");
+    EXPECT_EQ(LeBytes(pasta / "r.doc"), "antigo");
 }
 
 TEST_F(Conversor, ReadingShowsProgressAndEndsWithZero) {

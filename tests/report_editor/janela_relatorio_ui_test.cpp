@@ -86,7 +86,7 @@ TEST_F(JanelaRelatorio, Word6SavesThroughThePlugInAndAFailureKeepsTheOldFile) {
     const auto destino = pasta / "laudo.doc";
     const wxString nome(destino.c_str(), *wxConvFileName);
     ASSERT_TRUE(doc->DoSave(nome, true));
-    const std::string salvo = Conteudo(destino);
+    const std::string salvo = LeBytes(destino);
     EXPECT_EQ(salvo.rfind("{\\rtf1", 0), 0u);
     EXPECT_NE(salvo.find("Laudo"), std::string::npos);
 
@@ -95,7 +95,7 @@ TEST_F(JanelaRelatorio, Word6SavesThroughThePlugInAndAFailureKeepsTheOldFile) {
     EXPECT_FALSE(doc->DoSave(nome, true));
     ASSERT_EQ(avisos.mensagens.size(), 1u);
     EXPECT_EQ(avisos.mensagens[0], "Erro inesperado ao salvar " + destino.string() + ".");
-    EXPECT_EQ(Conteudo(destino), salvo);
+    EXPECT_EQ(LeBytes(destino), salvo);
     doc->Modify(false);
 }
 

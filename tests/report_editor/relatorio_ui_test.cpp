@@ -17,6 +17,7 @@
 #include "shell/impressao/margens_dlg.h"
 #include "tests/report_editor/relatorio_teste.h"
 #include "tests/shell/programa_teste.h"
+#include "tests/comum/bytes_arquivo.h"
 
 #include <wx/combobox.h>
 #include <wx/toolbar.h>
@@ -32,13 +33,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-std::string Le(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 struct Relatorio : ProgramaBase {
     struct Pedido {
@@ -102,7 +96,7 @@ TEST_F(Relatorio, NewReportProposesDocNameUnderRichTextAndWritesRtf) {
     EXPECT_EQ(pedidos[0].titulo, wxString::FromUTF8(Texto(61441)));
     EXPECT_TRUE(mensagensBotoes.empty());
     EXPECT_TRUE(avisos.perguntas.empty());
-    EXPECT_EQ(Le(resposta).rfind("{\\rtf1", 0), 0u);
+    EXPECT_EQ(LeBytes(resposta).rfind("{\\rtf1", 0), 0u);
     EXPECT_EQ(doc->TipoAtual(), TIPO_RTF);
     EXPECT_EQ(doc->GetTitle(), "laudo.rtf");
     EXPECT_FALSE(doc->IsModified());
@@ -115,7 +109,7 @@ TEST_F(Relatorio, TextReportAsksOnlyWhenFormattedAndStillSavesText) {
     resposta = pasta / "a.txt";
     ASSERT_TRUE(doc->Save());
     EXPECT_TRUE(mensagensBotoes.empty());
-    EXPECT_EQ(Le(resposta), "Linha simples");
+    EXPECT_EQ(LeBytes(resposta), "Linha simples");
 
     Negrito(doc, 0, 5);
     EXPECT_FALSE(doc->GetView()->IsPlainText());
@@ -125,7 +119,7 @@ TEST_F(Relatorio, TextReportAsksOnlyWhenFormattedAndStillSavesText) {
     ASSERT_EQ(mensagensBotoes.size(), 1u);
     EXPECT_TRUE(mensagensBotoes[0].StartsWith(wxString::FromUTF8("Você irá salvar o documento no formato de Texto")));
     EXPECT_EQ(pedidos.size(), 1u); // no second dialog
-    EXPECT_EQ(Le(resposta), "Linha simples");
+    EXPECT_EQ(LeBytes(resposta), "Linha simples");
     EXPECT_EQ(doc->TipoAtual(), TIPO_TEXTO);
 }
 
@@ -134,7 +128,7 @@ TEST_F(Relatorio, MsDosTextIsCodePage850WithCrLf) {
     ASSERT_NE(doc, nullptr);
     resposta = pasta / "dos.txt";
     ASSERT_TRUE(doc->Save());
-    EXPECT_EQ(Le(resposta), "A\x87\xc6o\r\n?");
+    EXPECT_EQ(LeBytes(resposta), "A\x87\xc6o\r\n?");
 }
 
 TEST_F(Relatorio, CancelledSaveAsRestoresTheTypeAfterTheQuestionChangedIt) {
@@ -164,7 +158,7 @@ TEST_F(Relatorio, FailedSaveKeepsTheOldFileAndShowsTheMappedMessage) {
     const bool salvou = doc->Save();
     ::setrlimit(RLIMIT_FSIZE, &antes);
     EXPECT_FALSE(salvou);
-    EXPECT_EQ(Le(resposta), "antigo");
+    EXPECT_EQ(LeBytes(resposta), "antigo");
     ASSERT_FALSE(avisos.mensagens.empty());
     EXPECT_EQ(avisos.mensagens.back(), TextoFormatado(61734, resposta.string()));
     EXPECT_EQ(doc->TipoAtual(), 4);
@@ -247,7 +241,7 @@ std::string ImprimePdf(CWordPadView* vista, const std::filesystem::path& pdf) {
     const std::string cmd = "pdftotext -bbox " + pdf.string() + " " + txt + " 2>/dev/null";
     if (std::system(cmd.c_str()) != 0)
         return {};
-    return Le(txt);
+    return LeBytes(txt);
 }
 
 // The box of a word in pdftotext's output (points): xMin, yMin, xMax, yMax.
@@ -611,7 +605,7 @@ TEST_F(Relatorio, SendHandsACopyToTheMailClient) {
     EXPECT_EQ(linhas[0], "--attach");
     const std::filesystem::path copia = linhas[1];
     EXPECT_EQ(copia.filename().string(), doc->GetUserReadableName().utf8_string() + ".rtf");
-    EXPECT_NE(Le(copia).find("corpo do texto"), std::string::npos);
+    EXPECT_NE(LeBytes(copia).find("corpo do texto"), std::string::npos);
     EXPECT_EQ(doc->GetFilename(), nomeAntes); // the report keeps no name of the copy
     std::filesystem::remove_all(copia.parent_path());
 }

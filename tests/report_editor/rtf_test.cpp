@@ -1,6 +1,7 @@
 #include "report_editor/texto_rico.h"
 
 #include "tests/comum/pasta_temporaria.h"
+#include "tests/comum/bytes_arquivo.h"
 
 #include <gtest/gtest.h>
 
@@ -179,14 +180,8 @@ TEST(Rtf, LibreOfficeWriterReadsIt) {
     };
     ASSERT_EQ(converte("html"), 0);
     ASSERT_EQ(converte("txt:Text (encoded):UTF8"), 0);
-    auto le = [](const std::filesystem::path& p) {
-        std::ifstream f(p, std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    };
-    const std::string html = le(pasta / "rel.html");
-    const std::string txt = le(pasta / "rel.txt");
+    const std::string html = LeBytes(pasta / "rel.html");
+    const std::string txt = LeBytes(pasta / "rel.txt");
     EXPECT_NE(txt.find("Relatório de Avaliação"), std::string::npos) << txt;
     EXPECT_NE(txt.find("a\tb\tc σ = 1,5"), std::string::npos) << txt;
     EXPECT_NE(txt.find("chaves {} e \\ barra;"), std::string::npos) << txt;

@@ -554,7 +554,7 @@ TEST_F(ProgramaTeste, ClosingAnEditedDataWindowCalculatesItsOwnModelWhicheverWin
     ProcessaPendentes();
     CChildFrame* b = JanelaModelo();
     ASSERT_NE(b, a);
-    const std::string arquivoB = Conteudo(pasta / "outro.qlt");
+    const std::string arquivoB = LeBytes(pasta / "outro.qlt");
     DialogoEscolhaEquacao() = [](CQueltoDoc&, wxWindow*) { return false; };
 
     a->Activate();
@@ -575,7 +575,7 @@ TEST_F(ProgramaTeste, ClosingAnEditedDataWindowCalculatesItsOwnModelWhicheverWin
     EXPECT_EQ(docA->m_pJanelaDados, nullptr);
     EXPECT_EQ(CalculadoEGirth(pasta / "arvores.qlt"), std::make_pair(true, 9.0));
     EXPECT_EQ(b->Documento()->Cabecalho()->nCalculado, 0);
-    EXPECT_EQ(Conteudo(pasta / "outro.qlt"), arquivoB);
+    EXPECT_EQ(LeBytes(pasta / "outro.qlt"), arquivoB);
     EXPECT_EQ(programa->Principal()->GetActiveChild(), a); // the closed window's model
 }
 

@@ -13,6 +13,7 @@
 #include "tests/comum/ambiente_wx.h"
 #include "tests/comum/controles_teste.h"
 #include "tests/comum/pasta_temporaria.h"
+#include "tests/comum/bytes_arquivo.h"
 
 #include <gtest/gtest.h>
 
@@ -79,11 +80,6 @@ inline bool ClicaFerramenta(wxFrame* principal, int id) {
         return false;
     barra->OnLeftClick(IdWx(id), false);
     return true;
-}
-
-inline std::string Conteudo(const std::filesystem::path& arquivo) {
-    std::ifstream f(arquivo, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
 // Documents closed, profile written, main window destroyed and its deletion run.

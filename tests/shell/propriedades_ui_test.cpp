@@ -12,6 +12,7 @@
 #include "shell/janelas/report_ctrl_modelo.h"
 #include "shell/controles/controle_data.h"
 #include "tests/shell/programa_teste.h"
+#include "tests/comum/bytes_arquivo.h"
 
 #include <wx/checkbox.h>
 #include <wx/datectrl.h>
@@ -25,11 +26,6 @@
 #include <vector>
 
 namespace {
-
-std::string Bytes(const std::filesystem::path& arquivo) {
-    std::ifstream f(arquivo, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 std::unique_ptr<CabecalhoModelo> LeCabecalho(const std::filesystem::path& arquivo) {
     auto cab = std::make_unique<CabecalhoModelo>();
@@ -189,7 +185,7 @@ TEST_F(PropriedadesTeste, SheetShowsItsThreePagesFilledFromTheModelAndSavesAChan
 
 TEST_F(PropriedadesTeste, CancelLeavesTheFileAndTheModelAsTheyWere) {
     ASSERT_NE(JanelaModelo(), nullptr);
-    const std::string antes = Bytes(exemplo);
+    const std::string antes = LeBytes(exemplo);
     const auto original = LeCabecalho(exemplo);
     const int alterada = VariavelParaAlterar(*original);
     ASSERT_GE(alterada, 0);
@@ -204,7 +200,7 @@ TEST_F(PropriedadesTeste, CancelLeavesTheFileAndTheModelAsTheyWere) {
         Clica(Botao(w, wxID_CANCEL));
     }));
 
-    EXPECT_EQ(Bytes(exemplo), antes);
+    EXPECT_EQ(LeBytes(exemplo), antes);
     CQueltoDoc* doc = JanelaModelo()->Documento();
     EXPECT_EQ(doc->Cabecalho()->nTipo[alterada], original->nTipo[alterada]);
     EXPECT_EQ(LeTextoFixo(doc->Cabecalho()->szAutor), LeTextoFixo(original->szAutor));
@@ -240,7 +236,7 @@ TEST_F(PropriedadesTeste, PasswordSetOnTheLastPageIsCheckedAndStoredOnlyInItsPro
         Clica(Botao(w, wxID_FORWARD));
     }));
 
-    const std::string bytes = Bytes(exemplo);
+    const std::string bytes = LeBytes(exemplo);
     EXPECT_EQ(bytes.find("segre1"), std::string::npos);
     const auto relido = LeCabecalho(exemplo);
     EXPECT_EQ(relido->bProtegido, 1);

@@ -5,6 +5,7 @@
 #include "model/cp1252.h"
 #include "tests/comum/modelo_sintetico.h"
 #include "tests/shell/documento_arquivo.h"
+#include "tests/comum/bytes_arquivo.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string LeBytes(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
 
 // A calculated model with a trained network: K = 4 (X1..X4, X4 dependent), N = 3.
 struct ModeloEmArquivo : ::testing::Test {

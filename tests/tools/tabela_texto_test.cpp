@@ -4,6 +4,7 @@
 #include "tests/comum/modelo_sintetico.h"
 #include "tools/tabela_normal.h"
 #include "tools/tabela_texto.h"
+#include "tests/comum/bytes_arquivo.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +26,6 @@ public:
         return RespostaPergunta::Nao;
     }
 };
-
-std::string LeBytes(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
 
 void GravaBytes(const fs::path& p, const std::string& s) {
     std::ofstream f(p, std::ios::binary | std::ios::trunc);

@@ -6,6 +6,7 @@
 #include "libs/calcular/interface_calculo.h"
 #include "model/arquivo_modelo.h"
 #include "tests/comum/modelo_sintetico.h"
+#include "tests/comum/bytes_arquivo.h"
 
 #include <cstring>
 #include <fstream>
@@ -82,11 +83,6 @@ struct ModeloColunas {
         return GravaModelo(arquivo, *cab, &dados, &avaliandos) == 1;
     }
 };
-
-inline std::string LeBytes(const std::filesystem::path& arquivo) {
-    std::ifstream f(arquivo, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
 
 // A "sndc.dat" whose every cell holds the same five critical values.
 inline void GravaTabelaF(const std::filesystem::path& pasta, const double (&criticos)[5]) {

@@ -4,6 +4,7 @@
 #include "model/ambiente.h"
 #include "model/cp1252.h"
 #include "tests/comum/modelo_sintetico.h"
+#include "tests/comum/bytes_arquivo.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,6 @@ std::vector<std::string> Nomes(const CabecalhoModelo& c) {
     for (int i = 0; i < c.nVariaveis; ++i)
         v.push_back(LeTextoFixo(c.szNomes[i]));
     return v;
-}
-
-std::string LeBytes(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
 }
 
 TEST(ExcluiVariaveis, RefusalsComeBeforeAnyChange) {

@@ -151,7 +151,7 @@ struct EscolhaMtcars : Escolha {
 };
 
 TEST_F(EscolhaMtcars, AppraisalValuesOfBothEquationsAreRsAndCancelKeepsTheFile) {
-    const std::string antes = Conteudo(arquivo);
+    const std::string antes = LeBytes(arquivo);
     std::vector<std::vector<std::string>> linear, logaritmica;
     std::string combo1, transf;
     int escolhidaAntesDeCancelar = -1;
@@ -192,15 +192,15 @@ TEST_F(EscolhaMtcars, AppraisalValuesOfBothEquationsAreRsAndCancelKeepsTheFile) 
 
     // Cancel restores the index found at opening: nothing chosen, saved or refreshed.
     EXPECT_EQ(Documento()->Cabecalho()->nEquacaoEscolhida, 0);
-    EXPECT_EQ(Conteudo(arquivo), antes);
+    EXPECT_EQ(LeBytes(arquivo), antes);
     EXPECT_FALSE(Dica3());
     EXPECT_TRUE(avisos.mensagens.empty());
 }
 
 TEST_F(EscolhaMtcars, ApplyingTheSameEquationSavesNothingAndANewOneSavesAndRefreshes) {
-    const std::string antes = Conteudo(arquivo);
+    const std::string antes = LeBytes(arquivo);
     ASSERT_TRUE(Modelos([](wxDialog* d) { Envia(d, wxID_OK, wxEVT_BUTTON); }));
-    EXPECT_EQ(Conteudo(arquivo), antes);
+    EXPECT_EQ(LeBytes(arquivo), antes);
     EXPECT_FALSE(Dica3());
 
     // Sorted by the direct-scale correlation first, then the second row applied.
@@ -223,7 +223,7 @@ TEST_F(EscolhaMtcars, ApplyingTheSameEquationSavesNothingAndANewOneSavesAndRefre
 }
 
 TEST_F(EscolhaMtcars, LockedModelIsRefusedBeforeTheSaveQuestion) {
-    const std::string antes = Conteudo(arquivo);
+    const std::string antes = LeBytes(arquivo);
     CabecalhoModelo& cab = *Documento()->Cabecalho();
     cab.bProtegido = 1;
     cab.bDesbloqueado = 0;
@@ -240,7 +240,7 @@ TEST_F(EscolhaMtcars, LockedModelIsRefusedBeforeTheSaveQuestion) {
     EXPECT_EQ(avisos.mensagens, std::vector<std::string>{Texto(312)});
     Espera([] { return false; }, 200);
     EXPECT_FALSE(quando.abriu);
-    EXPECT_EQ(Conteudo(arquivo), antes);
+    EXPECT_EQ(LeBytes(arquivo), antes);
     Documento()->Modify(false);
 }
 
@@ -316,7 +316,7 @@ TEST_F(EscolhaCars, LinearisationOfSpeedWritesRsFitAndAFailedWriteKeepsTheDialog
 }
 
 TEST_F(EscolhaCars, CancelledSearchLeavesTheHeaderAndTheRecordsAsInTheFile) {
-    const std::string antes = Conteudo(arquivo);
+    const std::string antes = LeBytes(arquivo);
     double residuoNaBusca = 0;
     ASSERT_TRUE(Modelos([&](wxDialog* d) {
         d->CallAfter([&] {
@@ -335,7 +335,7 @@ TEST_F(EscolhaCars, CancelledSearchLeavesTheHeaderAndTheRecordsAsInTheFile) {
     ASSERT_TRUE(Documento()->DadosCarregados());
     EXPECT_NEAR(Documento()->Dados()[0]->dResiduos[0], AjusteCars().residuos[0], 1e-12);
     EXPECT_EQ(Documento()->Cabecalho()->nTransformacao[0][0], TRANSF_X);
-    EXPECT_EQ(Conteudo(arquivo), antes);
+    EXPECT_EQ(LeBytes(arquivo), antes);
     EXPECT_FALSE(Dica3());
 }
 

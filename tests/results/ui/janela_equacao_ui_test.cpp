@@ -19,6 +19,7 @@
 #include "tests/results/modelo_regressao.h"
 #include "tests/results/ui/dialogo_teste.h"
 #include "tests/shell/programa_teste.h"
+#include "tests/comum/bytes_arquivo.h"
 
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
@@ -249,17 +250,13 @@ TEST_F(JanelaEquacao, ClosingTheWindowKeepsTheModelAndClosingTheModelTakesTheWin
 TEST_F(JanelaEquacao, ChoosingTheSameEquationSavesNothingAndALockedModelRefuses) {
     AbreEquacao(kLinear);
     const auto arquivo = Doc()->Modelo().Caminho();
-    auto bytes = [&] {
-        std::ifstream f(arquivo, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), {});
-    };
-    const std::string antes = bytes();
+    const std::string antes = LeBytes(arquivo);
     int chamadas = 0;
     DialogoEscolhaEquacao() = [&](CQueltoDoc&, wxWindow*) { return ++chamadas, true; };
     Doc()->Cabecalho()->nEquacoes = 2; // the choice needs two candidates
     EnviaMenu(Janela(), cmd::MODELOS);
     EXPECT_EQ(chamadas, 1);
-    EXPECT_EQ(bytes(), antes);
+    EXPECT_EQ(LeBytes(arquivo), antes);
     EXPECT_FALSE(Doc()->IsModified());
 
     Doc()->Cabecalho()->bProtegido = 1;

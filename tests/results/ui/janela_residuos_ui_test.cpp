@@ -167,7 +167,7 @@ TEST_F(JanelaResiduos, PagesShowRsResidualsAndCooksDistances) {
 TEST_F(JanelaResiduos, MarkedObservationsAreDisabledOnYesAndKeptOnNo) {
     ModeloRegressao m = ModeloCars();
     const auto arquivo = Grava(m);
-    const std::string antes = Conteudo(arquivo);
+    const std::string antes = LeBytes(arquivo);
 
     // No: nothing is written.
     Abre(arquivo);
@@ -181,7 +181,7 @@ TEST_F(JanelaResiduos, MarkedObservationsAreDisabledOnYesAndKeptOnNo) {
     EXPECT_EQ(avisos.perguntas,
               (std::vector<std::string>{"Deseja desativar os dados selecionados?"}));
     EXPECT_EQ(Doc()->m_pJanelaResiduos, nullptr);
-    EXPECT_EQ(Conteudo(arquivo), antes);
+    EXPECT_EQ(LeBytes(arquivo), antes);
     EXPECT_NE(Doc()->Cabecalho()->nCalculado, 0);
 
     // Unmarking a row takes it out; 57603 closes the window when a row is marked; Yes.

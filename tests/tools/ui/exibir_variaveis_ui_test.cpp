@@ -106,7 +106,7 @@ protected:
 };
 
 TEST_F(ExibirVariaveis, TabsListRsFiguresOfTheIncludedRowsAndLeaveTheFileAlone) {
-    const std::string antes = Conteudo(arquivo);
+    const std::string antes = LeBytes(arquivo);
     ASSERT_EQ(Janela()->Abas()->GetPageCount(), 3u);
     EXPECT_EQ(Janela()->Abas()->GetPageText(0), "Direta");
     EXPECT_EQ(Janela()->Abas()->GetPageText(1), "Transformada");
@@ -178,7 +178,7 @@ TEST_F(ExibirVariaveis, TabsListRsFiguresOfTheIncludedRowsAndLeaveTheFileAlone) 
     ProcessaPendentes();
     EnviaMenu(Janela(), cmd::SALVAR); // the document's own save, nothing changed
     ProcessaPendentes();
-    EXPECT_EQ(Conteudo(arquivo), antes);
+    EXPECT_EQ(LeBytes(arquivo), antes);
     EXPECT_EQ(Doc()->Cabecalho()->nDadosHabilitados, 30);
 }
 
@@ -213,7 +213,7 @@ TEST_F(ExibirVariaveis, EqualityFilterHighlightsExactValuesAndMarkedPointsLeaveT
 }
 
 TEST_F(ExibirVariaveis, SaveAsksThenExcludesTheMarksWritesTheModelAndCloses) {
-    const std::string antes = Conteudo(arquivo);
+    const std::string antes = LeBytes(arquivo);
     // Nothing marked: nothing at all.
     EnviaMenu(Janela(), SALVAR_DISPERSAO);
     EXPECT_TRUE(avisos.perguntas.empty());
@@ -226,13 +226,13 @@ TEST_F(ExibirVariaveis, SaveAsksThenExcludesTheMarksWritesTheModelAndCloses) {
     EnviaMenu(Janela(), SALVAR_DISPERSAO);
     EXPECT_EQ(avisos.mensagens, std::vector<std::string>{Texto(312)});
     EXPECT_TRUE(avisos.perguntas.empty());
-    EXPECT_EQ(Conteudo(arquivo), antes);
+    EXPECT_EQ(LeBytes(arquivo), antes);
     Doc()->Cabecalho()->bProtegido = 0;
 
     // "Não" changes nothing; "Sim" writes and the window goes.
     avisos.respostas = {RespostaPergunta::Nao, RespostaPergunta::Sim};
     EnviaMenu(Janela(), SALVAR_DISPERSAO);
-    EXPECT_EQ(Conteudo(arquivo), antes);
+    EXPECT_EQ(LeBytes(arquivo), antes);
     EnviaMenu(Janela(), SALVAR_DISPERSAO);
     ProcessaPendentes();
     ASSERT_EQ(avisos.perguntas.size(), 2u);

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Conteudo(const fs::path& p) {
+std::string LeBytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
@@ -69,7 +69,7 @@ protected:
 };
 
 TEST_F(ExportaPCATeste, TheModelsOwnNameIsRefusedThenTheWorkbookIsWrittenAndOpened) {
-    const std::string antes = Conteudo(modelo);
+    const std::string antes = LeBytes(modelo);
     respostas = {modelo, pasta / "saida"}; // typed without extension
     Exporta();
     EXPECT_EQ(propostos, (std::vector<std::string>{"apartamentos_PCA", "apartamentos_PCA"}));
@@ -77,7 +77,7 @@ TEST_F(ExportaPCATeste, TheModelsOwnNameIsRefusedThenTheWorkbookIsWrittenAndOpen
     const fs::path xls = pasta / "saida.xls";
     EXPECT_EQ(abertos, (std::vector<fs::path>{xls}));
     ASSERT_TRUE(fs::exists(xls));
-    EXPECT_EQ(Conteudo(modelo), antes);
+    EXPECT_EQ(LeBytes(modelo), antes);
     PastaXls p;
     const int r = LeFormatosXls(xls.string(), p);
     if (r == 77) GTEST_SKIP() << "python3-xlrd is not installed";

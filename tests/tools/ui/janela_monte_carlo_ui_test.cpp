@@ -259,7 +259,7 @@ TEST_F(JanelaMonteCarlo, ProjetarValoresFillsTheEstimates) {
 
 TEST_F(JanelaMonteCarlo, SavingTheListWritesNothingAndClosingAsksNothing) {
     AbreCom(3);
-    const std::string antes = Conteudo(pasta / "vendas.qlt");
+    const std::string antes = LeBytes(pasta / "vendas.qlt");
     Janela()->Abas()->SetSelection(2);
     ProcessaPendentes();
     ASSERT_EQ(Lista().DefineTexto(1, PRIMEIRA_COLUNA_VALOR, "100"), ResultadoEdicao::Alterada);
@@ -269,12 +269,12 @@ TEST_F(JanelaMonteCarlo, SavingTheListWritesNothingAndClosingAsksNothing) {
     ProcessaPendentes();
     EXPECT_FALSE(Lista().Modificado());
     EXPECT_TRUE(Doc()->IsModified());
-    EXPECT_EQ(Conteudo(pasta / "vendas.qlt"), antes);
+    EXPECT_EQ(LeBytes(pasta / "vendas.qlt"), antes);
     // The list's own "Salvar" (its pop-up menu) neither.
     ASSERT_EQ(Lista().DefineTexto(2, PRIMEIRA_COLUNA_VALOR, "101"), ResultadoEdicao::Alterada);
     EXPECT_TRUE(Janela()->Lista()->Editor().Salva());
     EXPECT_FALSE(Lista().Modificado());
-    EXPECT_EQ(Conteudo(pasta / "vendas.qlt"), antes);
+    EXPECT_EQ(LeBytes(pasta / "vendas.qlt"), antes);
     // Walking through the list leaves the model's current property where it was.
     Janela()->Abas()->SetSelection(0);
     ProcessaPendentes();

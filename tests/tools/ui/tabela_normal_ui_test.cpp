@@ -91,7 +91,7 @@ TEST_F(TabelaNormalJanela, CadaComandoAbreUmaJanelaComATabelaEnviada) {
 // opened afterwards reads the copy and one already open is not refreshed.
 TEST_F(TabelaNormalJanela, GravarEscreveACopiaDoUsuario) {
     const auto enviada = std::filesystem::path(QLT_BIN_DIR) / ARQUIVO_TABELA_NORMAL;
-    const std::string antes = Conteudo(enviada);
+    const std::string antes = LeBytes(enviada);
     Inicia(pasta / "apartamentos.qlt");
     CTabelasView* a = Abre();
     CTabelasView* b = Abre();
@@ -103,9 +103,9 @@ TEST_F(TabelaNormalJanela, GravarEscreveACopiaDoUsuario) {
     wxCommandEvent salvar(wxEVT_MENU, IdWx(cmd::SALVAR));
     programa->Principal()->GetEventHandler()->ProcessEvent(salvar);
     ASSERT_TRUE(std::filesystem::exists(CopiaUsuario()));
-    EXPECT_EQ(Conteudo(pasta / "apartamentos.qlt"),
-              Conteudo(QLT_FIXTURES_DIR "/../../examples/apartamentos.qlt"));
-    EXPECT_EQ(Conteudo(enviada), antes);
+    EXPECT_EQ(LeBytes(pasta / "apartamentos.qlt"),
+              LeBytes(QLT_FIXTURES_DIR "/../../examples/apartamentos.qlt"));
+    EXPECT_EQ(LeBytes(enviada), antes);
     EXPECT_NE(b->Grade()->TextoCelula(1, 1), "9,9999");
     CTabelasView* c = Abre();
     ASSERT_NE(c, nullptr);

@@ -4,6 +4,7 @@
 #include "model/ambiente.h"
 #include "tests/comum/ambiente_wx.h"
 #include "tests/comum/modelo_sintetico.h"
+#include "tests/comum/bytes_arquivo.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -18,11 +19,6 @@
 #include <iterator>
 
 namespace {
-
-std::string LeBytes(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
 
 struct Fixture : ::testing::Test {
     PastaTemporaria pasta;
