@@ -123,6 +123,7 @@ CResultadosLinear::CResultadosLinear(CQueltoDoc& doc, wxWindow* pai)
     m_pResultados->SetSplitterPosition(FromDIP(140));
 
     MostraResultados(m_nEquacao);
+    AlargaColunasAosTitulos(m_pVariaveis); // and to the names and figures just shown
 
     m_pVariaveis->Bind(wxEVT_LIST_ITEM_CHECKED, [this](wxListEvent& e) { MarcaVariavel(e, true); });
     m_pVariaveis->Bind(wxEVT_LIST_ITEM_UNCHECKED,
