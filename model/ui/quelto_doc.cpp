@@ -129,8 +129,14 @@ bool CQueltoDoc::Close() {
 bool CQueltoDoc::IsModified() const { return m_modelo.Modificado(); }
 
 void CQueltoDoc::Modify(bool bModificado) {
+    const bool bMudou = bModificado != wxDocument::IsModified();
     m_modelo.DefineModificado(bModificado);
     wxDocument::Modify(bModificado);
+    // The toolkit retitles only the first view's window; the others (the data window)
+    // show the mark of unsaved changes too.
+    if (bMudou)
+        for (wxView* v : GetViewsVector())
+            if (v != GetFirstView()) v->OnChangeFilename();
 }
 
 bool CQueltoDoc::CarregaDados() { return m_modelo.CarregaDados(); }

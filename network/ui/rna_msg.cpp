@@ -4,6 +4,7 @@
 #include "network/opcoes_rna.h"
 #include "platform/grafico_rolante.h"
 #include "shell/controles/botao_plano.h"
+#include "shell/dialogos/enter_padrao.h"
 #include "shell/dialogos/imagens.h"
 #include "shell/dialogos/texto_wx.h"
 
@@ -85,11 +86,10 @@ CRNAMsg::CRNAMsg(wxWindow* pai, CabecalhoModelo& cab)
         FinalizaTreinamento(m_cab);
         Hide();
     });
-    // Only "Finalizar" stops the run: the close box and Esc do nothing.
+    // Only "Finalizar" stops the run: the close box and Esc do nothing; Enter presses it.
     Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& e) { e.Veto(); });
-    Bind(wxEVT_CHAR_HOOK, [](wxKeyEvent& e) {
-        if (e.GetKeyCode() != WXK_ESCAPE) e.Skip();
-    });
+    SetEscapeId(wxID_NONE);
+    EnterPressionaPadrao(this);
     CentreOnParent();
 }
 

@@ -4,6 +4,7 @@
 #include "network/textos_rede.h"
 #include "shell/controles/botao_plano.h"
 #include "shell/data/notificador_janela.h"
+#include "shell/dialogos/enter_padrao.h"
 #include "shell/dialogos/imagens.h"
 #include "shell/dialogos/texto_wx.h"
 
@@ -73,7 +74,8 @@ CTreinamentoRNADlg::CTreinamentoRNADlg(wxWindow* pai, CabecalhoModelo& cab)
     neuronios->Add(m_pGiro, 0, wxEXPAND);
     linha("Neurônios na camada escondida", neuronios);
 
-    m_pIniciar = CriaBotaoUsual(this, wxID_OK, TextoWx("Iniciar"), IconeFigura(Figura::Fechar, 16));
+    m_pIniciar =
+        CriaBotaoUsual(this, wxID_OK, TextoWx("Iniciar"), IconeFigura(Figura::Confirmar, 16));
     m_pIniciar->DefinePadrao(true);
     m_pFechar =
         CriaBotaoUsual(this, wxID_CANCEL, TextoWx("Fechar"), IconeFigura(Figura::Cancelar, 16));
@@ -100,6 +102,7 @@ CTreinamentoRNADlg::CTreinamentoRNADlg(wxWindow* pai, CabecalhoModelo& cab)
         m_pGiro->SetValue(
             std::clamp(LeInteiroOpcoes(Texto(m_pNeuronios)), m_pGiro->GetMin(), m_pGiro->GetMax()));
     });
+    EnterPressionaPadrao(this);
     Inicia();
     CentreOnParent();
 }

@@ -6,6 +6,7 @@
 #include "results/ui/resultados_linear.h"
 #include "results/variaveis.h"
 #include "shell/controles/botao_plano.h"
+#include "shell/controles/colunas_lista.h"
 #include "shell/data/notificador_janela.h"
 #include "shell/dialogos/enter_padrao.h"
 #include "shell/dialogos/imagens.h"
@@ -93,13 +94,14 @@ COpcoesEquacoes::COpcoesEquacoes(CQueltoDoc& doc, wxWindow* pai)
     for (int c = 0; c < 7; ++c)
         m_pAvaliandos->AppendColumn(colunas[c].titulo, colunas[c].alinhamento,
                                     FromDIP(colunas[c].largura));
+    AlargaColunasAosTitulos(m_pAvaliandos);
     for (int i = 0; i < NumeroAvaliandos(doc); ++i)
         m_pAvaliandos->InsertItem(i, wxString::Format("%i", i + 1));
 
     auto* linearizar = CriaBotaoUsual(this, ID_LINEARIZAR, TextoWx("&Linearizar"),
                                       IconeFigura(Figura::Linearizar, 16));
     auto* aplicar =
-        CriaBotaoUsual(this, wxID_OK, TextoWx("&Aplicar"), IconeFigura(Figura::Fechar, 16));
+        CriaBotaoUsual(this, wxID_OK, TextoWx("&Aplicar"), IconeFigura(Figura::Confirmar, 16));
     auto* cancelar =
         CriaBotaoUsual(this, wxID_CANCEL, TextoWx("&Cancelar"), IconeFigura(Figura::Cancelar, 16));
     aplicar->DefinePadrao(true);
@@ -127,6 +129,7 @@ COpcoesEquacoes::COpcoesEquacoes(CQueltoDoc& doc, wxWindow* pai)
     const int e = EquacaoEscolhida(cab);
     PreencheEquacoes(e);
     MostraEquacao(e);
+    AlargaColunasAosTitulos(m_pVariaveis); // and to the names and figures just shown
     m_bOrdemBruta = cab.opcoes.nSelecaoModelo != 0;
     m_pOrdem->SetLabel(m_bOrdemBruta ? "<<" : ">>");
 

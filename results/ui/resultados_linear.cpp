@@ -6,6 +6,7 @@
 #include "results/linearizacao.h"
 #include "results/variaveis.h"
 #include "shell/controles/botao_plano.h"
+#include "shell/controles/colunas_lista.h"
 #include "shell/data/notificador_janela.h"
 #include "shell/dialogos/enter_padrao.h"
 #include "shell/dialogos/imagens.h"
@@ -28,6 +29,7 @@ void CriaColunasVariaveis(wxListCtrl* lista, int larguraRelacao) {
     lista->AppendColumn(TextoWx("Relac."), wxLIST_FORMAT_RIGHT, lista->FromDIP(larguraRelacao));
     lista->AppendColumn(TextoWx("t Calculado"), wxLIST_FORMAT_RIGHT, lista->FromDIP(80));
     lista->AppendColumn(TextoWx("Significância"), wxLIST_FORMAT_RIGHT, lista->FromDIP(80));
+    AlargaColunasAosTitulos(lista);
 }
 
 void PreencheListaVariaveis(wxListCtrl* lista, const FigurasEquacao& figuras) {
@@ -88,7 +90,7 @@ CResultadosLinear::CResultadosLinear(CQueltoDoc& doc, wxWindow* pai)
                                    wxSize(FromDIP(50), -1), wxTE_READONLY | wxTE_RIGHT);
 
     auto* aplicar =
-        CriaBotaoUsual(this, wxID_OK, TextoWx("&Aplicar"), IconeFigura(Figura::Fechar, 16));
+        CriaBotaoUsual(this, wxID_OK, TextoWx("&Aplicar"), IconeFigura(Figura::Confirmar, 16));
     auto* cancelar =
         CriaBotaoUsual(this, wxID_CANCEL, TextoWx("Cancelar"), IconeFigura(Figura::Cancelar, 16));
 
@@ -121,6 +123,7 @@ CResultadosLinear::CResultadosLinear(CQueltoDoc& doc, wxWindow* pai)
     m_pResultados->SetSplitterPosition(FromDIP(140));
 
     MostraResultados(m_nEquacao);
+    AlargaColunasAosTitulos(m_pVariaveis); // and to the names and figures just shown
 
     m_pVariaveis->Bind(wxEVT_LIST_ITEM_CHECKED, [this](wxListEvent& e) { MarcaVariavel(e, true); });
     m_pVariaveis->Bind(wxEVT_LIST_ITEM_UNCHECKED,
@@ -129,6 +132,7 @@ CResultadosLinear::CResultadosLinear(CQueltoDoc& doc, wxWindow* pai)
     aplicar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Aplica(); });
     cancelar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
     SetEscapeId(wxID_CANCEL);
+    EnterPressionaPadrao(this);
     CentreOnParent();
 }
 

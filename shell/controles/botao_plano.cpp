@@ -4,6 +4,7 @@
 #include <wx/dcclient.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 
@@ -208,8 +209,11 @@ void CBotaoPlano::AoPintar(wxPaintEvent&) {
         dc.DrawLine(tam.x - 1, tam.y - 1, 0, tam.y - 1);
     }
     const wxPoint desloca = (pressionado && !m_bComMarca) ? m_ptDeslocamento : wxPoint(0, 0);
-    // The caption is shown without its mnemonic marker ("&Fechar" reads "Fechar").
-    const wxString rotulo = wxControl::RemoveMnemonics(GetLabel());
+    // The caption is shown without its mnemonic marker ("&Fechar" reads "Fechar"); as on the
+    // toolkit's own buttons its letter is underlined while Alt is held.
+    wxString rotulo;
+    int indiceMnemonico = wxControl::FindAccelIndex(GetLabel(), &rotulo);
+    if (!wxGetKeyState(WXK_ALT)) indiceMnemonico = -1;
     wxRect texto(0, 0, tam.x, tam.y);
     if (m_bmpDentro.IsOk()) {
         const bool usaFora = m_bmpFora.IsOk() && !pressionado && (m_bComMarca || !m_bMouseSobre);
@@ -228,12 +232,12 @@ void CBotaoPlano::AoPintar(wxPaintEvent&) {
             dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNHIGHLIGHT));
             wxRect relevo = texto;
             relevo.Offset(1, 1);
-            dc.DrawLabel(rotulo, relevo, wxALIGN_CENTER);
+            dc.DrawLabel(rotulo, relevo, wxALIGN_CENTER, indiceMnemonico);
             dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW));
         } else {
             dc.SetTextForeground(m_crCores[fundo + 1]);
         }
-        dc.DrawLabel(rotulo, texto, wxALIGN_CENTER);
+        dc.DrawLabel(rotulo, texto, wxALIGN_CENTER, indiceMnemonico);
     }
     if (foco && (!m_bPlano || m_bFocoPlano))
         wxRendererNative::Get().DrawFocusRect(this, dc, wxRect(tam).Deflate(3));

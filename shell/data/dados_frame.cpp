@@ -61,7 +61,10 @@ void ItemModelo(wxMenu* m, int id) {
     m->Append(IdWx(id), prompt.AfterFirst('\n'), prompt.BeforeFirst('\n'));
 }
 
-wxString Legenda(wxDocument* doc) { return doc->GetUserReadableName() + " - Editar Dados"; }
+// The model's name with the mark of unsaved changes, as the model's own window shows it.
+wxString Legenda(wxDocument* doc) {
+    return doc->GetUserReadableName() + (doc->IsModified() ? "*" : "") + " - Editar Dados";
+}
 } // namespace
 
 InterfaceJanelaModelo* JanelaModeloDe(CQueltoDoc* doc) {

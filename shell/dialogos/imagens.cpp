@@ -166,6 +166,10 @@ wxBitmap IconeFigura(Figura figura, int tamanho) {
         Traco(gc, *wxWHITE, 3, {{11, 11}, {21, 21}});
         Traco(gc, *wxWHITE, 3, {{21, 11}, {11, 21}});
         break;
+    case Figura::Confirmar:
+        Circulo(gc, 16, 16, 12, verde);
+        Traco(gc, *wxWHITE, 3.2, {{10, 16.5}, {14.5, 21}, {22, 11.5}});
+        break;
     case Figura::Cancelar: // a no-entry sign: leave without changing anything
         Circulo(gc, 16, 16, 12, wxColour(120, 128, 140));
         Traco(gc, *wxWHITE, 3.2, {{9.5, 16}, {22.5, 16}});

@@ -14,6 +14,7 @@ enum class Figura {
     Linearizar = 166,
     NovoModelo = 168,
     Fechar = 170,
+    Confirmar = 1170, // a check mark: buttons that apply a choice or start a run
     AbrirModelo = 171,
     UltimoEditado = 172,
     ProjecaoValores = 173,

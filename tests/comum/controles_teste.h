@@ -46,12 +46,30 @@ inline void Seleciona(wxListBox* lista, int i) {
     lista->ProcessWindowEvent(e);
 }
 
-// A key as the window's top-level handler sees it first.
-inline void PressionaTecla(wxWindow* janela, int codigo) {
+// A key as the window's top-level handler sees it first; modificadores as wxMOD_ALT.
+inline void PressionaTecla(wxWindow* janela, int codigo, int modificadores = wxMOD_NONE) {
     wxKeyEvent e(wxEVT_CHAR_HOOK);
     e.m_keyCode = codigo;
+    e.SetAltDown((modificadores & wxMOD_ALT) != 0);
+    e.SetControlDown((modificadores & wxMOD_CONTROL) != 0);
+    e.SetShiftDown((modificadores & wxMOD_SHIFT) != 0);
     e.SetEventObject(janela);
     janela->ProcessWindowEvent(e);
+}
+
+// A key as the toolkit delivers it: the top-level window's hook first and, when that lets
+// it pass, the focused control.
+inline void DigitaTecla(wxWindow* janela, int codigo) {
+    wxKeyEvent gancho(wxEVT_CHAR_HOOK);
+    gancho.m_keyCode = codigo;
+    gancho.SetEventObject(janela);
+    if (janela->ProcessWindowEvent(gancho)) return;
+    if (wxWindow* foco = wxWindow::FindFocus()) {
+        wxKeyEvent tecla(wxEVT_KEY_DOWN);
+        tecla.m_keyCode = codigo;
+        tecla.SetEventObject(foco);
+        foco->ProcessWindowEvent(tecla);
+    }
 }
 
 // Shows a dialog modally and runs acao once its loop is running; the result of

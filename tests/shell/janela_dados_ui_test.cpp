@@ -131,6 +131,21 @@ TEST_F(JanelaDadosTest, EditsAreCheckedStoredAndSaved) {
     EXPECT_EQ(cab->nCalculado, 0);
 }
 
+// The data window's title carries the model's mark of unsaved changes, as the model's own
+// window does; it used to stay plain, the toolkit retitling only the model's first view.
+TEST_F(JanelaDadosTest, TitleMarksUnsavedChangesAsTheModelsWindowDoes) {
+    Abre(Modelo(3, 3));
+    CDadosFrame* f = Janela();
+    ASSERT_NE(f, nullptr);
+    const wxString nome = doc->GetUserReadableName();
+    EXPECT_EQ(f->GetTitle(), nome + " - Editar Dados");
+    ASSERT_TRUE(f->Dados()->Grade().AlteraTextoValidado(1, 7, "5"));
+    ASSERT_TRUE(doc->IsModified());
+    EXPECT_EQ(f->GetTitle(), nome + "* - Editar Dados");
+    ASSERT_TRUE(f->Dados()->Salva());
+    EXPECT_EQ(f->GetTitle(), nome + " - Editar Dados");
+}
+
 TEST_F(JanelaDadosTest, EnterFromTheBarMovesButFromTheGridAppendsAtTheLastCell) {
     Abre(Modelo(2, 2));
     CDadosFrame* f = Janela();

@@ -105,7 +105,7 @@ CFrameIntervalo::CFrameIntervalo(wxWindow* pai, CQueltoDoc& doc) : wxPanel(pai, 
     m_pBarra->Realize();
 
     m_pGrade = new wxPropertyGridManager(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                         wxPG_DESCRIPTION | wxPG_SPLITTER_AUTO_CENTER);
+                                         wxPG_DESCRIPTION);
     m_pGrade->AddPage();
     Categoria(m_pGrade, "Valor RNA");
     ItemTexto(m_pGrade, "Valor RNA", "Unitário");
@@ -151,6 +151,20 @@ CFrameIntervalo::CFrameIntervalo(wxWindow* pai, CQueltoDoc& doc) : wxPanel(pai, 
     s->Add(m_pBarra, 0, wxEXPAND);
     s->Add(m_pGrade, 1, wxEXPAND);
     SetSizer(s);
+    AjustaDivisao();
+}
+
+// The labels stay whole: the splitter follows the widest label instead of the middle of a
+// narrow pane, and the values take what is left.
+void CFrameIntervalo::AjustaDivisao() {
+    m_pGrade->SetSplitterLeft(true);
+}
+
+int CFrameIntervalo::LarguraSugerida() const {
+    const wxPropertyGrid* pg = m_pGrade->GetGrid();
+    const int rotulo = pg->GetTextExtent(U("Máximo IP (99,99%)")).x;
+    const int valor = pg->GetTextExtent(U("1 - 0,9999999 / 0,9999999")).x;
+    return pg->GetMarginWidth() + rotulo + valor + FromDIP(60); // padding, drop button, bar
 }
 
 wxPGProperty* CFrameIntervalo::Item(const std::string& categoria, const std::string& item) const {
@@ -203,6 +217,7 @@ void CFrameIntervalo::LimpaResultados() {
             DefineTexto(cat, r, "");
             Item(cat, r)->SetLabel(U(r));
         }
+    AjustaDivisao();
     for (const char* r : kArbitrio)
         DefineTexto("Campo de Arbítrio", r, "");
     m_pGrade->GetGrid()->Refresh();
@@ -246,6 +261,7 @@ void CFrameIntervalo::AtualizaRotulos(bool bValorUnitario) {
     Item(proprio, "Máximo IP")->SetLabel(U(r.szMaximoIP));
     for (const char* item : {"Mínimo IC", "Mínimo IP", "Máximo IC", "Máximo IP"})
         Item(derivado, item)->SetLabel(U(item));
+    AjustaDivisao();
     const wxColour normal = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
     for (const char* cat : {kUnitario, kTotal}) {
         Item(cat, "Mínimo IP")->SetTextColour(r.bMinimoIPVermelho ? *wxRED : normal);
@@ -324,8 +340,10 @@ CProjetarFrame::CProjetarFrame(CQueltoDoc& doc, wxMDIParentFrame* pai, TipoJanel
                                     .Name("Estimativas")
                                     .Caption(wxString::FromUTF8("Estimativas"))
                                     .Left()
-                                    .BestSize(250, 250)
-                                    .MinSize(200, 100)
+                                    .BestSize(std::max(250, m_pIntervalo->LarguraSugerida()), 250)
+                                    // The dock is sized while the frame is still small, and
+                                    // the manager then caps it at a third of that width.
+                                    .MinSize(m_pIntervalo->LarguraSugerida(), 100)
                                     .Dockable(true)
                                     .CloseButton(false));
     wxWindow* pai_paginas = PaiPaginas();

@@ -58,6 +58,9 @@ public:
     void MostraPublicacao(const PublicacaoProjecao& p, bool bValorUnitario, int casas);
     // Captions with the bounds' distance from the estimate, red beyond 15 %.
     void AtualizaRotulos(bool bValorUnitario);
+    // The pane's width that shows a result's label with its percentage and, beside it, the
+    // equation's correlations whole.
+    int LarguraSugerida() const;
 
     // 32908: the report of the property being appraised in a new report.
     void GeraRelatorioAvaliando();
@@ -70,6 +73,7 @@ public:
 
 private:
     void DefineTexto(const std::string& categoria, const std::string& item, const std::string& t);
+    void AjustaDivisao();
     void AoMudar(class wxPropertyGridEvent& e);
     void AoMudando(class wxPropertyGridEvent& e);
     void EscolheEquacao(int indice);

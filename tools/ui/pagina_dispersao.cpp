@@ -8,6 +8,7 @@
 #include "results/formato.h"
 #include "results/ui/grade_resultado.h"
 #include "results/ui/grafico_resultado.h"
+#include "shell/controles/colunas_lista.h"
 #include "shell/data/classificar_grade_dlg.h"
 #include "shell/grade/grid_modelo.h"
 #include "shell/janelas/icones_programa.h"
@@ -180,11 +181,7 @@ void CPaginaDispersao::ListaComMarcas() {
 }
 
 void CPaginaDispersao::AjustaLista() {
-    for (int c = 0; c < m_pLista->GetColumnCount(); ++c) {
-        const int minimo = m_pLista->GetColumnWidth(c);
-        m_pLista->SetColumnWidth(c, wxLIST_AUTOSIZE_USEHEADER);
-        if (m_pLista->GetColumnWidth(c) < minimo) m_pLista->SetColumnWidth(c, minimo);
-    }
+    AlargaColunasAosTitulos(m_pLista);
 }
 
 void CPaginaDispersao::PintaLinhasXY() {

@@ -2,6 +2,7 @@
 
 #include "libs/calcular/opcoes_calculo.h"
 #include "shell/controles/botao_plano.h"
+#include "shell/dialogos/enter_padrao.h"
 
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
@@ -36,6 +37,7 @@ CAnalisarVariaveis::CAnalisarVariaveis(wxWindow* pai, const CabecalhoModelo& cab
     raiz->Add(botoes, 0, wxEXPAND | wxALL, 4);
     SetEscapeId(wxID_CANCEL);
     SetSizerAndFit(raiz);
+    EnterPressionaPadrao(this);
 }
 
 void CAnalisarVariaveis::AoAnalisar() {

@@ -4,6 +4,7 @@
 #include "model/cp1252.h"
 #include "shell/controles/botao_plano.h"
 #include "shell/controles/caixa_grupo.h"
+#include "shell/dialogos/enter_padrao.h"
 
 #include <cstring>
 
@@ -105,7 +106,9 @@ void CDialogoDados::MontaBotoes(wxSizer* raiz, const wxString& ok, const wxStrin
     botoes->Add(bOk, 0, wxRIGHT, ESPACO);
     botoes->Add(bCancelar);
     raiz->Add(botoes, 0, wxEXPAND | wxALL, ESPACO);
-    SetEscapeId(wxID_NONE); // Escape goes through the cancel button's handler
+    // Escape presses the cancel button, so it asks what that button asks; flat buttons
+    // need the keys taught (Enter, Esc, Alt+letter), native ones have them.
+    if (bPlanos) EnterPressionaPadrao(this);
 }
 
 // ---- Dialog 130 ----

@@ -4,6 +4,7 @@
 #include "libs/calcular/ui/dialogo_opcoes.h"
 #include "libs/calcular/ui/progresso_calculo.h"
 #include "shell/controles/botao_plano.h"
+#include "tests/comum/controles_teste.h"
 #include "tests/comum/modelo_sintetico.h"
 #include "tests/comum/rotulos_cortados.h"
 
@@ -160,6 +161,28 @@ TEST(OpcoesDialogo, EscCloses) {
         });
     });
     EXPECT_EQ(dlg.ShowModal(), wxID_CANCEL);
+}
+
+// Alt with the letter a flat button's caption marks presses that button, as on a native
+// button; another letter, the letter alone or with Ctrl too leave the dialog open.
+TEST(OpcoesDialogo, AltAndTheMarkedLetterPressTheFlatButton) {
+    constexpr int ABERTO = 42;
+    const struct {
+        int tecla, modificadores, esperado;
+    } casos[] = {{'C', wxMOD_ALT, wxID_OK},     {'F', wxMOD_ALT, wxID_CANCEL},
+                 {'f', wxMOD_ALT, wxID_CANCEL}, {'Z', wxMOD_ALT, ABERTO},
+                 {'F', wxMOD_NONE, ABERTO},     {'F', wxMOD_ALT | wxMOD_CONTROL, ABERTO}};
+    for (const auto& c : casos) {
+        ModeloSintetico m(3, 5);
+        COpcoesCalculo dlg(nullptr, *m.cab);
+        dlg.CallAfter([&] {
+            PressionaTecla(&dlg, c.tecla, c.modificadores);
+            dlg.CallAfter([&] {
+                if (dlg.IsModal()) dlg.EndModal(ABERTO);
+            });
+        });
+        EXPECT_EQ(dlg.ShowModal(), c.esperado) << static_cast<char>(c.tecla) << c.modificadores;
+    }
 }
 
 TEST(AnaliseDialogo, ConstantVariableLeavesOnlyCancel) {

@@ -175,6 +175,28 @@ struct ProgressoRoteiro : ProgressoTreinamento {
     }
 };
 
+// Enter is "Iniciar" (here refused, so the dialog stays) and Esc is "Fechar".
+TEST_F(TreinamentoRNA, EnterPressesIniciarAndEscFechar) {
+    Inicia(Grava("mtcars.csv", kCincoVariaveis));
+    ASSERT_NE(JanelaModelo(), nullptr);
+    bool bAbertoAposEnter = false, bFechouComEsc = false;
+    ComOpcoes([&](CTreinamentoRNADlg& d) {
+        Digita(d, CTreinamentoRNADlg::ID_EPOCAS, "0");
+        d.Campo(CTreinamentoRNADlg::ID_EPOCAS)->SetFocus(); // as after typing there
+        DigitaTecla(&d, WXK_RETURN);
+        EXPECT_EQ(avisos.mensagens,
+                  std::vector<std::string>{"O número de épocas deve ser superior a 1!"});
+        bAbertoAposEnter = d.IsModal();
+        PressionaTecla(&d, WXK_ESCAPE);
+        bFechouComEsc = !d.IsModal();
+        if (d.IsModal()) Clica(d.BotaoFechar());
+    });
+    EXPECT_TRUE(bAbertoAposEnter);
+    EXPECT_TRUE(bFechouComEsc);
+    EXPECT_EQ(avisos.mensagens.size(), 1u);
+    EXPECT_FALSE(Doc()->IsModified());
+}
+
 TEST_F(TreinamentoRNA, SeededTrainingShowsFreezesStopsAndSavesTheNetwork) {
     const auto arquivo = Grava("trees.csv", {"Girth", "Height", "Volume"}, [](CabecalhoModelo& c) {
         c.nNeuroniosOcultos = 0;
@@ -226,9 +248,9 @@ TEST_F(TreinamentoRNA, SeededTrainingShowsFreezesStopsAndSavesTheNetwork) {
                 EXPECT_EQ(cab.bTreinando, 1);
             }
             if (cab.nEpocas == 21) EXPECT_EQ(texto(CRNAMsg::ID_CONTADOR), "21");
-            if (cab.nEpocas == 30) {
+            if (cab.nEpocas == 30) { // Enter presses "Finalizar"
                 EXPECT_TRUE(dlg->IsShown());
-                Clica(dlg->BotaoFinalizar());
+                DigitaTecla(dlg, WXK_RETURN);
                 EXPECT_FALSE(dlg->IsShown());
                 chamadasDepois = 0;
             }

@@ -21,6 +21,7 @@
 #include "tests/shell/programa_teste.h"
 
 #include <wx/choice.h>
+#include <wx/dcclient.h>
 #include <wx/gauge.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
@@ -242,6 +243,27 @@ TEST_F(EscolhaMtcars, LockedModelIsRefusedBeforeTheSaveQuestion) {
     EXPECT_FALSE(quando.abriu);
     EXPECT_EQ(LeBytes(arquivo), antes);
     Documento()->Modify(false);
+}
+
+// Both lists open with every heading whole: "Significância" was cut at its 80 pixels.
+TEST_F(EscolhaMtcars, ListHeadingsAreWholeAtOpening) {
+    std::vector<std::string> cortados;
+    ASSERT_TRUE(Modelos([&](wxDialog* d) {
+        for (int id : {COpcoesEquacoes::ID_VARIAVEIS, COpcoesEquacoes::ID_AVALIANDOS}) {
+            auto* lista = Controle<wxListCtrl>(d, id);
+            wxClientDC dc(lista);
+            dc.SetFont(lista->GetFont());
+            for (int c = 0; c < lista->GetColumnCount(); ++c) {
+                wxListItem coluna;
+                coluna.SetMask(wxLIST_MASK_TEXT);
+                lista->GetColumn(c, coluna);
+                if (lista->GetColumnWidth(c) < dc.GetTextExtent(coluna.GetText()).x + 8)
+                    cortados.push_back(coluna.GetText().utf8_string());
+            }
+        }
+        Envia(d, wxID_CANCEL, wxEVT_BUTTON);
+    }));
+    EXPECT_EQ(cortados, std::vector<std::string>{});
 }
 
 // cars, with a second candidate so that the choice opens.

@@ -209,6 +209,27 @@ TEST_F(JanelaProjecao, OpensWithItsPagesAndTheDockedPaneOnce) {
     EXPECT_EQ(Painel()->Texto("Coeficientes", "Correlação"), "1 - 0,9985049 / 0,9985049");
 }
 
+// The pane's labels are whole once the bounds carry their distances ("Máximo IP (10,63%)"),
+// and the equation's correlations fit beside them: the splitter used to sit in the middle.
+TEST_F(JanelaProjecao, PaneShowsItsLabelsWholeAndTheCorrelationBeside) {
+    Abre();
+    ProcessaPendentes();
+    wxPropertyGrid* pg = Painel()->Grade()->GetGrid();
+    const int divisao = pg->GetSplitterPosition();
+    std::vector<std::string> cortados;
+    int maiorValor = 0;
+    for (auto it = pg->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it) {
+        const wxPGProperty* p = *it;
+        if (p->IsCategory()) continue;
+        if (pg->GetMarginWidth() + pg->GetTextExtent(p->GetLabel()).x > divisao)
+            cortados.push_back(p->GetLabel().utf8_string());
+        maiorValor = std::max(maiorValor, pg->GetTextExtent(p->GetValueAsString()).x);
+    }
+    EXPECT_NE(Painel()->Item("Valor Total", "Máximo IP")->GetLabel().Find('%'), wxNOT_FOUND);
+    EXPECT_EQ(cortados, std::vector<std::string>{});
+    EXPECT_GE(pg->GetClientSize().x, divisao + maiorValor);
+}
+
 TEST_F(JanelaProjecao, PaneEqualsRsPredictAtEachLevelAndEstimate) {
     Abre();
     auto* g = Painel()->Grade();

@@ -3,6 +3,7 @@
 #include "libs/dados/ui/dialogos_dados.h"
 #include "model/ambiente.h"
 #include "tests/comum/ambiente_wx.h"
+#include "tests/comum/controles_teste.h"
 #include "tests/comum/modelo_sintetico.h"
 #include "tests/comum/bytes_arquivo.h"
 
@@ -83,6 +84,40 @@ TEST_F(ExcluirVariaveis, CancelAsksAndLeavesTheFileByteIdentical) {
     Clica(dlg, wxID_CANCEL);
     EXPECT_EQ(dlg.GetReturnCode(), wxID_CANCEL);
     EXPECT_EQ(LeBytes(arq), antes);
+}
+
+// The keys of the flat buttons: Esc is the cancel button (130 asks, 148 just closes), Enter
+// the default one, also from a list box with a selected row, where the toolkit turns Enter
+// into the list's double click; Alt+E presses "&Excluir".
+TEST_F(ExcluirVariaveis, EscAsksAsCancelDoesAndAltEPressesExcluir) {
+    CExcluirVariaveis dlg(nullptr, arq, fala);
+    PressionaTecla(&dlg, WXK_ESCAPE); // answered No
+    EXPECT_EQ(fala.perguntas, std::vector<std::string>{"Deseja Cancelar ?"});
+    PressionaTecla(&dlg, 'E', wxMOD_ALT);
+    EXPECT_EQ(fala.mensagens,
+              std::vector<std::string>{"Selecione pelo menos uma variável a excluir !"});
+    EXPECT_EQ(dlg.GetReturnCode(), 0);
+}
+
+TEST_F(OperarDado, EnterInTheListAppliesAndEscClosesWithoutAsking) {
+    {
+        COperarDado dlg(nullptr, arq, fala);
+        wxCommandEvent duplo(wxEVT_LISTBOX_DCLICK, dlg.Lista()->GetId());
+        duplo.SetEventObject(dlg.Lista());
+        dlg.Lista()->ProcessWindowEvent(duplo); // answered No
+        EXPECT_EQ(fala.perguntas, std::vector<std::string>{"Deseja efetuar a Operação ?"});
+        EXPECT_EQ(dlg.GetReturnCode(), 0);
+    }
+    COperarDado dlg(nullptr, arq, fala);
+    EXPECT_EQ(ExecutaModal(dlg,
+                           [&] {
+                               PressionaTecla(&dlg, WXK_ESCAPE);
+                               dlg.CallAfter([&] {
+                                   if (dlg.IsModal()) dlg.EndModal(wxID_OK);
+                               });
+                           }),
+              wxID_CANCEL);
+    EXPECT_EQ(fala.perguntas.size(), 1u);
 }
 
 TEST_F(OperarDado, DisregardsByAParameterTypedWithTheDecimalComma) {
