@@ -107,7 +107,7 @@ int ContextoImpressao::PreparaGrade(CGridModelo& grade) {
 }
 
 void ContextoImpressao::ImprimeGrade(CGridModelo& grade, int pagina) {
-    grade.ImprimePagina(dc, dispositivo, pagina);
+    grade.ImprimePagina(dc, dispositivo, pagina, totalPaginas);
 }
 
 int ContextoImpressao::TextoQuebrado(const std::string& texto, int y, bool bDesenha) {
@@ -178,6 +178,7 @@ bool CImpressaoResultado::OnPrintPage(int pagina) {
     if (IsPreview()) DesenhaMargens(cab, *dc, d);
     const wxFont anterior = dc->GetFont();
     m_nPaginas = std::max(1, m_paginas.Prepara(c));
+    c.totalPaginas = m_nPaginas;
     const bool bMoldura = !m_paginas.MolduraPropria(pagina);
     if (bMoldura) ImprimeCabecalho(cab, *dc, d);
     m_paginas.ImprimePagina(c, pagina);

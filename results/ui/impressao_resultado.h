@@ -32,6 +32,7 @@ public:
     int larguraCaractere = 1; // average character width of the base font
     int linhasPagina = 0;     // |area height| / line height - 6, not below 0
     int ppiTela = 96;
+    int totalPaginas = 0; // the job's page count, for the footers of grid pages
     std::vector<wxFont> fontes;
 
     // A font of the face by name (fontconfig finds its nearest), in tenths of a point.

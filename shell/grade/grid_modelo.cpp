@@ -208,7 +208,8 @@ void CGridModelo::ImprimeCelula(wxDC& dc, int linha, int coluna, const wxRect& r
     }
 }
 
-void CGridModelo::ImprimePagina(wxDC& dc, const DispositivoPagina& d, int pagina) {
+void CGridModelo::ImprimePagina(wxDC& dc, const DispositivoPagina& d, int pagina,
+                                int totalPaginas) {
     if (pagina < 1 || pagina > Paginas()) return;
     const CabecalhoModelo* cab = m_pDocumento ? m_pDocumento->Cabecalho() : nullptr;
     if (cab) ImprimeCabecalho(*cab, dc, d);
@@ -261,5 +262,6 @@ void CGridModelo::ImprimePagina(wxDC& dc, const DispositivoPagina& d, int pagina
     }
     if (fonteAnterior.IsOk()) dc.SetFont(fonteAnterior);
     dc.SetUserScale(sx, sy);
-    if (cab && !bSemLinhas) ImprimeRodape(*cab, dc, d, pagina, Paginas());
+    if (cab && !bSemLinhas)
+        ImprimeRodape(*cab, dc, d, pagina, totalPaginas > 0 ? totalPaginas : Paginas());
 }

@@ -39,9 +39,10 @@ public:
 
     // Printing: lays the pages out for a device (the model's margins become the kit's
     // print margins) and answers the number of pages; then prints one page (1-based) on a
-    // context whose logical unit is a page pixel.
+    // context whose logical unit is a page pixel. The footer counts totalPaginas pages
+    // (the whole job's, when the grid's pages are only part of it; 0: the grid's own).
     int PreparaImpressao(wxDC& dc, const DispositivoPagina& d, int dpiTela);
-    void ImprimePagina(wxDC& dc, const DispositivoPagina& d, int pagina);
+    void ImprimePagina(wxDC& dc, const DispositivoPagina& d, int pagina, int totalPaginas = 0);
     int Paginas() const {
         return static_cast<int>(m_paginasLinhas.size() * m_paginasColunas.size());
     }

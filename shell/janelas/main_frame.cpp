@@ -113,6 +113,14 @@ CMainFrame::CMainFrame(wxDocManager* gerente, OpcoesPrograma& opcoes)
     }, cmd::SALVAR_COMO);
     for (int id : {cmd::FECHAR, cmd::SALVAR, cmd::SALVAR_COMO})
         Bind(wxEVT_UPDATE_UI, [gerente](wxUpdateUIEvent& e) { e.Enable(gerente->GetCurrentDocument() != nullptr); }, id);
+    // The model commands of the edition and statistics bars belong to the model's windows,
+    // which decide first; with no document open nothing handles them.
+    for (const GrupoBarra& g : {GRUPOS[1], GRUPOS[2]})
+        for (int id : g.botoes)
+            if (id != 0)
+                Bind(wxEVT_UPDATE_UI, [gerente](wxUpdateUIEvent& e) {
+                    e.Enable(gerente->GetCurrentDocument() != nullptr);
+                }, id);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) {
         if (JanelaTabelaNormal())
             JanelaTabelaNormal()(this);

@@ -632,6 +632,25 @@ TEST_F(ProgramaTeste, CalculateOnTheToolBarWhileTheDataWindowIsActiveCalculatesI
     EXPECT_EQ(doc->m_pJanelaDados, nullptr);
 }
 
+// With every model closed the model commands on the tool bar are off; opening or creating
+// a model stays possible.
+TEST_F(ProgramaTeste, ModelButtonsOfTheToolBarAreOffWithNoModelOpen) {
+    wxToolBar* barra = programa->Principal()->GetToolBar();
+    barra->UpdateWindowUI();
+    EXPECT_TRUE(barra->GetToolEnabled(IdWx(cmd::CALCULAR)));
+    EXPECT_TRUE(barra->GetToolEnabled(IdWx(cmd::INCLUIR_VARIAVEL)));
+    wxQueueEvent(programa->Principal(), new wxCommandEvent(wxEVT_MENU, cmd::FECHAR));
+    ASSERT_TRUE(Espera([&] { return programa->Gerente()->GetDocumentsVector().empty(); }));
+    barra->UpdateWindowUI();
+    for (int id : {cmd::EDITAR_DADOS, cmd::OPERAR_DADOS, cmd::EXIBIR_VARIAVEIS, cmd::INCLUIR_VARIAVEL,
+                   cmd::EXCLUIR_VARIAVEL, cmd::OPERAR_VARIAVEL, cmd::CALCULAR, cmd::MODELOS,
+                   cmd::PROJETAR, cmd::EQUACAO, cmd::RESIDUOS, cmd::OUTLIERS, cmd::CORRELACOES,
+                   cmd::ADERENCIA})
+        EXPECT_FALSE(barra->GetToolEnabled(IdWx(id))) << id;
+    EXPECT_TRUE(barra->GetToolEnabled(IdWx(cmd::NOVO)));
+    EXPECT_TRUE(barra->GetToolEnabled(IdWx(cmd::ABRIR)));
+}
+
 TEST_F(ProgramaTeste, RenamingVariablesAsksAboutTheDataWindowsUnsavedEditsFirst) {
     CChildFrame* janela = JanelaModelo();
     ASSERT_NE(janela, nullptr);

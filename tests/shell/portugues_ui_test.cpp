@@ -94,6 +94,28 @@ TEST(TextosDoToolkit, StockLabelsAndPrintTextsComeFromTheProgramsCatalog) {
     EXPECT_EQ(gerente.MakeNewDocumentName(), U("Sem título 1"));
 }
 
+// The framework's own messages of the document manager and of its message log (a recent
+// file that was moved or deleted, a file of no known type).
+TEST(TextosDoToolkit, DocumentManagerMessagesComeFromTheProgramsCatalog) {
+    ASSERT_TRUE(CarregaTraducoes(QLT_BIN_DIR));
+    const struct {
+        const char* original;
+        const char* traduzido;
+    } textos[] = {
+        {"The file '%s' doesn't exist and couldn't be opened.\nIt has been removed from the most "
+         "recently used files list.",
+         "O arquivo '%s' não existe e não pôde ser aberto.\nEle foi retirado da lista de arquivos "
+         "recentes."},
+        {"Sorry, the format for this file is unknown.", "O formato deste arquivo é desconhecido."},
+        {"The format of file '%s' couldn't be determined.",
+         "Não foi possível determinar o formato do arquivo '%s'."},
+        {"%s Error", "%s - Erro"},
+        {"%s Warning", "%s - Aviso"},
+        {"%s Information", "%s - Informação"}};
+    for (const auto& t : textos)
+        EXPECT_EQ(wxGetTranslation(t.original), U(t.traduzido)) << t.original;
+}
+
 TEST(TextosDoToolkit, GtkTextsArePortugueseUnderTheCLocale) {
     // gettext ignores LANGUAGE under "C": the messages category was moved off it.
     EXPECT_STRNE(std::setlocale(LC_MESSAGES, nullptr), "C");

@@ -329,6 +329,10 @@ TEST_F(JanelaResiduos, EachPagePrintsGridPagesThenTheChartPage) {
             const std::string& pg = paginas[static_cast<std::size_t>(i)];
             EXPECT_NE(pg.find("Laudo de teste"), std::string::npos);
             EXPECT_NE(pg.find("Análise dos Resíduos") != std::string::npos, i < n - 1);
+            // Grid pages and the chart page count the same pages.
+            const std::string rodape =
+                "Página " + std::to_string(i + 1) + " de " + std::to_string(n);
+            EXPECT_NE(pg.find(rodape), std::string::npos) << rodape;
         }
         EXPECT_NE(paginas[0].find("Preço"), std::string::npos);
         EXPECT_NE(paginas[0].find(Celula(pagina, 1, 2)), std::string::npos);
