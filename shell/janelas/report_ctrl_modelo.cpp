@@ -378,7 +378,7 @@ void CReportCtrlModelo::Desenha(wxDC& dc, const wxRect& area) const {
             wxDCClipper corte(dc, celula);
             if (c == 0) {
                 wxRendererNative::Get().DrawCheckBox(
-                    m_pCorpo, dc, RetanguloCaixa(i), l.bMarcada ? wxCONTROL_CHECKED : 0);
+                    m_pCorpo, dc, RetanguloCaixa(i), l.bMarcada ? int(wxCONTROL_CHECKED) : 0);
             } else if (c <= 2) {
                 const int img = l.imagens[c];
                 if (img >= 0 && m_pImagens) {

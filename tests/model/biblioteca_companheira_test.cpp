@@ -73,7 +73,7 @@ TEST(BibliotecaCompanheira, DataLibraryResultIsAFullWidthBoolean) {
 TEST(BibliotecaCompanheira, PathReachesTheLibraryAsTheFileSystemsBytes) {
     PastaTemporaria pasta;
     // A name that is not valid UTF-8 (Windows-1252 "ç").
-    const fs::path modelo = pasta.Caminho() / fs::path(std::string("cal\xE7ada.qlt"));
+    const fs::path modelo = pasta.Caminho() / fs::path(std::string("cal\xE7" "ada.qlt"));
     BibliotecaCompanheira b(kCompleta);
     const auto r = b.Chama(BibliotecaQlt::Calcular, ORDINAL_CALCULA, modelo);
     ASSERT_EQ(r.situacao, SituacaoChamada::Executada);

@@ -197,8 +197,9 @@ TEST_F(ProgramaTeste, CalculationWaitsForTheOpenDataWindowAndRunsOnItsSavedEdits
     };
     auto* principal = wxDynamicCast(wxGetTopLevelParent(&grade), wxTopLevelWindow);
     ASSERT_NE(principal, nullptr);
-    if (Espera([&] { return principal->IsActive(); }, 3000))
+    if (Espera([&] { return principal->IsActive(); }, 3000)) {
         EXPECT_TRUE(Espera(focoNaGrade, 3000) || !principal->IsActive());
+    }
 
     // An edited cell: Cancel at the question keeps the window, its edit, and no calculation.
     ASSERT_TRUE(grade.AlteraTextoValidado(1, 7, "9"));
