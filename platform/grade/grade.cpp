@@ -162,6 +162,7 @@ bool CGrade::AlteraTextoValidado(int linha, int coluna, const std::string& texto
     m_pTabela->DefineTexto(linha, coluna, texto);
     m_bModificada = true;
     if (m_pOuvinte) m_pOuvinte->AoAlterarCelula(linha, coluna);
+    AlargaAoNumero(linha, coluna);
     return true;
 }
 
@@ -239,7 +240,25 @@ void CGrade::AoAlterando(wxGridEvent& e) {
 void CGrade::AoAlterada(wxGridEvent& e) {
     m_bModificada = true;
     if (m_pOuvinte) m_pOuvinte->AoAlterarCelula(e.GetRow(), e.GetCol());
+    AlargaAoNumero(e.GetRow(), e.GetCol());
     e.Skip();
+}
+
+void CGrade::AlargaAoNumero(int linha, int coluna) {
+    if (!m_pTabela || GetColSize(coluna) == 0) return;
+    const std::string texto = TextoCelula(linha, coluna);
+    if (!EhTextoNumero(texto)) return;
+    wxClientDC dc(GetGridWindow());
+    dc.SetFont(GetCellFont(linha, coluna));
+    // The cell's rectangle leaves out the grid line at the column's right.
+    const int linhaGrade = GetColSize(coluna) - CellToRect(linha, coluna).width;
+    const int largura = dc.GetTextExtent(wxString::FromUTF8(texto.data(), texto.size())).x +
+                        2 * CRenderizadorGrade::kMargemTexto + linhaGrade;
+    if (largura <= GetColSize(coluna)) return;
+    SetColSize(coluna, largura);
+    CongelaFixas();
+    AjustaAlturaCabecalho();
+    ForceRefresh();
 }
 
 void CGrade::AoSelecionar(wxGridEvent& e) {

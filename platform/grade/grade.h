@@ -118,6 +118,9 @@ public:
     // (the fixed rows), so that a heading wraps between words and reads whole, then lets the
     // heading rows grow to the wrapped headings. Wider columns keep their width.
     void AlargaAosCabecalhos(int primeiraColuna = 0);
+    // Widens a column so that the number of one of its cells reads whole (a value just
+    // typed is never shown as '#' marks); text and wider columns are left alone.
+    void AlargaAoNumero(int linha, int coluna);
 
     void DefineLinhasGrade(LinhasGrade linhas);
     LinhasGrade Linhas() const { return m_linhas; }
