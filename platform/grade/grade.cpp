@@ -378,6 +378,40 @@ void CGrade::AlargaAosCabecalhos(int primeiraColuna) {
     AjustaAlturaCabecalho();
 }
 
+void CGrade::AcomodaTextoQuebrado() {
+    if (!m_pTabela) return;
+    wxClientDC dc(GetGridWindow());
+    const MedidaTexto medida = [&dc](const std::string& s) {
+        return dc.GetTextExtent(wxString::FromUTF8(s.data(), s.size())).x;
+    };
+    for (int c = 0; c < GetNumberCols(); ++c) {
+        if (GetColSize(c) == 0) continue; // a hidden column stays hidden
+        int largura = GetColSize(c);
+        for (int r = 0; r < GetNumberRows(); ++r) {
+            if (!FormatoCelula(r, c).bQuebraLinha) continue;
+            dc.SetFont(GetCellFont(r, c));
+            largura = std::max(largura, LarguraMaiorPalavra(dc, TextoCelula(r, c)));
+        }
+        if (largura != GetColSize(c)) SetColSize(c, largura);
+    }
+    for (int r = 0; r < GetNumberRows(); ++r) {
+        if (GetRowSize(r) == 0) continue;
+        int altura = GetRowSize(r);
+        for (int c = 0; c < GetNumberCols(); ++c) {
+            const std::string texto = TextoCelula(r, c);
+            if (texto.empty() || !FormatoCelula(r, c).bQuebraLinha) continue;
+            dc.SetFont(GetCellFont(r, c));
+            const int largura = CellToRect(r, c).width - 2 * CRenderizadorGrade::kMargemTexto;
+            const int nLinhas = static_cast<int>(QuebraTexto(texto, largura, medida).size());
+            // The renderer leaves a pixel above and below the text.
+            altura = std::max(altura, nLinhas * dc.GetCharHeight() + 4);
+        }
+        if (altura != GetRowSize(r)) SetRowSize(r, altura);
+    }
+    CongelaFixas();
+    ForceRefresh();
+}
+
 int LarguraMaiorPalavra(wxDC& dc, const std::string& titulo) {
     int largura = 0;
     for (const wxString& palavra : wxSplit(wxString::FromUTF8(titulo.data(), titulo.size()), ' '))
