@@ -2,6 +2,7 @@
 
 #include "model/ambiente.h"
 #include "model/ui/dica_atualizacao.h"
+#include "model/ui/pasta_dialogo.h"
 #include "shell/controles/notificador_wx.h"
 #include "spreadsheet/exporta_modelo.h"
 
@@ -245,10 +246,13 @@ bool CQueltoDoc::GravaNovoModelo() {
         caminho = f();
     } else {
         const wxString arquivo = wxFileSelector(
-            "Salvar como", wxString(), GetTitle() + ".qlt", "qlt", "Modelos do Quelto (*.qlt)|*.qlt",
-            wxFD_SAVE | wxFD_OVERWRITE_PROMPT, GetDocumentWindow());
-        if (!arquivo.empty())
+            "Salvar como", PastaInicialDialogo(), GetTitle() + ".qlt", "qlt",
+            "Modelos do Quelto (*.qlt)|*.qlt", wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
+            GetDocumentWindow());
+        if (!arquivo.empty()) {
+            LembraPastaDialogo(arquivo);
             caminho = Caminho(arquivo);
+        }
     }
     if (!caminho)
         return false;

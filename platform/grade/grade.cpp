@@ -162,6 +162,7 @@ bool CGrade::AlteraTextoValidado(int linha, int coluna, const std::string& texto
     m_pTabela->DefineTexto(linha, coluna, texto);
     m_bModificada = true;
     if (m_pOuvinte) m_pOuvinte->AoAlterarCelula(linha, coluna);
+    AlargaAoNumero(linha, coluna);
     return true;
 }
 
@@ -239,7 +240,25 @@ void CGrade::AoAlterando(wxGridEvent& e) {
 void CGrade::AoAlterada(wxGridEvent& e) {
     m_bModificada = true;
     if (m_pOuvinte) m_pOuvinte->AoAlterarCelula(e.GetRow(), e.GetCol());
+    AlargaAoNumero(e.GetRow(), e.GetCol());
     e.Skip();
+}
+
+void CGrade::AlargaAoNumero(int linha, int coluna) {
+    if (!m_pTabela || GetColSize(coluna) == 0) return;
+    const std::string texto = TextoCelula(linha, coluna);
+    if (!EhTextoNumero(texto)) return;
+    wxClientDC dc(GetGridWindow());
+    dc.SetFont(GetCellFont(linha, coluna));
+    // The cell's rectangle leaves out the grid line at the column's right.
+    const int linhaGrade = GetColSize(coluna) - CellToRect(linha, coluna).width;
+    const int largura = dc.GetTextExtent(wxString::FromUTF8(texto.data(), texto.size())).x +
+                        2 * CRenderizadorGrade::kMargemTexto + linhaGrade;
+    if (largura <= GetColSize(coluna)) return;
+    SetColSize(coluna, largura);
+    CongelaFixas();
+    AjustaAlturaCabecalho();
+    ForceRefresh();
 }
 
 void CGrade::AoSelecionar(wxGridEvent& e) {
@@ -357,6 +376,40 @@ void CGrade::AlargaAosCabecalhos(int primeiraColuna) {
     // The frozen columns take their new widths.
     CongelaFixas();
     AjustaAlturaCabecalho();
+}
+
+void CGrade::AcomodaTextoQuebrado() {
+    if (!m_pTabela) return;
+    wxClientDC dc(GetGridWindow());
+    const MedidaTexto medida = [&dc](const std::string& s) {
+        return dc.GetTextExtent(wxString::FromUTF8(s.data(), s.size())).x;
+    };
+    for (int c = 0; c < GetNumberCols(); ++c) {
+        if (GetColSize(c) == 0) continue; // a hidden column stays hidden
+        int largura = GetColSize(c);
+        for (int r = 0; r < GetNumberRows(); ++r) {
+            if (!FormatoCelula(r, c).bQuebraLinha) continue;
+            dc.SetFont(GetCellFont(r, c));
+            largura = std::max(largura, LarguraMaiorPalavra(dc, TextoCelula(r, c)));
+        }
+        if (largura != GetColSize(c)) SetColSize(c, largura);
+    }
+    for (int r = 0; r < GetNumberRows(); ++r) {
+        if (GetRowSize(r) == 0) continue;
+        int altura = GetRowSize(r);
+        for (int c = 0; c < GetNumberCols(); ++c) {
+            const std::string texto = TextoCelula(r, c);
+            if (texto.empty() || !FormatoCelula(r, c).bQuebraLinha) continue;
+            dc.SetFont(GetCellFont(r, c));
+            const int largura = CellToRect(r, c).width - 2 * CRenderizadorGrade::kMargemTexto;
+            const int nLinhas = static_cast<int>(QuebraTexto(texto, largura, medida).size());
+            // The renderer leaves a pixel above and below the text.
+            altura = std::max(altura, nLinhas * dc.GetCharHeight() + 4);
+        }
+        if (altura != GetRowSize(r)) SetRowSize(r, altura);
+    }
+    CongelaFixas();
+    ForceRefresh();
 }
 
 int LarguraMaiorPalavra(wxDC& dc, const std::string& titulo) {

@@ -118,6 +118,14 @@ public:
     // (the fixed rows), so that a heading wraps between words and reads whole, then lets the
     // heading rows grow to the wrapped headings. Wider columns keep their width.
     void AlargaAosCabecalhos(int primeiraColuna = 0);
+    // For a grid whose cells wrap at blanks and whose sizes were drawn for a narrower font:
+    // every column grows to the longest word of its wrapping cells and every row to the
+    // lines of its tallest wrapping cell, so that no word is split and no text ends in "…".
+    // Larger sizes stay.
+    void AcomodaTextoQuebrado();
+    // Widens a column so that the number of one of its cells reads whole (a value just
+    // typed is never shown as '#' marks); text and wider columns are left alone.
+    void AlargaAoNumero(int linha, int coluna);
 
     void DefineLinhasGrade(LinhasGrade linhas);
     LinhasGrade Linhas() const { return m_linhas; }

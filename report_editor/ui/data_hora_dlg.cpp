@@ -5,7 +5,10 @@
 #include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
+
+#include <algorithm>
 
 wxArrayString TextosDataHora(const wxDateTime& quando) {
     // Brazilian formats whatever the process's locale: short date, long date, date and
@@ -26,8 +29,16 @@ CDateTimeDlg::CDateTimeDlg(wxWindow* pai, const wxDateTime& quando)
     auto* esquerda = new wxBoxSizer(wxVERTICAL);
     esquerda->Add(new wxStaticText(this, wxID_ANY, wxString::FromUTF8("&Formatos disponíveis:")), 0,
                   wxBOTTOM, 4);
-    m_pLista = new wxListBox(this, ID_LISTA, wxDefaultPosition, wxSize(260, 200),
-                             TextosDataHora(quando), wxLB_SINGLE);
+    const wxArrayString textos = TextosDataHora(quando);
+    m_pLista = new wxListBox(this, ID_LISTA, wxDefaultPosition, wxSize(260, 200), textos,
+                             wxLB_SINGLE);
+    // The long date ("segunda-feira, 14 de dezembro de 2026") reads whole: the list is as
+    // wide as its widest text, beside the room of its frame and of a scroll bar.
+    int largura = 0;
+    for (const wxString& t : textos)
+        largura = std::max(largura, m_pLista->GetTextExtent(t).x);
+    largura += FromDIP(16) + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_pLista);
+    if (largura > 260) m_pLista->SetMinSize(wxSize(largura, 200));
     if (m_pLista->GetCount() > 0)
         m_pLista->SetSelection(0);
     esquerda->Add(m_pLista, 1, wxEXPAND);

@@ -4,6 +4,7 @@
 #include "report_editor/tipos_documento.h"
 #include "report_editor/ui/wordpad_doc.h"
 #include "report_editor/ui/wordpad_view.h"
+#include "model/ui/pasta_dialogo.h"
 #include "model/ui/quelto_doc.h"
 #include "resources/textos.h"
 #include "shell/controles/notificador_wx.h"
@@ -83,7 +84,8 @@ void AbreArquivo(wxDocManager* gerente, wxWindow* pai) {
     Editor().bTextoOEM = false;
 }
 
-bool PedeNomeArquivo(wxString& nome, int idTitulo, bool bAbrir, int* tipo, wxWindow* pai) {
+bool PedeNomeArquivo(wxString& nome, int idTitulo, bool bAbrir, int* tipo, wxWindow* pai,
+                     const wxString& arquivoAtual) {
     CheckConverterFiles();
     int indice = 1;
     if (bAbrir) {
@@ -101,13 +103,15 @@ bool PedeNomeArquivo(wxString& nome, int idTitulo, bool bAbrir, int* tipo, wxWin
     if (Editor().dialogoArquivo) {
         ok = Editor().dialogoArquivo(nome, indice, bAbrir, titulo);
     } else {
-        wxFileDialog dlg(pai, titulo, wxString(), nome.Left(260), U8(BuildFileFilter(bAbrir)),
+        wxFileDialog dlg(pai, titulo, PastaInicialDialogo(arquivoAtual), nome.Left(260),
+                         U8(BuildFileFilter(bAbrir)),
                          bAbrir ? wxFD_OPEN | wxFD_FILE_MUST_EXIST
                                 : wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
         dlg.SetFilterIndex(std::max(0, indice - 1));
         ok = dlg.ShowModal() == wxID_OK;
         if (ok) {
             nome = dlg.GetPath();
+            LembraPastaDialogo(nome);
             indice = dlg.GetFilterIndex() + 1;
             // The default extension of the chosen type when the name has none.
             const int t = FilterIndexToDocType(indice, bAbrir);

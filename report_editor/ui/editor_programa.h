@@ -69,7 +69,8 @@ class CQueltoDoc;
 void AbreRelatorioResultados(wxWindow* janelaModelo, CQueltoDoc* modelo);
 
 // The file dialog of reports and models. tipo in/out (-1: none given).
-bool PedeNomeArquivo(wxString& nome, int idTitulo, bool bAbrir, int* tipo, wxWindow* pai);
+bool PedeNomeArquivo(wxString& nome, int idTitulo, bool bAbrir, int* tipo, wxWindow* pai,
+                     const wxString& arquivoAtual = wxString());
 
 // Message box with buttons of the caller's choosing; returns the pressed button's index,
 // the cancel index when the box is closed.

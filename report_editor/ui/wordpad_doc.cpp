@@ -182,7 +182,7 @@ bool CWordPadDoc::DoSave(const wxString& caminho, bool bSubstituir) {
         int tipo = m_nTipoAtual;
         if (!listado(tipo))
             tipo = listado(TIPO_WORD6) ? TIPO_WORD6 : TIPO_RTF;
-        if (!PedeNomeArquivo(nome, bSubstituir ? 61441 : 61444, false, &tipo, pai)) {
+        if (!PedeNomeArquivo(nome, bSubstituir ? 61441 : 61444, false, &tipo, pai, GetFilename())) {
             ChangeDocType(inicial, true);
             return false;
         }

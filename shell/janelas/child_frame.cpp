@@ -3,6 +3,7 @@
 #include "model/ambiente.h"
 #include "model/ui/assistente_modelo.h"
 #include "model/ui/digitar_senha_dlg.h"
+#include "model/ui/pasta_dialogo.h"
 #include "model/ui/quelto_doc.h"
 #include "model/ui/tipologias_dlg.h"
 #include "network/treinamento_rna.h"
@@ -317,11 +318,13 @@ bool CChildFrame::DigitaSenha() {
 }
 
 std::optional<std::filesystem::path> CChildFrame::EscolheArquivoExportacao(const std::string& nome) {
-    wxFileDialog dlg(this, U("Exportar dados - Salvar Como"), wxString(), U(nome) + ".tzw",
+    wxFileDialog dlg(this, U("Exportar dados - Salvar Como"),
+                     PastaInicialDialogo(Documento()->GetFilename()), U(nome) + ".tzw",
                      U("Tramvo Windows 5 (*.tzw)|*.tzw|Planilha do Excel (*.xls) | *.xls"),
                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dlg.ShowModal() != wxID_OK)
         return std::nullopt;
+    LembraPastaDialogo(dlg.GetPath());
     std::filesystem::path p = CQueltoDoc::Caminho(dlg.GetPath());
     if (!p.has_extension())
         p += dlg.GetFilterIndex() == 1 ? ".xls" : ".tzw";

@@ -19,6 +19,7 @@
 #include "tests/shell/programa_teste.h"
 #include "tests/comum/bytes_arquivo.h"
 
+#include <wx/listbox.h>
 #include <wx/combobox.h>
 #include <wx/toolbar.h>
 #include <wx/dcgraph.h>
@@ -566,6 +567,15 @@ TEST_F(Relatorio, DateAndTimeDialogInsertsTheChosenText) {
     }
     CDateTimeDlg::Executa() = nullptr;
     EXPECT_EQ(doc->GetView()->Controle()->GetValue(), "x" + oferecido);
+
+    // A long date with a long weekday and month name reads whole in the list, which draws
+    // its text a few pixels in from its edge.
+    CDateTimeDlg longa(doc->GetView()->Controle(), wxDateTime(14, wxDateTime::Dec, 2026, 23, 59, 59));
+    wxListBox* lista = longa.Lista();
+    ASSERT_EQ(lista->GetString(1), wxString::FromUTF8("segunda-feira, 14 de dezembro de 2026"));
+    for (unsigned i = 0; i < lista->GetCount(); ++i)
+        EXPECT_LE(lista->GetTextExtent(lista->GetString(i)).x + 12, lista->GetClientSize().x)
+            << lista->GetString(i);
 }
 
 // Arquivo › Enviar: disabled without xdg-email; with it, a copy named by the title goes to

@@ -173,6 +173,40 @@ TEST_F(JanelaDadosUsuario, BigValuesAndTheCellBeingEditedAreKeptAndNoNumberIsSho
     EXPECT_EQ(g.TextoMostrado(2, 8), preco);
 }
 
+// A new model's columns are 1134 twips wide (75 pixels at 96 dpi), narrower than a price
+// at two decimals in this desktop's font: the price just typed widens its column instead of
+// turning into '#' marks; a column narrowed by hand afterwards still shows the marks.
+TEST_F(JanelaDadosUsuario, ANumberJustTypedWidensItsColumnToReadWhole) {
+    ModeloSintetico m = Modelo(3, 3);
+    m.cab->nCasasDecimais[1] = 2;
+    m.cab->nLarguraDados[1] = 1134;
+    Abre(std::move(m));
+    CDadosFrame* f = Janela();
+    ASSERT_NE(f, nullptr);
+    f->Raise();
+    CGridModelo& g = f->Dados()->Grade();
+    const int antes = g.GetColSize(8);
+    // Typed in the cell's own edit box (F2) in row 1 and, as a user types, through the bar
+    // in row 2.
+    for (const int linha : {1, 2}) {
+        SCOPED_TRACE(linha);
+        g.SetColSize(8, antes);
+        g.SetFocus();
+        g.SetGridCursor(linha, 8);
+        ProcessaPendentes();
+        wxUIActionSimulator simulador;
+        if (linha == 1) simulador.Char(WXK_F2);
+        simulador.Text("1250000");
+        simulador.Char(WXK_RETURN);
+        ProcessaPendentes();
+        ASSERT_EQ(g.TextoCelula(linha, 8), "1.250.000,00");
+        EXPECT_EQ(g.TextoMostrado(linha, 8), "1.250.000,00");
+        EXPECT_GT(g.GetColSize(8), antes);
+    }
+    g.SetColSize(8, 30);
+    EXPECT_EQ(g.TextoMostrado(1, 8).find_first_not_of('#'), std::string::npos);
+}
+
 TEST_F(JanelaDadosUsuario, HeadingsWrapWholeAndADraggedBorderResizesWhileAClickStillSorts) {
     ModeloSintetico m = Modelo(3, 4);
     GravaTextoFixo(m.cab->szNomes[0], "Área privativa");

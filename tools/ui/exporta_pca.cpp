@@ -1,6 +1,7 @@
 #include "tools/ui/exporta_pca.h"
 
 #include "model/arquivo_seguro.h"
+#include "model/ui/pasta_dialogo.h"
 #include "model/ui/quelto_doc.h"
 #include "resources/textos.h"
 #include "shell/data/notificador_janela.h"
@@ -12,11 +13,14 @@
 #include <wx/utils.h>
 
 namespace {
-std::optional<std::filesystem::path> DialogoSalvar(wxWindow* pai, const std::string& nome) {
-    wxFileDialog dlg(pai, wxString::FromUTF8("Exportar PCA - Salvar Como"), wxString(),
-                     wxString::FromUTF8(nome), wxString::FromUTF8("Planilha do Excel (*.xls)|*.xls"),
+std::optional<std::filesystem::path> DialogoSalvar(wxWindow* pai, const std::string& nome,
+                                                  const wxString& modelo) {
+    wxFileDialog dlg(pai, wxString::FromUTF8("Exportar PCA - Salvar Como"),
+                     PastaInicialDialogo(modelo), wxString::FromUTF8(nome),
+                     wxString::FromUTF8("Planilha do Excel (*.xls)|*.xls"),
                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dlg.ShowModal() != wxID_OK) return std::nullopt;
+    LembraPastaDialogo(dlg.GetPath());
     return CQueltoDoc::Caminho(dlg.GetPath());
 }
 
@@ -54,7 +58,7 @@ void ExportaPCA(CQueltoDoc& doc, wxWindow* pai) {
     std::filesystem::path arquivo;
     for (;;) {
         std::optional<std::filesystem::path> escolhido =
-            servicos.escolheArquivo ? servicos.escolheArquivo(pai, nome) : DialogoSalvar(pai, nome);
+            servicos.escolheArquivo ? servicos.escolheArquivo(pai, nome) : DialogoSalvar(pai, nome, doc.GetFilename());
         if (!escolhido || escolhido->empty()) return;
         // The desktop's dialog adds no extension of its own.
         if (!escolhido->has_extension()) *escolhido += ".xls";

@@ -152,6 +152,12 @@ CFrameIntervalo::CFrameIntervalo(wxWindow* pai, CQueltoDoc& doc) : wxPanel(pai, 
     s->Add(m_pGrade, 1, wxEXPAND);
     SetSizer(s);
     AjustaDivisao();
+    // The grid lays its splitter out again when it is first sized (the pane is built before
+    // the window has its size): the labels' column follows them at every size.
+    m_pGrade->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        e.Skip();
+        CallAfter([this] { AjustaDivisao(); });
+    });
 }
 
 // The labels stay whole: the splitter follows the widest label instead of the middle of a

@@ -140,7 +140,9 @@ void CNBRView::Recalcula() {
 
 void CNBRView::Gradua() {
     GraduaFundamentacao(Tabela(), *Documento().Cabecalho());
-    m_pGrade->ForceRefresh();
+    // The sizes of the table were drawn for a narrower font than this desktop's: the cells
+    // grow where their words or lines, the grade just given among them, would be cut.
+    m_pGrade->AcomodaTextoQuebrado();
 }
 
 bool CNBRView::AoIniciarEdicao(int linha, int coluna) {

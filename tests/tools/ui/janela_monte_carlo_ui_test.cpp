@@ -14,6 +14,7 @@
 #include "shell/grade/grid_modelo.h"
 #include "tests/comum/modelo_sintetico.h"
 #include "tests/results/ui/dialogo_teste.h"
+#include "tests/tools/ui/rotulos_painel.h"
 #include "tools/monte_carlo.h"
 #include "tools/ui/janela_projecao.h"
 #include "tools/ui/paginas_projecao.h"
@@ -233,8 +234,12 @@ TEST_F(JanelaMonteCarlo, ProjetarValoresFillsTheEstimates) {
     for (int i = 1; i <= 5; ++i)
         sorteados.push_back(Celula(i, medio));
     ASSERT_TRUE(Habilitado(Janela(), cmdproj::PROJETAR_VALORES));
+    // The estimates pane shows its labels whole from the start (its splitter used to stay
+    // where the grid put it when first sized, in the middle of the labels).
+    EXPECT_EQ(RotulosCortados(Janela()->Intervalo()->Grade()->GetGrid()), std::vector<std::string>{});
     EnviaMenu(Janela(), cmdproj::PROJETAR_VALORES);
     ProcessaPendentes();
+    EXPECT_EQ(RotulosCortados(Janela()->Intervalo()->Grade()->GetGrid()), std::vector<std::string>{});
     for (int i = 1; i <= 5; ++i) {
         double a = 0, g = 0, m = 0, lo = 0, hi = 0;
         LeNumero(Celula(i, 0), a);

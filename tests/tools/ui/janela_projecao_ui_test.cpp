@@ -17,6 +17,7 @@
 #include "results/ui/registro_resultados.h"
 #include "resources/textos.h"
 #include "shell/grade/grid_modelo.h"
+#include "tests/tools/ui/rotulos_painel.h"
 #include "tools/ui/janela_projecao.h"
 #include "tools/ui/paginas_projecao.h"
 #include "tools/relatorio_avaliando.h"
@@ -216,17 +217,12 @@ TEST_F(JanelaProjecao, PaneShowsItsLabelsWholeAndTheCorrelationBeside) {
     ProcessaPendentes();
     wxPropertyGrid* pg = Painel()->Grade()->GetGrid();
     const int divisao = pg->GetSplitterPosition();
-    std::vector<std::string> cortados;
     int maiorValor = 0;
-    for (auto it = pg->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it) {
-        const wxPGProperty* p = *it;
-        if (p->IsCategory()) continue;
-        if (pg->GetMarginWidth() + pg->GetTextExtent(p->GetLabel()).x > divisao)
-            cortados.push_back(p->GetLabel().utf8_string());
-        maiorValor = std::max(maiorValor, pg->GetTextExtent(p->GetValueAsString()).x);
-    }
+    for (auto it = pg->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it)
+        if (!(*it)->IsCategory())
+            maiorValor = std::max(maiorValor, pg->GetTextExtent((*it)->GetValueAsString()).x);
     EXPECT_NE(Painel()->Item("Valor Total", "Máximo IP")->GetLabel().Find('%'), wxNOT_FOUND);
-    EXPECT_EQ(cortados, std::vector<std::string>{});
+    EXPECT_EQ(RotulosCortados(pg), std::vector<std::string>{});
     EXPECT_GE(pg->GetClientSize().x, divisao + maiorValor);
 }
 

@@ -137,6 +137,25 @@ TEST_F(JanelaNBR, Column6ShowsThePointsTheirSumAndTheGrade) {
     }
 }
 
+// The table's sizes were drawn for a narrower font than this desktop's: on the screen every
+// cell of the shipped table still shows its whole text, no word split and nothing left to
+// "…" (the total rows below the items are one line tall by their own sizes).
+TEST_F(JanelaNBR, EveryCellShowsItsWholeText) {
+    Abre(Grava({}));
+    CGridModelo& g = Grade();
+    ASSERT_GT(g.GetNumberRows(), 13);
+    for (int r = 0; r < g.GetNumberRows(); ++r)
+        for (int c = 0; c < g.GetNumberCols(); ++c) {
+            const wxString inteiro = wxString::FromUTF8(g.TextoCelula(r, c));
+            const wxString visto = wxString::FromUTF8(g.TextoMostrado(r, c));
+            EXPECT_EQ(visto.Find(wxString::FromUTF8("…")), wxNOT_FOUND) << r << "," << c;
+            // Lines break only at blanks: rejoined with them, the lines give the text.
+            wxString junto = visto;
+            junto.Replace("\n", " ");
+            EXPECT_EQ(junto, inteiro) << r << "," << c << ": " << visto;
+        }
+}
+
 // Typed points: one character, limited to 0..3; the computed items are rewritten; every
 // edit grades again (3,3,3,3,3,3 → 18 "III"; item 4 at 2 → 17 "II").
 TEST_F(JanelaNBR, TypedPointsAreLimitedAndGradedAgain) {
