@@ -17,12 +17,19 @@
 
 namespace {
 
-TEST(Teclado, SplashSwallowsOneRealKeyPressThenTheNextIsTyped) {
-    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Quelto", wxDefaultPosition, wxSize(400, 200));
+// A shown frame with a text edit that holds the focus.
+wxTextCtrl* JanelaComTexto(wxFrame*& frame) {
+    frame = new wxFrame(nullptr, wxID_ANY, "Quelto", wxDefaultPosition, wxSize(400, 200));
     auto* texto = new wxTextCtrl(frame, wxID_ANY);
     frame->Show();
     texto->SetFocus();
     ProcessaPendentes();
+    return texto;
+}
+
+TEST(Teclado, SplashSwallowsOneRealKeyPressThenTheNextIsTyped) {
+    wxFrame* frame = nullptr;
+    wxTextCtrl* texto = JanelaComTexto(frame);
     CTelaAbertura::HabilitaAbertura(true);
     CTelaAbertura::MostraAbertura(frame);
     ProcessaPendentes();
@@ -64,11 +71,8 @@ TEST(Teclado, RenameEditTakesAtMost25TypedCharacters) {
 // Shown from the tool bar, the calculator must take typed keys at once, before any of
 // its buttons was clicked: a window with no focused control gets no key from GTK.
 TEST(Teclado, CalculatorTakesTypedKeysAsSoonAsItIsShown) {
-    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Quelto", wxDefaultPosition, wxSize(400, 200));
-    auto* texto = new wxTextCtrl(frame, wxID_ANY);
-    frame->Show();
-    texto->SetFocus();
-    ProcessaPendentes();
+    wxFrame* frame = nullptr;
+    wxTextCtrl* texto = JanelaComTexto(frame);
     auto* calc = new CCalculadora(frame);
     calc->Alterna();
     ProcessaPendentes();
