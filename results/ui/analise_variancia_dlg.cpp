@@ -68,7 +68,7 @@ CAnaliseVariancia::CAnaliseVariancia(CQueltoDoc* doc, wxWindow* pai)
     m_pNegrito->SetValue(true);
     m_pSeta = new wxCheckBox(this, ID_SETA, U("Exibir seta de classificação"));
     m_pLarguraMinima = new wxCheckBox(this, ID_LARGURA_MINIMA, U("Largura mínima da coluna"));
-    m_pLargura = new wxSpinCtrl(this, ID_LARGURA, "0", wxDefaultPosition, wxSize(110, -1),
+    m_pLargura = new wxSpinCtrl(this, ID_LARGURA, "0", wxDefaultPosition, wxDefaultSize,
                                 wxSP_ARROW_KEYS, 0, 100, 0);
     m_pLargura->Enable(false);
     auto* nota = new wxStaticText(

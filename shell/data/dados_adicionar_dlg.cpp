@@ -11,7 +11,7 @@
 #include <wx/stattext.h>
 
 CDadosAdicionar::CDadosAdicionar(wxWindow* pai) : wxDialog(pai, wxID_ANY, "Incluir Dados") {
-    m_pNumero = new wxSpinCtrl(this, 1068, "1", wxDefaultPosition, wxSize(110, -1), wxSP_ARROW_KEYS,
+    m_pNumero = new wxSpinCtrl(this, 1068, "1", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
                                1, 99999, 1);
     m_pAdicionar = new CBotaoPlano(this, wxID_OK, "Adicionar");
     m_pCancelar = new CBotaoPlano(this, wxID_CANCEL, "Cancelar");

@@ -9,7 +9,7 @@
 
 CDadosValidar::CDadosValidar(wxWindow* pai)
     : wxDialog(pai, wxID_ANY, wxString::FromUTF8("Dados para Validação")) {
-    m_pPercentual = new wxSpinCtrl(this, 1068, wxEmptyString, wxDefaultPosition, wxSize(90, -1),
+    m_pPercentual = new wxSpinCtrl(this, 1068, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                    wxSP_ARROW_KEYS, 0, 999, 25);
     auto* linha = new wxBoxSizer(wxHORIZONTAL);
     linha->Add(new wxStaticText(this, wxID_ANY, "Percetual a selecionar (%):"), 0,

@@ -103,6 +103,19 @@ void CCalculadora::Alterna() {
         Mostra();
 }
 
+void CCalculadora::Mostra() {
+    Show(true);
+    Raise();
+    // GTK hands typed keys only to a focused control: a window whose buttons have not been
+    // clicked yet would ignore the keyboard. The "=" key holds the focus until then.
+    wxWindow* foco = FindFocus();
+    while (foco && foco != this)
+        foco = foco->GetParent();
+    if (!foco)
+        if (wxButton* igual = Botao('='))
+            igual->SetFocus();
+}
+
 wxButton* CCalculadora::Botao(char tecla) const {
     return dynamic_cast<wxButton*>(FindWindow(int(static_cast<unsigned char>(tecla))));
 }

@@ -14,10 +14,8 @@ public:
 
     // Shows the window when hidden and hides it when shown.
     void Alterna();
-    void Mostra() {
-        Show(true);
-        Raise();
-    }
+    // Shows and raises the window; keys typed go to it at once.
+    void Mostra();
 
     // The single entry of every key (a button's id is its key code).
     void ProcessaTecla(char tecla);

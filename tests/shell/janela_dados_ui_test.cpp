@@ -269,6 +269,20 @@ TEST_F(JanelaDadosTest, AddDialogOffersWhatIsLeftAndValidationPercentIsBounded) 
     EXPECT_EQ(f->Dados()->Grade().GetNumberRows(), 6);
 }
 
+// GTK draws a spin control's "-" and "+" beside its number: a width fixed for the number
+// alone hides the "+" button.
+TEST_F(JanelaDadosTest, SpinControlsOfTheCountDialogsShowBothButtons) {
+    Abre(Modelo(2, 3));
+    CDadosFrame* f = Janela();
+    CDadosAdicionar adicionar(f);
+    CDadosValidar validar(f);
+    for (wxSpinCtrl* spin : {adicionar.Numero(), validar.Percentual()}) {
+        wxSpinCtrl natural(spin->GetParent(), wxID_ANY, wxEmptyString, wxDefaultPosition,
+                           wxDefaultSize, wxSP_ARROW_KEYS, spin->GetMin(), spin->GetMax());
+        EXPECT_GE(spin->GetSize().x, natural.GetBestSize().x) << spin->GetParent()->GetLabel();
+    }
+}
+
 TEST_F(JanelaDadosTest, SortChosenInTheDialogSurvivesReopening) {
     Abre(Modelo(2, 4));
     CDadosFrame* f = Janela();

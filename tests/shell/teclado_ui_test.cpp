@@ -2,6 +2,7 @@
 // one, and the rename edit stops at 25 characters. These tests own the keyboard, so
 // they never run beside another test.
 #include "shell/dialogos/alterar_nome_variaveis_dlg.h"
+#include "shell/dialogos/calculadora.h"
 #include "shell/dialogos/tela_abertura.h"
 #include "tests/comum/modelo_sintetico.h"
 #include "tests/comum/controles_teste.h"
@@ -16,12 +17,19 @@
 
 namespace {
 
-TEST(Teclado, SplashSwallowsOneRealKeyPressThenTheNextIsTyped) {
-    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Quelto", wxDefaultPosition, wxSize(400, 200));
+// A shown frame with a text edit that holds the focus.
+wxTextCtrl* JanelaComTexto(wxFrame*& frame) {
+    frame = new wxFrame(nullptr, wxID_ANY, "Quelto", wxDefaultPosition, wxSize(400, 200));
     auto* texto = new wxTextCtrl(frame, wxID_ANY);
     frame->Show();
     texto->SetFocus();
     ProcessaPendentes();
+    return texto;
+}
+
+TEST(Teclado, SplashSwallowsOneRealKeyPressThenTheNextIsTyped) {
+    wxFrame* frame = nullptr;
+    wxTextCtrl* texto = JanelaComTexto(frame);
     CTelaAbertura::HabilitaAbertura(true);
     CTelaAbertura::MostraAbertura(frame);
     ProcessaPendentes();
@@ -58,6 +66,27 @@ TEST(Teclado, RenameEditTakesAtMost25TypedCharacters) {
     if (dlg.Edicao()->GetValue().empty())
         GTEST_SKIP() << "o servidor X não entregou as teclas simuladas";
     EXPECT_EQ(dlg.Edicao()->GetValue(), "abcdefghijklmnopqrstuvwxy");
+}
+
+// Shown from the tool bar, the calculator must take typed keys at once, before any of
+// its buttons was clicked: a window with no focused control gets no key from GTK.
+TEST(Teclado, CalculatorTakesTypedKeysAsSoonAsItIsShown) {
+    wxFrame* frame = nullptr;
+    wxTextCtrl* texto = JanelaComTexto(frame);
+    auto* calc = new CCalculadora(frame);
+    calc->Alterna();
+    ProcessaPendentes();
+    wxUIActionSimulator simulador;
+    simulador.Text("12*4");
+    ProcessaPendentes();
+    if (texto->GetValue() == "12*4")
+        GTEST_SKIP() << "o servidor X não passou o foco para a calculadora";
+    EXPECT_EQ(calc->TextoVisor(), "4");
+    simulador.Char(WXK_RETURN);
+    ProcessaPendentes();
+    EXPECT_EQ(calc->TextoVisor(), "48");
+    frame->Destroy();
+    ProcessaPendentes();
 }
 
 } // namespace
