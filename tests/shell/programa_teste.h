@@ -129,6 +129,10 @@ struct ProgramaBase : ::testing::Test {
         DialogoOutliers() = nullptr;
         ::unsetenv("XDG_RUNTIME_DIR");
     }
+    // The model open in the program (the current document).
+    CQueltoDoc* Doc() {
+        return dynamic_cast<CQueltoDoc*>(programa->Gerente()->GetCurrentDocument());
+    }
     CChildFrame* JanelaModelo() {
         wxDocument* doc = programa->Gerente()->GetCurrentDocument();
         return doc ? dynamic_cast<CChildFrame*>(doc->GetFirstView()->GetFrame()) : nullptr;

@@ -89,9 +89,6 @@ protected:
         Janela()->Abas()->SetSelection(2);
         ProcessaPendentes();
     }
-    CQueltoDoc* Doc() {
-        return dynamic_cast<CQueltoDoc*>(programa->Gerente()->GetCurrentDocument());
-    }
     CJanelaResultado* Janela() { return dynamic_cast<CJanelaResultado*>(Doc()->m_pJanelaEquacao); }
     CEquacaoViewRNA* Pagina() { return dynamic_cast<CEquacaoViewRNA*>(Janela()->Paginas().at(2)); }
     static std::string Celula(wxListCtrl* t, int linha, int coluna) {

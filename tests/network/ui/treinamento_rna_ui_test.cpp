@@ -53,9 +53,6 @@ protected:
         EXPECT_EQ(GravaModelo(arquivo, *m.cab, &m.dados, nullptr), 1);
         return arquivo;
     }
-    CQueltoDoc* Doc() {
-        return dynamic_cast<CQueltoDoc*>(programa->Gerente()->GetCurrentDocument());
-    }
     void EnviaTreinamento() {
         wxCommandEvent e(wxEVT_MENU, IdWx(cmd::TREINAMENTO_RNA));
         e.SetEventObject(JanelaModelo());

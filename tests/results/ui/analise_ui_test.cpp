@@ -56,9 +56,6 @@ protected:
         EXPECT_EQ(GravaModelo(arquivo, *m.cab, &m.dados, nullptr), 1);
         return arquivo;
     }
-    CQueltoDoc* Doc() {
-        return dynamic_cast<CQueltoDoc*>(programa->Gerente()->GetCurrentDocument());
-    }
     static void ClicaCabecalho(wxGrid* g, int col, wxEventType tipo) {
         wxGridEvent e(g->GetId(), tipo, g, -1, col);
         g->ProcessWindowEvent(e);

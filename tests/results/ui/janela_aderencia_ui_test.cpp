@@ -40,9 +40,6 @@ protected:
         EXPECT_EQ(GravaModelo(arquivo, *m.cab, &m.dados, nullptr), 1);
         return arquivo;
     }
-    CQueltoDoc* Doc() {
-        return dynamic_cast<CQueltoDoc*>(programa->Gerente()->GetCurrentDocument());
-    }
     CJanelaResultado* Janela() {
         return Doc() ? dynamic_cast<CJanelaResultado*>(Doc()->m_pJanelaAderencia) : nullptr;
     }

@@ -91,9 +91,6 @@ protected:
         return arquivo;
     }
 
-    CQueltoDoc* Doc() {
-        return dynamic_cast<CQueltoDoc*>(programa->Gerente()->GetCurrentDocument());
-    }
     CJanelaResultado* Janela() { return dynamic_cast<CJanelaResultado*>(Doc()->m_pJanelaEquacao); }
     CPaginaEquacao* Pagina(int i) {
         return dynamic_cast<CPaginaEquacao*>(Janela()->Paginas().at(static_cast<std::size_t>(i)));

@@ -60,9 +60,6 @@ protected:
         return arquivo;
     }
 
-    CQueltoDoc* Doc() {
-        return dynamic_cast<CQueltoDoc*>(programa->Gerente()->GetCurrentDocument());
-    }
     CJanelaResultado* Janela() {
         return Doc() ? dynamic_cast<CJanelaResultado*>(Doc()->m_pJanelaResiduos) : nullptr;
     }

@@ -35,9 +35,6 @@ protected:
         ProcessaPendentes();
         ASSERT_NE(Janela(), nullptr);
     }
-    CQueltoDoc* Doc() {
-        return dynamic_cast<CQueltoDoc*>(programa->Gerente()->GetCurrentDocument());
-    }
     CJanelaResultado* Janela() {
         return Doc() ? dynamic_cast<CJanelaResultado*>(Doc()->m_pJanelaResiduosVariaveis)
                      : nullptr;

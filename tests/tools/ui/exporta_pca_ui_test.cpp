@@ -57,9 +57,6 @@ protected:
         ServicosPCA() = {};
         ProgramaBase::TearDown();
     }
-    CQueltoDoc* Doc() {
-        return dynamic_cast<CQueltoDoc*>(programa->Gerente()->GetCurrentDocument());
-    }
     wxWindow* Janela() { return Doc()->m_pJanelaPCA; }
     void Exporta() {
         ASSERT_TRUE(Habilitado(Janela(), EXPORTAR_PCA));

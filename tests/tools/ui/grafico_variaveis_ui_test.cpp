@@ -72,9 +72,6 @@ protected:
         return Grava(m);
     }
 
-    CQueltoDoc* Doc() {
-        return dynamic_cast<CQueltoDoc*>(programa->Gerente()->GetCurrentDocument());
-    }
     CJanelaResultado* Janela() {
         return dynamic_cast<CJanelaResultado*>(Doc()->m_pJanelaGraficoVariaveis);
     }

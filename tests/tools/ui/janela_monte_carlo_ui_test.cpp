@@ -108,9 +108,6 @@ protected:
         return arquivo;
     }
 
-    CQueltoDoc* Doc() {
-        return dynamic_cast<CQueltoDoc*>(programa->Gerente()->GetCurrentDocument());
-    }
     CProjetarFrame* Janela() { return dynamic_cast<CProjetarFrame*>(Doc()->m_pJanelaMonteCarlo); }
     GradeRegistros& Lista() { return Janela()->Lista()->Editor().Registros(); }
     std::string Celula(int linha, int v) { return Lista().Texto(linha, PRIMEIRA_COLUNA_VALOR + v); }

@@ -32,9 +32,6 @@ protected:
         RegistraJanelasFerramentas();
         RegistraJanelasResultados();
     }
-    CQueltoDoc* Doc() {
-        return dynamic_cast<CQueltoDoc*>(programa->Gerente()->GetCurrentDocument());
-    }
     // The model opened, then the window through the model window's menu.
     CPCAView* Abre(const std::filesystem::path& modelo) {
         Inicia(modelo);

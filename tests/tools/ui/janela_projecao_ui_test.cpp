@@ -138,9 +138,6 @@ protected:
         return arquivo;
     }
 
-    CQueltoDoc* Doc() {
-        return dynamic_cast<CQueltoDoc*>(programa->Gerente()->GetCurrentDocument());
-    }
     CProjetarFrame* Janela() { return dynamic_cast<CProjetarFrame*>(Doc()->m_pJanelaProjecao); }
     CFrameIntervalo* Painel() { return Janela()->Intervalo(); }
     GradeRegistros& Lista() { return Janela()->Lista()->Editor().Registros(); }

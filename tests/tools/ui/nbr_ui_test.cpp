@@ -55,9 +55,6 @@ protected:
         return arquivo;
     }
 
-    CQueltoDoc* Doc() {
-        return dynamic_cast<CQueltoDoc*>(programa->Gerente()->GetCurrentDocument());
-    }
     wxWindow* Janela() { return Doc() ? Doc()->m_pJanelaNBR : nullptr; }
     CNBRView* Vista() {
         auto* j = dynamic_cast<CJanelaResultado*>(Janela());
