@@ -81,19 +81,14 @@ COpcoesEquacoes::COpcoesEquacoes(CQueltoDoc& doc, wxWindow* pai)
 
     m_pAvaliandos = new wxListCtrl(this, ID_AVALIANDOS, wxDefaultPosition, wxSize(-1, 120),
                                    wxLC_REPORT | wxLC_SINGLE_SEL);
-    struct Coluna {
-        const char* titulo;
-        wxListColumnFormat alinhamento;
-        int largura;
-    };
-    const Coluna colunas[] = {
+    ColunaLista colunas[] = {
         {"Imovel", wxLIST_FORMAT_LEFT, 40}, {"Valor", wxLIST_FORMAT_RIGHT, 80},
         {"Max.", wxLIST_FORMAT_RIGHT, 80},  {"Min.", wxLIST_FORMAT_RIGHT, 80},
         {"%Amp.", wxLIST_FORMAT_RIGHT, 60}, {"%Max.", wxLIST_FORMAT_RIGHT, 60},
         {"%Min.", wxLIST_FORMAT_RIGHT, 60}};
-    for (int c = 0; c < 7; ++c)
-        m_pAvaliandos->AppendColumn(colunas[c].titulo, colunas[c].alinhamento,
-                                    FromDIP(colunas[c].largura));
+    for (ColunaLista& c : colunas)
+        c.largura = FromDIP(c.largura);
+    AcrescentaColunas(m_pAvaliandos, colunas);
     AlargaColunasAosTitulos(m_pAvaliandos);
     for (int i = 0; i < NumeroAvaliandos(doc); ++i)
         m_pAvaliandos->InsertItem(i, wxString::Format("%i", i + 1));

@@ -2,6 +2,7 @@
 
 #include "model/ui/quelto_doc.h"
 #include "results/outliers.h"
+#include "shell/controles/colunas_lista.h"
 
 #include <wx/button.h>
 #include <wx/listctrl.h>
@@ -18,12 +19,7 @@ wxString U(const std::string& s) {
 constexpr int ID_LISTA = 1105;
 constexpr int ID_TOTAL = 1152;
 
-struct Coluna {
-    const char* titulo;
-    wxListColumnFormat alinhamento;
-    int largura;
-};
-constexpr Coluna kColunas[4] = {{"Dados", wxLIST_FORMAT_RIGHT, 60},
+constexpr ColunaLista kColunas[4] = {{"Dados", wxLIST_FORMAT_RIGHT, 60},
                                 {"Endereço", wxLIST_FORMAT_LEFT, 220},
                                 {"Resíduo", wxLIST_FORMAT_RIGHT, 100},
                                 {"Resíduo/DP", wxLIST_FORMAT_RIGHT, 90}};
@@ -52,8 +48,7 @@ COutliersModelo::COutliersModelo(CQueltoDoc* doc, wxWindow* pai)
     s->Add(baixo, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizerAndFit(s);
 
-    for (int c = 0; c < 4; ++c)
-        m_pLista->AppendColumn(U(kColunas[c].titulo), kColunas[c].alinhamento, kColunas[c].largura);
+    AcrescentaColunas(m_pLista, kColunas);
     // Observations that cannot be loaded leave the list empty.
     if (!doc || (!doc->DadosCarregados() && !doc->CarregaDados())) return;
     const ListaOutliers o = CalculaOutliers(*doc->Cabecalho(), doc->Dados());

@@ -8,6 +8,7 @@
 #include "results/variaveis.h"
 #include "shell/grade/grid_modelo.h"
 #include "shell/nucleo/comandos_modelo.h"
+#include "shell/controles/colunas_lista.h"
 
 #include <wx/listctrl.h>
 #include <wx/settings.h>
@@ -28,12 +29,7 @@ constexpr int ID_GIRO_CLASSES = 1135;
 constexpr int ID_GRAFICO = 1144;
 constexpr int MARGEM = 4;
 
-struct Coluna {
-    const char* titulo;
-    wxListColumnFormat alinhamento;
-    int largura;
-};
-constexpr Coluna kColunas[5] = {{"Classe", wxLIST_FORMAT_LEFT, 55},
+constexpr ColunaLista kColunas[5] = {{"Classe", wxLIST_FORMAT_LEFT, 55},
                                 {"Intervalo de Classe", wxLIST_FORMAT_RIGHT, 130},
                                 {"Freq. Absoluta", wxLIST_FORMAT_RIGHT, 80},
                                 {"Freq. Relativa", wxLIST_FORMAT_RIGHT, 80},
@@ -54,10 +50,11 @@ CDistFrequencia::CDistFrequencia(wxWindow* pai, CQueltoDoc& doc)
                                wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_SUNKEN);
     m_pTabela->SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
     // A column is never narrower than its heading (the list's headings do not wrap).
-    for (const Coluna& c : kColunas)
-        m_pTabela->AppendColumn(
-            U(c.titulo), c.alinhamento,
-            std::max(c.largura, m_pTabela->GetTextExtent(U(c.titulo)).x + 16));
+    AcrescentaColunas(m_pTabela, kColunas);
+    for (int c = 0; c < m_pTabela->GetColumnCount(); ++c)
+        m_pTabela->SetColumnWidth(
+            c, std::max(m_pTabela->GetColumnWidth(c),
+                        m_pTabela->GetTextExtent(U(kColunas[c].titulo)).x + 16));
     m_pGrafico = new CTChart(this, ID_GRAFICO);
     m_pGiroVariavel =
         new wxSpinButton(this, ID_GIRO_VARIAVEL, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);

@@ -5,6 +5,7 @@
 #include "platform/ctchart.h"
 #include "results/formato.h"
 #include "results/ui/grafico_resultado.h"
+#include "shell/controles/colunas_lista.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -29,12 +30,7 @@ constexpr int ID_GIRO = 1134;
 constexpr int ID_GRAFICO = 1144;
 constexpr int MARGEM = 4; // room for the focus frame around each control
 
-struct Coluna {
-    const char* titulo;
-    int alinhamento;
-    int largura;
-};
-constexpr Coluna kColunas[6] = {
+constexpr ColunaLista kColunas[6] = {
     {"Variável", wxLIST_FORMAT_LEFT, 160},     {"Valor Médio", wxLIST_FORMAT_RIGHT, 100},
     {"t Calculado", wxLIST_FORMAT_RIGHT, 100}, {"Coef.Equação", wxLIST_FORMAT_RIGHT, 140},
     {"Transf.", wxLIST_FORMAT_CENTRE, 60},     {"Relac.", wxLIST_FORMAT_CENTRE, 70},
@@ -184,10 +180,7 @@ void CPaginaEquacao::Prepara() {
 
     m_pTabela->ClearAll();
     if (!m_bRegressao) m_pTabela->AssignImageList(ImagensLinhas(), wxIMAGE_LIST_SMALL);
-    for (int c = 0; c < 6; ++c)
-        m_pTabela->AppendColumn(wxString::FromUTF8(kColunas[c].titulo),
-                                static_cast<wxListColumnFormat>(kColunas[c].alinhamento),
-                                kColunas[c].largura);
+    AcrescentaColunas(m_pTabela, kColunas);
 }
 
 void CPaginaEquacao::Recalcula() {
