@@ -447,9 +447,7 @@ TEST_F(Relatorio, ButtonMessageAnswersThePressedButtonAndEscapeGivesTheCancelInd
                     if (passo == 0) {
                         Envia(d, 11, wxEVT_BUTTON); // the second button
                     } else {
-                        wxKeyEvent tecla(wxEVT_CHAR_HOOK);
-                        tecla.m_keyCode = WXK_ESCAPE;
-                        d->ProcessWindowEvent(tecla);
+                        PressionaTecla(d, WXK_ESCAPE);
                     }
                     return;
                 }

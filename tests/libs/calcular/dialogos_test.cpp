@@ -152,10 +152,7 @@ TEST(OpcoesDialogo, EscCloses) {
     ModeloSintetico m(3, 5);
     COpcoesCalculo dlg(nullptr, *m.cab);
     dlg.CallAfter([&] {
-        wxKeyEvent esc(wxEVT_CHAR_HOOK);
-        esc.m_keyCode = WXK_ESCAPE;
-        esc.SetEventObject(&dlg);
-        dlg.ProcessWindowEvent(esc);
+        PressionaTecla(&dlg, WXK_ESCAPE);
         dlg.CallAfter([&] {
             if (dlg.IsModal()) dlg.EndModal(wxID_OK);
         });

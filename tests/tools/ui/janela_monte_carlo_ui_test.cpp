@@ -58,14 +58,6 @@ struct FonteEmUso {
     ~FonteEmUso() { DefineFonteAleatoria(nullptr); }
 };
 
-// A key as the dialog receives it before its controls.
-void Tecla(wxDialog* d, int codigo) {
-    wxKeyEvent k(wxEVT_CHAR_HOOK);
-    k.m_keyCode = codigo;
-    k.SetEventObject(d);
-    d->ProcessWindowEvent(k);
-}
-
 class JanelaMonteCarlo : public ProgramaBase {
 protected:
     void SetUp() override {
@@ -204,7 +196,7 @@ TEST_F(JanelaMonteCarlo, ShareOfOnesFollowsTheSample) {
 TEST_F(JanelaMonteCarlo, EscapeGivesOneRow) {
     Abre([](wxDialog* d) {
         Controle<wxSpinCtrl>(d, 1068)->SetValue(300);
-        Tecla(d, WXK_ESCAPE);
+        PressionaTecla(d, WXK_ESCAPE);
         EXPECT_FALSE(d->IsModal());
     });
     EXPECT_EQ(Lista().Linhas(), 1);
@@ -220,7 +212,7 @@ TEST_F(JanelaMonteCarlo, ProjetarValoresFillsTheEstimates) {
         auto* numero = Controle<wxSpinCtrl>(d, 1068);
         numero->SetValue(5);
         numero->SetFocus();
-        Tecla(d, WXK_RETURN);
+        PressionaTecla(d, WXK_RETURN);
         EXPECT_FALSE(d->IsModal());
     });
     ASSERT_EQ(Lista().Linhas(), 5);
