@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -66,6 +67,29 @@ bool CortaAoCampo(const std::string& texto, std::size_t largura, std::string& co
 
 template <std::size_t N> void GravaTexto(char (&campo)[N], const std::string& texto) {
     if (GravaTextoFixo(campo, texto) == ResultadoTexto::Invalido) campo[0] = '\0';
+}
+
+// A record's values and cell formats into its row. fmt is the caller's buffer of 5 +
+// nVariaveis cells, reused from row to row; the row keeps a copy of the formats only when
+// one of them is not the default. The cells of a property to appraise have no background.
+template <typename Registro>
+void CopiaValoresEFormatos(const Registro& reg, int nVariaveis, std::vector<FormatoCelula>& fmt,
+                           LinhaRegistro& l) {
+    constexpr bool bFundo = std::is_same_v<Registro, RegistroDado>;
+    for (int k = 0; k < 5; ++k) {
+        const FormatoCelula& f = reg.fmtFixas[k];
+        fmt[static_cast<std::size_t>(k)] = FormatoDe(f.crTexto, bFundo ? f.crFundo : 0,
+                                                     f.bNegrito, f.bItalico, f.bSublinhado);
+    }
+    for (int v = 0; v < nVariaveis; ++v) {
+        l.valores[static_cast<std::size_t>(v)] = reg.dValores[v];
+        fmt[static_cast<std::size_t>(5 + v)] =
+            FormatoDe(reg.crTexto[v], bFundo ? reg.crFundo[v] : 0, reg.bNegrito[v],
+                      reg.bItalico[v], reg.bSublinhado[v]);
+    }
+    const auto formatada = [](const FormatoCelula& f) { return !FormatoPadrao(f); };
+    if (std::any_of(fmt.begin(), fmt.end(), formatada))
+        l.formatos = std::make_unique<std::vector<FormatoCelula>>(fmt);
 }
 
 } // namespace
@@ -129,7 +153,6 @@ void GradeRegistros::Preenche(const ListaDados* dados) {
     }
     const int nLidos = std::min(n, static_cast<int>(dados->size()));
     m_linhas.reserve(static_cast<std::size_t>(nLidos));
-    // One buffer for every row's formats; a row keeps a copy only when it has one.
     std::vector<FormatoCelula> fmt(static_cast<std::size_t>(5 + m_nVariaveis));
     for (int r = 0; r < nLidos; ++r) {
         const RegistroDado& d = *(*dados)[static_cast<std::size_t>(r)];
@@ -139,20 +162,7 @@ void GradeRegistros::Preenche(const ListaDados* dados) {
         l.textos = {LeTextoFixo(d.szEndereco), LeTextoFixo(d.szComplemento),
                     LeTextoFixo(d.szBairro), LeTextoFixo(d.szInformante),
                     LeTextoFixo(d.szTelefone)};
-        bool bFormatado = false;
-        for (int k = 0; k < 5; ++k) {
-            const FormatoCelula& f = d.fmtFixas[k];
-            fmt[static_cast<std::size_t>(k)] =
-                FormatoDe(f.crTexto, f.crFundo, f.bNegrito, f.bItalico, f.bSublinhado);
-        }
-        for (int v = 0; v < m_nVariaveis; ++v) {
-            l.valores[static_cast<std::size_t>(v)] = d.dValores[v];
-            fmt[static_cast<std::size_t>(5 + v)] = FormatoDe(
-                d.crTexto[v], d.crFundo[v], d.bNegrito[v], d.bItalico[v], d.bSublinhado[v]);
-        }
-        for (const auto& f : fmt)
-            bFormatado = bFormatado || !FormatoPadrao(f);
-        if (bFormatado) l.formatos = std::make_unique<std::vector<FormatoCelula>>(fmt);
+        CopiaValoresEFormatos(d, m_nVariaveis, fmt, l);
         m_linhas.push_back(std::move(l));
     }
     AcrescentaLinhaInicial();
@@ -182,20 +192,7 @@ void GradeRegistros::Preenche(const ListaAvaliandos* avaliandos) {
         LinhaRegistro l = LinhaVazia(r + 1);
         l.textos = {LeTextoFixo(a.szEndereco), LeTextoFixo(a.szComplemento),
                     LeTextoFixo(a.szBairro), LeTextoFixo(a.szMunicipio), LeTextoFixo(a.szUF)};
-        bool bFormatado = false;
-        for (int k = 0; k < 5; ++k) {
-            const FormatoCelula& f = a.fmtFixas[k];
-            fmt[static_cast<std::size_t>(k)] =
-                FormatoDe(f.crTexto, 0, f.bNegrito, f.bItalico, f.bSublinhado);
-        }
-        for (int v = 0; v < m_nVariaveis; ++v) {
-            l.valores[static_cast<std::size_t>(v)] = a.dValores[v];
-            fmt[static_cast<std::size_t>(5 + v)] =
-                FormatoDe(a.crTexto[v], 0, a.bNegrito[v], a.bItalico[v], a.bSublinhado[v]);
-        }
-        for (const auto& f : fmt)
-            bFormatado = bFormatado || !FormatoPadrao(f);
-        if (bFormatado) l.formatos = std::make_unique<std::vector<FormatoCelula>>(fmt);
+        CopiaValoresEFormatos(a, m_nVariaveis, fmt, l);
         m_linhas.push_back(std::move(l));
     }
     AcrescentaLinhaInicial();
