@@ -107,9 +107,17 @@ void CGrade::DefineFixas(int linhas, int colunas) {
 
 void CGrade::CongelaFixas() {
     if (!m_pTabela) return;
+    const int linhas = LinhasFixas(), colunas = ColunasFixas();
+    const bool bHaCelulas = GetNumberRows() > linhas && GetNumberCols() > colunas;
+    if (bHaCelulas && GetNumberFrozenRows() == linhas && GetNumberFrozenCols() == colunas) {
+        // Already frozen as it should be: wx only lays the frozen windows out again. Thawing
+        // first would delete them, and this runs inside their own mouse handling (a click on
+        // a heading commits the text being typed, which can widen its column).
+        FreezeTo(linhas, colunas);
+        return;
+    }
     FreezeTo(0, 0);
-    if (GetNumberRows() > LinhasFixas() && GetNumberCols() > ColunasFixas())
-        FreezeTo(LinhasFixas(), ColunasFixas());
+    if (bHaCelulas) FreezeTo(linhas, colunas);
 }
 
 void CGrade::SincronizaTamanho() {

@@ -299,6 +299,62 @@ TEST_F(JanelaDadosUsuario, HeadingsWrapWholeAndADraggedBorderResizesWhileAClickS
     EXPECT_EQ(cab->nLarguraDados[0], largura * 1440 / dpi);
 }
 
+// A press on the headings takes the focus from the bar, whose text then goes to its cell
+// while wx is still handling the press. A price too wide for its column widens the column
+// there, which once rebuilt the frozen headings' window under that very press (a crash).
+TEST_F(JanelaDadosUsuario, AHeadingClickThatCommitsAWideningPriceKeepsTheHeadingsWindow) {
+    ModeloSintetico m = Modelo(3, 4);
+    m.cab->nCasasDecimais[1] = 2;
+    m.cab->nLarguraDados[1] = 1134; // 75 pixels at 96 dpi: too narrow for 1.250.000,00
+    Abre(std::move(m));
+    CDadosFrame* f = Janela();
+    ASSERT_NE(f, nullptr);
+    f->Raise();
+    CGridModelo& g = f->Dados()->Grade();
+    const int antes = g.GetColSize(8);
+    g.SetFocus();
+    g.SetGridCursor(3, 8);
+    ProcessaPendentes();
+    wxUIActionSimulator simulador;
+    simulador.Text("1250000"); // typed into the bar, not yet entered
+    ProcessaPendentes();
+    ASSERT_TRUE(f->Barra()->Texto()->HasFocus());
+    ASSERT_NE(g.TextoCelula(3, 8), "1.250.000,00");
+
+    wxWindow* cabecalhos = g.GetFrozenRowGridWindow();
+    ASSERT_NE(cabecalhos, nullptr);
+    const wxRect titulo = g.CellToRect(0, 7); // left of the widening column: it stays put
+    const wxPoint meio = NosCabecalhos(g, titulo.GetPosition() + titulo.GetSize() / 2);
+    const auto mouse = [&](wxEventType tipo, bool bApertado) {
+        wxMouseEvent e(tipo);
+        e.SetPosition(meio);
+        e.m_leftDown = bApertado;
+        e.SetEventObject(cabecalhos);
+        cabecalhos->GetEventHandler()->ProcessEvent(e);
+    };
+    mouse(wxEVT_MOTION, false);
+    mouse(wxEVT_LEFT_DOWN, true);
+    // All of it happened inside the press: the text reached its cell, the column grew, the
+    // rows were sorted, and the headings are still the window that got the press.
+    EXPECT_EQ(g.GetFrozenRowGridWindow(), cabecalhos);
+    EXPECT_GT(g.GetColSize(8), antes);
+    EXPECT_EQ(g.ColunaClassificada(), 7);
+    mouse(wxEVT_LEFT_UP, false);
+    ProcessaPendentes();
+    EXPECT_EQ(g.GetFrozenRowGridWindow(), cabecalhos);
+    EXPECT_EQ(g.GetNumberFrozenRows(), 1);
+    EXPECT_EQ(g.GetNumberFrozenCols(), 2);
+
+    // The price belongs to observation 3, wherever the sort put it.
+    int linha = -1;
+    for (int r = 1; r < g.GetNumberRows(); ++r)
+        if (g.TextoCelula(r, 1) == "   3") linha = r;
+    ASSERT_GE(linha, 1);
+    EXPECT_EQ(g.TextoCelula(linha, 8), "1.250.000,00");
+    EXPECT_EQ(g.TextoMostrado(linha, 8), "1.250.000,00");
+    EXPECT_TRUE(doc->IsModified());
+}
+
 // Puts a text, or something that is not text, on the clipboard.
 void PoeNaAreaDeTransferencia(wxDataObject* dados) {
     wxClipboardLocker trava;
