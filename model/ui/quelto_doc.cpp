@@ -68,13 +68,26 @@ std::filesystem::path CQueltoDoc::Caminho(const wxString& arquivo) {
     return std::filesystem::path(std::string(bytes.data() ? bytes.data() : ""));
 }
 
+std::array<wxWindow**, 14> CQueltoDoc::Janelas() {
+    // The data window first: its grid may hold a typed value for the result windows.
+    return {&m_pJanelaDados, &m_pJanelaNBR, &m_pJanelaEquacao, &m_pJanelaResiduosVariaveis,
+            &m_pJanelaResiduos, &m_pJanelaExibirVariaveis, &m_pJanelaCorrelacoes,
+            &m_pJanelaAderencia, &m_pJanelaGraficoVariaveis, &m_pJanelaValidacao,
+            &m_pJanelaProjecao, &m_pJanelaMonteCarlo, &m_pJanelaDistFrequencia, &m_pJanelaPCA};
+}
+
 void CQueltoDoc::LimpaJanelas() {
-    for (wxWindow** slot :
-         {&m_pJanelaNBR, &m_pJanelaEquacao, &m_pJanelaResiduosVariaveis, &m_pJanelaResiduos,
-          &m_pJanelaExibirVariaveis, &m_pJanelaCorrelacoes, &m_pJanelaAderencia,
-          &m_pJanelaGraficoVariaveis, &m_pJanelaDados, &m_pJanelaValidacao, &m_pJanelaProjecao,
-          &m_pJanelaMonteCarlo, &m_pJanelaDistFrequencia, &m_pJanelaPCA})
+    for (wxWindow** slot : Janelas())
         *slot = nullptr;
+}
+
+void CQueltoDoc::DestroiJanelas() {
+    // Every slot holds an MDI child, deleted at once by Destroy.
+    for (wxWindow** slot : Janelas())
+        if (wxWindow* w = *slot) {
+            *slot = nullptr;
+            w->Destroy();
+        }
 }
 
 bool CQueltoDoc::OnNewDocument() {
@@ -115,9 +128,10 @@ bool CQueltoDoc::OnSaveDocument(const wxString& arquivo) {
 }
 
 bool CQueltoDoc::OnCloseDocument() {
-    // The data window's grid reads the header until it is gone (a focused grid still
-    // asks about the cell it leaves as it goes), so it goes before the header does.
-    if (m_pJanelaDados) m_pJanelaDados->Destroy();
+    // Every window that shows the model's records reads the header until it is gone (a
+    // focused grid still asks about the cell it leaves as it goes), so they all go
+    // before the header and the records do.
+    DestroiJanelas();
     m_modelo.Fecha();
     return wxDocument::OnCloseDocument();
 }

@@ -7,6 +7,7 @@
 
 #include <wx/docview.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -92,7 +93,10 @@ public:
     wxWindow* m_pJanelaPCA = nullptr;
 
 private:
+    std::array<wxWindow**, 14> Janelas();
     void LimpaJanelas();
+    // Destroys every window in the slots (the data window first).
+    void DestroiJanelas();
 
     // InteracaoDocumento
     void Mensagem(std::string_view texto, IconeMensagem icone, std::string_view titulo) override;

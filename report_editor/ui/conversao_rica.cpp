@@ -89,7 +89,7 @@ DocumentoRico DocumentoDoBuffer(wxRichTextParagraphLayoutBox& buffer) {
     doc.paragrafos.clear();
     const wxRichTextAttr base = buffer.GetAttributes();
     for (wxRichTextObject* o : buffer.GetChildren()) {
-        auto* par = wxDynamicCast(o, wxRichTextParagraph);
+        auto* par = dynamic_cast<wxRichTextParagraph*>(o);
         if (!par)
             continue;
         Paragrafo p;
@@ -97,7 +97,7 @@ DocumentoRico DocumentoDoBuffer(wxRichTextParagraphLayoutBox& buffer) {
         wxRichTextApplyStyle(pa, par->GetAttributes());
         p.formato = ParagrafoDeAtributos(pa);
         for (wxRichTextObject* filho : par->GetChildren()) {
-            auto* texto = wxDynamicCast(filho, wxRichTextPlainText);
+            auto* texto = dynamic_cast<wxRichTextPlainText*>(filho);
             if (!texto || texto->GetText().empty())
                 continue;
             const Trecho t{FormatoDeAtributos(par->GetCombinedAttributes(texto->GetAttributes())),
@@ -121,7 +121,7 @@ void PreencheBuffer(wxRichTextBuffer& buffer, const DocumentoRico& doc) {
     for (const Paragrafo& p : doc.paragrafos) {
         wxRichTextParagraph* par;
         if (primeiro) {
-            par = wxDynamicCast(buffer.GetChild(0), wxRichTextParagraph);
+            par = dynamic_cast<wxRichTextParagraph*>(buffer.GetChild(0));
             primeiro = false;
         } else {
             par = new wxRichTextParagraph(&buffer);

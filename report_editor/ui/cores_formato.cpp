@@ -20,7 +20,7 @@ wxColour CorFundoEscolhida() {
 
 void EscolheCor(int comando, const wxColour& cor) {
     (comando == cmdfmt::COR ? g_corTexto : g_corFundo) = cor;
-    auto* principal = wxDynamicCast(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxMDIParentFrame);
+    auto* principal = dynamic_cast<wxMDIParentFrame*>(wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
     wxWindow* ativa = principal ? principal->GetActiveChild() : nullptr;
     if (!ativa)
         return;

@@ -79,6 +79,20 @@ void CControleRico::DoLayoutBuffer(wxRichTextBuffer& buffer, wxDC& dc,
 }
 
 CWordPadView::~CWordPadView() {
+    // The framework deletes the view before its window when the user closes the window:
+    // nothing the window (or the preview and find windows) still holds may call the view.
+    if (CControleRico* c = m_pControleVivo.get()) {
+        c->Unbind(wxEVT_KEY_DOWN, &CWordPadView::AoTecla, this);
+        c->Unbind(wxEVT_CONTEXT_MENU, &CWordPadView::AoMenuContexto, this);
+        c->Unbind(wxEVT_TEXT, &CWordPadView::AoTexto, this);
+    }
+    if (wxWindow* v = m_pVisualizacao.get()) v->Destroy();
+    if (wxWindow* d = m_pProcuraViva.get()) {
+        for (auto t : {wxEVT_FIND, wxEVT_FIND_NEXT, wxEVT_FIND_REPLACE, wxEVT_FIND_REPLACE_ALL,
+                       wxEVT_FIND_CLOSE})
+            d->Unbind(t, &CWordPadView::AoProcurar, this);
+        d->Destroy();
+    }
     delete m_pDadosProcura;
 }
 
@@ -87,7 +101,7 @@ CWordPadDoc* CWordPadView::Documento_() const { return dynamic_cast<CWordPadDoc*
 bool CWordPadView::OnCreate(wxDocument* doc, long flags) {
     if (!wxView::OnCreate(doc, flags))
         return false;
-    auto* pai = wxDynamicCast(wxTheApp->GetTopWindow(), wxMDIParentFrame);
+    auto* pai = dynamic_cast<wxMDIParentFrame*>(wxTheApp->GetTopWindow());
     m_pJanela = new CDocChildFrame(doc, this, pai);
     m_pCtrl = m_pJanela->Controle();
     SetFrame(m_pJanela);
@@ -98,17 +112,10 @@ bool CWordPadView::OnCreate(wxDocument* doc, long flags) {
     m_pCtrl->m_nLarguraPagina = m_nLarguraPapel - m_margens.esquerda - m_margens.direita;
     Editor().avisoImpressora.push_back(m_pCtrl);
     m_pCtrl->Bind(EVT_QUELTO_IMPRESSORA, [](wxCommandEvent&) {}); // wx reads the printer per job
+    m_pControleVivo = m_pCtrl;
     m_pCtrl->Bind(wxEVT_KEY_DOWN, &CWordPadView::AoTecla, this);
-    m_pCtrl->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& e) {
-        wxPoint p = e.GetPosition();
-        MenuContexto(p == wxDefaultPosition ? m_pCtrl->GetCaret()->GetPosition()
-                                            : m_pCtrl->ScreenToClient(p));
-    });
-    m_pCtrl->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) {
-        if (GetDocument())
-            GetDocument()->Modify(true);
-        e.Skip();
-    });
+    m_pCtrl->Bind(wxEVT_CONTEXT_MENU, &CWordPadView::AoMenuContexto, this);
+    m_pCtrl->Bind(wxEVT_TEXT, &CWordPadView::AoTexto, this);
     for (int id : {cmdrel::CONFIGURAR_PAGINA, cmdrel::IMPRIMIR, cmdrel::IMPRIMIR_DIRETO,
                    cmdrel::VISUALIZAR, cmdrel::COPIAR, cmdrel::RECORTAR, cmdrel::COLAR,
                    cmdrel::LIMPAR, cmdrel::SELECIONAR_TUDO, cmdrel::DESFAZER, cmdrel::REFAZER,
@@ -131,6 +138,18 @@ bool CWordPadView::OnCreate(wxDocument* doc, long flags) {
     m_pJanela->Show();
     m_pCtrl->SetFocus();
     return true;
+}
+
+void CWordPadView::AoMenuContexto(wxContextMenuEvent& e) {
+    wxPoint p = e.GetPosition();
+    MenuContexto(p == wxDefaultPosition ? m_pCtrl->GetCaret()->GetPosition()
+                                        : m_pCtrl->ScreenToClient(p));
+}
+
+void CWordPadView::AoTexto(wxCommandEvent& e) {
+    if (GetDocument())
+        GetDocument()->Modify(true);
+    e.Skip();
 }
 
 bool CWordPadView::OnClose(bool deleteWindow) {
@@ -272,6 +291,7 @@ void CWordPadView::VisualizaImpressao() {
                                           GetDocument()->GetUserReadableName(),
                                       wxDefaultPosition, wxSize(900, 800));
     quadro->SetName("visualizacao_relatorio");
+    m_pVisualizacao = quadro;
     wxWeakRef<CDocChildFrame> janela = m_pJanela;
     quadro->Bind(wxEVT_CLOSE_WINDOW, [this, janela](wxCloseEvent& e) {
         if (janela) {
@@ -365,6 +385,7 @@ void CWordPadView::AbreProcura(bool bSubstituir) {
     m_pProcura = new wxFindReplaceDialog(m_pJanela, m_pDadosProcura,
                                          bSubstituir ? "Substituir" : "Localizar",
                                          bSubstituir ? wxFR_REPLACEDIALOG | wxFR_NOUPDOWN : wxFR_NOUPDOWN);
+    m_pProcuraViva = m_pProcura;
     for (auto t : {wxEVT_FIND, wxEVT_FIND_NEXT, wxEVT_FIND_REPLACE, wxEVT_FIND_REPLACE_ALL, wxEVT_FIND_CLOSE})
         m_pProcura->Bind(t, &CWordPadView::AoProcurar, this);
     m_pProcura->Show();
@@ -543,7 +564,7 @@ std::vector<wxRichTextParagraph*> CWordPadView::ParagrafosSelecao() const {
         fim = std::max(ini, m_pCtrl->GetSelectionRange().GetEnd() - 1);
     }
     for (wxRichTextObjectList::compatibility_iterator n = caixa->GetChildren().GetFirst(); n; n = n->GetNext()) {
-        auto* par = wxDynamicCast(n->GetData(), wxRichTextParagraph);
+        auto* par = dynamic_cast<wxRichTextParagraph*>(n->GetData());
         if (!par)
             continue;
         const wxRichTextRange r = par->GetRange();

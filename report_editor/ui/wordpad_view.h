@@ -81,6 +81,8 @@ private:
     void AoComando(wxCommandEvent& e);
     void AoAtualizar(wxUpdateUIEvent& e);
     void AoTecla(wxKeyEvent& e);
+    void AoMenuContexto(wxContextMenuEvent& e);
+    void AoTexto(wxCommandEvent& e);
     void AoProcurar(wxFindDialogEvent& e);
     void MenuContexto(const wxPoint& onde);
     void AbreProcura(bool bSubstituir);
@@ -97,6 +99,11 @@ private:
     bool m_bPreview = false;
     wxFindReplaceData* m_pDadosProcura = nullptr;
     wxFindReplaceDialog* m_pProcura = nullptr;
+    // The windows that call the view, watched so the view can let go of them when it goes
+    // before them.
+    wxWeakRef<CControleRico> m_pControleVivo;
+    wxWeakRef<wxWindow> m_pVisualizacao;
+    wxWeakRef<wxWindow> m_pProcuraViva;
 
     wxDECLARE_DYNAMIC_CLASS(CWordPadView);
 };

@@ -45,6 +45,19 @@ CQueltoView::CQueltoView() {
 
 CQueltoDoc* CQueltoView::Documento() const { return dynamic_cast<CQueltoDoc*>(GetDocument()); }
 
+CQueltoView::~CQueltoView() {
+    // Closing the model window's tab deletes the view before the window: the list and the
+    // fields bar keep nothing that calls the view.
+    if (m_vigiaLista) {
+        m_pLista->AoMarcar = nullptr;
+        m_pLista->AoCabecalho = nullptr;
+        m_pLista->AoRedimensionar = nullptr;
+        m_pLista->Descricao = nullptr;
+    }
+    if (m_vigiaCampos)
+        m_pCampos->Unbind(wxEVT_LISTBOX_DCLICK, &CQueltoView::AoEscolherCampo, this);
+}
+
 bool CQueltoView::OnCreate(wxDocument* doc, long flags) {
     if (!wxView::OnCreate(doc, flags))
         return false;
@@ -103,14 +116,17 @@ void CQueltoView::CriaLista(wxWindow* pai, wxListBox* campos) {
         return doc && doc->Cabecalho() ? U(DescricaoVariavel(*doc->Cabecalho(), static_cast<int>(v)))
                                        : wxString();
     };
-    if (m_pCampos)
-        m_pCampos->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent& e) {
-            MostraColuna(static_cast<int>(reinterpret_cast<std::intptr_t>(
-                             m_pCampos->GetClientData(static_cast<unsigned>(e.GetInt())))),
-                         true);
-        });
+    m_vigiaLista = m_pLista;
+    m_vigiaCampos = m_pCampos;
+    if (m_pCampos) m_pCampos->Bind(wxEVT_LISTBOX_DCLICK, &CQueltoView::AoEscolherCampo, this);
     m_bIgnorarAtualizacoes = false;
     Reconstroi();
+}
+
+void CQueltoView::AoEscolherCampo(wxCommandEvent& e) {
+    MostraColuna(static_cast<int>(reinterpret_cast<std::intptr_t>(
+                     m_pCampos->GetClientData(static_cast<unsigned>(e.GetInt())))),
+                 true);
 }
 
 void CQueltoView::OnCabecalho() {

@@ -7,6 +7,7 @@
 #include "shell/nucleo/linhas_variaveis.h"
 
 #include <wx/docview.h>
+#include <wx/weakref.h>
 
 class CQueltoDoc;
 class PerfilUsuario;
@@ -16,6 +17,7 @@ class wxListBox;
 class CQueltoView : public wxView {
 public:
     CQueltoView();
+    ~CQueltoView() override;
 
     bool OnCreate(wxDocument* doc, long flags) override;
     void OnDraw(wxDC*) override {}
@@ -48,9 +50,11 @@ private:
     void AtualizaCampos();
     void AplicaEstilos();
     void OnCabecalho();
+    void AoEscolherCampo(wxCommandEvent& e);
 
     CReportCtrlModelo* m_pLista = nullptr;
     wxListBox* m_pCampos = nullptr;
+    wxWeakRef<wxWindow> m_vigiaLista, m_vigiaCampos; // whether the two still exist
     bool m_bIgnorarAtualizacoes = true;
     bool m_bGradeH = false, m_bGradeV = false, m_bCores = false, m_bSelecao = false;
     int m_larguras[NUMERO_COLUNAS_VISTA] = {};

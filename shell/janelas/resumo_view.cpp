@@ -62,7 +62,13 @@ wxPGEditor* EditorBotao() {
 } // namespace
 
 CPropertyGridView::~CPropertyGridView() {
-    if (m_pGrade) m_pGrade->SetClientData(nullptr);
+    // The grid may outlive the view (the model window deletes the view before its own
+    // children): it keeps no handler bound to the view.
+    if (m_pGrade) {
+        m_pGrade->SetClientData(nullptr);
+        m_pGrade->Unbind(wxEVT_PG_CHANGING, &CPropertyGridView::AoMudando, this);
+        m_pGrade->Unbind(wxEVT_DESTROY, &CPropertyGridView::AoDestruirGrade, this);
+    }
 }
 
 wxPropertyGrid* CPropertyGridView::Cria(wxWindow* pai, CQueltoDoc* doc, CChildFrame* janela) {
@@ -115,10 +121,7 @@ wxPropertyGrid* CPropertyGridView::Cria(wxWindow* pai, CQueltoDoc* doc, CChildFr
         g->CallAfter([g] { g->SetSplitterLeft(true); });
     });
     m_pGrade->Bind(wxEVT_PG_CHANGING, &CPropertyGridView::AoMudando, this);
-    m_pGrade->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) {
-        if (e.GetWindow() == m_pGrade) m_pGrade = nullptr;
-        e.Skip();
-    });
+    m_pGrade->Bind(wxEVT_DESTROY, &CPropertyGridView::AoDestruirGrade, this);
     SetDocument(doc);
     m_bBloqueado = false;
     Atualiza();
@@ -158,6 +161,11 @@ void CPropertyGridView::Atualiza() {
         m_pGrade->SetPropertyEditor(f, bBotao ? EditorBotao() : wxPGEditor_TextCtrl);
     m_pGrade->RefreshEditor();
     m_pGrade->Refresh();
+}
+
+void CPropertyGridView::AoDestruirGrade(wxWindowDestroyEvent& e) {
+    if (e.GetWindow() == m_pGrade) m_pGrade = nullptr;
+    e.Skip();
 }
 
 void CPropertyGridView::AoMudando(wxPropertyGridEvent& e) {

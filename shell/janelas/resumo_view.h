@@ -15,6 +15,7 @@ class CQueltoDoc;
 class wxPGProperty;
 class wxPropertyGrid;
 class wxPropertyGridEvent;
+class wxWindowDestroyEvent;
 
 class CPropertyGridView : public wxView {
 public:
@@ -44,6 +45,7 @@ public:
 private:
     void Atualiza();
     void AoMudando(wxPropertyGridEvent& e);
+    void AoDestruirGrade(wxWindowDestroyEvent& e);
 
     bool m_bBloqueado = true;
     int m_nLarguraNecessaria = 0;

@@ -3,11 +3,31 @@
 #include "spreadsheet/pasta_trabalho.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
+namespace {
+
+// The scratch file in the system's temporary folder, removed when the run ends.
+struct ArquivoRascunho {
+    std::string caminho;
+    ArquivoRascunho()
+        : caminho((std::filesystem::temp_directory_path() /
+                   ("qlt_fuzz_" + std::to_string(::getpid()) + ".xls"))
+                      .string()) {}
+    ~ArquivoRascunho() {
+        std::error_code erro;
+        std::filesystem::remove(caminho, erro);
+    }
+};
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
-    static const std::string caminho = "/tmp/qlt_fuzz_" + std::to_string(::getpid()) + ".xls";
+    static const ArquivoRascunho rascunho;
+    const std::string& caminho = rascunho.caminho;
     FILE* f = std::fopen(caminho.c_str(), "wb");
     if (!f) return 0;
     std::fwrite(dados, 1, tamanho, f);
@@ -23,5 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     }
     CPastaTrabalho pasta;
     pasta.Carrega(caminho);
+    std::error_code erro;
+    std::filesystem::remove(caminho, erro);
     return 0;
 }

@@ -60,7 +60,7 @@ struct Dialogos : ProgramaBase {
     }
     static void DefineRecuos(CWordPadDoc* doc, int i, int inicial, int deslocamento) {
         CControleRico* c = doc->GetView()->Controle();
-        auto* par = wxDynamicCast(c->GetBuffer().GetChild(static_cast<std::size_t>(i)), wxRichTextParagraph);
+        auto* par = dynamic_cast<wxRichTextParagraph*>(c->GetBuffer().GetChild(static_cast<std::size_t>(i)));
         ASSERT_NE(par, nullptr);
         FormatoParagrafo f;
         f.nRecuoInicial = inicial;

@@ -195,7 +195,7 @@ TEST_F(ProgramaTeste, CalculationWaitsForTheOpenDataWindowAndRunsOnItsSavedEdits
             if (f == &grade) return true;
         return false;
     };
-    auto* principal = wxDynamicCast(wxGetTopLevelParent(&grade), wxTopLevelWindow);
+    auto* principal = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(&grade));
     ASSERT_NE(principal, nullptr);
     if (Espera([&] { return principal->IsActive(); }, 3000)) {
         EXPECT_TRUE(Espera(focoNaGrade, 3000) || !principal->IsActive());

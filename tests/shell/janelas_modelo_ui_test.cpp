@@ -47,7 +47,7 @@ TEST_F(ModeloAberto, DependentTermOpensOnTheLastVariableAndShowsDescriptions) {
 
 TEST_F(ModeloAberto, DependentTermAppliedBelowTheLastSavesTheSwapAndEndsOk) {
     CTermoDependenteDlg dlg(nullptr, *doc);
-    auto* aplicar = wxDynamicCast(dlg.FindWindow(wxID_OK), wxButton);
+    auto* aplicar = dynamic_cast<wxButton*>(dlg.FindWindow(wxID_OK));
     EXPECT_EQ(ExecutaModal(dlg,
                            [&] {
                                Seleciona(dlg.Lista(), 0);
@@ -63,7 +63,7 @@ TEST_F(ModeloAberto, DependentTermAppliedBelowTheLastSavesTheSwapAndEndsOk) {
 
 TEST_F(ModeloAberto, DependentTermAppliedOnTheCurrentOneEndsCancel) {
     CTermoDependenteDlg dlg(nullptr, *doc);
-    auto* aplicar = wxDynamicCast(dlg.FindWindow(wxID_OK), wxButton);
+    auto* aplicar = dynamic_cast<wxButton*>(dlg.FindWindow(wxID_OK));
     EXPECT_EQ(ExecutaModal(dlg, [&] { Clica(aplicar); }), wxID_CANCEL);
     EXPECT_EQ(doc->nSalvamentos, 0);
 }
@@ -71,7 +71,7 @@ TEST_F(ModeloAberto, DependentTermAppliedOnTheCurrentOneEndsCancel) {
 TEST_F(ModeloAberto, DependentTermWithRecordsThatCannotLoadStillEndsOk) {
     doc->bFalhaCarga = true;
     CTermoDependenteDlg dlg(nullptr, *doc);
-    auto* aplicar = wxDynamicCast(dlg.FindWindow(wxID_OK), wxButton);
+    auto* aplicar = dynamic_cast<wxButton*>(dlg.FindWindow(wxID_OK));
     EXPECT_EQ(ExecutaModal(dlg,
                            [&] {
                                Seleciona(dlg.Lista(), 1);
@@ -97,7 +97,7 @@ TEST_F(ModeloAberto, RenameAppliesTwoEntriesAndCloseWritesBoth) {
                                EXPECT_EQ(dlg.Lista()->GetSelection(), 2);
                                // Nothing reaches the header before "Fechar".
                                EXPECT_EQ(NomesVariaveis(Cab())[0], "X1");
-                               Clica(wxDynamicCast(dlg.FindWindow(wxID_OK), wxButton));
+                               Clica(dynamic_cast<wxButton*>(dlg.FindWindow(wxID_OK)));
                            }),
               wxID_OK);
     EXPECT_EQ(NomesVariaveis(Cab()), (std::vector<std::string>{"Área", "X2", "Preço"}));
@@ -164,7 +164,7 @@ TEST_F(ModeloAberto, ReconsiderClosedWithoutChangeLeavesTheModelAlone) {
     EXPECT_EQ(ExecutaModal(dlg,
                            [&] {
                                Seleciona(dlg.Lista(), 1);
-                               Clica(wxDynamicCast(dlg.FindWindow(wxID_OK), wxButton));
+                               Clica(dynamic_cast<wxButton*>(dlg.FindWindow(wxID_OK)));
                            }),
               wxID_OK);
     EXPECT_FALSE(doc->bModificado);

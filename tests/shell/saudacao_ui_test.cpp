@@ -205,7 +205,7 @@ struct DialogoDica : ::testing::Test {
     NotificadorTeste notificador;
     void SetUp() override { std::ofstream(arquivo) << "; dicas\nPrimeira.\nSegunda.\n"; }
     wxString Rotulo(CDicaDoDiaDlg& dlg) {
-        return wxDynamicCast(dlg.FindWindow(1150), wxStaticText)->GetLabelText();
+        return dynamic_cast<wxStaticText*>(dlg.FindWindow(1150))->GetLabelText();
     }
 };
 

@@ -459,6 +459,33 @@ TEST_F(JanelaProjecao, ListAddsUpToTheLimitAndRenumbersAfterADeletion) {
     EXPECT_EQ(avisos.mensagens[0], TextoFormatado(295, "1000"));
 }
 
+// "Fechar" with a cell of the list focused: the list's grid, losing the focus as it goes,
+// asks the header about the cell it leaves, so the window goes while the header exists.
+TEST_F(JanelaProjecao, ClosingTheModelWithTheListFocusedTakesTheWindowBeforeTheHeader) {
+    Abre();
+    Janela()->Abas()->SetSelection(2);
+    ProcessaPendentes();
+    CGridModelo& grade = Janela()->Lista()->Editor().Grade();
+    grade.SetGridCursor(2, PRIMEIRA_COLUNA_VALOR);
+    grade.SetFocus();
+    ProcessaPendentes();
+    CQueltoDoc* doc = Doc();
+    wxWindow* janela = Janela();
+    bool bDestruida = false, bComCabecalho = false;
+    janela->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& e) {
+        if (e.GetWindow() == janela) {
+            bDestruida = true;
+            bComCabecalho = doc->Cabecalho() != nullptr;
+        }
+        e.Skip();
+    });
+    EnviaMenu(programa->Principal(), cmd::FECHAR);
+    ProcessaPendentes();
+    EXPECT_TRUE(bDestruida);
+    EXPECT_TRUE(bComCabecalho);
+    EXPECT_EQ(programa->Gerente()->GetDocumentsVector().size(), 0u);
+}
+
 TEST_F(JanelaProjecao, SavingStoresEveryRowInPlaceWithItsDecimals) {
     Abre();
     // Sorted by area, highest first: the rows show records 3, 1, 2.
