@@ -35,6 +35,7 @@ inline constexpr const char* LimiteEsgotado =
 inline constexpr const char* SelecioneIncluir = "Selecione ou inclua pelo menos uma variável !";
 inline constexpr const char* ConfirmaOperacao = "Deseja efetuar a Operação ?";
 inline constexpr const char* NomeInvalido = "Nome para variável inválido !";
+inline constexpr const char* NumeroInvalido = "Este não é um número válido!";
 inline constexpr const char* OperacaoIlegal = "Operação matemática ilegal !";
 inline constexpr const char* FalhaLeitura = "Não foi possível ler o modelo.";
 inline constexpr const char* FalhaGravacao =

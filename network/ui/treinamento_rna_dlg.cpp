@@ -1,6 +1,7 @@
 #include "network/ui/treinamento_rna_dlg.h"
 
 #include "model/numeros.h"
+#include "resources/textos.h"
 #include "network/textos_rede.h"
 #include "shell/controles/botao_plano.h"
 #include "shell/data/notificador_janela.h"
@@ -155,6 +156,13 @@ void CTreinamentoRNADlg::AoGiro(wxSpinEvent& e) {
 }
 
 void CTreinamentoRNADlg::AoIniciar(wxCommandEvent&) {
+    for (wxTextCtrl* campo : {m_pTaxa, m_pTolerancia, m_pMomentum})
+        if (!NumeroDigitadoValido(Texto(campo))) {
+            NotificadorJanela(this).Mensagem(::Texto(304), IconeMensagem::Pare, {});
+            campo->SetFocus();
+            campo->SelectAll();
+            return;
+        }
     ValoresOpcoesRNA v;
     LeNumero(Texto(m_pTaxa), v.dTaxaAprendizagem);
     LeNumero(Texto(m_pTolerancia), v.dTolerancia);

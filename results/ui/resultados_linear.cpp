@@ -1,5 +1,6 @@
 #include "results/ui/resultados_linear.h"
 
+#include "model/numeros.h"
 #include "model/ui/quelto_doc.h"
 #include "resources/textos.h"
 #include "results/formato.h"
@@ -166,6 +167,13 @@ void CResultadosLinear::BuscaPotencias() {
     const std::string incremento = TextoUtf8(m_pIncremento->GetValue());
     const std::string passo = TextoUtf8(m_pPasso->GetValue());
     NotificadorJanela avisos(this);
+    for (wxTextCtrl* campo : {m_pIncremento, m_pPasso})
+        if (!NumeroDigitadoValido(TextoUtf8(campo->GetValue()))) {
+            avisos.Mensagem(Texto(304), IconeMensagem::Pare, {});
+            campo->SetFocus();
+            campo->SelectAll();
+            return;
+        }
     if (m_nMarcada < 0) {
         avisos.Mensagem(Texto(326), IconeMensagem::Exclamacao, {});
         return;

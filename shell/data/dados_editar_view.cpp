@@ -2,6 +2,7 @@
 
 #include "model/ui/dica_atualizacao.h"
 #include "model/ui/quelto_doc.h"
+#include "platform/grade/nucleo/texto_grade.h"
 #include "resources/textos.h"
 #include "shell/controles/ids_comando.h"
 #include "shell/data/classificar_dados_dlg.h"
@@ -69,6 +70,7 @@ CDadosEditarView::CDadosEditarView(wxWindow* pai, CQueltoDoc* doc, CDadosBar* ba
     m_pGrade->Bind(wxEVT_KEY_DOWN, &CDadosEditarView::AoTecla, this);
     m_pGrade->Bind(wxEVT_CHAR, &CDadosEditarView::AoCaractere, this);
     m_pGrade->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &CDadosEditarView::AoMenu, this);
+    m_pGrade->m_colagem = [this](const std::string& texto) { Cola(texto); };
 }
 
 CDadosEditarView::~CDadosEditarView() {
@@ -282,13 +284,53 @@ void CDadosEditarView::AdicionaDados() {
     CDadosAdicionar dlg(this);
     dlg.m_nQuantidade = m_pRegistros->MaximoLinhas() - m_pRegistros->Linhas();
     if (Executa(dlg) != wxID_OK) return;
-    int n = 0;
-    for (int i = 0; i < dlg.m_nQuantidade && m_pRegistros->IncluiDado(); ++i)
-        ++n;
-    if (n == 0) return;
+    if (AcrescentaLinhas(dlg.m_nQuantidade) == 0) return;
+    VaiPara(m_pRegistros->Linhas(), PRIMEIRA_COLUNA_TEXTO);
+}
+
+int CDadosEditarView::AcrescentaLinhas(int n) {
+    int nAdicionadas = 0;
+    for (int i = 0; i < n && m_pRegistros->IncluiDado(); ++i)
+        ++nAdicionadas;
+    if (nAdicionadas == 0) return 0;
     m_pGrade->SincronizaTamanho();
     MarcaDocumento();
-    VaiPara(m_pRegistros->Linhas(), PRIMEIRA_COLUNA_TEXTO);
+    return nAdicionadas;
+}
+
+void CDadosEditarView::Cola(const std::string& texto) {
+    if (m_pGrade->IsCellEditControlEnabled()) m_pGrade->DisableCellEditControl();
+    const int linha = m_pGrade->GetGridCursorRow(), coluna = m_pGrade->GetGridCursorCol();
+    if (!m_pGrade->CelulaEditavel(linha, coluna)) return;
+    auto linhas = DivideColagem(texto);
+    while (!linhas.empty() && linhas.back().empty()) // blank lines at the end paste nothing
+        linhas.pop_back();
+    ResumoColagem resumo;
+    const int nLinhas = static_cast<int>(linhas.size());
+    const int nFaltam = linha + nLinhas - 1 - m_pRegistros->Linhas();
+    if (nFaltam > 0) {
+        int nAdicionadas = 0;
+        // The projection's list takes no rows from a paste; it says what was left out.
+        if (m_pRegistros->Tipo() != TipoGradeRegistros::Projecao &&
+            m_notificador.Pergunta(GradeRegistros::PerguntaColagem(nFaltam),
+                                   BotoesPergunta::SimNao,
+                                   IconeMensagem::Pergunta) == RespostaPergunta::Sim) {
+            const int nCabem = m_pRegistros->MaximoLinhas() - m_pRegistros->Linhas();
+            nAdicionadas = AcrescentaLinhas(std::min(nFaltam, nCabem));
+        }
+        resumo.nLinhasFora = nFaltam - nAdicionadas;
+    }
+    const int nColunasLivres = m_pRegistros->Colunas() - coluna;
+    for (int i = 0; i < nLinhas - resumo.nLinhasFora; ++i)
+        resumo.nColunasFora =
+            std::max(resumo.nColunasFora,
+                     static_cast<int>(linhas[static_cast<std::size_t>(i)].size()) - nColunasLivres);
+    m_pRegistros->DefineRecusasGuardadas(&resumo.recusas);
+    m_pGrade->ColaTexto(linha, coluna, texto, true);
+    m_pRegistros->DefineRecusasGuardadas(nullptr);
+    if (m_nLinhaAtual >= 1) AtualizaBarra(m_nLinhaAtual, m_nColunaAtual);
+    const std::string aviso = m_pRegistros->TextoColagem(resumo);
+    if (!aviso.empty()) m_notificador.Mensagem(aviso, IconeMensagem::Exclamacao, {});
 }
 
 std::vector<int> CDadosEditarView::LinhasSelecionadas() const {

@@ -61,6 +61,11 @@ public:
     void AlternaEnter();
     void Ativa(bool bAtiva);
 
+    // Pastes tab-separated text at the current cell: lines past the last row add rows
+    // when the user agrees (up to the grid's maximum; never in the projection's list),
+    // refused cells keep their values, and one message says what was not pasted.
+    void Cola(const std::string& texto);
+
     void IncluiDado();
     void AdicionaDados();
     void ExcluiDados();
@@ -104,6 +109,8 @@ private:
     void AoCaractere(wxKeyEvent& e);
     void AoMenu(wxGridEvent& e);
     std::vector<int> LinhasSelecionadas() const;
+    // Adds up to n rows at the end, as "Adicionar" does; the number added.
+    int AcrescentaLinhas(int n);
 
     CQueltoDoc* m_pDocumento;
     CDadosBar* m_pBarra;

@@ -81,6 +81,10 @@ bool CGridModelo::ColaAreaTransferencia() {
         if (!wxTheClipboard->GetData(dados)) return false;
         texto = dados.GetText();
     }
+    if (m_colagem) {
+        m_colagem(texto.utf8_string());
+        return true;
+    }
     return ColaTexto(GetGridCursorRow(), GetGridCursorCol(), texto.utf8_string(), true);
 }
 

@@ -27,6 +27,10 @@ public:
     // The key stored for a clicked column (the column itself when unset); < 0 stores nothing.
     std::function<int(int coluna)> m_chaveClassificacao;
 
+    // A host that pastes by itself (adding rows, telling refusals once) gets the
+    // clipboard's text here instead of ColaTexto.
+    std::function<void(const std::string& texto)> m_colagem;
+
     // The in-place edit box of every cell.
     CGridCellLimText& EditorLimitado() const { return *m_pEditor; }
 

@@ -96,6 +96,11 @@ TEST_F(GradeRegistrosTest, ValueTextsThatWouldBeMisreadAreRefused) {
         {"-1000000000000", false, 0},
         {"999999999999", true, 999999999999.0},
         {"-999.999.999.999", true, -999999999999.0},
+        // A dot typed as the decimal mark would store a ten-fold value.
+        {"2.5", false, 0},
+        {"0.5", false, 0},
+        {"1.234", true, 1234},
+        {"1.234.567,8", true, 1234567.8},
     };
     for (const auto& c : casos) {
         GradeRegistros g(TipoGradeRegistros::Dados, *m.cab, ui);
@@ -371,6 +376,64 @@ TEST_F(GradeRegistrosTest, GeneratedListIsShownAsDrawnAndNeverStored) {
     EXPECT_FALSE(g.GravaGrade(m.avaliandos, Larguras(g)));
     EXPECT_EQ(m.cab->nAvaliandos, 2);
     EXPECT_DOUBLE_EQ(m.avaliandos[0]->dValores[0], ModeloSintetico::Valor(0, 0) + 0.5);
+}
+
+// A message box takes the focus from the box that held the refused text, which hands the
+// same text in again: the user saw two or three stacked boxes for one refusal.
+TEST_F(GradeRegistrosTest, ARefusalIsToldOnceEvenWhenTheMessageHandsTheTextBack) {
+    class Reentrante : public Notificador {
+    public:
+        GradeRegistros* g = nullptr;
+        int n = 0;
+        void Mensagem(std::string_view, IconeMensagem, std::string_view) override {
+            ++n;
+            EXPECT_EQ(g->DefineTexto(1, PRIMEIRA_COLUNA_VALOR, "x"), ResultadoEdicao::Recusada);
+        }
+        RespostaPergunta Pergunta(std::string_view, BotoesPergunta, IconeMensagem) override {
+            return RespostaPergunta::Nao;
+        }
+    } avisos;
+    ModeloSintetico m(2, 2);
+    GradeRegistros g(TipoGradeRegistros::Dados, *m.cab, avisos);
+    avisos.g = &g;
+    g.Preenche(&m.dados);
+    EXPECT_EQ(g.DefineTexto(1, PRIMEIRA_COLUNA_VALOR, "x"), ResultadoEdicao::Recusada);
+    EXPECT_EQ(avisos.n, 1);
+    EXPECT_EQ(g.DefineTexto(1, PRIMEIRA_COLUNA_VALOR, "abc"), ResultadoEdicao::Recusada);
+    EXPECT_EQ(avisos.n, 2);
+}
+
+TEST_F(GradeRegistrosTest, APasteCollectsItsRefusalsAndSaysThemOnce) {
+    ModeloSintetico m(3, 3);
+    m.cab->nCasasDecimais[1] = 2;
+    GradeRegistros g(TipoGradeRegistros::Dados, *m.cab, ui);
+    g.Preenche(&m.dados);
+    ResumoColagem resumo;
+    g.DefineRecusasGuardadas(&resumo.recusas);
+    EXPECT_EQ(g.DefineTexto(2, PRIMEIRA_COLUNA_VALOR + 1, "2.5"), ResultadoEdicao::Recusada);
+    EXPECT_EQ(g.DefineTexto(3, PRIMEIRA_COLUNA_VALOR, "abc"), ResultadoEdicao::Recusada);
+    EXPECT_EQ(g.DefineTexto(3, PRIMEIRA_COLUNA_VALOR + 1, "2,5"), ResultadoEdicao::Alterada);
+    g.DefineRecusasGuardadas(nullptr);
+    EXPECT_TRUE(ui.mensagens.empty());
+    EXPECT_DOUBLE_EQ(g.Linha(1).valores[1], ModeloSintetico::Valor(1, 1)); // old value kept
+    ASSERT_EQ(resumo.recusas.size(), 2u);
+    EXPECT_EQ(g.TextoColagem(resumo),
+              std::string("2 valores colados foram recusados e as células mantiveram os seus valores; o "
+              "primeiro na linha 2, coluna X2:\n") +
+                  Texto(304));
+    resumo.recusas.resize(1);
+    resumo.nLinhasFora = 519;
+    resumo.nColunasFora = 1;
+    EXPECT_EQ(g.TextoColagem(resumo),
+              std::string("519 linhas coladas não couberam na grade e não foram coladas.\n\n"
+              "1 coluna colada passou da última variável e não foi colada.\n\n"
+              "O valor colado na linha 2, coluna X2 foi recusado e a célula manteve o seu "
+              "valor:\n") +
+                  Texto(304));
+    EXPECT_EQ(g.TextoColagem({}), "");
+    EXPECT_EQ(GradeRegistros::PerguntaColagem(1),
+              "Os dados colados têm 1 linha além da última linha da grade.\nDeseja adicionar "
+              "as linhas necessárias ?");
 }
 
 } // namespace

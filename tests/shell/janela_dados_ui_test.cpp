@@ -306,3 +306,117 @@ TEST_F(JanelaDadosTest, SortChosenInTheDialogSurvivesReopening) {
 }
 
 } // namespace
+
+namespace {
+
+std::string Linhas(int n, const std::string& linha) {
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += linha + "\r\n";
+    return s;
+}
+
+} // namespace
+
+// "Quartos" typed as 2.5 used to be stored as 25 without a word: the bar's text and the
+// cell's own editor pass through the same check, and a refusal keeps the old value.
+TEST_F(JanelaDadosTest, ATypedDotAsDecimalMarkIsRefusedOnceAndTheOldValueKept) {
+    ModeloSintetico m = Modelo(3, 2);
+    m.cab->nCasasDecimais[0] = 2;
+    Abre(std::move(m));
+    CDadosFrame* f = Janela();
+    CDadosEditarView* v = f->Dados();
+    CGridModelo& g = v->Grade();
+    g.SetGridCursor(1, 7);
+    v->AtualizaBarra(1, 7);
+    const std::string antigo = g.TextoCelula(1, 7);
+    for (const char* texto : {"2.5", "x", "abc", "1,234.5"}) {
+        ui.mensagens.clear();
+        f->Barra()->Texto()->ChangeValue(texto);
+        v->AplicaEdicao(texto);
+        EXPECT_EQ(ui.mensagens, std::vector<std::string>{Texto(304)}) << texto;
+        EXPECT_EQ(g.TextoCelula(1, 7), antigo) << texto;
+        EXPECT_EQ(f->Barra()->Texto()->GetValue(), antigo) << texto;
+    }
+    EXPECT_FALSE(doc->IsModified());
+    ui.mensagens.clear();
+    v->AplicaEdicao("1.234,5");
+    EXPECT_EQ(g.TextoCelula(1, 7), "1.234,50");
+    EXPECT_TRUE(ui.mensagens.empty());
+}
+
+// A 546-line sheet pasted two rows from the end kept 2 lines and dropped the rest silently.
+TEST_F(JanelaDadosTest, APastePastTheLastRowAddsTheRowsWhenTheUserAgrees) {
+    ModeloSintetico m = Modelo(3, 3);
+    m.cab->nCasasDecimais[0] = 1;
+    Abre(std::move(m));
+    CDadosFrame* f = Janela();
+    CGridModelo& g = f->Dados()->Grade();
+    g.SetGridCursor(2, 7);
+    ui.respostas = {RespostaPergunta::Sim};
+    f->Dados()->Cola(Linhas(546, "1,5\t2\t3"));
+    ASSERT_EQ(ui.perguntas.size(), 1u);
+    EXPECT_EQ(ui.perguntas[0], GradeRegistros::PerguntaColagem(544));
+    EXPECT_TRUE(ui.mensagens.empty());
+    ASSERT_EQ(g.GetNumberRows(), 548);
+    EXPECT_EQ(g.TextoCelula(547, 1), " 547");
+    EXPECT_EQ(g.TextoCelula(547, 9), "3");
+    EXPECT_EQ(g.TextoCelula(547, 7), "1,5");
+    EXPECT_EQ(g.TextoCelula(1, 7), "1,0"); // the row above the paste is untouched
+    ASSERT_TRUE(f->Dados()->Salva());
+    ListaDados dados;
+    auto cab = Relido(dados);
+    ASSERT_EQ(cab->nDados, 547);
+    ASSERT_EQ(dados.size(), 547u);
+    EXPECT_DOUBLE_EQ(dados[546]->dValores[0], 1.5);
+    EXPECT_DOUBLE_EQ(dados[546]->dValores[2], 3);
+    EXPECT_DOUBLE_EQ(dados[0]->dValores[0], ModeloSintetico::Valor(0, 0));
+}
+
+TEST_F(JanelaDadosTest, APasteDeclinedOrBeyondTheMaximumSaysHowManyLinesWereLeftOut) {
+    Abre(Modelo(3, 3, 2));
+    CDadosFrame* f = Janela();
+    CGridModelo& g = f->Dados()->Grade();
+    // "Não": what fits is pasted; the extra field of each line is past the last variable.
+    g.SetGridCursor(2, 8);
+    ui.respostas = {RespostaPergunta::Nao};
+    f->Dados()->Cola(Linhas(5, "7\t8\t9"));
+    EXPECT_EQ(g.GetNumberRows(), 4);
+    EXPECT_EQ(g.TextoCelula(3, 8), "7");
+    EXPECT_EQ(g.TextoCelula(3, 9), "8");
+    ASSERT_EQ(ui.mensagens.size(), 1u);
+    EXPECT_EQ(ui.mensagens[0], "3 linhas coladas não couberam na grade e não foram coladas.\n\n"
+                               "1 coluna colada passou da última variável e não foi colada.");
+    // The properties to be appraised stop at 1,000 rows: the rest is counted.
+    ui.mensagens.clear();
+    CDadosEditarView* aval = f->Avaliandos();
+    aval->Grade().SetGridCursor(2, 7);
+    ui.respostas = {RespostaPergunta::Sim};
+    aval->Cola(Linhas(1004, "4\t5"));
+    EXPECT_EQ(aval->Registros().Linhas(), 1000);
+    EXPECT_EQ(aval->Grade().TextoCelula(1000, 8), "5");
+    ASSERT_EQ(ui.mensagens.size(), 1u);
+    EXPECT_EQ(ui.mensagens[0], "5 linhas coladas não couberam na grade e não foram coladas.");
+}
+
+// Every refused cell of a paste used to open its own box; now one message names the first
+// refused cell and counts them, and those cells keep their values.
+TEST_F(JanelaDadosTest, APasteWithRefusedCellsShowsOneMessage) {
+    ModeloSintetico m = Modelo(3, 3);
+    m.cab->nCasasDecimais[1] = 2;
+    Abre(std::move(m));
+    CDadosFrame* f = Janela();
+    CGridModelo& g = f->Dados()->Grade();
+    const std::string antigo = g.TextoCelula(2, 8);
+    g.SetGridCursor(1, 7);
+    f->Dados()->Cola("1\t2,5\t3\r\n4\t2.5\tabc\r\n7\t8\t9");
+    ASSERT_EQ(ui.mensagens.size(), 1u);
+    EXPECT_EQ(ui.mensagens[0],
+              std::string("2 valores colados foram recusados e as células mantiveram os seus "
+                          "valores; o primeiro na linha 2, coluna X2:\n") +
+                  Texto(304));
+    EXPECT_EQ(g.TextoCelula(2, 8), antigo);
+    EXPECT_EQ(g.TextoCelula(2, 7), "4");
+    EXPECT_EQ(g.TextoCelula(1, 8), "2,50");
+    EXPECT_EQ(g.TextoCelula(3, 9), "9");
+}

@@ -2,6 +2,7 @@
 
 #include "model/cp1252.h"
 #include "model/numeros.h"
+#include "resources/textos.h"
 #include "model/ui/quelto_doc.h"
 #include "platform/ctchart.h"
 #include "platform/grade/tabela_grade.h"
@@ -168,6 +169,11 @@ void CExibirVariaveis::AplicaPropriedade(wxPropertyGridEvent& e) {
         m_nOperadorFiltro = std::max(0, p->GetChoiceSelection());
     else if (p == ItemFiltro(kValor)) {
         double v = 0;
+        if (!NumeroDigitadoValido(p->GetValueAsString().utf8_string())) {
+            p->SetValueFromString(U(FormataNumero(m_dValorFiltro, 4)));
+            NotificadorJanela(this).Mensagem(::Texto(304), IconeMensagem::Pare, {});
+            return;
+        }
         LeNumero(p->GetValueAsString().utf8_string(), v);
         m_dValorFiltro = v;
         p->SetValueFromString(U(FormataNumero(v, 4)));

@@ -2,6 +2,7 @@
 
 #include "model/ambiente.h"
 #include "model/cp1252.h"
+#include "model/numeros.h"
 #include "shell/controles/botao_plano.h"
 #include "shell/controles/caixa_grupo.h"
 #include "shell/dialogos/enter_padrao.h"
@@ -10,6 +11,7 @@
 
 #include <wx/artprov.h>
 #include <wx/button.h>
+#include <wx/clntdata.h>
 #include <wx/spinbutt.h>
 #include <wx/stdpaths.h>
 #include <wx/choice.h>
@@ -355,12 +357,31 @@ void CIncluirVariaveis::OnCancelar(wxCommandEvent&) {
 
 // ---- Number edits ----
 
-void LigaEdicaoNumerica(wxTextCtrl* edicao) {
-    edicao->Bind(wxEVT_KILL_FOCUS, [edicao](wxFocusEvent& ev) {
-        edicao->ChangeValue(
-            wxString::FromUTF8(FormataNumeroEdicao(ValorEdicao(edicao))));
+void LigaEdicaoNumerica(wxTextCtrl* edicao, Notificador& notificador) {
+    // The last text the edit held as a number: what a refused text gives way to.
+    edicao->SetClientObject(new wxStringClientData(edicao->GetValue()));
+    edicao->Bind(wxEVT_KILL_FOCUS, [edicao, &notificador](wxFocusEvent& ev) {
+        ConfereEdicaoNumerica(edicao, notificador);
         ev.Skip();
     });
+}
+
+bool ConfereEdicaoNumerica(wxTextCtrl* edicao, Notificador& notificador) {
+    auto* anterior = dynamic_cast<wxStringClientData*>(edicao->GetClientObject());
+    const wxString texto = edicao->GetValue();
+    double valor = 0;
+    if (anterior && texto == anterior->GetData()) {
+        valor = LeNumeroEdicao(texto.utf8_string());
+    } else if (!LeNumeroDigitado(texto.utf8_string(), valor)) {
+        // The old number comes back before the message takes the focus.
+        edicao->ChangeValue(anterior ? anterior->GetData() : wxString());
+        notificador.Mensagem(TextosDados::NumeroInvalido, IconeMensagem::Pare);
+        return false;
+    }
+    const wxString novo = wxString::FromUTF8(FormataNumeroEdicao(valor));
+    edicao->ChangeValue(novo);
+    if (anterior) anterior->SetData(novo);
+    return true;
 }
 
 double ValorEdicao(const wxTextCtrl* edicao) {
@@ -395,7 +416,7 @@ COperarDado::COperarDado(wxWindow* pai, std::filesystem::path arquivo, Notificad
     direita->Add(Rotulo(this, "Parâmetro de seleção"), 0, wxBOTTOM, 4);
     m_parametro = new wxTextCtrl(this, IDC_DADOS_NOME, Wx("0,00"));
     m_parametro->SetMaxLength(18);
-    LigaEdicaoNumerica(m_parametro);
+    LigaEdicaoNumerica(m_parametro, m_notificador);
     direita->Add(m_parametro, 0, wxEXPAND | wxBOTTOM, ESPACO);
 
     auto* grupo = new CCaixaGrupo(wxVERTICAL, this, Wx(" Opções"));
@@ -411,7 +432,7 @@ COperarDado::COperarDado(wxWindow* pai, std::filesystem::path arquivo, Notificad
     }
     m_novoValor = new wxTextCtrl(grupo->GetStaticBox(), IDC_DADOS_EDICAO2, wxEmptyString);
     m_novoValor->SetMaxLength(18);
-    LigaEdicaoNumerica(m_novoValor);
+    LigaEdicaoNumerica(m_novoValor, m_notificador);
     grupo->Add(m_novoValor, 0, wxEXPAND | wxALL, 3);
     direita->Add(grupo, 0, wxEXPAND);
     corpo->Add(direita, 0, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, ESPACO);
@@ -434,6 +455,11 @@ void COperarDado::EscolheAcao(AcaoDado acao) {
 }
 
 void COperarDado::OnAplicar(wxCommandEvent&) {
+    for (wxTextCtrl* e : {m_parametro, m_novoValor})
+        if (e->IsEnabled() && !ConfereEdicaoNumerica(e, m_notificador)) {
+            e->SetFocus();
+            return;
+        }
     if (!Pergunta(TextosDados::ConfirmaOperacao))
         return;
     const int v = m_lista->GetSelection();
@@ -491,7 +517,7 @@ COperarVariaveis::COperarVariaveis(wxWindow* pai, std::filesystem::path arquivo,
     m_rotuloX = Rotulo(this, "Parametro  X", IDC_DADOS_ROTULO_X);
     m_parametro = new wxTextCtrl(this, IDC_DADOS_NOME, Wx("0,00"));
     m_parametro->SetMaxLength(18);
-    LigaEdicaoNumerica(m_parametro);
+    LigaEdicaoNumerica(m_parametro, m_notificador);
     m_nome = new wxTextCtrl(this, IDC_DADOS_EDICAO2, wxEmptyString);
     m_nome->SetMaxLength(25);
     campos->Add(m_rotuloX, 0, wxBOTTOM, 4);
@@ -539,6 +565,10 @@ void COperarVariaveis::OnAplicar(wxCommandEvent&) {
     if (nome.empty() || !Utf8ParaCp1252(nome)) {
         Diz(TextosDados::NomeInvalido);
         m_nome->SetFocus();
+        return;
+    }
+    if (m_parametro->IsEnabled() && !ConfereEdicaoNumerica(m_parametro, m_notificador)) {
+        m_parametro->SetFocus();
         return;
     }
     if (!Pergunta(TextosDados::ConfirmaOperacao))

@@ -165,7 +165,10 @@ private:
     wxTextCtrl *m_parametro, *m_nome;
 };
 
-// Number edits of these dialogs: on losing the focus the text becomes the number it starts
-// with, written as "%-13.4f".
-void LigaEdicaoNumerica(wxTextCtrl* edicao);
+// Number edits of these dialogs: on losing the focus a typed number is written again as
+// "%-13.4f"; a text that is not a number is refused with a message and the edit shows its
+// last number again. The text the dialog put there is read as the run-time reads it.
+void LigaEdicaoNumerica(wxTextCtrl* edicao, Notificador& notificador);
+// The check of an edit (as on losing the focus): false after the refusal was told.
+bool ConfereEdicaoNumerica(wxTextCtrl* edicao, Notificador& notificador);
 double ValorEdicao(const wxTextCtrl* edicao);

@@ -301,29 +301,38 @@ bool GradeRegistros::Editavel(int linha, int coluna) const {
            coluna < Colunas() && !Bloqueado() && !m_bSomenteLeitura;
 }
 
-bool GradeRegistros::ValidaTexto(int linha, int coluna, const std::string& texto, bool bAvisa) {
-    if (!EhColunaValor(coluna)) return true;
-    const SeparadoresNumero sep = Separadores();
-    for (const char c : texto) {
-        const bool bValido = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == ' ' ||
-                             c == '\t' || c == sep.decimal || c == sep.milhar;
-        if (!bValido) {
-            if (bAvisa) m_notificador.Mensagem(::Texto(304), IconeMensagem::Pare);
-            return false;
-        }
-    }
+std::string GradeRegistros::MotivoRecusa(int coluna, const std::string& texto) const {
+    if (!EhColunaValor(coluna)) return {};
+    if (!NumeroDigitadoValido(texto)) return ::Texto(304);
     double v = 0;
     if (!LeNumero(texto, v) || std::fabs(v) > LIMITE_VALOR_DIGITADO) {
-        if (bAvisa) {
-            std::string comMilhar = "999.999.999.999,9999";
-            for (char& ch : comMilhar)
-                ch = ch == '.' ? sep.milhar : (ch == ',' ? sep.decimal : ch);
-            m_notificador.Mensagem(TextoFormatado(297, "-" + comMilhar, comMilhar),
-                                   IconeMensagem::Pare);
-        }
-        return false;
+        const SeparadoresNumero sep = Separadores();
+        std::string comMilhar = "999.999.999.999,9999";
+        for (char& ch : comMilhar)
+            ch = ch == '.' ? sep.milhar : (ch == ',' ? sep.decimal : ch);
+        return TextoFormatado(297, "-" + comMilhar, comMilhar);
     }
-    return true;
+    return {};
+}
+
+void GradeRegistros::Recusa(int linha, int coluna, const std::string& motivo) {
+    if (m_pRecusas) {
+        m_pRecusas->push_back({linha, coluna, motivo});
+        return;
+    }
+    // The message box takes the focus from the control that held the text, and that
+    // control hands the same text in again: the refusal is said once.
+    if (m_bAvisando) return;
+    m_bAvisando = true;
+    m_notificador.Mensagem(motivo, IconeMensagem::Pare);
+    m_bAvisando = false;
+}
+
+bool GradeRegistros::ValidaTexto(int linha, int coluna, const std::string& texto, bool bAvisa) {
+    const std::string motivo = MotivoRecusa(coluna, texto);
+    if (motivo.empty()) return true;
+    if (bAvisa) Recusa(linha, coluna, motivo);
+    return false;
 }
 
 ResultadoEdicao GradeRegistros::DefineTexto(int linha, int coluna, const std::string& texto) {
@@ -333,7 +342,7 @@ ResultadoEdicao GradeRegistros::DefineTexto(int linha, int coluna, const std::st
         const int k = coluna - PRIMEIRA_COLUNA_TEXTO;
         std::string cortado;
         if (!CortaAoCampo(texto, static_cast<std::size_t>(LimiteColuna(coluna) + 1), cortado)) {
-            m_notificador.Mensagem(::Texto(304), IconeMensagem::Pare);
+            Recusa(linha, coluna, ::Texto(304));
             return ResultadoEdicao::Recusada;
         }
         if (m_tipo != TipoGradeRegistros::Dados && k == 4)
@@ -357,6 +366,58 @@ ResultadoEdicao GradeRegistros::DefineTexto(int linha, int coluna, const std::st
     l.mascaraEditada |= uint64_t{1} << v;
     MarcaAlteracao(true);
     return ResultadoEdicao::Alterada;
+}
+
+namespace {
+std::string Quantidade(int n, const char* singular, const char* plural) {
+    return std::to_string(n) + ' ' + (n == 1 ? singular : plural);
+}
+void Substitui(std::string& s, std::string_view marca, std::string_view valor) {
+    const auto p = s.find(marca);
+    if (p != std::string::npos) s.replace(p, marca.size(), valor);
+}
+} // namespace
+
+std::string GradeRegistros::PerguntaColagem(int nFaltam) {
+    std::string s = MSG_COLAGEM_ADICIONAR;
+    Substitui(s, "%1", Quantidade(nFaltam, "linha", "linhas"));
+    return s;
+}
+
+std::string GradeRegistros::TextoColagem(const ResumoColagem& resumo) const {
+    std::vector<std::string> partes;
+    if (resumo.nLinhasFora > 0)
+        partes.push_back(resumo.nLinhasFora == 1
+                             ? "1 linha colada não coube na grade e não foi colada."
+                             : std::to_string(resumo.nLinhasFora) +
+                                   " linhas coladas não couberam na grade e não foram coladas.");
+    if (resumo.nColunasFora > 0)
+        partes.push_back(resumo.nColunasFora == 1
+                             ? "1 coluna colada passou da última variável e não foi colada."
+                             : std::to_string(resumo.nColunasFora) +
+                                   " colunas coladas passaram da última variável e não foram "
+                                   "coladas.");
+    if (!resumo.recusas.empty()) {
+        const RecusaEdicao& r = resumo.recusas.front();
+        std::string onde = "na linha %1, coluna %2";
+        const bool bLinha = r.linha >= 1 && r.linha <= Linhas();
+        Substitui(onde, "%1",
+                  std::to_string(bLinha ? m_linhas[static_cast<std::size_t>(r.linha - 1)].nNumero
+                                        : r.linha));
+        const std::string rotulo = Rotulo(r.linha, r.coluna);
+        Substitui(onde, "%2", rotulo.substr(std::min(rotulo.find('/') + 1, rotulo.size())));
+        const std::size_t n = resumo.recusas.size();
+        partes.push_back(n == 1 ? "O valor colado " + onde +
+                                      " foi recusado e a célula manteve o seu valor:\n" + r.motivo
+                                : std::to_string(n) +
+                                      " valores colados foram recusados e as células mantiveram "
+                                      "os seus valores; o primeiro " +
+                                      onde + ":\n" + r.motivo);
+    }
+    std::string texto;
+    for (const std::string& p : partes)
+        texto += (texto.empty() ? "" : "\n\n") + p;
+    return texto;
 }
 
 void GradeRegistros::MarcaAlteracao(bool bDados) {

@@ -37,6 +37,25 @@ inline constexpr char MSG_EXCLUIR_VARIOS[] = "Deseja excluir os %1 dados selecio
 inline constexpr char MSG_AMOSTRA_INCOMPLETA[] =
     "Apenas %1 dados estavam disponíveis para a validação; todos foram selecionados.";
 
+// An edit refused without a word while a paste collects its refusals.
+struct RecusaEdicao {
+    int linha = 0, coluna = 0; // grid coordinates
+    std::string motivo;
+};
+
+// What a paste left out: lines past the rows the grid could take, fields past the last
+// column, and the cells refused (in the order they were met).
+struct ResumoColagem {
+    int nLinhasFora = 0;
+    int nColunasFora = 0;
+    std::vector<RecusaEdicao> recusas;
+};
+
+// Texts of the paste that the string table does not number.
+inline constexpr char MSG_COLAGEM_ADICIONAR[] =
+    "Os dados colados têm %1 além da última linha da grade.\nDeseja adicionar as linhas "
+    "necessárias ?";
+
 // One row of the grid: the record it came from and what the grid shows of it.
 struct LinhaRegistro {
     int nNumero = 0; // 1-based record number shown in column 1
@@ -96,12 +115,24 @@ public:
     int Habilitados() const { return m_nHabilitados; }
     int Validacao() const { return m_nValidacao; }
 
-    // A value text is refused (with a message) when it holds anything but digits, signs,
-    // separators and blanks, or reads beyond the typed-value limit. True when acceptable.
+    // A value text is refused (with a message) when it is not a number as the user's
+    // separators write it (NumeroDigitadoValido), or reads beyond the typed-value limit.
+    // True when acceptable.
     bool ValidaTexto(int linha, int coluna, const std::string& texto, bool bAvisa = true);
+    // Why a value text is refused (the message the user sees); empty when it is accepted.
+    std::string MotivoRecusa(int coluna, const std::string& texto) const;
+    // While set, refused edits are recorded there instead of being told one by one (a
+    // paste tells them in one message).
+    void DefineRecusasGuardadas(std::vector<RecusaEdicao>* recusas) { m_pRecusas = recusas; }
     // Stores an edit: a value is read and shown again at the variable's decimals; a text
     // keeps what its field can hold. An unchanged text changes nothing.
     ResultadoEdicao DefineTexto(int linha, int coluna, const std::string& texto);
+
+    // The one message of a paste (empty when everything was pasted): the lines and columns
+    // left out, and the first refused cell with the reason and how many were refused.
+    std::string TextoColagem(const ResumoColagem& resumo) const;
+    // The question asked when a paste has nFaltam lines past the last row.
+    static std::string PerguntaColagem(int nFaltam);
 
     // Row operations (row arguments in grid coordinates). Each is refused with string
     // 312 while the model is locked. They return false when nothing changed.
@@ -135,6 +166,7 @@ public:
 
 private:
     bool RecusaBloqueado();
+    void Recusa(int linha, int coluna, const std::string& motivo);
     void AcrescentaLinhaInicial();
     LinhaRegistro LinhaVazia(int numero) const;
     FormatoCelula& FormatoEditavel(LinhaRegistro& l, int coluna);
@@ -153,4 +185,6 @@ private:
     bool m_bDadosAlterados = false;
     int m_nHabilitados = 0;
     int m_nValidacao = 0;
+    std::vector<RecusaEdicao>* m_pRecusas = nullptr;
+    bool m_bAvisando = false;
 };

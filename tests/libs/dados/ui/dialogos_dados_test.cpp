@@ -140,6 +140,33 @@ TEST_F(OperarDado, DisregardsByAParameterTypedWithTheDecimalComma) {
     EXPECT_TRUE(dlg.NovoValor()->IsEnabled());
 }
 
+// "2.5" in a parameter used to be read as 2 (the start of the text) and applied.
+TEST_F(OperarDado, AParameterThatIsNotANumberIsRefusedAndTheLastNumberComesBack) {
+    COperarDado dlg(nullptr, arq, fala);
+    dlg.Lista()->SetSelection(1);
+    const std::string antes = LeBytes(arq);
+    for (const char* texto : {"2.5", "abc", "1,234.5"}) {
+        fala.mensagens.clear();
+        dlg.Parametro()->ChangeValue(texto);
+        Clica(dlg, wxID_OK);
+        EXPECT_EQ(fala.mensagens, std::vector<std::string>{"Este não é um número válido!"})
+            << texto;
+        EXPECT_EQ(dlg.Parametro()->GetValue(), "0,00") << texto;
+    }
+    EXPECT_TRUE(fala.perguntas.empty());
+    EXPECT_EQ(LeBytes(arq), antes);
+    // A number, grouped as the user's locale writes it, is read whole.
+    fala.mensagens.clear();
+    dlg.Parametro()->ChangeValue("1.234,5");
+    EXPECT_TRUE(ConfereEdicaoNumerica(dlg.Parametro(), fala));
+    EXPECT_EQ(dlg.Parametro()->GetValue(), "1234,5000    ");
+    EXPECT_DOUBLE_EQ(ValorEdicao(dlg.Parametro()), 1234.5);
+    dlg.Parametro()->ChangeValue("x");
+    EXPECT_FALSE(ConfereEdicaoNumerica(dlg.Parametro(), fala));
+    EXPECT_EQ(dlg.Parametro()->GetValue(), "1234,5000    ");
+    EXPECT_TRUE(fala.perguntas.empty());
+}
+
 TEST_F(OperarVariaveis, NameIsRequiredAndLogOfZeroIsRefused) {
     {
         COperarVariaveis dlg(nullptr, arq, fala);
