@@ -194,6 +194,63 @@ bool LeNumero(std::string_view texto, double& valor) {
     return true;
 }
 
+bool NumeroDigitadoValido(std::string_view texto) {
+    const SeparadoresNumero sep = Separadores();
+    const auto branco = [](char c) { return c == ' ' || c == '\t'; };
+    while (!texto.empty() && branco(texto.front()))
+        texto.remove_prefix(1);
+    while (!texto.empty() && branco(texto.back()))
+        texto.remove_suffix(1);
+    if (texto.empty()) return true;
+    if (texto.front() == '-' || texto.front() == '+') texto.remove_prefix(1);
+    int nDigitosGrupo = 0;    // digits since the start or the last thousands separator
+    int nGrupos = 0;          // thousands separators met
+    bool bZeroInicial = false; // the whole part starts with 0
+    bool bDecimal = false;
+    bool bDigito = false;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c >= '0' && c <= '9') {
+            if (!bDecimal && nGrupos == 0 && nDigitosGrupo == 0) bZeroInicial = c == '0';
+            if (!bDecimal) ++nDigitosGrupo;
+            bDigito = true;
+        } else if (c == sep.decimal && !bDecimal) {
+            if (nGrupos > 0 && nDigitosGrupo != 3) return false;
+            bDecimal = true;
+        } else if (c == sep.milhar && !bDecimal) {
+            // The first group holds 1 to 3 digits and no leading 0; every later one, 3.
+            if (nGrupos == 0 ? (nDigitosGrupo < 1 || nDigitosGrupo > 3 || bZeroInicial)
+                             : nDigitosGrupo != 3)
+                return false;
+            ++nGrupos;
+            nDigitosGrupo = 0;
+        } else {
+            return false;
+        }
+    }
+    if (!bDecimal && nGrupos > 0 && nDigitosGrupo != 3) return false;
+    return bDigito;
+}
+
+bool LeNumeroDigitado(std::string_view texto, double& valor) {
+    if (!NumeroDigitadoValido(texto)) return false;
+    const char cDecimal = Separadores().decimal;
+    std::string s;
+    for (const char c : texto) {
+        if ((c >= '0' && c <= '9') || c == '-')
+            s += c;
+        else if (c == cDecimal)
+            s += '.';
+    }
+    double v = 0;
+    if (s.find_first_of("0123456789") != std::string::npos &&
+        std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::fixed).ec !=
+            std::errc())
+        return false;
+    valor = v + 0.0;
+    return true;
+}
+
 bool LeNumeroTexto(std::string& texto, double& valor, std::size_t nTamanhoBuffer) {
     const bool bOk = LeNumero(Inicio(texto, 49), valor);
     std::string s = TextoFixo(valor, 4);

@@ -16,6 +16,16 @@ std::string MascaraNumero(int d);
 std::string AplicaMascara(std::string_view numero, std::string_view mascara);
 // Reads a typed number: true, or false when the value was clamped to 1e13.
 bool LeNumero(std::string_view texto, double& valor);
+// Whether a text the user typed or pasted is a number LeNumero reads as written, with
+// the user's separators: blanks around it, one leading sign, digits, at most one decimal
+// separator, and thousands separators only between groups of three digits of the whole
+// part (the first group 1 to 3 digits, not starting with 0). A blank text is a number (0).
+// "2.5", "1.2345", "0.500", "1,234.5" (separators ',' and '.') are not: LeNumero would
+// read them ten-fold or more. The check for every number field and cell the user fills.
+bool NumeroDigitadoValido(std::string_view texto);
+// Reads a number the user typed: false, valor untouched, when NumeroDigitadoValido refuses
+// the text; otherwise its value, unclamped.
+bool LeNumeroDigitado(std::string_view texto, double& valor);
 // As LeNumero on at most 49 characters; the text is rewritten with "%4.4f" of the value
 // (with the user's decimal separator), cut to nTamanhoBuffer - 1 bytes.
 bool LeNumeroTexto(std::string& texto, double& valor, std::size_t nTamanhoBuffer = 50);

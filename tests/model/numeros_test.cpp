@@ -347,3 +347,73 @@ TEST(SeparadoresDoSistema, FollowTheNumericLocaleOfTheEnvironment) {
     else
         ::unsetenv("LC_ALL");
 }
+
+// What a user types or pastes: a dot typed as the decimal mark ("2.5" under ',' and '.')
+// would be read as a thousands separator and store 25; every such text is refused, and
+// text grouped as the program itself writes it reads as LeNumero reads it.
+TEST_F(Numeros, TypedTextsAreNumbersOnlyWhenNoSeparatorCanBeMisread) {
+    struct Caso {
+        const char* texto;
+        bool bValido;
+        double valor;
+    };
+    const auto confere = [](std::initializer_list<Caso> casos) {
+        for (const auto& c : casos) {
+            EXPECT_EQ(NumeroDigitadoValido(c.texto), c.bValido) << c.texto;
+            double v = -777;
+            EXPECT_EQ(LeNumeroDigitado(c.texto, v), c.bValido) << c.texto;
+            EXPECT_DOUBLE_EQ(v, c.bValido ? c.valor : -777) << c.texto;
+            if (c.bValido && std::fabs(c.valor) < 1e12) { // LeNumero agrees where it accepts
+                double lido = 0;
+                LeNumero(c.texto, lido);
+                EXPECT_DOUBLE_EQ(lido, c.valor) << c.texto;
+            }
+        }
+    };
+    confere({
+        {"1.234,56", true, 1234.56},
+        {"1234,56", true, 1234.56},
+        {"1.234", true, 1234},
+        {"2,5", true, 2.5},
+        {"1.234.567,8", true, 1234567.8},
+        {"-1.234,50", true, -1234.5},
+        {" +12,5 ", true, 12.5},
+        {",5", true, 0.5},
+        {"5,", true, 5},
+        {"0,05", true, 0.05},
+        {"999.999.999.999,9999", true, 999999999999.9999},
+        {"", true, 0},
+        {"  ", true, 0},
+        {"2.5", false},
+        {"1.75", false},
+        {"0.5", false},
+        {"1.23", false},
+        {"1.2345", false},
+        {"1,234.5", false},
+        {"12,5.3", false},
+        {"0.500", false},    // a leading group of 0
+        {"1234.567", false}, // a leading group of four
+        {".5", false},
+        {"1.", false},
+        {"1..234", false},
+        {"1,2,3", false},
+        {"12-3", false},
+        {"--5", false},
+        {"-", false},
+        {",", false},
+        {"abc", false},
+        {"tres", false},
+        {"1e5", false},
+        {"R$ 5", false},
+        {"1 234", false},
+    });
+    PontoDecimal();
+    confere({
+        {"2.5", true, 2.5},
+        {"1,234.56", true, 1234.56},
+        {"0.5", true, 0.5},
+        {"1.234,56", false},
+        {"1,23", false},
+        {"2,5", false},
+    });
+}
