@@ -5,6 +5,7 @@
 #include "resources/textos.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
@@ -53,7 +54,10 @@ bool CProgressFile::Write(std::string_view bytes) {
     std::string b(bytes);
     AoEscrever(b);
     const bool ok = EscreveTudo(m_fd, b.data(), b.size());
+    // The status bar may change errno: the reason of a failed write is read first.
+    const int erro = errno;
     Mostra(Texto(324));
+    errno = erro;
     return ok;
 }
 

@@ -105,6 +105,7 @@ constexpr EntradaTexto kTextos[] = {
     {367, "Você sabia que..."},
     {370, "Arquivo de dicas inexistente"},
     {372, "Exibe a Dica do Dia."},
+    {390, "A transformação de %1 não admite o valor %2."},
     {1019, "Direção da tecla Enter\nEnter"},
     {1022, "Adicionar dados\nAdicionar"},
     {1023, "Excluir dados\nExcluir"},

@@ -6,7 +6,8 @@
 
 struct CabecalhoModelo;
 
-// printf-style text with the user's decimal separator in place of the point.
+// printf-style text in which the numbers converted by %f, %e, %g and %a take the user's
+// decimal separator; the format's own text and %s arguments are copied unchanged.
 std::string FormataC(const char* formato, ...) __attribute__((format(printf, 1, 2)));
 // One number through a printf format, or "Erro" when it is not finite.
 std::string FormataValor(const char* formato, double x);

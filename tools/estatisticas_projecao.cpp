@@ -10,20 +10,30 @@
 
 namespace {
 
-// The characteristic a transformation cannot take.
-bool Recusado(double x, int codigo) {
+// The characteristic a transformation cannot take: 0 under 1/x, 1/x² and 1/√x, 0 or less
+// under ln, less than 0 under a root, and any value whose transformed value is not a
+// number (a negative base under a fractional exponent).
+bool Recusado(double x, int codigo, double expoente) {
     switch (codigo) {
     case TRANSF_INVERSO:
-        return x == 0.0;
+        if (x == 0.0) return true;
+        break;
     case TRANSF_LN:
-        return x <= 0.0;
+        if (x <= 0.0) return true;
+        break;
     case TRANSF_INVERSO_QUADRADO:
-        return x * x == 0.0;
+        if (x * x == 0.0) return true;
+        break;
+    case TRANSF_RAIZ:
+        if (x < 0.0) return true;
+        break;
     case TRANSF_INVERSO_RAIZ:
-        return std::sqrt(x) == 0.0;
+        if (x <= 0.0) return true;
+        break;
     default:
-        return false;
+        break;
     }
+    return !std::isfinite(TransformaValor(x, codigo, expoente));
 }
 
 int NumeroIncluidos(const CabecalhoModelo& cab, const ListaDados& dados) {
@@ -142,7 +152,7 @@ bool CEstatisticasProjecao::CalculaEstimativas(std::span<const double> x, Result
     for (int p = 0; p < nx; ++p) {
         const double xp = x[static_cast<std::size_t>(p)];
         const int codigo = cab.nTransformacao[p][e];
-        if (Recusado(xp, codigo)) return false;
+        if (Recusado(xp, codigo, cab.dExpoente[p][e])) return false;
         y += cab.dCoeficiente[p][e] * TransformaValor(xp, codigo, cab.dExpoente[p][e]);
     }
     const double s = cab.dDesvioPadrao[e];
@@ -194,6 +204,17 @@ void CEstatisticasProjecao::CalculaIntervalos(std::span<const double> x, double 
     }
     for (int i = 1; i <= 15; ++i)
         r(i) = InverteDependente(r(i));
+}
+
+int CEstatisticasProjecao::PosicaoRecusada(std::span<const double> x) const {
+    if (!m_bPreparada) return -1;
+    const CabecalhoModelo& cab = *m_pCabecalhoCompacto;
+    const int nx = std::min<int>(m_nVariaveis - 1, static_cast<int>(x.size()));
+    for (int p = 0; p < nx; ++p)
+        if (Recusado(x[static_cast<std::size_t>(p)], cab.nTransformacao[p][m_nEquacao],
+                     cab.dExpoente[p][m_nEquacao]))
+            return p;
+    return -1;
 }
 
 std::optional<ResultadosProjecao> CEstatisticasProjecao::Projeta(std::span<const double> x,

@@ -85,6 +85,10 @@ public:
     // Adds both intervals with the Student-t value t and brings all 15 positions back to
     // the dependent's own units; nothing when not prepared.
     void CalculaIntervalos(std::span<const double> x, double t, ResultadosProjecao& r) const;
+    // The first enabled position whose value its transformation refuses (0 under 1/x, 1/x²
+    // or 1/√x, 0 or less under ln, less than 0 under a root, a transformed value that is not
+    // a number); -1 when none is.
+    int PosicaoRecusada(std::span<const double> x) const;
     // Both of the above; nothing when not prepared or refused.
     std::optional<ResultadosProjecao> Projeta(std::span<const double> x, double t) const;
     // The sweep: position indiceArea of x runs over the sample's minimum .. maximum in 11

@@ -26,6 +26,8 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/fdrepdlg.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/fontdlg.h>
 #include <wx/menu.h>
 #include <wx/print.h>
@@ -83,6 +85,7 @@ CWordPadView::~CWordPadView() {
     // nothing the window (or the preview and find windows) still holds may call the view.
     if (CControleRico* c = m_pControleVivo.get()) {
         c->Unbind(wxEVT_KEY_DOWN, &CWordPadView::AoTecla, this);
+        c->Unbind(wxEVT_CHAR_HOOK, &CWordPadView::AoTeclaAntes, this);
         c->Unbind(wxEVT_CONTEXT_MENU, &CWordPadView::AoMenuContexto, this);
         c->Unbind(wxEVT_TEXT, &CWordPadView::AoTexto, this);
     }
@@ -114,6 +117,9 @@ bool CWordPadView::OnCreate(wxDocument* doc, long flags) {
     m_pCtrl->Bind(EVT_QUELTO_IMPRESSORA, [](wxCommandEvent&) {}); // wx reads the printer per job
     m_pControleVivo = m_pCtrl;
     m_pCtrl->Bind(wxEVT_KEY_DOWN, &CWordPadView::AoTecla, this);
+    // The rich-text control takes Ctrl+H as delete-word before the menu sees it: the menu's
+    // "Substituir..." gets it first. Every other key goes on to the control.
+    m_pCtrl->Bind(wxEVT_CHAR_HOOK, &CWordPadView::AoTeclaAntes, this);
     m_pCtrl->Bind(wxEVT_CONTEXT_MENU, &CWordPadView::AoMenuContexto, this);
     m_pCtrl->Bind(wxEVT_TEXT, &CWordPadView::AoTexto, this);
     for (int id : {cmdrel::CONFIGURAR_PAGINA, cmdrel::IMPRIMIR, cmdrel::IMPRIMIR_DIRETO,
@@ -138,6 +144,14 @@ bool CWordPadView::OnCreate(wxDocument* doc, long flags) {
     m_pJanela->Show();
     m_pCtrl->SetFocus();
     return true;
+}
+
+void CWordPadView::AoTeclaAntes(wxKeyEvent& e) {
+    if (e.GetKeyCode() == 'H' && e.GetModifiers() == wxMOD_CONTROL && !m_bPreview) {
+        AbreProcura(true);
+        return;
+    }
+    e.Skip();
 }
 
 void CWordPadView::AoMenuContexto(wxContextMenuEvent& e) {
@@ -356,7 +370,7 @@ bool CWordPadView::Localiza(const wxString& texto, int flags, bool bAvisar) {
     }
     long inicio = m_pCtrl->GetInsertionPoint();
     if (m_pCtrl->HasSelection())
-        inicio = m_pCtrl->GetSelectionRange().GetEnd() + 1;
+        inicio = m_pCtrl->GetSelectionRange().GetEnd(); // one past the selection
     size_t pos = alvo.empty() ? wxString::npos : tudo.find(alvo, static_cast<size_t>(inicio));
     while (pos != wxString::npos && (flags & wxFR_WHOLEWORD)) {
         const bool antes = pos == 0 || !wxIsalnum(tudo[pos - 1]);
@@ -388,6 +402,13 @@ void CWordPadView::AbreProcura(bool bSubstituir) {
     m_pProcuraViva = m_pProcura;
     for (auto t : {wxEVT_FIND, wxEVT_FIND_NEXT, wxEVT_FIND_REPLACE, wxEVT_FIND_REPLACE_ALL, wxEVT_FIND_CLOSE})
         m_pProcura->Bind(t, &CWordPadView::AoProcurar, this);
+    // wx gives the field labels a fixed width made for the English texts: "Substituir por:"
+    // would be cut.
+    for (wxWindow* filho : m_pProcura->GetChildren())
+        if (auto* rotulo = dynamic_cast<wxStaticText*>(filho))
+            rotulo->SetMinSize(rotulo->GetBestSize());
+    if (m_pProcura->GetSizer())
+        m_pProcura->GetSizer()->SetSizeHints(m_pProcura);
     m_pProcura->Show();
 }
 
@@ -399,15 +420,48 @@ void CWordPadView::AoProcurar(wxFindDialogEvent& e) {
     } else if (t == wxEVT_FIND || t == wxEVT_FIND_NEXT) {
         Localiza(e.GetFindString(), e.GetFlags());
     } else if (t == wxEVT_FIND_REPLACE) {
-        if (m_pCtrl->HasSelection() && m_pCtrl->GetStringSelection().CmpNoCase(e.GetFindString()) == 0)
-            m_pCtrl->WriteText(e.GetReplaceString());
+        SubstituiSelecao(e.GetFindString(), e.GetReplaceString(), e.GetFlags());
         Localiza(e.GetFindString(), e.GetFlags());
     } else if (t == wxEVT_FIND_REPLACE_ALL) {
-        m_pCtrl->SetInsertionPoint(0);
-        m_pCtrl->SelectNone();
-        while (Localiza(e.GetFindString(), e.GetFlags(), false))
-            m_pCtrl->WriteText(e.GetReplaceString());
+        SubstituiTudo(e.GetFindString(), e.GetReplaceString(), e.GetFlags());
     }
+}
+
+bool CWordPadView::SubstituiSelecao(const wxString& texto, const wxString& novo, int flags) {
+    if (!m_pCtrl->HasSelection() || texto.empty())
+        return false;
+    const wxString selecao = m_pCtrl->GetStringSelection();
+    if ((flags & wxFR_MATCHCASE) ? selecao != texto : selecao.CmpNoCase(texto) != 0)
+        return false;
+    const wxRichTextRange r = m_pCtrl->GetSelectionRange();
+    // The new text takes the characters' format of the text it replaces.
+    wxRichTextAttr estilo;
+    m_pCtrl->GetStyle(r.GetStart(), estilo);
+    estilo.SetFlags(estilo.GetFlags() & wxTEXT_ATTR_CHARACTER);
+    const long fim = r.GetStart() + static_cast<long>(novo.length());
+    m_pCtrl->BeginBatchUndo(wxString::FromUTF8("Substituir"));
+    m_pCtrl->Replace(r.GetStart(), r.GetEnd(), novo);
+    if (fim > r.GetStart())
+        m_pCtrl->SetStyleEx(wxRichTextRange(r.GetStart(), fim), estilo,
+                            wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_CHARACTERS_ONLY);
+    m_pCtrl->EndBatchUndo();
+    m_pCtrl->SetInsertionPoint(fim);
+    return true;
+}
+
+int CWordPadView::SubstituiTudo(const wxString& texto, const wxString& novo, int flags) {
+    m_pCtrl->SetInsertionPoint(0);
+    m_pCtrl->SelectNone();
+    int n = 0;
+    // One undo step for all of them.
+    while (Localiza(texto, flags, false)) {
+        if (n++ == 0)
+            m_pCtrl->BeginBatchUndo(wxString::FromUTF8("Substituir tudo"));
+        SubstituiSelecao(texto, novo, flags);
+    }
+    if (n > 0)
+        m_pCtrl->EndBatchUndo();
+    return n;
 }
 
 void CWordPadView::MenuContexto(const wxPoint& onde) {

@@ -70,6 +70,13 @@ public:
     void VisualizaImpressao();
     // Find: the next match from the caret; false (after the message) when none is left.
     bool Localiza(const wxString& texto, int flags, bool bAvisar = true);
+    // Replaces the selection by novo when it is a match of texto (one undo step); false
+    // when it is not.
+    bool SubstituiSelecao(const wxString& texto, const wxString& novo, int flags);
+    // Replaces every match from the start, each once, in one undo step; the number replaced.
+    int SubstituiTudo(const wxString& texto, const wxString& novo, int flags);
+    // The find dialog (or the replace dialog) of the report; null while none is open.
+    wxFindReplaceDialog* DialogoProcura() const { return m_pProcura; }
     void Copia();
     void Cola();
 
@@ -81,6 +88,7 @@ private:
     void AoComando(wxCommandEvent& e);
     void AoAtualizar(wxUpdateUIEvent& e);
     void AoTecla(wxKeyEvent& e);
+    void AoTeclaAntes(wxKeyEvent& e);
     void AoMenuContexto(wxContextMenuEvent& e);
     void AoTexto(wxCommandEvent& e);
     void AoProcurar(wxFindDialogEvent& e);

@@ -117,3 +117,21 @@ TEST(ArquivoProgresso, ReadingShowsPercentsAndWritingTheSavingText) {
     EXPECT_EQ(status, (std::vector<std::string>{"40% completo", "81% completo",
                                                 "100% completo  Formatando ... Aguarde", "Pronto"}));
 }
+
+// A full disk (/dev/full answers every write with ENOSPC): the status text shown after the
+// failed write may change errno, the reason given back is still the disk's.
+TEST(DocumentoRelatorio, AFailedWriteKeepsItsReasonPastTheStatusText) {
+    const int fd = ::open("/dev/full", O_WRONLY);
+    if (fd < 0)
+        GTEST_SKIP() << "no /dev/full here";
+    std::vector<std::string> status;
+    CProgressFile f(fd, [&status](const std::string& t) {
+        status.push_back(t);
+        errno = ENOTTY; // as the status bar's toolkit may leave it
+    });
+    errno = 0;
+    EXPECT_FALSE(f.Write("relatório"));
+    EXPECT_EQ(errno, ENOSPC);
+    EXPECT_EQ(status.size(), 1u);
+    ::close(fd);
+}

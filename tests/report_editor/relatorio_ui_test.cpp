@@ -6,6 +6,7 @@
 #include "report_editor/ui/envio_relatorio.h"
 #include "report_editor/ui/doc_child_frame.h"
 #include "report_editor/ui/editor_programa.h"
+#include "report_editor/ui/ids_relatorio.h"
 #include "report_editor/ui/impressao_relatorio.h"
 #include "report_editor/ui/text_ruler.h"
 #include "report_editor/ui/wordpad_doc.h"
@@ -31,7 +32,11 @@
 #include <csignal>
 #include <fstream>
 #include <sstream>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <wx/fdrepdlg.h>
 
 namespace {
 
@@ -168,6 +173,123 @@ TEST_F(Relatorio, FailedSaveKeepsTheOldFileAndShowsTheMappedMessage) {
     for (const auto& e : std::filesystem::directory_iterator(pasta.Caminho()))
         n += e.path().filename().string().find("velho") != std::string::npos;
     EXPECT_EQ(n, 1u); // no temporary file left
+}
+
+// A small file system (the superuser may mount one) filled up to a few bytes.
+TEST_F(Relatorio, SavingToAFullDiskSaysTheDiskIsFull) {
+    const auto cheio = pasta / "cheio";
+    std::filesystem::create_directory(cheio);
+    if (::geteuid() != 0 || ::mount("tmpfs", cheio.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no small file system can be mounted here";
+    struct Desmonta {
+        std::filesystem::path p;
+        ~Desmonta() { ::umount2(p.c_str(), MNT_DETACH); }
+    } desmonta{cheio};
+    {
+        std::ofstream enchimento(cheio / "enchimento");
+        enchimento << std::string(std::filesystem::space(cheio).available, 'x');
+    }
+    CWordPadDoc* doc = Novo(4, std::string(20000, 'x'));
+    ASSERT_NE(doc, nullptr);
+    resposta = cheio / "laudo.rtf";
+    avisos.mensagens.clear();
+    EXPECT_FALSE(doc->Save());
+    ASSERT_EQ(avisos.mensagens.size(), 1u);
+    EXPECT_EQ(avisos.mensagens[0], TextoFormatado(61730, resposta.string()));
+    EXPECT_FALSE(std::filesystem::exists(resposta));
+    EXPECT_TRUE(doc->IsModified());
+}
+
+namespace {
+
+// A button of the find dialog as the dialog sends it.
+void Procura(wxFindReplaceDialog* d, wxEventType tipo, const wxString& texto, const wxString& novo,
+             int flags = 0) {
+    wxFindDialogEvent e(tipo, d->GetId());
+    e.SetEventObject(d);
+    e.SetFindString(texto);
+    e.SetReplaceString(novo);
+    e.SetFlags(flags | wxFR_DOWN);
+    d->ProcessWindowEvent(e);
+    ProcessaPendentes();
+}
+
+} // namespace
+
+TEST_F(Relatorio, ReplaceTakesTheMatchsPlaceAndReplaceAllIsOneUndo) {
+    const wxString original = "bedrooms, Bedrooms; bedroomsX\nbedrooms";
+    CWordPadDoc* doc = Novo(4, original);
+    ASSERT_NE(doc, nullptr);
+    CWordPadView* v = doc->GetView();
+    wxRichTextCtrl* c = v->Controle();
+    Negrito(doc, 0, 8);
+    wxCommandEvent menu(wxEVT_MENU, cmdrel::SUBSTITUIR);
+    v->ProcessEvent(menu);
+    wxFindReplaceDialog* d = v->DialogoProcura();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->GetWindowStyle() & wxFR_REPLACEDIALOG);
+
+    // "Substituir": the first press finds, the next replaces it and finds the next one.
+    c->SetInsertionPoint(0);
+    Procura(d, wxEVT_FIND_REPLACE, "bedrooms", "quartos");
+    EXPECT_EQ(c->GetValue(), original);
+    EXPECT_EQ(c->GetStringSelection(), "bedrooms");
+    Procura(d, wxEVT_FIND_REPLACE, "bedrooms", "quartos");
+    EXPECT_EQ(c->GetValue(), "quartos, Bedrooms; bedroomsX\nbedrooms");
+    EXPECT_EQ(c->GetStringSelection(), "Bedrooms");
+    wxRichTextAttr a;
+    ASSERT_TRUE(c->GetStyle(3, a));
+    EXPECT_EQ(a.GetFontWeight(), wxFONTWEIGHT_BOLD) << "the format of the replaced text stays";
+    c->Undo();
+    EXPECT_EQ(c->GetValue(), original);
+
+    // "Substituir tudo" by flags, each match once, even when the new text holds the old.
+    struct Caso {
+        int flags;
+        wxString texto, novo, esperado;
+    };
+    const Caso casos[] = {
+        {0, "bedrooms", "quartos", "quartos, quartos; quartosX\nquartos"},
+        {wxFR_MATCHCASE, "bedrooms", "quartos", "quartos, Bedrooms; quartosX\nquartos"},
+        {wxFR_WHOLEWORD, "bedrooms", "quartos", "quartos, quartos; bedroomsX\nquartos"},
+        {0, "bedrooms", "bedrooms bedrooms", "bedrooms bedrooms, bedrooms bedrooms; bedrooms bedroomsX\nbedrooms bedrooms"},
+        {0, "s", "", "bedroom, Bedroom; bedroomX\nbedroom"},
+        {0, "ausente", "x", original},
+    };
+    for (const Caso& k : casos) {
+        Procura(d, wxEVT_FIND_REPLACE_ALL, k.texto, k.novo, k.flags);
+        EXPECT_EQ(c->GetValue(), k.esperado) << k.texto << " " << k.flags;
+        if (k.esperado != original) {
+            EXPECT_TRUE(doc->IsModified());
+            c->Undo(); // one undo takes the whole replacement back
+        }
+        EXPECT_EQ(c->GetValue(), original) << k.texto << " " << k.flags;
+    }
+}
+
+TEST_F(Relatorio, CtrlHOpensReplaceAndTheControlKeepsItsOwnKeys) {
+    CWordPadDoc* doc = Novo(4, "um dois");
+    ASSERT_NE(doc, nullptr);
+    CWordPadView* v = doc->GetView();
+    wxRichTextCtrl* c = v->Controle();
+    c->SetInsertionPointEnd();
+    // Keys of commands that do what the control does pass on to it.
+    for (int tecla : {'Z', 'C', 'V', 'X', 'A', 'Y'}) {
+        wxKeyEvent e(wxEVT_CHAR_HOOK);
+        e.m_keyCode = tecla;
+        e.SetControlDown(true);
+        e.SetEventObject(c);
+        c->ProcessWindowEvent(e);
+        EXPECT_TRUE(e.GetSkipped()) << static_cast<char>(tecla);
+    }
+    EXPECT_EQ(v->DialogoProcura(), nullptr);
+    PressionaTecla(c, 'H', wxMOD_CONTROL);
+    ProcessaPendentes();
+    ASSERT_NE(v->DialogoProcura(), nullptr);
+    EXPECT_TRUE(v->DialogoProcura()->GetWindowStyle() & wxFR_REPLACEDIALOG);
+    EXPECT_EQ(c->GetValue(), "um dois") << "no word deleted";
+    v->DialogoProcura()->Close();
+    ProcessaPendentes();
 }
 
 TEST_F(Relatorio, OpeningAnRtfShowsMessage237AndLeavesNoWindow) {

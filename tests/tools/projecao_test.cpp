@@ -256,6 +256,51 @@ TEST(EstatisticasProjecao, RefusedCharacteristicsAndAZeroTable) {
         EXPECT_DOUBLE_EQ((*r)(i), (*r)(1));
 }
 
+// Which typed values each transformation of the area cannot take; the refused position is
+// what the projection names in its message, and nothing refused yields a figure that is
+// not a number.
+TEST(EstatisticasProjecao, EachTransformationRefusesTheValuesItIsUndefinedAt) {
+    struct Caso {
+        int codigo;
+        double expoente, area;
+        bool recusado;
+    };
+    const Caso casos[] = {
+        {TRANSF_INVERSO, 1, 0, true},           {TRANSF_INVERSO, 1, -2, false},
+        {TRANSF_LN, 1, 0, true},                {TRANSF_LN, 1, -1, true},
+        {TRANSF_LN, 1, 0.5, false},             {TRANSF_INVERSO_QUADRADO, 1, 0, true},
+        {TRANSF_INVERSO_QUADRADO, 1, -3, false}, {TRANSF_RAIZ, 1, -1, true},
+        {TRANSF_RAIZ, 1, 0, false},             {TRANSF_INVERSO_RAIZ, 1, 0, true},
+        {TRANSF_INVERSO_RAIZ, 1, -4, true},     {TRANSF_INVERSO_RAIZ, 1, 4, false},
+        {TRANSF_POTENCIA, 0.5, -4, true},       {TRANSF_POTENCIA, 0.5, 4, false},
+        {TRANSF_POTENCIA, -1, 0, true},         {TRANSF_POTENCIA, 2, -4, false},
+        {TRANSF_X, 1, -4, false},               {TRANSF_QUADRADO, 1, -4, false},
+    };
+    for (const Caso& c : casos) {
+        auto mod = ModeloPrecos();
+        mod.cab->nTransformacao[0][0] = c.codigo;
+        mod.cab->dExpoente[0][0] = c.expoente;
+        CEstatisticasProjecao est;
+        ASSERT_TRUE(est.PreparaEstatisticas(*mod.cab, mod.dados));
+        const double x[] = {c.area, 1};
+        const auto r = est.Projeta(x, T80);
+        EXPECT_EQ(est.PosicaoRecusada(x), c.recusado ? 0 : -1) << c.codigo << " " << c.area;
+        EXPECT_EQ(r.has_value(), !c.recusado) << c.codigo << " " << c.area;
+        if (r) {
+            EXPECT_TRUE(std::isfinite((*r)(1))) << c.codigo << " " << c.area;
+        }
+    }
+    // The garage (position 1) under ln refuses 0 while the area is fine.
+    auto mod = ModeloPrecos();
+    mod.cab->nTransformacao[1][0] = TRANSF_LN;
+    for (int r = 0; r < 8; ++r)
+        mod.dados[r]->dValores[1] += 1;
+    CEstatisticasProjecao est;
+    ASSERT_TRUE(est.PreparaEstatisticas(*mod.cab, mod.dados));
+    const double x[] = {100, 0};
+    EXPECT_EQ(est.PosicaoRecusada(x), 1);
+}
+
 TEST(EstatisticasProjecao, ExcludedObservationsAndDisabledVariablesTakeNoPart) {
     auto mod = ModeloPrecos();
     // The largest area excluded: seven observations remain.

@@ -253,6 +253,26 @@ bool CProjetarFormView::ProjetaLinha(int i, bool bAtual) {
     const ValoresRNA rna = CalculaValoresRNA(AvaliaRNA(cab, x), m_bValorUnitario, area);
     if (bAtual) f->MostraRNA(rna);
     R.DefineResultado(i + 1, res + 3, rna.dCelula);
+    const int recusada = m_est.PosicaoRecusada(x);
+    if (recusada >= 0) {
+        // No estimate at a value the equation cannot take: the row and the frame show none
+        // rather than the figures of the values typed before.
+        for (int k = 0; k < 3; ++k)
+            R.DefineResultado(i + 1, res + k, 0.0);
+        if (!bAtual) return false;
+        f->LimpaResultados();
+        f->MostraRNA(rna);
+        m_Pontos = {};
+        int v = 0;
+        for (int p = -1; v < nVar - 1; ++v)
+            if (cab.bHabilitada[v] && ++p == recusada) break;
+        NotificadorJanela avisos(this);
+        avisos.Mensagem(TextoFormatado(390, NomeVariavel(cab, v),
+                                       FormataNumero(x[static_cast<std::size_t>(recusada)],
+                                                     cab.nCasasDecimais[v])),
+                        IconeMensagem::Exclamacao, {});
+        return false;
+    }
     const double t = ValorTProjecao(m_est, f->NivelConfianca());
     const auto r = m_est.Projeta(x, t);
     if (!r) return false;
@@ -315,9 +335,24 @@ void CProjetarFormView::AlteraVariavel(int v, wxString texto) {
     wxPGProperty* item = v >= 0 && v < static_cast<int>(m_pItens.size()) ? m_pItens[static_cast<std::size_t>(v)]
                                                                      : nullptr;
     if (!item) return;
+    // Text that is not a number, or a number beyond what a cell takes, is refused before
+    // any question; the item goes back to the value the list holds.
+    const int linha = m_nAvaliando + 1;
+    const std::string digitado = texto.utf8_string();
+    bool bNumero = NumeroDigitadoValido(digitado);
+    if (!bNumero)
+        NotificadorJanela(this).Mensagem(Texto(304), IconeMensagem::Pare, {});
+    else if (NumeroAvaliandos() > 0)
+        bNumero = Registros().ValidaTexto(linha, PRIMEIRA_COLUNA_VALOR + v, digitado);
+    if (!bNumero) {
+        if (NumeroAvaliandos() > 0)
+            item->SetValueFromString(U(Registros().Texto(linha, PRIMEIRA_COLUNA_VALOR + v)));
+        m_pGrade->SelectProperty(item);
+        return;
+    }
     if (CFrameIntervalo* f = Intervalo()) f->LimpaResultados();
     double valor = 0;
-    LeNumero(texto.utf8_string(), valor);
+    LeNumero(digitado, valor);
     const std::string formatado = FormataNumero(valor, cab.nCasasDecimais[v]);
     int p = 0;
     for (int k = 0; k < v; ++k)

@@ -302,6 +302,71 @@ TEST_F(JanelaProjecao, ExtrapolationIsAskedOutsideTheSampleOnly) {
     EXPECT_NE(Painel()->Texto("Valor Total", "Médio"), "");
 }
 
+TEST_F(JanelaProjecao, TextThatIsNotANumberIsRefusedWithoutAQuestion) {
+    Abre();
+    const std::string medio = Painel()->Texto("Valor Total", "Médio");
+    ASSERT_NE(medio, "");
+    for (const char* texto : {"tres", "1O0", "12a", "2.5", "1.00,5"}) {
+        avisos.mensagens.clear();
+        Digita("Área", texto);
+        EXPECT_TRUE(avisos.perguntas.empty()) << texto;
+        EXPECT_EQ(avisos.mensagens, std::vector<std::string>{Texto(304)}) << texto;
+        EXPECT_EQ(Valor(0, 0), 100.0) << texto;
+        EXPECT_EQ(Janela()->Formulario()->Grade()->GetPropertyByLabel(wxString::FromUTF8("Área"))
+                      ->GetValueAsString().utf8_string(),
+                  "100,00")
+            << texto;
+        EXPECT_EQ(Painel()->Texto("Valor Total", "Médio"), medio) << texto;
+    }
+}
+
+// Equation 1 takes ln of the area: an area of 0 has no estimate.
+TEST_F(JanelaProjecao, AValueTheTransformationRefusesIsNamedAndLeavesNoFigure) {
+    Abre();
+    ASSERT_GT(Valor(0, 2), 0.0);
+    avisos.respostas = {RespostaPergunta::Sim};
+    Digita("Área", "0");
+    ASSERT_EQ(avisos.perguntas.size(), 1u); // 0 is outside the sample
+    EXPECT_EQ(Valor(0, 0), 0.0);
+    avisos.mensagens.clear();
+    EnviaMenu(Janela(), cmdproj::PROJETAR_VALORES);
+    ProcessaPendentes();
+    EXPECT_EQ(avisos.mensagens, std::vector<std::string>{"A transformação de Área não admite o valor 0,00."});
+    for (const char* item : {"Médio", "Mínimo IC", "Máximo IC", "Mínimo IP", "Máximo IP"})
+        EXPECT_EQ(Painel()->Texto("Valor Total", item), "") << item;
+    EXPECT_EQ(Painel()->Texto("Campo de Arbítrio", "RL Mínimo"), "");
+    for (int v = 2; v <= 4; ++v)
+        EXPECT_EQ(Valor(0, v), 0.0) << v;
+    // Back to a value it takes: the figures return.
+    Digita("Área", "100");
+    EnviaMenu(Janela(), cmdproj::PROJETAR_VALORES);
+    ProcessaPendentes();
+    EXPECT_NE(Painel()->Texto("Valor Total", "Médio"), "");
+    EXPECT_GT(Valor(0, 2), 0.0);
+}
+
+// Numbers formatted before and addresses keep their points in the descriptions and the
+// printed lines.
+TEST_F(JanelaProjecao, DescriptionsAndPrintedLinesKeepFormattedNumbersAndAddresses) {
+    Abre();
+    auto* form = Janela()->Formulario();
+    wxPGProperty* area = form->Grade()->GetPropertyByLabel(wxString::FromUTF8("Área"));
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->GetHelpString().utf8_string(), "Valor Médio: 107,75, Mínimo: 62,00, Máximo: 168,00");
+    Digita("Endereço", "Av. Pres. Vargas, 1.200");
+    const auto linhas = form->LinhasImpressao();
+    auto tem = [&](const std::string& t) {
+        for (const auto& l : linhas)
+            if (l.second == t) return true;
+        return false;
+    };
+    EXPECT_TRUE(tem("Endereço: Av. Pres. Vargas, 1.200"));
+    const std::string medio = Painel()->Texto("Valor Total", "Médio");
+    ASSERT_NE(medio.find('.'), std::string::npos) << medio; // a six-figure price
+    EXPECT_TRUE(tem("Médio: " + medio)) << medio;
+    EXPECT_TRUE(tem("Área = 100,00"));
+}
+
 TEST_F(JanelaProjecao, WalksThroughTheListWithoutWrapping) {
     Abre();
     CProjetarFormView* f = Janela()->Formulario();
