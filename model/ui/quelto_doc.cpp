@@ -114,6 +114,12 @@ bool CQueltoDoc::OnSaveDocument(const wxString& arquivo) {
     return true;
 }
 
+bool CQueltoDoc::Save() {
+    if (m_modelo.SomenteLeitura())
+        return SaveAs();
+    return wxDocument::Save();
+}
+
 bool CQueltoDoc::OnCloseDocument() {
     // The data window's grid reads the header until it is gone (a focused grid still
     // asks about the cell it leaves as it goes), so it goes before the header does.
