@@ -546,13 +546,14 @@ TEST_F(ProgramaTeste, AFailedSaveSaysWhyKeepsTheModelModifiedAndTheOldFile) {
     EXPECT_TRUE(doc->IsModified());
     EXPECT_TRUE(janela->GetTitle().EndsWith("*")) << janela->GetTitle();
     // Nothing lost: the change is still in memory, the old file is as it was and no
-    // temporary file stays behind.
+    // temporary file stays behind (beside the open model's lock file).
     EXPECT_EQ(doc->Dados()[3]->bDesabilitado, 1);
     std::ifstream depois(arquivo, std::ios::binary);
     EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(depois), {}) == antes);
+    EXPECT_TRUE(std::filesystem::exists(pasta / "cheia" / ".arvores.qlt.lock"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta / "cheia"),
                             std::filesystem::directory_iterator()),
-              nomesAntes);
+              nomesAntes + 1);
     doc->Modify(false);
     doc->DeleteAllViews();
     ProcessaPendentes();
