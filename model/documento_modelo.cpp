@@ -72,8 +72,15 @@ DocumentoModelo::DocumentoModelo(InteracaoDocumento& interacao, AmbienteDocument
 
 DocumentoModelo::~DocumentoModelo() { Fecha(); }
 
+void DocumentoModelo::SoltaTrava() {
+    DefineSomenteLeitura(m_pCabecalho.get(), false);
+    m_pTrava.reset();
+    m_bSomenteLeitura = false;
+}
+
 void DocumentoModelo::IniciaVazio() {
     LiberaDados();
+    SoltaTrava();
     m_pCabecalho = std::make_unique<CabecalhoModelo>();
     std::memset(m_pCabecalho.get(), 0, sizeof(CabecalhoModelo));
     m_bRecalcularDirigido = false;
@@ -83,6 +90,7 @@ void DocumentoModelo::IniciaVazio() {
 
 void DocumentoModelo::Fecha() {
     LiberaDados();
+    SoltaTrava();
     if (m_pCabecalho) {
         // The stored key and salt go with the header.
         std::memset(&m_pCabecalho->senha, 0, sizeof m_pCabecalho->senha);
@@ -120,9 +128,27 @@ bool DocumentoModelo::Novo() {
 
 bool DocumentoModelo::Abre(const std::filesystem::path& caminho) {
     IniciaVazio();
+    if (!AbreArquivo(caminho)) {
+        SoltaTrava();
+        return false;
+    }
+    DefineSomenteLeitura(m_pCabecalho.get(), m_bSomenteLeitura);
+    return true;
+}
+
+bool DocumentoModelo::AbreArquivo(const std::filesystem::path& caminho) {
     if (!AcessoLeituraGravacao(caminho)) {
         m_interacao.Mensagem(Texto(234));
         return false;
+    }
+    // Before anything writes the file (conversion, upgrade): one writer per model.
+    SituacaoTrava trava;
+    m_pTrava = TravaModelo::Obtem(caminho, trava);
+    if (trava == SituacaoTrava::Ocupada) {
+        if (m_interacao.Pergunta(textos_trava::PERGUNTA_SOMENTE_LEITURA, BotoesPergunta::SimNao,
+                                 IconeMensagem::Pergunta) != RespostaPergunta::Sim)
+            return false;
+        m_bSomenteLeitura = true;
     }
     const IdentificacaoArquivo id = IdentificaArquivoModelo(caminho);
     switch (id.tipo) {
@@ -138,6 +164,10 @@ bool DocumentoModelo::Abre(const std::filesystem::path& caminho) {
 
     bool bConvertido493 = false;
     if (id.tipo == TipoArquivoModelo::Tramvo493 || id.tipo == TipoArquivoModelo::Tramvo530) {
+        if (m_bSomenteLeitura) { // the conversion replaces the file
+            m_interacao.Mensagem(textos_trava::ABERTO_EM_OUTRA);
+            return false;
+        }
         bool ok;
         if (id.tipo == TipoArquivoModelo::Tramvo493) {
             if (m_interacao.Pergunta(Texto(246), BotoesPergunta::SimNao) != RespostaPergunta::Sim)
@@ -170,7 +200,8 @@ bool DocumentoModelo::Abre(const std::filesystem::path& caminho) {
     if (!VerificaSenha())
         return false;
 
-    if (id.tipo == TipoArquivoModelo::Quelto && id.bAtualizar && !AtualizaVersao(caminho))
+    if (id.tipo == TipoArquivoModelo::Quelto && id.bAtualizar && !m_bSomenteLeitura &&
+        !AtualizaVersao(caminho))
         return false;
 
     CabecalhoModelo& cab = *m_pCabecalho;
@@ -255,11 +286,32 @@ bool DocumentoModelo::Grava(const std::filesystem::path& caminho) {
     m_interacao.AtualizaVisoes(DICA_GRAVACAO);
     if (m_bGravacaoRecusada)
         return false;
+    // A file is written only under its lock: this document's own, or one taken now for
+    // another name ("Salvar como", a new model's first save), which then becomes its own.
+    const bool bMesmoArquivo =
+        !m_caminho.empty() && TravaModelo::ArquivoTrava(caminho) == TravaModelo::ArquivoTrava(m_caminho);
+    if (bMesmoArquivo && m_bSomenteLeitura) {
+        m_interacao.Mensagem(textos_trava::SOMENTE_LEITURA, IconeMensagem::Exclamacao);
+        return false;
+    }
+    std::unique_ptr<TravaModelo> novaTrava;
+    if (!bMesmoArquivo) {
+        SituacaoTrava trava;
+        novaTrava = TravaModelo::Obtem(caminho, trava);
+        if (trava == SituacaoTrava::Ocupada) {
+            m_interacao.Mensagem(textos_trava::DESTINO_OCUPADO, IconeMensagem::Exclamacao);
+            return false;
+        }
+    }
     // Whatever is written never holds the password as plain text.
     ConverteSenhaLegada(*m_pCabecalho, nullptr);
     if (!EscreveModelo(caminho)) {
         AvisaFalhaGravacao(caminho, errno);
         return false;
+    }
+    if (!bMesmoArquivo) {
+        SoltaTrava();
+        m_pTrava = std::move(novaTrava);
     }
     m_caminho = caminho;
     m_bModificado = false;
@@ -338,6 +390,11 @@ bool DocumentoModelo::GravaDados() {
         return true;
     if (!m_pCabecalho || m_caminho.empty())
         return false;
+    if (m_bSomenteLeitura) {
+        m_bModificado = true;
+        m_interacao.Mensagem(textos_trava::SOMENTE_LEITURA, IconeMensagem::Exclamacao);
+        return false;
+    }
     ConverteSenhaLegada(*m_pCabecalho, nullptr);
     if (!GravaModelo(m_caminho, *m_pCabecalho, &m_pDados, &m_pAvaliandos)) {
         // What is in memory now differs from the file: it waits to be saved.

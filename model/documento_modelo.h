@@ -11,6 +11,7 @@
 #include "model/notificador.h"
 #include "model/senha.h"
 #include "model/tramvo.h"
+#include "model/trava_modelo.h"
 
 #include <filesystem>
 #include <memory>
@@ -95,6 +96,9 @@ public:
     const std::filesystem::path& Caminho() const { return m_caminho; }
     void DefineCaminho(const std::filesystem::path& caminho) { m_caminho = caminho; }
     bool Modificado() const { return m_bModificado; }
+    // Opened while another process holds the model's lock: nothing writes its file; a save
+    // under another name is allowed and makes that file this document's own.
+    bool SomenteLeitura() const { return m_bSomenteLeitura; }
     // Called by a view that could not store its pending edits on the write hint: the save
     // that sent the hint fails and the file stays as it was.
     void RecusaGravacao() { m_bGravacaoRecusada = true; }
@@ -102,6 +106,8 @@ public:
 
 private:
     void IniciaVazio();
+    bool AbreArquivo(const std::filesystem::path& caminho);
+    void SoltaTrava();
     bool AplicaConversao(ModeloConvertido& m, const std::filesystem::path& caminho);
     bool RecalculaDirigido(const std::filesystem::path& caminho);
     bool VerificaSenha();
@@ -121,4 +127,7 @@ private:
     std::filesystem::path m_caminho;
     bool m_bModificado = false;
     bool m_bGravacaoRecusada = false;
+    // Held while the model is open from its file (nothing when no lock can be taken there).
+    std::unique_ptr<TravaModelo> m_pTrava;
+    bool m_bSomenteLeitura = false;
 };

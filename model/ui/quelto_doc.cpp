@@ -127,6 +127,12 @@ bool CQueltoDoc::OnSaveDocument(const wxString& arquivo) {
     return true;
 }
 
+bool CQueltoDoc::Save() {
+    if (m_modelo.SomenteLeitura())
+        return SaveAs();
+    return wxDocument::Save();
+}
+
 bool CQueltoDoc::OnCloseDocument() {
     // Every window that shows the model's records reads the header until it is gone (a
     // focused grid still asks about the cell it leaves as it goes), so they all go

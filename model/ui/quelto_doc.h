@@ -40,6 +40,9 @@ public:
     bool OnNewDocument() override;
     bool OnOpenDocument(const wxString& arquivo) override;
     bool OnSaveDocument(const wxString& arquivo) override;
+    // A model open for reading only while another instance edits it is saved under
+    // another name only.
+    bool Save() override;
     bool OnCloseDocument() override;
     // The residuals window asks about its marked observations first, while the header
     // still exists and before the save question.

@@ -117,8 +117,10 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
     m_linha = linha;
     auto pasta = PastaInstancias();
     if (pasta && !linha.m_strArquivo.empty() &&
-        EntregaOutraInstancia(*pasta, CQueltoDoc::Caminho(linha.m_strArquivo)))
+        EntregaOutraInstancia(*pasta, CQueltoDoc::Caminho(linha.m_strArquivo))) {
+        m_bEntregue = true;
         return false;
+    }
 
     DefineDiretorioPrograma(
         pastaPrograma.empty()
@@ -212,24 +214,39 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
         }
     }
 
-    if (!linha.m_strArquivo.empty()) {
-        if (m_pGerente->CreateDocument(linha.m_strArquivo, wxDOC_SILENT))
-            return true;
-        NotificadorWx(m_pPrincipal).Mensagem("Não foi possível abrir o arquivo selecionado!");
+    if (!bSaudacao) {
+        if (!linha.m_strArquivo.empty())
+            AbreArquivoInicial();
+        return true;
     }
-    if (bSaudacao)
-        m_pPrincipal->CallAfter([this] { Saudacao(); });
+    // The model named (with its questions: password, read-only) or the greetings open once
+    // the window manager has put the main window on the screen, so that they come up over
+    // it and with the focus.
+    ExecutaAposExibicao(m_pPrincipal, true, [this] {
+        if (m_linha.m_strArquivo.empty() || !AbreArquivoInicial())
+            Saudacao();
+    });
     return true;
+}
+
+bool Programa::AbreArquivoInicial() {
+    if (m_pGerente->CreateDocument(m_linha.m_strArquivo, wxDOC_SILENT))
+        return true;
+    NotificadorWx(m_pPrincipal).Mensagem("Não foi possível abrir o arquivo selecionado!");
+    return false;
 }
 
 void Programa::Saudacao() {
     NotificadorWx avisos(m_pPrincipal);
     {
         CDicaDoDiaDlg dica(m_pPrincipal, DiretorioPrograma() / "tips.txt", PerfilPrograma(), avisos);
-        if (m_linha.m_bAbertura && dica.ExibirNaAbertura())
+        if (m_linha.m_bAbertura && dica.ExibirNaAbertura()) {
+            VemAFrenteAoAparecer(&dica);
             dica.ShowModal();
+        }
     }
     CBemVindo bemVindo(m_pPrincipal, m_pPrincipal);
+    VemAFrenteAoAparecer(&bemVindo);
     bemVindo.ShowModal();
 }
 
@@ -246,8 +263,7 @@ void Programa::AtendeInstancias() {
     if (!m_pServidor || !m_pPrincipal)
         return;
     m_pServidor->Atende([this](const std::string& caminho) {
-        const std::string ativo = m_pPrincipal->CaminhoAtivo();
-        if (ativo.empty() || CaminhoCanonico(ativo) != caminho)
+        if (!m_pPrincipal->AtivaModelo(caminho))
             return false;
         m_pPrincipal->Iconize(false);
         m_pPrincipal->Raise();

@@ -43,12 +43,15 @@ public:
     ~Programa();
 
     // False when the program must end (another instance took the file, or the main
-    // window could not be made). bSaudacao: tip of the day and welcome dialog when no
-    // file was opened.
+    // window could not be made). bSaudacao (the program as the user starts it): the file
+    // named opens, or else the tip of the day and the welcome dialog show, once the main
+    // window is on the screen; without it the file named opens before Inicia returns.
     // pastaPrograma: the program folder when it is not the executable's (tests).
     bool Inicia(const CLinhaComando& linha, bool bSaudacao = true,
                 const std::filesystem::path& pastaPrograma = {});
     void Encerra();
+    // Inicia returned false because a running instance took the file: not a failure.
+    bool Entregue() const { return m_bEntregue; }
 
     CMainFrame* Principal() const { return m_pPrincipal; }
     wxDocManager* Gerente() const { return m_pGerente.get(); }
@@ -64,6 +67,8 @@ public:
 private:
     void LeSeparadores();
     void Saudacao();
+    // Opens the file named on the command line; a failure is told: false.
+    bool AbreArquivoInicial();
 
     CLinhaComando m_linha;
     OpcoesPrograma m_opcoes;
@@ -73,4 +78,5 @@ private:
     CCalculadora* m_pCalculadora = nullptr;
     std::unique_ptr<ServidorInstancia> m_pServidor;
     wxTimer m_relogio;
+    bool m_bEntregue = false;
 };

@@ -13,7 +13,13 @@ bool CQueltoApp::OnInit() {
     for (int i = 1; i < argc; ++i)
         argumentos.Add(argv[i]);
     m_pPrograma = std::make_unique<Programa>();
-    return m_pPrograma->Inicia(LeLinhaComando(argumentos));
+    return m_pPrograma->Inicia(LeLinhaComando(argumentos)) || m_pPrograma->Entregue();
+}
+
+int CQueltoApp::OnRun() {
+    if (m_pPrograma && m_pPrograma->Entregue())
+        return 0;
+    return wxApp::OnRun();
 }
 
 int CQueltoApp::OnExit() {

@@ -9,6 +9,8 @@ class CQueltoApp : public wxApp {
 public:
     bool OnInit() override;
     int OnExit() override;
+    // After handing the file to a running instance the program ends at once, successfully.
+    int OnRun() override;
     int FilterEvent(wxEvent& evento) override;
 
 private:

@@ -247,6 +247,20 @@ std::string CMainFrame::CaminhoAtivo() const {
     return doc ? doc->Modelo().Caminho().string() : std::string();
 }
 
+bool CMainFrame::AtivaModelo(const std::string& caminho) {
+    for (wxDocument* d : GetDocumentManager()->GetDocumentsVector()) {
+        auto* doc = dynamic_cast<CQueltoDoc*>(d);
+        if (!doc || doc->Modelo().Caminho().empty() ||
+            CaminhoCanonico(doc->Modelo().Caminho()) != caminho)
+            continue;
+        if (wxView* vista = doc->GetFirstView())
+            if (auto* janela = dynamic_cast<wxMDIChildFrame*>(vista->GetFrame()))
+                janela->Activate();
+        return true;
+    }
+    return false;
+}
+
 void CMainFrame::GuardaRetangulo() {
     if (IsMaximized() || IsIconized())
         return;

@@ -27,6 +27,9 @@ public:
     bool IniciaBrevan();
     // The path of the active model, or empty.
     std::string CaminhoAtivo() const;
+    // When a model of this path (as CaminhoCanonico gives it) is open in any window, its
+    // model window becomes the active one: true.
+    bool AtivaModelo(const std::string& caminho);
 
     // The report editor's requests: icon 162, 163 or 164 by document type; the format bar.
     wxIcon ObtemIcone(int tipo) const override;

@@ -1,5 +1,6 @@
 #include "shell/janelas/primeira_exibicao.h"
 
+#include <wx/stopwatch.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 
@@ -76,4 +77,67 @@ void PreparaPrimeiraExibicao(wxTopLevelWindow* janela) {
 #else
     (void)janela;
 #endif
+}
+
+namespace {
+
+// Polls the window's state; deletes itself after running the action (or with the window).
+class EsperaExibicao : public wxTimer {
+public:
+    EsperaExibicao(wxTopLevelWindow* janela, bool bMaximizada, std::function<void()> acao,
+                   int msLimite)
+        : m_pJanela(janela), m_bMaximizada(bMaximizada), m_acao(std::move(acao)),
+          m_msLimite(msLimite) {
+        janela->Bind(wxEVT_DESTROY, &EsperaExibicao::AoDestruir, this);
+        Start(50);
+    }
+    void Notify() override {
+        const bool bNaTela = m_pJanela->IsShown() && (!m_bMaximizada || m_pJanela->IsMaximized());
+        // One more round after the manager confirms, for the configure events that follow.
+        if (bNaTela && !m_bConfirmada) {
+            m_bConfirmada = true;
+            return;
+        }
+        if (!m_bConfirmada && m_relogio.Time() < m_msLimite)
+            return;
+        Stop();
+        m_pJanela->Unbind(wxEVT_DESTROY, &EsperaExibicao::AoDestruir, this);
+        auto acao = std::move(m_acao);
+        wxTopLevelWindow* janela = m_pJanela;
+        delete this;
+        janela->CallAfter(std::move(acao));
+    }
+
+private:
+    void AoDestruir(wxWindowDestroyEvent& e) {
+        e.Skip();
+        if (e.GetEventObject() != m_pJanela)
+            return;
+        Stop();
+        m_pJanela->Unbind(wxEVT_DESTROY, &EsperaExibicao::AoDestruir, this);
+        delete this;
+    }
+
+    wxTopLevelWindow* m_pJanela;
+    bool m_bMaximizada;
+    std::function<void()> m_acao;
+    int m_msLimite;
+    bool m_bConfirmada = false;
+    wxStopWatch m_relogio;
+};
+
+} // namespace
+
+void ExecutaAposExibicao(wxTopLevelWindow* janela, bool bMaximizada, std::function<void()> acao,
+                         int msLimite) {
+    if (janela && acao)
+        new EsperaExibicao(janela, bMaximizada, std::move(acao), msLimite);
+}
+
+void VemAFrenteAoAparecer(wxTopLevelWindow* janela) {
+    janela->Bind(wxEVT_SHOW, [janela](wxShowEvent& e) {
+        if (e.IsShown())
+            janela->CallAfter([janela] { janela->Raise(); });
+        e.Skip();
+    });
 }

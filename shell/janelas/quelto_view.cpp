@@ -249,13 +249,13 @@ void CQueltoView::AlternaVariavel(long linha, bool bHabilitada) {
     const int v = static_cast<int>(m_pLista->GetItemData(linha));
     if (v < 0 || v >= NumeroVariaveis(cab))
         return;
-    if (ModeloBloqueado(cab)) {
+    if (const auto recusa = GuardaProtecao(cab)) {
         // A read-only model refuses the change; the box stays as it was.
         m_pLista->CheckItem(linha, cab.bHabilitada[v] != 0);
         if (Notificador* n = CQueltoDoc::Servicos().notificador)
-            n->Mensagem(Texto(312));
+            n->Mensagem(*recusa);
         else
-            wxMessageBox(U(Texto(312)), "Quelto", wxOK | wxICON_EXCLAMATION, m_pLista);
+            wxMessageBox(U(*recusa), "Quelto", wxOK | wxICON_EXCLAMATION, m_pLista);
         return;
     }
     cab.bHabilitada[v] = bHabilitada ? 1 : 0;

@@ -1,6 +1,7 @@
 #include "shell/nucleo/comandos_modelo.h"
 
 #include "model/arquivo_modelo.h"
+#include "model/trava_modelo.h"
 #include "resources/textos.h"
 
 std::optional<SlotJanela> SlotDoComando(int id) {
@@ -38,7 +39,9 @@ std::optional<SlotJanela> SlotDoComando(int id) {
     }
 }
 
-bool ModeloBloqueado(const CabecalhoModelo& cab) { return cab.bProtegido && !cab.bDesbloqueado; }
+bool ModeloBloqueado(const CabecalhoModelo& cab) {
+    return (cab.bProtegido && !cab.bDesbloqueado) || ModeloSomenteLeitura(cab);
+}
 
 int VariaveisHabilitadas(const CabecalhoModelo& cab) {
     int n = 0;
@@ -71,7 +74,7 @@ bool RegraHabilitacao(int id, const CabecalhoModelo& cab) {
     case cmd::RECONSIDERAR_DADOS:
         return cab.nDadosHabilitados < cab.nDados;
     case cmd::DESPROTEGER:
-        return ModeloBloqueado(cab);
+        return cab.bProtegido && !cab.bDesbloqueado;
     case cmd::EXIBIR_VARIAVEIS:
         return cab.nDados >= 2;
     case cmd::K_MEDIAS:
@@ -82,6 +85,8 @@ bool RegraHabilitacao(int id, const CabecalhoModelo& cab) {
 }
 
 std::optional<std::string> GuardaProtecao(const CabecalhoModelo& cab) {
+    if (ModeloSomenteLeitura(cab))
+        return std::string(textos_trava::SOMENTE_LEITURA);
     if (ModeloBloqueado(cab))
         return std::string(Texto(312));
     return std::nullopt;

@@ -107,7 +107,8 @@ std::optional<SlotJanela> SlotDoComando(int id);
 // The enabling rule of a model command over the header (true for a command without one).
 bool RegraHabilitacao(int id, const CabecalhoModelo& cab);
 
-// The model is locked: protected and not unlocked in this session.
+// The model is locked: protected and not unlocked in this session, or open for reading
+// only while another instance holds it.
 bool ModeloBloqueado(const CabecalhoModelo& cab);
 // Number of enabled variables among 0 .. nVariaveis-1.
 int VariaveisHabilitadas(const CabecalhoModelo& cab);

@@ -1,8 +1,8 @@
 // Hand-over of a file to a running instance of the program. Each instance listens on a
 // local socket of its own in a private folder of the user (mode 0700, owned by the
 // user); a new instance started with a file asks each of them, allowing 500 ms per
-// instance for connecting, asking and the answer, whether that file is its active
-// document. Only peers of the same user are answered. Neither side ever waits on the
+// instance for connecting, asking and the answer, whether it has that file open (in any
+// of its windows; it then brings that model forward). Only peers of the same user are answered. Neither side ever waits on the
 // other beyond its limit: an instance busy in a long calculation does not hold up a new
 // one, and a peer that connects and stays silent does not hold up the window.
 #pragma once
@@ -30,7 +30,7 @@ public:
     bool Inicia();
     // Accepts the peers waiting now and answers every request that has fully arrived,
     // without waiting for any: pergunta receives the path asked for and says whether it
-    // is the active document. A request still arriving is kept for the next call; one
+    // took it (the model is open there). A request still arriving is kept for the next call; one
     // not complete within msLimite of its connection is closed unanswered. Returns the
     // number of requests answered.
     int Atende(const std::function<bool(const std::string& caminho)>& pergunta);
@@ -52,8 +52,8 @@ private:
     std::vector<Pendente> m_pendentes;
 };
 
-// Asks every running instance in turn (at most msEspera each) whether arquivo is its
-// active document; true as soon as one says yes (it has come forward). Sockets nobody
+// Asks every running instance in turn (at most msEspera each) whether it has arquivo
+// open; true as soon as one says yes (it has come forward). Sockets nobody
 // listens on any more are removed.
 bool EntregaOutraInstancia(const std::filesystem::path& pasta, const std::filesystem::path& arquivo,
                            int msEspera = 500);

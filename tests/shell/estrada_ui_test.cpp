@@ -424,25 +424,39 @@ TEST_F(ProgramaTeste, UncheckingAVariableMarksTheModelNotCalculatedAndALockedMod
     EXPECT_FALSE(janela->Vista()->Lista()->IsItemChecked(0));
 }
 
-TEST_F(ProgramaTeste, SecondInstanceOnTheActiveModelExitsAndOnAnotherOpenModelStarts) {
+TEST_F(ProgramaTeste, SecondInstanceOnAModelOpenInAnyWindowHandsItOverAndExitsWithZero) {
     std::filesystem::copy_file(pasta / "arvores.qlt", pasta / "outro.qlt");
-    auto executa = [&](const std::filesystem::path& arquivo) { return LancaQuelto(pasta, arquivo); };
-    // The active model: the new instance hands it over and ends.
-    auto [pid1, p1] = executa(pasta / "arvores.qlt");
-    ASSERT_GT(pid1, 0);
-    EXPECT_TRUE(Espera([&] { return !wxProcess::Exists(static_cast<int>(pid1)); }, 15000));
+    std::filesystem::copy_file(pasta / "arvores.qlt", pasta / "livre.qlt");
+    // Starts the program and returns its exit status once it ends by itself (-1 when it
+    // is still running after ms; it is then ended).
+    auto saida = [&](const std::filesystem::path& arquivo, int ms) {
+        auto [pid, processo] = LancaQuelto(pasta, arquivo);
+        EXPECT_GT(pid, 0);
+        auto codigo = std::make_shared<int>(-1);
+        processo->Bind(wxEVT_END_PROCESS, [codigo](wxProcessEvent& e) { *codigo = e.GetExitCode(); });
+        if (!Espera([&] { return *codigo != -1; }, ms)) {
+            wxProcess::Kill(static_cast<int>(pid), wxSIGKILL);
+            Espera([&] { return *codigo != -1; }, 5000);
+            return -1;
+        }
+        return *codigo;
+    };
+    // The active model.
+    EXPECT_EQ(saida(pasta / "arvores.qlt", 15000), 0);
 
-    // Another model becomes active: the first one is open but not active any more.
+    // Another model becomes active; the first one is still open, in a window behind: the
+    // running instance takes it all the same and brings its window forward.
     ASSERT_NE(programa->Gerente()->CreateDocument(
                   wxString((pasta / "outro.qlt").c_str(), *wxConvFileName), wxDOC_SILENT),
               nullptr);
     ProcessaPendentes();
-    auto [pid2, p2] = executa(pasta / "arvores.qlt");
-    ASSERT_GT(pid2, 0);
-    Espera([] { return false; }, 3000);
-    EXPECT_TRUE(wxProcess::Exists(static_cast<int>(pid2)));
-    wxProcess::Kill(static_cast<int>(pid2), wxSIGKILL);
-    Espera([&] { return !wxProcess::Exists(static_cast<int>(pid2)); }, 5000);
+    ASSERT_NE(programa->Principal()->CaminhoAtivo(), (pasta / "arvores.qlt").string());
+    EXPECT_EQ(saida(pasta / "arvores.qlt", 15000), 0);
+    EXPECT_EQ(CaminhoCanonico(programa->Principal()->CaminhoAtivo()),
+              CaminhoCanonico(pasta / "arvores.qlt"));
+
+    // A model open nowhere: the new instance starts on its own.
+    EXPECT_EQ(saida(pasta / "livre.qlt", 3000), -1);
 }
 
 TEST_F(ProgramaTeste, AnEmptyModelFileIsOfTheWrongFormatAndOpensNothing) {
@@ -532,13 +546,14 @@ TEST_F(ProgramaTeste, AFailedSaveSaysWhyKeepsTheModelModifiedAndTheOldFile) {
     EXPECT_TRUE(doc->IsModified());
     EXPECT_TRUE(janela->GetTitle().EndsWith("*")) << janela->GetTitle();
     // Nothing lost: the change is still in memory, the old file is as it was and no
-    // temporary file stays behind.
+    // temporary file stays behind (beside the open model's lock file).
     EXPECT_EQ(doc->Dados()[3]->bDesabilitado, 1);
     std::ifstream depois(arquivo, std::ios::binary);
     EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(depois), {}) == antes);
+    EXPECT_TRUE(std::filesystem::exists(pasta / "cheia" / ".arvores.qlt.lock"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta / "cheia"),
                             std::filesystem::directory_iterator()),
-              nomesAntes);
+              nomesAntes + 1);
     doc->Modify(false);
     doc->DeleteAllViews();
     ProcessaPendentes();

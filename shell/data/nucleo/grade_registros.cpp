@@ -5,6 +5,7 @@
 #include "model/cp1252.h"
 #include "model/notificador.h"
 #include "model/numeros.h"
+#include "model/trava_modelo.h"
 #include "platform/grade/nucleo/texto_grade.h"
 #include "resources/textos.h"
 
@@ -122,13 +123,14 @@ void GradeRegistros::DefineResultado(int linha, int v, double valor) {
 }
 
 bool GradeRegistros::Bloqueado() const {
-    return m_cab.bProtegido && !m_cab.bDesbloqueado;
+    return (m_cab.bProtegido && !m_cab.bDesbloqueado) || ModeloSomenteLeitura(m_cab);
 }
 
 bool GradeRegistros::RecusaBloqueado() {
     if (m_bSomenteLeitura) return true;
     if (!Bloqueado()) return false;
-    m_notificador.Mensagem(::Texto(312), IconeMensagem::Exclamacao);
+    m_notificador.Mensagem(ModeloSomenteLeitura(m_cab) ? textos_trava::SOMENTE_LEITURA : ::Texto(312),
+                           IconeMensagem::Exclamacao);
     return true;
 }
 

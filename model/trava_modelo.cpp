@@ -1,0 +1,91 @@
+#include "model/trava_modelo.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Write lock over the whole file on this open file description, without waiting.
+int TravaDescritor(int fd) {
+    struct flock f {};
+    f.l_type = F_WRLCK;
+    f.l_whence = SEEK_SET;
+    f.l_start = 0;
+    f.l_len = 0;
+    f.l_pid = 0;
+    return ::fcntl(fd, F_OFD_SETLK, &f);
+}
+
+// The descriptor still names the file at caminho: the holder that closes a model removes
+// its companion file before it lets the lock go, so a lock taken on a file already
+// removed (or replaced) is worth nothing.
+bool MesmoArquivo(int fd, const std::filesystem::path& caminho) {
+    struct stat a {}, b {};
+    return ::fstat(fd, &a) == 0 && ::lstat(caminho.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
+}
+
+std::vector<const CabecalhoModelo*>& SomenteLeitura() {
+    static std::vector<const CabecalhoModelo*> modelos;
+    return modelos;
+}
+
+} // namespace
+
+void DefineSomenteLeitura(const CabecalhoModelo* cab, bool bSomenteLeitura) {
+    auto& v = SomenteLeitura();
+    std::erase(v, cab);
+    if (cab && bSomenteLeitura)
+        v.push_back(cab);
+}
+
+bool ModeloSomenteLeitura(const CabecalhoModelo& cab) {
+    const auto& v = SomenteLeitura();
+    return std::find(v.begin(), v.end(), &cab) != v.end();
+}
+
+std::filesystem::path TravaModelo::ArquivoTrava(const std::filesystem::path& modelo) {
+    std::error_code ec;
+    std::filesystem::path real = std::filesystem::weakly_canonical(std::filesystem::absolute(modelo, ec), ec);
+    if (ec || real.empty())
+        real = modelo;
+    return real.parent_path() / ("." + real.filename().string() + ".lock");
+}
+
+std::unique_ptr<TravaModelo> TravaModelo::Obtem(const std::filesystem::path& modelo,
+                                                SituacaoTrava& situacao) {
+    situacao = SituacaoTrava::Indisponivel;
+    if (modelo.empty())
+        return nullptr;
+    const std::filesystem::path arquivo = ArquivoTrava(modelo);
+    // A few rounds at most: each one lost means another process removed the file between
+    // our open and our lock.
+    for (int tentativa = 0; tentativa < 8; ++tentativa) {
+        const int fd = ::open(arquivo.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0)
+            return nullptr; // read-only folder, a link in its place...: no lock
+        if (TravaDescritor(fd) != 0) {
+            const int erro = errno;
+            ::close(fd);
+            if (erro == EAGAIN || erro == EACCES)
+                situacao = SituacaoTrava::Ocupada;
+            return nullptr; // ENOLCK, EINVAL...: the file system keeps no locks
+        }
+        if (MesmoArquivo(fd, arquivo)) {
+            situacao = SituacaoTrava::Obtida;
+            return std::unique_ptr<TravaModelo>(new TravaModelo(fd, arquivo));
+        }
+        ::close(fd);
+    }
+    return nullptr;
+}
+
+TravaModelo::~TravaModelo() {
+    // Removed while still held, so nobody takes a lock on a file that is going away.
+    ::unlink(m_arquivo.c_str());
+    ::close(m_fd);
+}

@@ -1,0 +1,202 @@
+// One writer per model: while a document has its model open, another process finds the
+// model's lock held (after saves too), the lock goes with the process however it ends,
+// and a document that finds it held opens the model for reading only if the user agrees.
+#include "model/documento_modelo.h"
+#include "model/trava_modelo.h"
+#include "tests/comum/interacao_roteirizada.h"
+#include "tests/comum/modelo_sintetico.h"
+#include "tests/comum/pasta_temporaria.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs f in a child process and returns its result (0..255), -1 when it did not exit.
+template <class F> int EmOutroProcesso(F f) {
+    const pid_t filho = ::fork();
+    if (filho == 0)
+        ::_exit(f());
+    int status = 0;
+    ::waitpid(filho, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// What another process finds when it tries the model's lock.
+SituacaoTrava SituacaoEmOutroProcesso(const fs::path& modelo) {
+    return static_cast<SituacaoTrava>(EmOutroProcesso([&] {
+        SituacaoTrava s;
+        auto t = TravaModelo::Obtem(modelo, s);
+        return static_cast<int>(s);
+    }));
+}
+
+std::string Conteudo(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+class TravaTest : public ::testing::Test {
+protected:
+    PastaTemporaria pasta;
+    InteracaoRoteirizada ui;
+    AmbienteDocumento ambiente;
+    fs::path modelo;
+
+    TravaTest() {
+        ambiente.pastaPrograma = pasta / "programa";
+        modelo = pasta / "casas.qlt";
+        const ModeloSintetico m(3, 4);
+        EXPECT_EQ(GravaModelo(modelo, *m.cab, &m.dados, &m.avaliandos), 1);
+    }
+};
+
+} // namespace
+
+TEST_F(TravaTest, OpenModelIsHeldAgainstOtherProcessesThroughSavesUntilClosed) {
+    DocumentoModelo doc(ui, ambiente);
+    ASSERT_TRUE(doc.Abre(modelo));
+    EXPECT_TRUE(ui.perguntas.empty());
+    const fs::path trava = pasta / ".casas.qlt.lock";
+    EXPECT_TRUE(fs::exists(trava));
+    EXPECT_EQ(SituacaoEmOutroProcesso(modelo), SituacaoTrava::Ocupada);
+
+    // Every name of the file meets the same lock.
+    fs::create_directory(pasta / "atalhos");
+    fs::create_symlink(modelo, pasta / "atalhos" / "outro.qlt");
+    EXPECT_EQ(TravaModelo::ArquivoTrava(pasta / "atalhos" / "outro.qlt"), trava);
+    EXPECT_EQ(TravaModelo::ArquivoTrava(pasta / "atalhos" / ".." / "casas.qlt"), trava);
+    EXPECT_EQ(SituacaoEmOutroProcesso(pasta / "atalhos" / "outro.qlt"), SituacaoTrava::Ocupada);
+
+    // A save replaces the model's file (temporary file renamed over it); the lock stays.
+    struct stat antes {}, depois {};
+    ::stat(modelo.c_str(), &antes);
+    ASSERT_TRUE(doc.CarregaDados());
+    doc.Dados()[0]->dValores[0] = 123.5;
+    ASSERT_TRUE(doc.Grava(modelo));
+    ::stat(modelo.c_str(), &depois);
+    EXPECT_NE(depois.st_ino, antes.st_ino); // a new file in the old one's place
+    EXPECT_EQ(SituacaoEmOutroProcesso(modelo), SituacaoTrava::Ocupada);
+    ASSERT_TRUE(doc.CarregaDados()); // and the records written back whole
+    ASSERT_TRUE(doc.GravaDados());
+    EXPECT_EQ(SituacaoEmOutroProcesso(modelo), SituacaoTrava::Ocupada);
+
+    doc.Fecha();
+    EXPECT_FALSE(fs::exists(trava));
+    EXPECT_EQ(SituacaoEmOutroProcesso(modelo), SituacaoTrava::Obtida);
+    EXPECT_FALSE(fs::exists(trava)); // the other process closed it too
+}
+
+TEST_F(TravaTest, LockOfAKilledProcessIsTakenOver) {
+    int canal[2];
+    ASSERT_EQ(::pipe(canal), 0);
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+        InteracaoRoteirizada semUsuario;
+        DocumentoModelo doc(semUsuario, ambiente);
+        const char pronto = doc.Abre(modelo) ? '1' : '0';
+        (void)!::write(canal[1], &pronto, 1);
+        for (;;)
+            ::pause();
+    }
+    ::close(canal[1]);
+    char pronto = 0;
+    ASSERT_EQ(::read(canal[0], &pronto, 1), 1);
+    ::close(canal[0]);
+    ASSERT_EQ(pronto, '1');
+    SituacaoTrava s;
+    EXPECT_FALSE(TravaModelo::Obtem(modelo, s));
+    EXPECT_EQ(s, SituacaoTrava::Ocupada);
+
+    ::kill(filho, SIGKILL);
+    ::waitpid(filho, nullptr, 0);
+    // The crashed process left its companion file; nobody holds it any more.
+    EXPECT_TRUE(fs::exists(pasta / ".casas.qlt.lock"));
+    DocumentoModelo doc(ui, ambiente);
+    ASSERT_TRUE(doc.Abre(modelo));
+    EXPECT_TRUE(ui.perguntas.empty());
+    EXPECT_FALSE(doc.SomenteLeitura());
+    EXPECT_EQ(SituacaoEmOutroProcesso(modelo), SituacaoTrava::Ocupada);
+}
+
+TEST_F(TravaTest, HeldModelOpensForReadingOnlyWhenTheUserSaysYes) {
+    DocumentoModelo dono(ui, ambiente);
+    ASSERT_TRUE(dono.Abre(modelo));
+
+    InteracaoRoteirizada outro;
+    outro.resposta = RespostaPergunta::Nao;
+    {
+        DocumentoModelo recusado(outro, ambiente);
+        EXPECT_FALSE(recusado.Abre(modelo));
+        EXPECT_EQ(outro.perguntas, std::vector<std::string>{textos_trava::PERGUNTA_SOMENTE_LEITURA});
+    }
+    // Refusing did not take the owner's companion file away.
+    EXPECT_TRUE(fs::exists(pasta / ".casas.qlt.lock"));
+    EXPECT_EQ(SituacaoEmOutroProcesso(modelo), SituacaoTrava::Ocupada);
+
+    outro.perguntas.clear();
+    outro.resposta = RespostaPergunta::Sim;
+    DocumentoModelo leitor(outro, ambiente);
+    ASSERT_TRUE(leitor.Abre(modelo));
+    EXPECT_EQ(outro.perguntas.size(), 1u);
+    EXPECT_TRUE(leitor.SomenteLeitura());
+    EXPECT_TRUE(ModeloSomenteLeitura(*leitor.Cabecalho()));
+    EXPECT_FALSE(ModeloSomenteLeitura(*dono.Cabecalho()));
+
+    // Nothing of the reader writes the owner's file.
+    const std::string antes = Conteudo(modelo);
+    ASSERT_TRUE(leitor.CarregaDados());
+    leitor.Dados()[0]->dValores[0] = -1.0;
+    EXPECT_FALSE(leitor.GravaDados());
+    EXPECT_FALSE(leitor.Grava(modelo));
+    EXPECT_FALSE(leitor.Grava(pasta / "." / "casas.qlt"));
+    EXPECT_EQ(outro.mensagens, std::vector<std::string>(3, textos_trava::SOMENTE_LEITURA));
+    EXPECT_EQ(Conteudo(modelo), antes);
+
+    // "Salvar como" to another name: that file becomes the reader's own, writable model.
+    const fs::path copia = pasta / "copia.qlt";
+    ASSERT_TRUE(leitor.Grava(copia));
+    EXPECT_FALSE(leitor.SomenteLeitura());
+    EXPECT_FALSE(ModeloSomenteLeitura(*leitor.Cabecalho()));
+    EXPECT_EQ(leitor.Caminho(), copia);
+    EXPECT_EQ(SituacaoEmOutroProcesso(copia), SituacaoTrava::Ocupada);
+    EXPECT_EQ(Conteudo(modelo), antes);
+    EXPECT_TRUE(fs::exists(pasta / ".casas.qlt.lock")); // still the owner's
+
+    // Nor may any document save over a model that someone else holds.
+    outro.mensagens.clear();
+    EXPECT_FALSE(leitor.Grava(modelo));
+    EXPECT_EQ(outro.mensagens, std::vector<std::string>{textos_trava::DESTINO_OCUPADO});
+    EXPECT_EQ(Conteudo(modelo), antes);
+    EXPECT_EQ(leitor.Caminho(), copia);
+}
+
+TEST_F(TravaTest, FolderWhereNoLockCanBeMadeOpensAsBeforeWithoutAWord) {
+    // A folder the user cannot write: the companion file cannot be created. As the
+    // superuser (who may write anywhere) the child becomes an ordinary user first.
+    ::chmod(modelo.c_str(), 0666);
+    ::chmod(pasta.Caminho().c_str(), 0555);
+    const int r = EmOutroProcesso([&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            return 10;
+        SituacaoTrava s;
+        if (TravaModelo::Obtem(modelo, s) || s != SituacaoTrava::Indisponivel)
+            return 11;
+        InteracaoRoteirizada semPergunta;
+        DocumentoModelo doc(semPergunta, ambiente);
+        if (!doc.Abre(modelo) || doc.SomenteLeitura() || !semPergunta.perguntas.empty() ||
+            !semPergunta.mensagens.empty())
+            return 12;
+        return 0;
+    });
+    EXPECT_EQ(r, 0);
+    EXPECT_FALSE(fs::exists(pasta / ".casas.qlt.lock"));
+}
