@@ -119,12 +119,47 @@ int AoPressionarBotao(GtkWidget*, GdkEvent* evento, void* dados) {
     return TrataCliqueAba(principal, static_cast<int>(botao), ponto) ? 1 : 0;
 }
 
+wxWindow* PrimeiroFocavel(wxWindow* janela) {
+    for (wxWindow* filho : janela->GetChildren()) {
+        if (!filho->IsShown() || !filho->IsEnabled() || filho->IsTopLevel())
+            continue;
+        if (filho->AcceptsFocus())
+            return filho;
+        if (wxWindow* w = PrimeiroFocavel(filho))
+            return w;
+    }
+    return nullptr;
+}
+
+// The window that comes forward when another closes gets the focus: in GTK a window in
+// which no control has the focus receives no keys, so the next Ctrl+W would do nothing.
+void FocaJanelaAtiva(wxMDIParentFrame* principal) {
+    wxMDIChildFrame* ativa = principal->GetActiveChild();
+    if (!ativa)
+        return;
+    for (wxWindow* f = wxWindow::FindFocus(); f; f = f->GetParent())
+        if (f == ativa)
+            return;
+    if (wxWindow* w = PrimeiroFocavel(ativa))
+        w->SetFocus();
+}
+
+// Closes the window; once it is gone, the window brought forward takes the focus.
+void Fecha(wxMDIParentFrame* principal, wxMDIChildFrame* janela) {
+    janela->Bind(wxEVT_DESTROY, [principal, janela](wxWindowDestroyEvent& e) {
+        if (e.GetEventObject() == janela && !principal->IsBeingDeleted())
+            principal->CallAfter([principal] { FocaJanelaAtiva(principal); });
+        e.Skip();
+    });
+    FechaJanelaFilha(janela);
+}
+
 // A tab's window closes after the click's handling, never inside the toolkit's signal.
 void FechaDepois(wxMDIParentFrame* principal, wxMDIChildFrame* janela) {
     wxWeakRef<wxMDIChildFrame> ref(janela);
-    principal->CallAfter([ref] {
+    principal->CallAfter([principal, ref] {
         if (ref)
-            FechaJanelaFilha(ref.get());
+            Fecha(principal, ref.get());
     });
 }
 
@@ -200,7 +235,7 @@ void InstalaFechamentoAbas(wxMDIParentFrame* principal) {
         const int tecla = e.GetKeyCode();
         if (e.GetModifiers() == wxMOD_CONTROL && (tecla == 'W' || tecla == WXK_F4)) {
             if (wxMDIChildFrame* ativa = principal->GetActiveChild()) {
-                FechaJanelaFilha(ativa);
+                Fecha(principal, ativa);
                 return;
             }
         }

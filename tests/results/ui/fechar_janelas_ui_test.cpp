@@ -118,6 +118,12 @@ protected:
         EXPECT_FALSE(r.IsEmpty());
         return {r.x + r.width / 2, r.y + r.height / 2};
     }
+    static bool FocoEm(wxWindow* janela) {
+        for (wxWindow* f = wxWindow::FindFocus(); f; f = f->GetParent())
+            if (f == janela)
+                return true;
+        return false;
+    }
     void MarcaObservacao3() {
         auto* j = dynamic_cast<CJanelaResultado*>(Slot(SlotJanela::Residuos));
         ASSERT_NE(j, nullptr);
@@ -164,6 +170,8 @@ TEST_F(FecharJanelas, CtrlWAndCtrlF4CloseTheActiveWindowByItsOwnRule) {
         ProcessaPendentes();
         EXPECT_EQ(Slot(SlotJanela::Equacao), nullptr);
         ASSERT_TRUE(ModeloAberto());
+        // The window brought forward has the focus, so the next key reaches it.
+        EXPECT_TRUE(Espera([&] { return FocoEm(modelo); }, 3000));
 
         // The model window itself: its save question; Cancel keeps it.
         modelo->Activate();
