@@ -62,7 +62,6 @@ CNomeVariaveis::CNomeVariaveis(wxWizard* pai, CabecalhoModelo& cab, const ListaD
     Corpo()->Add(colunas, 1, wxEXPAND);
 
     m_pRemover->Disable();
-    m_nTipologia = std::clamp(cab.nTipologia - 1, 0, 6);
     AtualizaContador();
 
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Adiciona(); }, ID_ADICIONAR);
@@ -90,6 +89,12 @@ CNomeVariaveis::CNomeVariaveis(wxWizard* pai, CabecalhoModelo& cab, const ListaD
 }
 
 void CNomeVariaveis::Ativa() {
+    // The page opens when it is first shown: the typology chosen on the first page by then.
+    if (!m_bAberta) {
+        m_bAberta = true;
+        m_nTipologia = std::clamp(m_cab.nTipologia - 1, 0, 6);
+        m_pGiro->SetValue(m_nTipologia);
+    }
     ListaVariaveisComuns();
     m_cab.nDependente = -1;
 }

@@ -40,6 +40,7 @@ private:
 
     const ListaDefinicoes& m_biblioteca;
     int m_nTipologia = 0;
+    bool m_bAberta = false;
     int m_nUltimoFoco = ID_NOME;
     wxTextCtrl* m_pNome;
     wxListBox* m_pComuns;

@@ -44,11 +44,21 @@ CDateTimeDlg::CDateTimeDlg(wxWindow* pai, const wxDateTime& quando)
     esquerda->Add(m_pLista, 1, wxEXPAND);
     raiz->Add(esquerda, 1, wxEXPAND | wxALL, 10);
     auto* botoes = new wxBoxSizer(wxVERTICAL);
-    botoes->Add(new wxButton(this, wxID_OK, "OK"), 0, wxBOTTOM, 6);
+    auto* ok = new wxButton(this, wxID_OK, "OK");
+    ok->SetDefault();
+    botoes->Add(ok, 0, wxBOTTOM, 6);
     botoes->Add(new wxButton(this, wxID_CANCEL, "Cancelar"));
     raiz->Add(botoes, 0, wxTOP | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(raiz);
+    // Enter on the list (its selected entry) arrives as a double click.
     m_pLista->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { EndModal(wxID_OK); });
+    // The list has the focus, its first entry selected, so Enter inserts it; focus given
+    // while the dialog is being built is lost, so it is given once the dialog is shown.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
+        if (e.IsShown())
+            CallAfter([this] { m_pLista->SetFocus(); });
+        e.Skip();
+    });
     CentreOnParent();
 }
 

@@ -90,26 +90,48 @@ bool CWordPadDoc::OnNewDocument() {
     return true;
 }
 
-bool CWordPadDoc::OnOpenDocument(const wxString& arquivo) {
+int CWordPadDoc::TipoParaAbrir(const wxString& arquivo) {
     int erro = 0;
     int tipo = TIPO_TEXTO;
     if (!Editor().bForcarTexto) {
         tipo = DetectDocType(std::filesystem::path(arquivo.fn_str().data()), erro);
         if (tipo < 0) {
             ReportSaveLoadException(arquivo, erro, false, 61697, wxTheApp->GetTopWindow());
-            return false;
+            return -1;
         }
         if (tipo == TIPO_TEXTO && Editor().bTextoOEM)
             tipo = TIPO_TEXTO_OEM;
     }
-    m_nTipoNovo = tipo;
     CheckConverterFiles();
     if (!DocTypeTable()[static_cast<std::size_t>(tipo)].bAbrir) {
         AvisaEditor(wxTheApp->GetTopWindow(),
                     TextoFormatado(237, DocTypeTable()[static_cast<std::size_t>(tipo)].GetString(0)),
                     IconeMensagem::Informacao);
-        return false;
+        return -1;
     }
+    return tipo;
+}
+
+// A file that cannot be opened is refused before the document's window is built, so no
+// empty report window comes up behind the message.
+bool CWordPadDoc::OnCreate(const wxString& arquivo, long flags) {
+    if (!(flags & wxDOC_NEW) && !arquivo.empty()) {
+        const int tipo = TipoParaAbrir(arquivo);
+        if (tipo < 0)
+            return false;
+        m_tipoVerificado = {arquivo, tipo};
+    }
+    return wxDocument::OnCreate(arquivo, flags);
+}
+
+bool CWordPadDoc::OnOpenDocument(const wxString& arquivo) {
+    int tipo = m_tipoVerificado.second;
+    if (m_tipoVerificado.first != arquivo || tipo < 0)
+        tipo = TipoParaAbrir(arquivo);
+    m_tipoVerificado = {wxString(), -1};
+    if (tipo < 0)
+        return false;
+    m_nTipoNovo = tipo;
     ChangeDocType(tipo, false);
     return wxDocument::OnOpenDocument(arquivo);
 }

@@ -7,6 +7,8 @@
 
 #include <wx/docview.h>
 
+#include <utility>
+
 class CWordPadView;
 
 class CWordPadDoc : public wxDocument {
@@ -27,6 +29,7 @@ public:
     bool DoSave(const wxString& caminho, bool bSubstituir);
 
     bool OnNewDocument() override;
+    bool OnCreate(const wxString& arquivo, long flags) override;
     bool OnOpenDocument(const wxString& arquivo) override;
     bool OnCloseDocument() override;
     bool Save() override;
@@ -37,12 +40,16 @@ protected:
     bool DoSaveDocument(const wxString& arquivo) override;
 
 private:
+    // The type a file opens as, or -1 after the message saying why it cannot be opened.
+    int TipoParaAbrir(const wxString& arquivo);
     void DefineTipo(int tipo) { m_nTipoAtual = tipo; m_bRico = tipo != 7 && tipo != 8; }
 
     int m_nTipoAtual = -1;
     int m_nTipoNovo = -1;
     bool m_bRico = true;
     int m_nErroGravacao = 0;
+    // The file checked before the window was built, and its type.
+    std::pair<wxString, int> m_tipoVerificado{wxString(), -1};
 
     wxDECLARE_DYNAMIC_CLASS(CWordPadDoc);
 };

@@ -70,9 +70,12 @@ public:
     virtual const std::vector<int>& Repassados() const;
     // 32853 (choice of the equation) is handled by the page.
     virtual bool EscolheEquacao() const { return true; }
-    // When it is offered: by the model window's rule unless the page says otherwise.
+    // When it is offered: whenever the model is calculated, one equation included (the
+    // dialog is also the way to its linearisation), unless the page says otherwise. The
+    // model window's own rule (two equations at least) drops the 32853 posted after a
+    // calculation, whatever window is active.
     virtual bool EscolhaHabilitada(const CabecalhoModelo& cab) const {
-        return RegraHabilitacao(cmd::MODELOS, cab);
+        return cab.nCalculado != 0;
     }
     // 57634 by what has the focus.
     virtual void Copia() {}

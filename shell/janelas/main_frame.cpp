@@ -7,6 +7,7 @@
 #include "model/ui/quelto_doc.h"
 #include "resources/textos.h"
 #include "shell/dialogos/imagens.h"
+#include "shell/janelas/abas_mdi.h"
 #include "shell/janelas/icones_programa.h"
 #include "shell/janelas/janelas_resultado.h"
 #include "shell/controles/ids_comando.h"
@@ -146,6 +147,7 @@ CMainFrame::CMainFrame(wxDocManager* gerente, OpcoesPrograma& opcoes)
     Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) {
         e.Enable(wxFileExists(wxString((DiretorioPrograma() / "Brevan").c_str(), *wxConvFileName)));
     }, cmd::IMPORTAR_BANCO);
+    InstalaFechamentoAbas(this);
     Bind(wxEVT_SIZE, &CMainFrame::AoTamanho, this);
     Bind(wxEVT_MOVE, &CMainFrame::AoMover, this);
     Bind(wxEVT_IDLE, &CMainFrame::AoOcioso, this);

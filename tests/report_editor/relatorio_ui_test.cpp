@@ -20,6 +20,7 @@
 #include "tests/shell/programa_teste.h"
 #include "tests/comum/bytes_arquivo.h"
 
+#include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/combobox.h>
 #include <wx/toolbar.h>
@@ -296,10 +297,24 @@ TEST_F(Relatorio, OpeningAnRtfShowsMessage237AndLeavesNoWindow) {
     const auto rtf = pasta / "x.rtf";
     { std::ofstream(rtf) << "{\\rtf1 oi}"; }
     const size_t antes = programa->Gerente()->GetDocumentsVector().size();
+    // No empty report window behind the message, not even while it is shown.
+    struct AvisoSemJanela : NotificadorRoteiro {
+        std::vector<bool> janelaAberta;
+        void Mensagem(std::string_view texto, IconeMensagem i, std::string_view t) override {
+            janelaAberta.push_back(wxWindow::FindWindowByName("relatorio") != nullptr);
+            NotificadorRoteiro::Mensagem(texto, i, t);
+        }
+    } aviso;
+    ServicosDocumento s = CQueltoDoc::Servicos();
+    s.notificador = &aviso;
+    CQueltoDoc::DefineServicos(s);
     EXPECT_EQ(programa->Gerente()->CreateDocument(wxString(rtf.c_str(), *wxConvFileName), wxDOC_SILENT), nullptr);
     ProcessaPendentes();
-    ASSERT_FALSE(avisos.mensagens.empty());
-    EXPECT_EQ(avisos.mensagens.back(), "Não foi possível carregar os arquvivos Rich Text Format (RTF).");
+    s.notificador = &avisos;
+    CQueltoDoc::DefineServicos(s);
+    ASSERT_EQ(aviso.mensagens.size(), 1u);
+    EXPECT_EQ(aviso.mensagens.back(), "Não foi possível carregar os arquvivos Rich Text Format (RTF).");
+    EXPECT_EQ(aviso.janelaAberta, std::vector<bool>{false});
     EXPECT_EQ(programa->Gerente()->GetDocumentsVector().size(), antes);
     EXPECT_EQ(wxWindow::FindWindowByName("relatorio"), nullptr);
 }
@@ -696,6 +711,32 @@ TEST_F(Relatorio, DateAndTimeDialogInsertsTheChosenText) {
     for (unsigned i = 0; i < lista->GetCount(); ++i)
         EXPECT_LE(lista->GetTextExtent(lista->GetString(i)).x + 12, lista->GetClientSize().x)
             << lista->GetString(i);
+}
+
+// "Data e Hora" opens with the focus on its list, the first entry selected, and "OK" as
+// the default button: Enter inserts the first format, not "Cancelar".
+TEST_F(Relatorio, DateAndTimeOpensWithTheFocusOnItsFirstEntry) {
+    CWordPadDoc* doc = Novo(4, "");
+    ASSERT_NE(doc, nullptr);
+    CDateTimeDlg d(doc->GetView()->Controle());
+    wxWindow* foco = nullptr;
+    int selecao = -1;
+    const int r = ExecutaModal(d, [&] {
+        Espera([&] { return wxWindow::FindFocus() == d.Lista(); }, 3000);
+        foco = wxWindow::FindFocus();
+        selecao = d.Lista()->GetSelection();
+        // Enter on a list with a selection arrives as its double click.
+        wxCommandEvent e(wxEVT_LISTBOX_DCLICK, d.Lista()->GetId());
+        e.SetEventObject(d.Lista());
+        e.SetInt(selecao);
+        d.Lista()->ProcessWindowEvent(e);
+    });
+    EXPECT_EQ(foco, d.Lista());
+    EXPECT_EQ(selecao, 0);
+    EXPECT_EQ(r, wxID_OK);
+    auto* ok = dynamic_cast<wxButton*>(d.FindWindow(wxID_OK));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(d.GetDefaultItem(), ok);
 }
 
 // Arquivo › Enviar: disabled without xdg-email; with it, a copy named by the title goes to

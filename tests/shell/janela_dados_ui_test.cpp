@@ -12,6 +12,7 @@
 #include "shell/data/dados_validar_dlg.h"
 #include "shell/data/janela_dados.h"
 #include "shell/grade/grid_modelo.h"
+#include "tests/comum/captura_erros.h"
 #include "tests/comum/controles_teste.h"
 #include "tests/shell/janela_dados_fixture.h"
 
@@ -33,35 +34,6 @@
 #include <sstream>
 
 namespace {
-
-// What the process writes on stderr while it lives (GTK's criticals go there).
-class CapturaErros {
-public:
-    explicit CapturaErros(const fs::path& arquivo) : m_arquivo(arquivo) {
-        std::fflush(stderr);
-        m_original = dup(2);
-        std::FILE* f = std::fopen(arquivo.c_str(), "w");
-        dup2(fileno(f), 2);
-        std::fclose(f);
-    }
-    ~CapturaErros() { Termina(); }
-    std::string Termina() {
-        if (m_original >= 0) {
-            std::fflush(stderr);
-            dup2(m_original, 2);
-            close(m_original);
-            m_original = -1;
-        }
-        std::ifstream f(m_arquivo);
-        std::stringstream texto;
-        texto << f.rdbuf();
-        return texto.str();
-    }
-
-private:
-    fs::path m_arquivo;
-    int m_original = -1;
-};
 
 TEST_F(JanelaDadosTest, NewModelOpensWithOneEmptyRowAndTheCommandOnlyBringsItForward) {
     Abre(ModeloSintetico(3, 0));

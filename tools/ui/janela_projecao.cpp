@@ -1,3 +1,4 @@
+#include "tools/ui/descricao_grade.h"
 #include "tools/ui/janela_projecao.h"
 
 #include "model/cp1252.h"
@@ -104,8 +105,8 @@ CFrameIntervalo::CFrameIntervalo(wxWindow* pai, CQueltoDoc& doc) : wxPanel(pai, 
     m_pBarra->AddTool(IdWx(cmdproj::RELATORIO), U("Relatório"), bmp(wxART_PRINT), U("Relatório"));
     m_pBarra->Realize();
 
-    m_pGrade = new wxPropertyGridManager(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                         wxPG_DESCRIPTION);
+    m_pGrade = new wxPropertyGridManager(this, wxID_ANY, wxDefaultPosition, wxSize(300, 400), 0);
+    MostraDescricao(m_pGrade);
     m_pGrade->AddPage();
     Categoria(m_pGrade, "Valor RNA");
     ItemTexto(m_pGrade, "Valor RNA", "Unitário");

@@ -1,3 +1,4 @@
+#include "tools/ui/descricao_grade.h"
 #include "model/cp1252.h"
 #include "model/numeros.h"
 #include "model/ui/quelto_doc.h"
@@ -83,8 +84,9 @@ CProjetarFormView::CProjetarFormView(wxWindow* pai, CQueltoDoc& doc)
     m_pLegenda->SetBackgroundColour(wxColour(128, 128, 128));
     m_pLegenda->SetForegroundColour(*wxWHITE);
     m_pLegenda->SetFont(m_pLegenda->GetFont().Bold());
-    m_pGrade = new wxPropertyGridManager(this, 1111, wxDefaultPosition, wxDefaultSize,
-                                         wxPG_DESCRIPTION | wxPG_SPLITTER_AUTO_CENTER);
+    m_pGrade = new wxPropertyGridManager(this, 1111, wxDefaultPosition, wxSize(300, 400),
+                                         wxPG_SPLITTER_AUTO_CENTER);
+    MostraDescricao(m_pGrade);
     m_pGrade->AddPage();
     m_pGrade->Bind(wxEVT_PG_CHANGED, &CProjetarFormView::AoMudar, this);
     auto* s = new wxBoxSizer(wxVERTICAL);
