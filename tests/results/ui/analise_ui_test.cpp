@@ -267,7 +267,7 @@ class Correlacoes : public Analise {
 protected:
     CCorrelacoesView* Abre(const char* primeiroNome = nullptr) {
         auto m = ModeloCincoVariaveis();
-        if (primeiroNome)
+        if (primeiroNome) // Windows-1252 bytes, as the file keeps them
             std::snprintf(m.cab->szNomes[0], sizeof m.cab->szNomes[0], "%s", primeiroNome);
         Inicia(Grava(m, "mtcars5", 0));
         if (!Habilitado(JanelaModelo(), cmd::CORRELACOES)) return nullptr;
@@ -332,7 +332,7 @@ TEST_F(Correlacoes, GridsShowRsCorrelationsAndChartsColourTheRows) {
 // A long accented name in the bold "Variável" column and as a heading reads whole when the
 // window opens.
 TEST_F(Correlacoes, LongNamesReadWholeAtOpening) {
-    CCorrelacoesView* p = Abre("área do terreno construída");
+    CCorrelacoesView* p = Abre("\xE1rea do terreno constru\xED" "da"); // the file's Windows-1252
     ASSERT_NE(p, nullptr);
     for (int t = 0; t < 2; ++t) {
         CGridModelo* g = p->Grade(t);
