@@ -35,10 +35,15 @@ const wxString& FonteDoGrafico() {
 wxString Utf8(const std::string& s) { return wxString::FromUTF8(s.c_str()); }
 
 // A dense polyline reduced to what a screen column can show: in every run of points that
-// fall in one pixel column, the first, the lowest, the highest and the last, in order.
-std::vector<wxPoint2DDouble> ReduzPorColuna(const std::vector<wxPoint2DDouble>& pts) {
-    if (pts.size() < 4096) return pts;
-    std::vector<wxPoint2DDouble> r;
+// fall in one pixel column, the first, the lowest, the highest and the last, in order. The
+// indices of the points kept.
+std::vector<std::size_t> ReduzPorColuna(const std::vector<wxPoint2DDouble>& pts) {
+    std::vector<std::size_t> r;
+    if (pts.size() < 4096) {
+        r.resize(pts.size());
+        for (std::size_t i = 0; i < pts.size(); ++i) r[i] = i;
+        return r;
+    }
     r.reserve(4096);
     std::size_t i = 0;
     while (i < pts.size()) {
@@ -50,7 +55,7 @@ std::vector<wxPoint2DDouble> ReduzPorColuna(const std::vector<wxPoint2DDouble>& 
         }
         std::size_t ordem[4] = {i, std::min(menor, maior), std::max(menor, maior), j - 1};
         for (int k = 0; k < 4; ++k)
-            if (k == 0 || ordem[k] != ordem[k - 1]) r.push_back(pts[ordem[k]]);
+            if (k == 0 || ordem[k] != ordem[k - 1]) r.push_back(ordem[k]);
         i = j;
     }
     return r;
@@ -99,6 +104,7 @@ private:
     void Parede(const ModeloGrafico& m);
     void Eixos(const ModeloGrafico& m);
     void Series(const ModeloGrafico& m);
+    void PontosEMarcas(const ModeloGrafico& m);
     void Linhas(const SerieGrafico& s);
     void Pontos(const SerieGrafico& s);
     void Barras(const SerieGrafico& s);
@@ -253,38 +259,55 @@ double Desenhista::BaseBarras() const {
     return std::clamp(0.0, m_g.escalaY.minimo, m_g.escalaY.maximo);
 }
 
+// Each segment takes the colour of the point it runs to (a point without a colour of its
+// own has the series'): a curve added in blue is blue whatever the series' colour.
 void Desenhista::Linhas(const SerieGrafico& s) {
     if (!s.Linha().visivel || s.NumeroPontos() < 1) return;
-    const wxColour cor = CorWx(s.Cor());
     const double dx = m_g.profundidadeX, dy = m_g.profundidadeY;
+    std::vector<wxPoint2DDouble> todos;
+    std::vector<CorGrafico> coresTodos;
+    todos.reserve(s.Pontos().size());
+    for (int i = 0; i < s.NumeroPontos(); ++i) {
+        const auto& p = s.Pontos()[static_cast<std::size_t>(i)];
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+        todos.emplace_back(m_g.mapaX.Pixel(p.x), m_g.mapaY.Pixel(p.y));
+        coresTodos.push_back(s.CorDoPonto(i));
+    }
+    if (todos.empty()) return;
     std::vector<wxPoint2DDouble> pts;
-    pts.reserve(s.Pontos().size());
-    for (const auto& p : s.Pontos())
-        if (std::isfinite(p.x) && std::isfinite(p.y))
-            pts.emplace_back(m_g.mapaX.Pixel(p.x), m_g.mapaY.Pixel(p.y));
-    if (pts.empty()) return;
-    pts = ReduzPorColuna(pts);
+    std::vector<CorGrafico> cores;
+    for (std::size_t i : ReduzPorColuna(todos)) {
+        pts.push_back(todos[i]);
+        cores.push_back(coresTodos[i]);
+    }
     if (dx > 0 && pts.size() < 5000) {
         // A ribbon from the front plane to the back wall.
-        Caneta(wxColour(CorWx(TonalidadeCor(s.Cor(), 0.75))), 0.5);
-        Pincel(CorWx(TonalidadeCor(s.Cor(), 1.35)));
         for (std::size_t i = 1; i < pts.size(); ++i) {
+            Caneta(wxColour(CorWx(TonalidadeCor(cores[i], 0.75))), 0.5);
+            Pincel(CorWx(TonalidadeCor(cores[i], 1.35)));
             wxPoint2DDouble q[5] = {pts[i - 1], pts[i], {pts[i].m_x + dx, pts[i].m_y - dy},
                                     {pts[i - 1].m_x + dx, pts[i - 1].m_y - dy}, pts[i - 1]};
             m_gc.DrawLines(5, q);
         }
     }
-    Caneta(cor, std::max(1, s.Linha().largura));
+    const int largura = std::max(1, s.Linha().largura);
     SemPincel();
     if (pts.size() == 1) {
-        Pincel(cor);
+        Caneta(CorWx(cores[0]), largura);
+        Pincel(CorWx(cores[0]));
         m_gc.DrawEllipse(pts[0].m_x - 2 * m_px, pts[0].m_y - 2 * m_px, 4 * m_px, 4 * m_px);
         return;
     }
-    wxGraphicsPath caminho = m_gc.CreatePath();
-    caminho.MoveToPoint(pts[0]);
-    for (std::size_t i = 1; i < pts.size(); ++i) caminho.AddLineToPoint(pts[i]);
-    m_gc.StrokePath(caminho);
+    // One path per run of segments of one colour (a one-colour line is one path).
+    std::size_t i = 1;
+    while (i < pts.size()) {
+        const CorGrafico cor = cores[i];
+        wxGraphicsPath caminho = m_gc.CreatePath();
+        caminho.MoveToPoint(pts[i - 1]);
+        for (; i < pts.size() && cores[i] == cor; ++i) caminho.AddLineToPoint(pts[i]);
+        Caneta(CorWx(cor), largura);
+        m_gc.StrokePath(caminho);
+    }
 }
 
 void Desenhista::Ponteiro(wxGraphicsPath& c, int estilo, double x, double y, double rx, double ry) {
@@ -327,7 +350,6 @@ void Desenhista::Ponteiro(wxGraphicsPath& c, int estilo, double x, double y, dou
 }
 
 void Desenhista::Pontos(const SerieGrafico& s) {
-    Linhas(s); // a point series may also join its points
     if (!s.Ponteiro().visivel) return;
     const double rx = std::max(1, s.Ponteiro().largura) * m_px;
     const double ry = std::max(1, s.Ponteiro().altura) * m_px;
@@ -498,14 +520,20 @@ void Desenhista::Series(const ModeloGrafico& m) {
         switch (s.Tipo()) {
         case SERIE_BARRAS: Barras(s); break;
         case SERIE_HISTOGRAMA: Histograma(s); break;
-        case SERIE_PONTOS: break;
+        case SERIE_PONTOS: Linhas(s); break; // a point series may also join its points
         default: Linhas(s); break;
         }
     }
     m_gc.PopState();
-    // Points are clipped a little outside the plot so that edge points stay whole.
+}
+
+// After the axes, so that a point on the frame is not covered by it; the clip leaves room
+// for a whole pointer beyond the plot, so that a point at an axis limit is drawn whole.
+void Desenhista::PontosEMarcas(const ModeloGrafico& m) {
+    const auto& p = m_g.plotagem;
+    const double dx = m_g.profundidadeX, dy = m_g.profundidadeY;
     m_gc.PushState();
-    const double folga = 8 * m_px;
+    const double folga = FolgaPonteiros(m, m_px);
     m_gc.Clip(p.x - folga, p.y - dy - folga, p.largura + dx + 2 * folga, p.altura + dy + 2 * folga);
     for (int i = 0; i < m.NumeroSeries(); ++i)
         if (m.Serie(i).Visivel() && m.Serie(i).Tipo() == SERIE_PONTOS) Pontos(m.Serie(i));
@@ -666,6 +694,7 @@ void Desenhista::Desenha(const ModeloGrafico& m, const wxRect2DDouble& area) {
         Parede(m);
         Series(m);
         Eixos(m);
+        PontosEMarcas(m);
     }
     Legenda(m);
     m_gc.PopState();

@@ -91,11 +91,14 @@ std::array<DadosGrafico, 2> PreencheGraficosAderencia(const ValoresAjustados& v,
         const double zMin = *std::min_element(z.begin(), z.end());
         const double w = (zMax - zMin) / (k - 1);
         double lo = zMin - w / 2;
+        // Each class's share over its width: a density, on the normal curve's scale. Equal
+        // residuals leave no width and every bar at 0.
         for (int j = 0; j < k; ++j, lo += w) {
             double conta = 0;
             for (double zi : z)
-                conta += w == 0.0 ? (j == 0) : (lo <= zi && lo + w > zi);
-            h.series[0].pontos.push_back({lo + w / 2, conta / n, {}, CorPonto::Verde});
+                conta += w != 0.0 && lo <= zi && lo + w > zi;
+            const double densidade = w == 0.0 ? 0.0 : conta / n / w;
+            h.series[0].pontos.push_back({lo + w / 2, densidade, {}, CorPonto::Verde});
         }
     }
     return g;

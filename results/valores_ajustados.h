@@ -23,7 +23,8 @@ std::vector<std::array<std::string, 6>> PreencheValoresAjustados(const ValoresAj
 int ClassesAderencia(int nIncluidos);
 // [0] the adherence chart (series 1 the points, series 2 the diagonal; series 0, the
 // chart's own calculated series, empty); [1] the histogram (series 0 the classes, sized
-// anew on every call, series 1 the normal curve).
+// anew on every call, each bar its class's share divided by the class width, so that bars
+// and curve are densities on one scale; series 1 the normal curve).
 // Estimates against observed prices: series 1 the points labelled with rotulos, series 2
 // the diagonal from the smaller minimum to the larger maximum of both; series 0 empty.
 DadosGrafico GraficoEstimadosObservados(const std::vector<double>& observado,

@@ -9,6 +9,7 @@
 #include "results/ui/grafico_resultado.h"
 #include "results/ui/pagina_equacao.h"
 #include "results/variaveis.h"
+#include "shell/controles/colunas_lista.h"
 #include "shell/janelas/janelas_resultado.h"
 
 #include <wx/listctrl.h>
@@ -170,6 +171,7 @@ void CEquacaoViewRNA::PreencheListas() {
             item, l.bDestaque ? wxColour(255, 0, 0) : m_pSensibilidade->GetForegroundColour());
         m_pSensibilidade->SetItemFont(item, l.bDestaque ? negrito : normal);
     }
+    AlargaColunasAosTitulos(m_pSensibilidade);
     m_pSensibilidade->Thaw();
 
     m_pPesos->Freeze();
@@ -182,6 +184,7 @@ void CEquacaoViewRNA::PreencheListas() {
         for (int c = 1; c < colunas; ++c)
             m_pPesos->SetItem(item, c, U(tabela[i][static_cast<std::size_t>(c)]));
     }
+    AlargaColunasAosTitulos(m_pPesos);
     m_pPesos->Thaw();
 }
 

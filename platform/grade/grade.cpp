@@ -1,6 +1,7 @@
 #include "platform/grade/grade.h"
 
 #include "model/notificador.h"
+#include "platform/grade/nucleo/largura_textos.h"
 #include "tools/tabela_texto.h"
 
 #include <wx/clipbrd.h>
@@ -371,15 +372,42 @@ void CGrade::AjustaAlturaCabecalho() {
 }
 
 void CGrade::AlargaAosCabecalhos(int primeiraColuna) {
+    AlargaColunas(primeiraColuna, false, false);
+}
+
+void CGrade::AlargaAosTextos(int primeiraColuna, bool bAoConteudo) {
+    AlargaColunas(primeiraColuna, true, bAoConteudo);
+}
+
+// Headings (the fixed rows) and the cells of fixed columns are bold; other cells bold by
+// their format. A wrapping text needs its longest word, any other its whole text.
+void CGrade::AlargaColunas(int primeiraColuna, bool bCelulas, bool bAoConteudo) {
     if (!m_pTabela) return;
     wxClientDC dc(GetGridWindow());
-    dc.SetFont(GetDefaultCellFont().Bold());
+    const wxFont normal = GetDefaultCellFont(), negrito = normal.Bold();
+    const MedidaTexto medida = MedidaDoDC(dc);
+    const int linhas = bCelulas ? GetNumberRows() : LinhasFixas();
     for (int c = std::max(primeiraColuna, 0); c < GetNumberCols(); ++c) {
         if (GetColSize(c) == 0) continue; // a hidden column stays hidden
-        int largura = GetColSize(c);
-        for (int r = 0; r < LinhasFixas(); ++r)
-            largura = std::max(largura, LarguraMaiorPalavra(dc, TextoCelula(r, c)));
-        if (largura != GetColSize(c)) SetColSize(c, largura);
+        LarguraTextos textoNegrito, textoNormal;
+        for (int r = 0; r < linhas; ++r) {
+            const std::string texto = TextoCelula(r, c);
+            if (texto.empty()) continue;
+            const FormatoGrade f = FormatoCelula(r, c);
+            const bool bCabecalho = r < LinhasFixas();
+            LarguraTextos& l = bCabecalho || c < ColunasFixas() || f.bNegrito ? textoNegrito
+                                                                              : textoNormal;
+            if (f.bQuebraLinha || (bCabecalho && m_bCabecalhoQuebrado))
+                l.AcrescentaPalavras(texto);
+            else
+                l.Acrescenta(texto);
+        }
+        const int minimo = bAoConteudo ? 0 : GetColSize(c);
+        dc.SetFont(negrito);
+        int largura = textoNegrito.Largura(minimo, kFolgaTexto, medida);
+        dc.SetFont(normal);
+        largura = textoNormal.Largura(largura, kFolgaTexto, medida);
+        if (largura > 0 && largura != GetColSize(c)) SetColSize(c, largura);
     }
     // The frozen columns take their new widths.
     CongelaFixas();
@@ -421,10 +449,15 @@ void CGrade::AcomodaTextoQuebrado() {
 }
 
 int LarguraMaiorPalavra(wxDC& dc, const std::string& titulo) {
-    int largura = 0;
-    for (const wxString& palavra : wxSplit(wxString::FromUTF8(titulo.data(), titulo.size()), ' '))
-        if (!palavra.empty()) largura = std::max(largura, dc.GetTextExtent(palavra).x + 14);
-    return largura;
+    LarguraTextos l;
+    l.AcrescentaPalavras(titulo);
+    return l.Largura(0, CGrade::kFolgaTexto, MedidaDoDC(dc));
+}
+
+MedidaTexto MedidaDoDC(wxDC& dc) {
+    return [&dc](const std::string& s) {
+        return dc.GetTextExtent(wxString::FromUTF8(s.data(), s.size())).x;
+    };
 }
 
 void CGrade::AoRedimensionar(wxGridSizeEvent& e) {

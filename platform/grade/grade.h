@@ -39,6 +39,8 @@ enum class LinhasGrade { Nenhuma, Horizontais, Verticais, Ambas };
 // The width a column needs for a heading that wraps between words only: its longest word
 // in the device's present font, with room for the cell's margins.
 int LarguraMaiorPalavra(wxDC& dc, const std::string& titulo);
+// Measures texts in the present font of dc (which must outlive the measure).
+MedidaTexto MedidaDoDC(wxDC& dc);
 
 // Print margins of the kit: heights of header and footer and the gap in character
 // heights, the four margins in the host's units (the model grid uses twips).
@@ -118,6 +120,13 @@ public:
     // (the fixed rows), so that a heading wraps between words and reads whole, then lets the
     // heading rows grow to the wrapped headings. Wider columns keep their width.
     void AlargaAosCabecalhos(int primeiraColuna = 0);
+    // As AlargaAosCabecalhos, and every column also grows to the whole texts of its cells in
+    // their fonts (bold in the fixed columns), so that no name is cut and no figure turns
+    // into '#' marks. bAoConteudo: the columns take their texts' width even when narrower.
+    // Only the longest texts of a column are measured (cheap on 60,000 rows).
+    void AlargaAosTextos(int primeiraColuna = 0, bool bAoConteudo = false);
+    // Room a cell leaves beside its text: the grid's pixel, the text margins, some air.
+    static constexpr int kFolgaTexto = 14;
     // For a grid whose cells wrap at blanks and whose sizes were drawn for a narrower font:
     // every column grows to the longest word of its wrapping cells and every row to the
     // lines of its tallest wrapping cell, so that no word is split and no text ends in "…".
@@ -161,6 +170,7 @@ private:
     void AoSelecionar(wxGridEvent& e);
     void AoTecla(wxKeyEvent& e);
     void AoRedimensionar(wxGridSizeEvent& e);
+    void AlargaColunas(int primeiraColuna, bool bCelulas, bool bAoConteudo);
 
     CTabelaGrade* m_pTabela = nullptr;
     OuvinteGrade* m_pOuvinte = nullptr;

@@ -233,3 +233,13 @@ GeometriaGrafico CalculaGeometria(const ModeloGrafico& m, const RetanguloGrafico
     }
     return g;
 }
+
+double FolgaPonteiros(const ModeloGrafico& m, double px) {
+    int maior = 0;
+    for (int i = 0; i < m.NumeroSeries(); ++i) {
+        const auto& s = m.Serie(i);
+        if (!s.Visivel() || s.Tipo() != SERIE_PONTOS || !s.Ponteiro().visivel) continue;
+        maior = std::max({maior, s.Ponteiro().largura, s.Ponteiro().altura});
+    }
+    return (maior + 2) * px;
+}

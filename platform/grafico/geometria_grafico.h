@@ -88,3 +88,8 @@ bool IntervaloDados(const ModeloGrafico& modelo, int eixo, double& minimo, doubl
 // Half of the bar width of a bar series, in x units: 35% of the smallest gap between
 // neighbouring x values (0.35 for one point).
 double MeiaLarguraBarra(const SerieGrafico& serie);
+
+// Room beyond the plotting rectangle in which the pointers of the point series are still
+// drawn, so that a point at an axis limit shows whole: the largest pointer's half size
+// and its outline, in units of px pixels (at least 2 px).
+double FolgaPonteiros(const ModeloGrafico& modelo, double px);

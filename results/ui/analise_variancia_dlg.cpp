@@ -1,6 +1,8 @@
 #include "results/ui/analise_variancia_dlg.h"
 
 #include "model/ui/quelto_doc.h"
+#include "platform/grade/grade.h"
+#include "platform/grade/nucleo/largura_textos.h"
 #include "platform/grade/nucleo/texto_grade.h"
 #include "results/analise_variancia.h"
 
@@ -8,6 +10,7 @@
 #include <wx/checkbox.h>
 #include <wx/clrpicker.h>
 #include <wx/combobox.h>
+#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -53,16 +56,11 @@ CAnaliseVariancia::CAnaliseVariancia(CQueltoDoc* doc, wxWindow* pai)
     m_pTabela->SetDefaultCellAlignment(wxALIGN_RIGHT, wxALIGN_CENTRE);
     m_pTabela->SetColLabelAlignment(wxALIGN_RIGHT, wxALIGN_CENTRE);
     m_pTabela->SetGridLineColour(wxSystemSettings::GetColour(wxSYS_COLOUR_3DLIGHT));
-    // A column is never narrower than its (bold) heading, which reads whole from the start.
-    int largura = 0;
     for (int c = 0; c < 5; ++c) {
-        const int padrao = kLarguras[static_cast<std::size_t>(c)];
         m_pTabela->SetColLabelValue(c, U(kTitulos[static_cast<std::size_t>(c)]));
-        m_pTabela->AutoSizeColLabelSize(c);
-        m_pTabela->SetColSize(c, std::max(padrao, m_pTabela->GetColSize(c)));
-        largura += m_pTabela->GetColSize(c);
+        m_pTabela->SetColSize(c, kLarguras[static_cast<std::size_t>(c)]);
     }
-    m_pTabela->SetMinSize(wxSize(std::max(440, largura + 4), 130));
+    m_pTabela->SetMinSize(wxSize(440, 130));
 
     m_pNegrito = new wxCheckBox(this, ID_NEGRITO, U("&Texto em negrito"));
     m_pNegrito->SetValue(true);
@@ -133,8 +131,17 @@ CAnaliseVariancia::CAnaliseVariancia(CQueltoDoc* doc, wxWindow* pai)
     }
     AplicaCores();
     AplicaNegrito();
+    // Headings and figures read whole from the start: the table, and the dialog, grow.
+    AlargaAosTextos();
+    int largura = 0;
+    for (int c = 0; c < 5; ++c) largura += m_pTabela->GetColSize(c);
+    m_pTabela->SetMinSize(wxSize(std::max(440, largura + 4), 130));
+    GetSizer()->SetSizeHints(this);
 
-    m_pNegrito->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { AplicaNegrito(); });
+    m_pNegrito->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+        AplicaNegrito();
+        AlargaAosTextos();
+    });
     m_pSeta->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { AplicaSeta(); });
     m_pLarguraMinima->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
         m_pLargura->Enable(m_pLarguraMinima->GetValue());
@@ -157,6 +164,24 @@ void CAnaliseVariancia::AplicaNegrito() {
     wxFont f = m_pTabela->GetLabelFont();
     f.SetWeight(m_pNegrito->GetValue() ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
     m_pTabela->SetLabelFont(f);
+}
+
+// Every column at least as wide as its heading in the heading's present font and its figures.
+void CAnaliseVariancia::AlargaAosTextos() {
+    wxClientDC dc(m_pTabela);
+    const MedidaTexto medida = MedidaDoDC(dc);
+    for (int c = 0; c < m_pTabela->GetNumberCols(); ++c) {
+        LarguraTextos titulo, celulas;
+        titulo.Acrescenta(m_pTabela->GetColLabelValue(c).utf8_string());
+        for (int r = 0; r < m_pTabela->GetNumberRows(); ++r)
+            celulas.Acrescenta(m_pTabela->GetCellValue(r, c).utf8_string());
+        dc.SetFont(m_pTabela->GetLabelFont());
+        int largura = titulo.Largura(m_pTabela->GetColSize(c), CGrade::kFolgaTexto, medida);
+        dc.SetFont(m_pTabela->GetDefaultCellFont());
+        largura = celulas.Largura(largura, CGrade::kFolgaTexto, medida);
+        if (largura != m_pTabela->GetColSize(c)) m_pTabela->SetColSize(c, largura);
+    }
+    m_pTabela->ForceRefresh();
 }
 
 void CAnaliseVariancia::AplicaSeta() {

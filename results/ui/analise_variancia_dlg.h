@@ -23,6 +23,7 @@ public:
     void ClicaCabecalho(int col, bool bEsquerdo);
     // "Ajustar colunas" for the combo's text ("1".."5", "Todas").
     void AjustaColunas();
+    void AlargaAosTextos();
 
 private:
     void Classifica();

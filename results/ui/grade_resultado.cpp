@@ -2,8 +2,6 @@
 
 #include "shell/grade/grid_modelo.h"
 
-#include <wx/dcclient.h>
-
 #include <algorithm>
 
 CTabelaGradeTexto* MontaGradeResultado(CGridModelo& g, const std::vector<std::string>& titulos,
@@ -54,23 +52,8 @@ void PreencheGradeResultado(CGridModelo& g, CTabelaGradeTexto& t,
     g.ForceRefresh();
 }
 
-void AjustaColunasResultado(CGridModelo& g, CTabelaGradeTexto& t) {
-    wxClientDC dc(&g);
-    const wxFont normal = g.GetDefaultCellFont();
-    const wxFont negrito = normal.Bold();
-    const int linhas = t.GetNumberRows();
-    for (int c = 0; c < t.GetNumberCols(); ++c) {
-        std::string maior;
-        for (int r = 1; r < linhas; ++r) {
-            std::string texto = t.Texto(r, c);
-            if (texto.size() > maior.size()) maior = std::move(texto);
-        }
-        dc.SetFont(negrito);
-        int largura = dc.GetTextExtent(wxString::FromUTF8(t.Texto(0, c))).x;
-        dc.SetFont(c < t.ColunasFixas() ? negrito : normal);
-        largura = std::max(largura, dc.GetTextExtent(wxString::FromUTF8(maior)).x);
-        g.SetColSize(c, largura + 12);
-    }
+void AjustaColunasResultado(CGridModelo& g, CTabelaGradeTexto&) {
+    g.AlargaAosTextos(0, true);
 }
 
 int ClassificaGradeResultado(CGridModelo& g, int coluna, bool bCrescente) {

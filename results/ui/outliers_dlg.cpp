@@ -10,6 +10,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 namespace {
 
 wxString U(const std::string& s) {
@@ -50,13 +52,22 @@ COutliersModelo::COutliersModelo(CQueltoDoc* doc, wxWindow* pai)
 
     AcrescentaColunas(m_pLista, kColunas);
     // Observations that cannot be loaded leave the list empty.
-    if (!doc || (!doc->DadosCarregados() && !doc->CarregaDados())) return;
-    const ListaOutliers o = CalculaOutliers(*doc->Cabecalho(), doc->Dados());
-    for (std::size_t i = 0; i < o.linhas.size(); ++i) {
-        const long item = m_pLista->InsertItem(static_cast<long>(i), U(o.linhas[i][0]));
-        for (int c = 1; c < 4; ++c)
-            m_pLista->SetItem(item, c, U(o.linhas[i][static_cast<std::size_t>(c)]));
+    if (doc && (doc->DadosCarregados() || doc->CarregaDados())) {
+        const ListaOutliers o = CalculaOutliers(*doc->Cabecalho(), doc->Dados());
+        for (std::size_t i = 0; i < o.linhas.size(); ++i) {
+            const long item = m_pLista->InsertItem(static_cast<long>(i), U(o.linhas[i][0]));
+            for (int c = 1; c < 4; ++c)
+                m_pLista->SetItem(item, c, U(o.linhas[i][static_cast<std::size_t>(c)]));
+        }
+        m_pTotal->SetLabel(U(o.total));
+        m_pLista->SetFocus();
     }
-    m_pTotal->SetLabel(U(o.total));
-    m_pLista->SetFocus();
+    // The dialog opens wide enough for its columns, which read whole.
+    AlargaColunasAosTitulos(m_pLista);
+    int largura = 0;
+    for (int c = 0; c < m_pLista->GetColumnCount(); ++c) largura += m_pLista->GetColumnWidth(c);
+    largura += wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_pLista) + 8;
+    const int tela = wxSystemSettings::GetMetric(wxSYS_SCREEN_X) - 80;
+    m_pLista->SetMinSize(wxSize(std::min(std::max(500, largura), std::max(500, tela)), 260));
+    Fit();
 }

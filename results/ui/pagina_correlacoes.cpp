@@ -164,7 +164,7 @@ void CCorrelacoesView::PreencheGrade(CGridModelo& grade, const double* matriz) {
             grade.DefineFormatoCelula(i, c, f);
         }
     }
-    grade.AlargaAosCabecalhos();
+    grade.AlargaAosTextos();
     grade.DefineModificada(false);
     grade.ForceRefresh();
 }

@@ -172,7 +172,7 @@ void CDistFrequencia::PreencheGrade() {
     const int larguras[3] = {40, 80, 80};
     for (int c = 0; c < 3 && c < m_pGrade->GetNumberCols(); ++c)
         m_pGrade->SetColSize(c, larguras[c]);
-    m_pGrade->AlargaAosCabecalhos();
+    m_pGrade->AlargaAosTextos();
     m_pGrade->DefineModificada(false);
     m_pGrade->ForceRefresh();
 }
@@ -191,6 +191,7 @@ void CDistFrequencia::CalculaClasses() {
         for (int c = 1; c < 5; ++c)
             m_pTabela->SetItem(item, c, U(m_dist.linhas[i][static_cast<std::size_t>(c)]));
     }
+    AlargaColunasAosTitulos(m_pTabela);
     m_pTabela->Thaw();
     PreencheGrafico(*m_pGrafico, m_dist.histograma, GRAF_DISTFREQ_VARIAVEIS);
     m_pGrafico->Titulo().tamanhoFonte = 8;

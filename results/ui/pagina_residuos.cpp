@@ -75,7 +75,7 @@ void CResiduosView::Recalcula() {
 
 void CResiduosView::Preenche() {
     PreencheGrade(PreencheResiduos(m_r, m_bEscalaRegressao));
-    Grade()->AlargaAosCabecalhos();
+    Grade()->AlargaAosTextos();
     Redesenha();
     if (m_r.nIncluidos > 0) {
         Grade()->SetGridCursor(1, 2);

@@ -124,8 +124,12 @@ void CDadosEditarView::MontaGrade() {
 void CDadosEditarView::AjustaLarguras() {
     for (int c = 0; c < m_pRegistros->Colunas(); ++c)
         m_pGrade->SetColSize(c, m_pRegistros->LarguraColuna(c) * m_nDpi / kTwips);
-    // Every heading wraps between words, never inside one.
-    m_pGrade->AlargaAosCabecalhos(COLUNA_NUMERO);
+    // Every heading wraps between words, never inside one; a generated list (not stored)
+    // also reads its figures whole.
+    if (m_pRegistros->Gerada())
+        m_pGrade->AlargaAosTextos(COLUNA_NUMERO);
+    else
+        m_pGrade->AlargaAosCabecalhos(COLUNA_NUMERO);
 }
 
 void CDadosEditarView::VaiPara(int linha, int coluna) {

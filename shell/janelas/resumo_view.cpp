@@ -2,6 +2,8 @@
 
 #include "model/ambiente.h"
 #include "model/ui/quelto_doc.h"
+#include "platform/grade/grade.h"
+#include "platform/grade/nucleo/largura_textos.h"
 #include "shell/impressao/servicos_impressao.h"
 #include "shell/janelas/child_frame.h"
 #include "shell/janelas/janelas_resultado.h"
@@ -59,6 +61,25 @@ wxPGEditor* EditorBotao() {
     return editor;
 }
 
+// The captions' column as wide as its longest caption with some air beside it, whatever
+// the pane's width: the toolkit's own fit, widened where a caption (at its depth's indent)
+// would touch the divider.
+void AjustaDivisor(wxPropertyGrid* g) {
+    g->SetSplitterLeft(true);
+    wxClientDC dc(g);
+    const MedidaTexto medida = MedidaDoDC(dc);
+    int largura = g->GetSplitterPosition();
+    for (wxPropertyGridIterator it = g->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it) {
+        const wxPGProperty* p = *it;
+        LarguraTextos legenda;
+        legenda.Acrescenta(p->GetLabel().utf8_string());
+        dc.SetFont(p->IsCategory() ? g->GetCaptionFont() : g->GetFont());
+        const int recuo = g->GetMarginWidth() + (static_cast<int>(p->GetDepth()) - 1) * 10;
+        largura = legenda.Largura(largura, recuo + CGrade::kFolgaTexto, medida);
+    }
+    if (largura != g->GetSplitterPosition()) g->SetSplitterPosition(largura);
+}
+
 } // namespace
 
 CPropertyGridView::~CPropertyGridView() {
@@ -105,7 +126,7 @@ wxPropertyGrid* CPropertyGridView::Cria(wxWindow* pai, CQueltoDoc* doc, CChildFr
         if (ITENS_RESUMO[static_cast<std::size_t>(i)].bRecolhido) m_pGrade->Collapse(Item(i));
     // The width the pane needs: its longest caption, then the longest value a calculation
     // writes (an equation's correlations) beside the list's button and a scroll bar.
-    m_pGrade->SetSplitterLeft(true);
+    AjustaDivisor(m_pGrade);
     {
         wxClientDC dc(m_pGrade);
         dc.SetFont(m_pGrade->GetFont());
@@ -118,7 +139,7 @@ wxPropertyGrid* CPropertyGridView::Cria(wxWindow* pai, CQueltoDoc* doc, CChildFr
     // none is cut.
     m_pGrade->Bind(wxEVT_SIZE, [g = m_pGrade](wxSizeEvent& e) {
         e.Skip();
-        g->CallAfter([g] { g->SetSplitterLeft(true); });
+        g->CallAfter([g] { AjustaDivisor(g); });
     });
     m_pGrade->Bind(wxEVT_PG_CHANGING, &CPropertyGridView::AoMudando, this);
     m_pGrade->Bind(wxEVT_DESTROY, &CPropertyGridView::AoDestruirGrade, this);

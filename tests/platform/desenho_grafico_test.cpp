@@ -105,6 +105,61 @@ TEST(DesenhoGrafico, LinesJoinTheirPointsAndManualAxesClipThem) {
     }
 }
 
+// A curve given its points' colour (the normal curve in blue, a diagonal in black) is
+// drawn in that colour, not in the series' own.
+TEST(DesenhoGrafico, LineSegmentsTakeTheColourOfTheirPoints) {
+    const CorGrafico laranja = RGBGrafico(255, 153, 0), preto = RGBGrafico(0, 0, 0);
+    for (CorGrafico cor : {AZUL, preto}) {
+        ModeloGrafico m;
+        auto& s = m.Serie(m.AdicionaSerie(SERIE_LINHA_RAPIDA));
+        s.DefineCor(laranja);
+        s.Linha().largura = 3;
+        s.AdicionaPonto(0, 0, "", cor);
+        s.AdicionaPonto(10, 10, "", cor);
+        auto& propria = m.Serie(m.AdicionaSerie(SERIE_LINHA_RAPIDA));
+        propria.DefineCor(laranja);
+        propria.Linha().largura = 3;
+        propria.AdicionaPonto(0, 10);
+        propria.AdicionaPonto(10, 0);
+        const Quadro q = Desenha(m);
+        const auto& g = q.geo;
+        EXPECT_TRUE(TemCor(q.imagem, g.mapaX.Pixel(3), g.mapaY.Pixel(3), cor, 30)) << cor;
+        EXPECT_FALSE(TemCor(q.imagem, g.mapaX.Pixel(3), g.mapaY.Pixel(3), laranja, 30)) << cor;
+        // Points without a colour of their own keep the series'.
+        EXPECT_TRUE(TemCor(q.imagem, g.mapaX.Pixel(3), g.mapaY.Pixel(7), laranja, 30)) << cor;
+    }
+}
+
+// Points on the axis limits (automatic or set by hand) are drawn whole and over the frame:
+// the corner points of a 0..10 square, with a pointer larger than any margin of the plot.
+TEST(DesenhoGrafico, PointsAtTheAxisLimitsAreDrawnWhole) {
+    for (bool automatico : {true, false}) {
+        ModeloGrafico m;
+        auto& s = m.Serie(m.AdicionaSerie(SERIE_PONTOS));
+        s.DefineCor(VERMELHO);
+        s.Ponteiro() = {PONTEIRO_QUADRADO, 10, 10, true};
+        for (double v : {0.0, 10.0, 5.0}) s.AdicionaPonto(v, v);
+        s.AdicionaPonto(0, 10);
+        if (!automatico) {
+            CTChart::DefineMinMax(m.eixoInferior, 0, 10);
+            CTChart::DefineMinMax(m.eixoEsquerdo, 0, 10);
+        }
+        const Quadro q = Desenha(m);
+        const auto& g = q.geo;
+        ASSERT_DOUBLE_EQ(g.escalaX.maximo, 10);
+        ASSERT_DOUBLE_EQ(g.escalaY.minimo, 0);
+        const double pontos[][2] = {{0, 0}, {10, 10}, {0, 10}};
+        for (const auto& p : pontos) {
+            const double x = g.mapaX.Pixel(p[0]), y = g.mapaY.Pixel(p[1]);
+            // The centre, on the frame, and the pointer's far edge beyond the plot.
+            EXPECT_TRUE(TemCor(q.imagem, x, y, VERMELHO)) << p[0] << "," << p[1];
+            const double fora = p[0] == 0 ? -7 : 7, acima = p[1] == 0 ? 7 : -7;
+            EXPECT_TRUE(TemCor(q.imagem, x + fora, y + acima, VERMELHO))
+                << p[0] << "," << p[1] << (automatico ? " automatic" : " by hand");
+        }
+    }
+}
+
 TEST(DesenhoGrafico, BarsTakeOneColourEachFromZero) {
     ModeloGrafico m;
     auto& s = m.Serie(m.AdicionaSerie(SERIE_BARRAS));

@@ -25,6 +25,31 @@ TEST(EstilosGraficos, DefaultsAreWhiteToGreenBlackTitleBluePointsOrangeLines) {
     }
 }
 
+// Colours are Windows values 0x00BBGGRR: the low byte is red. Every hexadecimal colour the
+// program is given, read into red, green and blue.
+TEST(EstilosGraficos, WindowsColourValuesReadLowByteRed) {
+    struct Caso {
+        std::int32_t valor;
+        int r, g, b;
+        const char* nome;
+    } casos[] = {
+        {0xFF0000, 0, 0, 255, "points; the normal curve: blue"},
+        {0x00FF00, 0, 255, 0, "histogram bars: green"},
+        {0x0000FF, 255, 0, 0, "large residuals: red"},
+        {0x0099FF, 255, 153, 0, "lines: orange"},
+        {0x669933, 51, 153, 102, "gradient end: green"},
+        {0, 0, 0, 0, "the adherence diagonal, titles: black"},
+        {16028268, 108, 146, 244, "validation rows"},
+    };
+    for (const auto& c : casos) {
+        const CorGrafico cor = CorDoEstilo(c.valor);
+        EXPECT_EQ(VermelhoDe(cor), c.r) << c.nome;
+        EXPECT_EQ(VerdeDe(cor), c.g) << c.nome;
+        EXPECT_EQ(AzulDe(cor), c.b) << c.nome;
+        EXPECT_EQ(RGBGrafico(c.r, c.g, c.b), cor) << c.nome;
+    }
+}
+
 TEST(EstilosGraficos, StoredFormIsLittleEndianRecordsInIndexOrder) {
     EstilosGraficos t;
     DefinePadroes(t);

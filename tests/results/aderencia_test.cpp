@@ -24,14 +24,45 @@ TEST_F(Aderencia, FittedValuesGridAndCharts) {
     const auto g = PreencheGraficosAderencia(v, ClassesAderencia(50));
     EXPECT_NEAR(g[0].series[2].pontos[0].x, -1.8494598540145528, 1e-12); // the smallest estimate
     EXPECT_NEAR(g[0].series[2].pontos[1].y, 120.0, 1e-12);
+    // The diagonal black, the normal curve blue, the bars green (colours 0, FF0000, 00FF00).
+    EXPECT_EQ(g[0].series[2].pontos[0].cor, CorPonto::Preto);
+    EXPECT_EQ(g[1].series[1].pontos[0].cor, CorPonto::Azul);
+    EXPECT_EQ(g[1].series[0].pontos[0].cor, CorPonto::Verde);
     ASSERT_EQ(g[1].series[1].pontos.size(), 61u);
     EXPECT_NEAR(g[1].series[1].pontos[0].x, -3.0, 1e-9);
     EXPECT_NEAR(g[1].series[1].pontos[60].x, 3.0, 1e-9);
-    EXPECT_EQ(g[1].series[0].pontos.size(), 7u);
-    double soma = 0;
-    for (const auto& p : g[1].series[0].pontos)
-        soma += p.y;
-    EXPECT_NEAR(soma, 1.0, 1e-12);
+    ASSERT_EQ(g[1].series[0].pontos.size(), 7u);
+    // Densities: the bars' areas (height × class width) add up to 1.
+    const auto& barras = g[1].series[0].pontos;
+    const double largura = barras[1].x - barras[0].x;
+    double area = 0;
+    for (const auto& p : barras)
+        area += p.y * largura;
+    EXPECT_NEAR(area, 1.0, 1e-12);
+}
+
+// Hand computation: z = -2, -2, 0, 2, 2, 2 in 3 classes of width 2 centred on -2, 0 and 2
+// hold 2, 1 and 3 of the 6 residuals: shares 1/3, 1/6, 1/2, densities 1/6, 1/12, 1/4.
+TEST_F(Aderencia, HistogramBarsAreDensitiesAndEqualResidualsGiveZeroBars) {
+    ValoresAjustados v;
+    v.numero = {1, 2, 3, 4, 5, 6};
+    v.observado = v.estimado = {1, 2, 3, 4, 5, 6};
+    v.residuoPadronizado = {-2, -2, 0, 2, 2, 2};
+    const auto barras = PreencheGraficosAderencia(v, 3)[1].series[0].pontos;
+    ASSERT_EQ(barras.size(), 3u);
+    const double x[] = {-2, 0, 2}, y[] = {1.0 / 6, 1.0 / 12, 1.0 / 4};
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_DOUBLE_EQ(barras[j].x, x[j]);
+        EXPECT_DOUBLE_EQ(barras[j].y, y[j]);
+    }
+
+    v.residuoPadronizado = {0.5, 0.5, 0.5, 0.5, 0.5, 0.5};
+    const auto iguais = PreencheGraficosAderencia(v, 4)[1].series[0].pontos;
+    ASSERT_EQ(iguais.size(), 4u);
+    for (const auto& p : iguais) {
+        EXPECT_DOUBLE_EQ(p.x, 0.5);
+        EXPECT_EQ(p.y, 0.0);
+    }
 }
 
 TEST_F(Aderencia, ClassCounts) {

@@ -208,7 +208,7 @@ void CPCAView::ExibeAutoValores() {
         AlinhaDireita(a, e, 4);
     }
     for (CGridModelo* g : {&c, &a}) {
-        g->AlargaAosCabecalhos();
+        g->AlargaAosTextos();
         g->DefineModificada(false);
         g->ForceRefresh();
     }

@@ -1,5 +1,6 @@
 #include "model/ui/quelto_doc.h"
 #include "shell/data/dados_editar_view.h"
+#include "shell/grade/grid_modelo.h"
 #include "tools/ui/janela_projecao.h"
 #include "tools/ui/paginas_projecao.h"
 
@@ -54,6 +55,9 @@ bool CProjetarDadosView::PerguntaFechamento() {
 
 void CProjetarDadosView::ProjetaGrade() {
     m_form.ProjetaTodos();
+    // The projected figures read whole, never as '#' marks.
+    m_pEditor->Grade().AlargaAosTextos(PRIMEIRA_COLUNA_VALOR +
+                                       m_pEditor->Registros().PrimeiroResultado());
     m_form.CarregaAvaliando();
 }
 

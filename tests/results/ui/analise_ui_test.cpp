@@ -40,6 +40,33 @@ namespace {
 
 using Linha = std::array<const char*, 5>;
 
+// A grid cell reads whole: its text in its own font fits the column inside the cell's
+// pixel and text margins (a figure would show '#' marks, a name be cut).
+::testing::AssertionResult CabeNaColuna(CGrade* g, int r, int c) {
+    wxClientDC dc(g->GetGridWindow());
+    dc.SetFont(g->GetCellFont(r, c));
+    const std::string texto = g->TextoCelula(r, c);
+    const int largura = dc.GetTextExtent(wxString::FromUTF8(texto)).x;
+    if (largura + 5 <= g->GetColSize(c)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << texto << "\" needs " << largura + 5
+                                         << " px, column " << c << " has " << g->GetColSize(c);
+}
+
+// Every heading and row of a report list fits its column (the list ends a longer text in
+// "…"), with the list's own margin beside the text.
+void EsperaListaInteira(wxListCtrl* l) {
+    for (int c = 0; c < l->GetColumnCount(); ++c) {
+        wxListItem coluna;
+        coluna.SetMask(wxLIST_MASK_TEXT);
+        ASSERT_TRUE(l->GetColumn(c, coluna));
+        EXPECT_LE(l->GetTextExtent(coluna.GetText()).x + 8, l->GetColumnWidth(c))
+            << coluna.GetText();
+        for (long r = 0; r < l->GetItemCount(); ++r)
+            EXPECT_LE(l->GetTextExtent(l->GetItemText(r, c)).x + 8, l->GetColumnWidth(c))
+                << l->GetItemText(r, c);
+    }
+}
+
 class Analise : public ProgramaBase {
 protected:
     void SetUp() override {
@@ -202,6 +229,7 @@ TEST_F(Analise, OutliersDialogListsRsObservationsAndClosesTheResultWindows) {
                 EXPECT_EQ(l->GetItemText(i, 3).utf8_string(), FormataNumero(r / sigma, 2));
             }
             EXPECT_EQ(dlg->Total()->GetLabel(), "3");
+            EsperaListaInteira(l); // "Resíduo" with its 8 decimals
             d->EndModal(wxID_OK);
         });
         EnviaMenu(equacao, cmd::OUTLIERS);
@@ -237,8 +265,10 @@ ModeloRegressao ModeloCincoVariaveis() {
 
 class Correlacoes : public Analise {
 protected:
-    CCorrelacoesView* Abre() {
+    CCorrelacoesView* Abre(const char* primeiroNome = nullptr) {
         auto m = ModeloCincoVariaveis();
+        if (primeiroNome) // Windows-1252 bytes, as the file keeps them
+            std::snprintf(m.cab->szNomes[0], sizeof m.cab->szNomes[0], "%s", primeiroNome);
         Inicia(Grava(m, "mtcars5", 0));
         if (!Habilitado(JanelaModelo(), cmd::CORRELACOES)) return nullptr;
         EnviaMenu(JanelaModelo(), cmd::CORRELACOES);
@@ -297,6 +327,20 @@ TEST_F(Correlacoes, GridsShowRsCorrelationsAndChartsColourTheRows) {
     EXPECT_EQ(p->VariavelGrafico(), 4);
     EXPECT_EQ(p->Grafico(1)->Titulo().linhas.at(0), "Correlações com Influência p/mpg");
     EXPECT_DOUBLE_EQ(parciais.Pontos()[0].y, kParciais[4][0]);
+}
+
+// A long accented name in the bold "Variável" column and as a heading reads whole when the
+// window opens.
+TEST_F(Correlacoes, LongNamesReadWholeAtOpening) {
+    CCorrelacoesView* p = Abre("\xE1rea do terreno constru\xED" "da"); // the file's Windows-1252
+    ASSERT_NE(p, nullptr);
+    for (int t = 0; t < 2; ++t) {
+        CGridModelo* g = p->Grade(t);
+        ASSERT_EQ(g->TextoCelula(1, 2), "área do terreno construída");
+        for (int r = 1; r < g->GetNumberRows(); ++r)
+            for (int c = 0; c < g->GetNumberCols(); ++c)
+                EXPECT_TRUE(CabeNaColuna(g, r, c)) << t;
+    }
 }
 
 TEST_F(Correlacoes, CommandsPrintoutAndAMissingModelFile) {
@@ -439,11 +483,15 @@ TEST_F(DistFrequencia, TallestBarEndsAtOrBelowTheAxisTopLabel) {
 }
 
 // A long variable name heads the data grid's narrow first column: it wraps between words and
-// the heading row holds its lines; the class table's headings read whole.
+// the heading row holds its lines; the class table's headings and intervals, and the grid's
+// figures, read whole.
 TEST_F(DistFrequencia, HeadingsReadWholeAtOpening) {
     auto m = ModeloCars();
     std::snprintf(m.cab->szNomes[0], sizeof m.cab->szNomes[0], "%s",
                   "Velocidade inicial registrada");
+    // Millions: the class intervals and the grid's figures are long.
+    for (auto& d : m.dados)
+        d->dValores[0] *= 100000.37;
     CDistFrequencia* p = Abre(Grava(m, "cars", 3));
     ASSERT_NE(p, nullptr);
     CGridModelo* g = p->Grade();
@@ -463,13 +511,11 @@ TEST_F(DistFrequencia, HeadingsReadWholeAtOpening) {
         const int linhas = 1 + static_cast<int>(std::count(mostrado.begin(), mostrado.end(), '\n'));
         EXPECT_GE(g->GetRowSize(0), linhas * dc.GetCharHeight()) << mostrado;
     }
-    wxListCtrl* t = p->Tabela();
-    for (int c = 0; c < t->GetColumnCount(); ++c) {
-        wxListItem coluna;
-        coluna.SetMask(wxLIST_MASK_TEXT);
-        ASSERT_TRUE(t->GetColumn(c, coluna));
-        EXPECT_LE(t->GetTextExtent(coluna.GetText()).x, t->GetColumnWidth(c)) << c;
-    }
+    // The class table's headings and intervals ("10.578,40 - 11.239,30" for large values).
+    EsperaListaInteira(p->Tabela());
+    for (int r = 1; r < g->GetNumberRows(); ++r)
+        for (int c = 0; c < g->GetNumberCols(); ++c)
+            EXPECT_TRUE(CabeNaColuna(g, r, c));
 }
 
 TEST_F(DistFrequencia, CommandsPrintoutAndClosingWithoutObservations) {
