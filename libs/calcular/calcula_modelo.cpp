@@ -4,9 +4,11 @@
 #include "libs/calcular/estatisticas_equacao.h"
 #include "libs/calcular/interface_calculo.h"
 #include "libs/calcular/textos_calculo.h"
+#include "libs/calcular/trabalho_calculo.h"
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -16,7 +18,7 @@
 
 ContextoCalculo::ContextoCalculo(std::filesystem::path a, InterfaceCalculo& i,
                                  std::filesystem::path pasta, OpcoesMotor m)
-    : arquivo(std::move(a)), ui(i), szDiretorioPrograma(std::move(pasta)), motor(m),
+    : arquivo(std::move(a)), ui(i), szDiretorioPrograma(std::move(pasta)), motor(m), interrupcao(i),
       cabBiblioteca(std::make_unique<CabecalhoModelo>()) {}
 
 namespace {
@@ -32,19 +34,38 @@ bool LeModelo(ContextoCalculo& ctx) {
     return true;
 }
 
+// Puts each calculated equation's residuals into the records of the included observations;
+// the excluded ones and the slots of other equations keep what the file held.
+void AplicaResiduos(ContextoCalculo& ctx) {
+    if (!ctx.preparados) return;
+    const DadosPreparados& p = *ctx.preparados;
+    std::vector<std::pair<int, const double*>> colunas;
+    for (int e = 0; e < MAX_CANDIDATOS; ++e)
+        if (ctx.residuos[std::size_t(e)].size() == std::size_t(p.n))
+            colunas.emplace_back(e, ctx.residuos[std::size_t(e)].data());
+    for (int i = 0; i < p.n; ++i) {
+        double* r = ctx.dados[std::size_t(p.incluidos[std::size_t(i)])]->dResiduos;
+        for (const auto& [e, c] : colunas)
+            r[e] = c[i];
+    }
+}
+
 // Writes the header and the records, residuals included, in one safe whole-file write.
 bool GravaResultados(ContextoCalculo& ctx) {
+    AplicaResiduos(ctx);
     if (GravaModelo(ctx.arquivo, *ctx.cabBiblioteca, &ctx.dados, &ctx.avaliandos)) return true;
     ctx.ui.Mensagem(MSG_GRAVACAO_MODELO, IconeMensagem::Pare, TITULO_MENSAGEM);
     return false;
 }
 
-// The candidates one after the other, in list order.
+// The candidates one after the other, in list order; false when one failed or the user
+// stopped the calculation.
 bool CalculaCandidatosEmOrdem(ContextoCalculo& ctx) {
     bool ok = true;
     for (int i = 0; i < ctx.nCandidatos && ok; ++i) {
         ok = CalculaRegressao(ctx, MODO_CANDIDATO, i) == METODO_DIRIGIDO;
         if (ok) ctx.ui.ProgressoPosicao(i);
+        if (ctx.interrupcao.PedidaAgora()) return false;
     }
     return ok;
 }
@@ -144,9 +165,10 @@ bool CalculaCandidatosEmParalelo(ContextoCalculo& ctx, int nTrabalhadores) {
                 ui.avisos.clear();
                 const bool ok = CalculaRegressao(local, MODO_CANDIDATO, i) == METODO_DIRIGIDO;
                 std::lock_guard<std::mutex> l(mutex);
-                if (ok)
+                if (ok) {
                     CopiaEquacao(*ctx.cabBiblioteca, *local.cabBiblioteca, i);
-                else
+                    ctx.residuos[std::size_t(i)].swap(local.residuos[std::size_t(i)]);
+                } else
                     avisos[std::size_t(i)] = ui.avisos;
                 estado[std::size_t(i)] = ok ? 1 : 2;
                 cv.notify_all();
@@ -165,7 +187,15 @@ bool CalculaCandidatosEmParalelo(ContextoCalculo& ctx, int nTrabalhadores) {
     int falha = -1;
     for (int i = 0; i < N && falha < 0; ++i) {
         std::unique_lock<std::mutex> l(mutex);
-        cv.wait(l, [&] { return estado[std::size_t(i)] != 0 || erro; });
+        bool cancelado = false;
+        while (!cv.wait_for(l, std::chrono::milliseconds(10),
+                            [&] { return estado[std::size_t(i)] != 0 || erro; })) {
+            l.unlock();
+            cancelado = ctx.interrupcao.PedidaAgora();
+            l.lock();
+            if (cancelado) break;
+        }
+        if (cancelado) break;
         if (erro) break;
         if (estado[std::size_t(i)] == 2) {
             falha = i;
@@ -173,11 +203,13 @@ bool CalculaCandidatosEmParalelo(ContextoCalculo& ctx, int nTrabalhadores) {
         }
         l.unlock();
         ctx.ui.ProgressoPosicao(i);
+        if (ctx.interrupcao.PedidaAgora()) break;
     }
     parar = true;
     for (auto& t : threads)
         t.join();
     if (erro) std::rethrow_exception(erro);
+    if (ctx.interrupcao.Ocorreu()) return false;
     if (falha < 0) return true;
     for (const auto& a : avisos[std::size_t(falha)])
         ctx.ui.Mensagem(a.texto, a.icone, a.titulo);
@@ -203,12 +235,18 @@ bool CalculaModelo(const std::filesystem::path& arquivo, InterfaceCalculo& ui,
     ui.CursorEspera(true);
     ui.AbreProgresso(MSG_GERANDO_RESULTADOS, ctx.nCandidatos);
     ui.ProgressoTexto({});
-    const int nTrabalhadores = TrabalhadoresEfetivos(ctx.motor.nTrabalhadores);
+    // Chosen automatically, a worker for every 200,000 values the candidates go through, as
+    // far as idle cores allow.
+    const double valores = double(ctx.nCandidatos) * (ctx.preparados ? ctx.preparados->n : 0) *
+                           (ctx.preparados ? ctx.preparados->k : 0);
+    const int nTrabalhadores =
+        ctx.motor.nTrabalhadores > 0 ? ctx.motor.nTrabalhadores : TrabalhadoresPara(valores, 2e5);
     const bool ok = ctx.motor.bRapido && nTrabalhadores > 1 && ctx.nCandidatos > 1
                         ? CalculaCandidatosEmParalelo(ctx, nTrabalhadores)
                         : CalculaCandidatosEmOrdem(ctx);
     ui.FechaProgresso();
     ui.CursorEspera(false);
+    // Stopped by the user: nothing was written, and the file stays as it was.
     if (!ok) return false;
 
     CabecalhoModelo& bib = *ctx.cabBiblioteca;

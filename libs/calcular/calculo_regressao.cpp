@@ -68,8 +68,11 @@ bool PreparaDados(ContextoCalculo& ctx, TrabalhoCalculo& w) {
         bib.nDadosHabilitados = w.cab->nDadosHabilitados = w.n;
         for (int p = 0; p < w.k; ++p)
             if (w.forcaX[p]) w.cab->nTransformacao[p][w.e] = TRANSF_X;
-        w.x.assign(std::size_t(w.n) * w.k, 0.0);
-        w.residuos.assign(std::size_t(w.n), 0.0);
+        // Every value of x is written before it is read (no column is applied yet).
+        w.x.swap(ctx.reservaX);
+        w.x.resize(std::size_t(w.n) * w.k);
+        w.residuos.swap(ctx.reservaResiduos);
+        w.residuos.resize(std::size_t(w.n));
         std::fill(std::begin(w.nAplicado), std::end(w.nAplicado), 0);
         return true;
     }
@@ -230,6 +233,7 @@ public:
             total > 0 ? static_cast<int>(std::clamp(std::floor(40.0 * c / total), 0.0, 40.0)) : 40;
         if (pos != m_posicao) m_ctx.ui.ProgressoPosicao(m_posicao = pos);
     }
+    bool Interrompe() override { return m_progresso && m_ctx.interrupcao.Pedida(); }
 
 private:
     ContextoCalculo& m_ctx;
@@ -244,6 +248,15 @@ int CalculaRegressao(ContextoCalculo& ctx, ModoCalculo modo, int nIndice) {
     const bool interativo = modo == MODO_INTERATIVO;
     if (!interativo && (nIndice < 0 || nIndice >= MAX_CANDIDATOS)) return 0;
     TrabalhoCalculo w;
+    // The working buffers go back to the context for the next equation.
+    struct Devolve {
+        ContextoCalculo& ctx;
+        TrabalhoCalculo& w;
+        ~Devolve() {
+            ctx.reservaX.swap(w.x);
+            ctx.reservaResiduos.swap(w.residuos);
+        }
+    } devolve{ctx, w};
     w.e = ctx.nEquacaoAlvo = interativo ? 0 : nIndice;
     const int e = w.e;
     w.cab = std::make_unique<CabecalhoModelo>(*ctx.cabBiblioteca);
@@ -293,17 +306,20 @@ int CalculaRegressao(ContextoCalculo& ctx, ModoCalculo modo, int nIndice) {
     ObservadorCalculo obs(ctx, w, estimativa, busca, progresso);
     bool ok;
     auto rapido = std::make_shared<AvaliadorRapido>();
+    const auto interrompe = [&] { return obs.Interrompe(); };
     if (busca && ctx.motor.bRapido &&
-        rapido->Prepara(w, w.busca, estimativa, ctx.motor.nTrabalhadores, ctx.motor.nLimiteMemoria)) {
+        rapido->Prepara(w, w.busca, estimativa, ctx.motor.nTrabalhadores, ctx.motor.nLimiteMemoria,
+                        interrompe)) {
         ok = PercorreBuscaRapida(w.busca, obs, *rapido, ctx.motor.nTrabalhadores);
         ctx.avaliador = std::move(rapido); // for the candidates' statistics
     } else {
-        ok = PercorreBusca(w.busca, obs);
+        ok = !ctx.interrupcao.Ocorreu() && PercorreBusca(w.busca, obs);
     }
     if (progresso) ctx.ui.FechaProgresso();
     if (!ok) {
+        // Stopped by the user: ends as a cancelled options dialog does, without a word.
         ctx.nCandidatos = 0;
-        Erro(ctx, MSG_CALCULO_INDETERMINADO);
+        if (!ctx.interrupcao.Ocorreu()) Erro(ctx, MSG_CALCULO_INDETERMINADO);
         return 0;
     }
     if (busca) return m;

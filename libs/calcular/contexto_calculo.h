@@ -4,6 +4,7 @@
 // the next.
 #pragma once
 
+#include "libs/calcular/interrupcao.h"
 #include "model/arquivo_modelo.h"
 
 #include <array>
@@ -47,6 +48,8 @@ struct ContextoCalculo {
     // Folder of "sndc.dat".
     std::filesystem::path szDiretorioPrograma;
     OpcoesMotor motor;
+    // The user's "Cancelar" in the progress window.
+    Interrupcao interrupcao;
 
     std::unique_ptr<CabecalhoModelo> cabBiblioteca;
     ListaDados dados;
@@ -71,4 +74,10 @@ struct ContextoCalculo {
     std::shared_ptr<const DadosPreparados> preparados;
     // The fast search's columns and sums, kept for the candidates' statistics.
     std::shared_ptr<const AvaliadorRapido> avaliador;
+    // Each calculated equation's residuals of the included observations, put into the
+    // records just before they are written (one record at a time, not one equation).
+    std::array<std::vector<double>, MAX_CANDIDATOS> residuos;
+    // The working buffers of the last equation, taken by the next one instead of fresh
+    // memory.
+    std::vector<double> reservaX, reservaResiduos;
 };

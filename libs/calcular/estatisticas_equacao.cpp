@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -40,12 +42,50 @@ double DiagonalInversa(const MatrizTrabalho& m2, int m, int p) {
     return x[p];
 }
 
-// Ascending key, a key that is not a number after every number.
-bool ChaveMenor(double a, double b) {
-    if (std::isnan(a)) return false;
-    if (std::isnan(b)) return true;
-    return a < b;
+// The key as an unsigned integer in the same order: ascending numbers, -0 equal to 0, and
+// every key that is not a number equal to the others and after every number.
+std::uint64_t ChaveOrdenada(double x) {
+    if (std::isnan(x)) return ~std::uint64_t(0);
+    if (x == 0.0) x = 0.0;
+    std::uint64_t u;
+    std::memcpy(&u, &x, sizeof u);
+    return (u >> 63) ? ~u : u | (std::uint64_t(1) << 63);
 }
+
+} // namespace
+
+void OrdenaPorChave(const std::vector<double>& chave, std::vector<int>& ordem) {
+    const std::size_t n = chave.size();
+    std::vector<std::uint64_t> u(n), u2(n);
+    std::vector<int> o2(n);
+    ordem.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        u[i] = ChaveOrdenada(chave[i]);
+        ordem[i] = static_cast<int>(i);
+    }
+    for (int byte = 0; byte < 8; ++byte) {
+        const int desloca = 8 * byte;
+        std::size_t conta[256] = {};
+        for (std::size_t i = 0; i < n; ++i)
+            ++conta[(u[i] >> desloca) & 0xFF];
+        if (n == 0 || conta[(u[0] >> desloca) & 0xFF] == n) continue;
+        std::size_t inicio = 0;
+        for (std::size_t& c : conta) {
+            const std::size_t qtd = c;
+            c = inicio;
+            inicio += qtd;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t d = conta[(u[i] >> desloca) & 0xFF]++;
+            u2[d] = u[i];
+            o2[d] = ordem[i];
+        }
+        u.swap(u2);
+        ordem.swap(o2);
+    }
+}
+
+namespace {
 
 // Steps 9 of the statistics: the order of the included observations and the statistic.
 double DurbinWatson(ContextoCalculo& ctx, const TrabalhoCalculo& w) {
@@ -60,21 +100,12 @@ double DurbinWatson(ContextoCalculo& ctx, const TrabalhoCalculo& w) {
         std::vector<double> chave(std::size_t(w.n));
         for (int i = 0; i < w.n; ++i)
             chave[std::size_t(i)] =
-                var == dep ? TransformaValor(w.Valor(w.incluidos[std::size_t(i)], dep), cur[dep], 1.0) -
-                                 w.residuos[std::size_t(i)]
-                           : w.Valor(w.incluidos[std::size_t(i)], var);
-        // Equal keys keep the observations' order: the index breaks the tie.
-        std::vector<std::pair<double, int>> pares(std::size_t(w.n));
-        for (int i = 0; i < w.n; ++i)
-            pares[std::size_t(i)] = {chave[std::size_t(i)], i};
-        std::sort(pares.begin(), pares.end(), [](const auto& a, const auto& b) {
-            if (ChaveMenor(a.first, b.first)) return true;
-            if (ChaveMenor(b.first, a.first)) return false;
-            return a.second < b.second;
-        });
-        ordem.resize(std::size_t(w.n));
-        for (std::size_t i = 0; i < pares.size(); ++i)
-            ordem[i] = pares[i].second;
+                var == dep
+                    ? TransformaValor(w.Valor(w.incluidos[std::size_t(i)], dep), cur[dep], 1.0) -
+                          w.residuos[std::size_t(i)]
+                    : w.Valor(w.incluidos[std::size_t(i)], var);
+        // Equal keys keep the observations' order.
+        OrdenaPorChave(chave, ordem);
         if (var != dep) ctx.nVariavelOrdemDW = var;
     }
     ctx.nChaveDW = var == dep ? cur[dep] : 0;
@@ -179,9 +210,7 @@ void CalculaEstatisticas(ContextoCalculo& ctx, TrabalhoCalculo& w) {
         cab.dSignificancia[p][e] = 100.0 * calcular::CalculaSignificanciaT(n - k, t);
     }
 
-    for (int i = 0; i < n; ++i)
-        ctx.dados[std::size_t(w.incluidos[std::size_t(i)])]->dResiduos[e] =
-            w.residuos[std::size_t(i)];
+    ctx.residuos[std::size_t(e)].assign(w.residuos.begin(), w.residuos.end());
 
     for (int p = 0; p < dep; ++p)
         cab.dDurbinWatson[p][e] = 0.0;

@@ -10,18 +10,39 @@
 #include <memory>
 #include <vector>
 
+// A vector whose copies share one buffer, written before it is shared (a write to a shared
+// one copies it first).
+template <typename T> class VetorCompartilhado {
+public:
+    const T& operator[](std::size_t i) const { return (*m_v)[i]; }
+    T& operator[](std::size_t i) { return Proprio()[i]; }
+    std::size_t size() const { return m_v->size(); }
+    auto begin() const { return m_v->cbegin(); }
+    auto end() const { return m_v->cend(); }
+    void resize(std::size_t n) { Proprio().resize(n); }
+    void clear() { Proprio().clear(); }
+    void push_back(const T& x) { Proprio().push_back(x); }
+
+private:
+    std::vector<T>& Proprio() {
+        if (m_v.use_count() > 1) m_v = std::make_shared<std::vector<T>>(*m_v);
+        return *m_v;
+    }
+    std::shared_ptr<std::vector<T>> m_v = std::make_shared<std::vector<T>>();
+};
+
 // What the preparation draws from the records: the same for every equation of one call,
-// so it is made once and copied.
+// so it is made once, and every equation's copy shares its values.
 struct DadosPreparados {
     int k = 0;      // enabled variables, the dependent last
     int n = 0;      // included observations
     int nDados = 0; // all observations, file order
 
     // nDados x k untransformed values, compact order.
-    std::vector<double> valores;
-    std::vector<uint8_t> excluido;
+    VetorCompartilhado<double> valores;
+    VetorCompartilhado<uint8_t> excluido;
     // Index (file order) of each included observation.
-    std::vector<int> incluidos;
+    VetorCompartilhado<int> incluidos;
 
     double media[MAX_VARIAVEIS] = {};
     double minimo[MAX_VARIAVEIS] = {};
