@@ -10,11 +10,15 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <exception>
+#include <new>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sys/mman.h>
 
 ContextoCalculo::ContextoCalculo(std::filesystem::path a, InterfaceCalculo& i,
                                  std::filesystem::path pasta, OpcoesMotor m)
@@ -37,16 +41,17 @@ bool LeModelo(ContextoCalculo& ctx) {
 // Puts each calculated equation's residuals into the records of the included observations;
 // the excluded ones and the slots of other equations keep what the file held.
 void AplicaResiduos(ContextoCalculo& ctx) {
-    if (!ctx.preparados) return;
+    if (!ctx.preparados || !ctx.residuos) return;
     const DadosPreparados& p = *ctx.preparados;
+    const ColunasResiduos& r = *ctx.residuos;
+    if (r.Linhas() != p.n) return;
     std::vector<std::pair<int, const double*>> colunas;
-    for (int e = 0; e < MAX_CANDIDATOS; ++e)
-        if (ctx.residuos[std::size_t(e)].size() == std::size_t(p.n))
-            colunas.emplace_back(e, ctx.residuos[std::size_t(e)].data());
+    for (int e = 0; e < r.Colunas(); ++e)
+        if (const double* c = r.Coluna(e)) colunas.emplace_back(e, c);
     for (int i = 0; i < p.n; ++i) {
-        double* r = ctx.dados[std::size_t(p.incluidos[std::size_t(i)])]->dResiduos;
+        double* d = ctx.dados[std::size_t(p.incluidos[std::size_t(i)])]->dResiduos;
         for (const auto& [e, c] : colunas)
-            r[e] = c[i];
+            d[e] = c[i];
     }
 }
 
@@ -160,15 +165,15 @@ bool CalculaCandidatosEmParalelo(ContextoCalculo& ctx, int nTrabalhadores) {
             local.nVariavelDWCompacta = ctx.nVariavelDWCompacta;
             local.preparados = ctx.preparados;
             local.avaliador = ctx.avaliador;
+            local.residuos = ctx.residuos;
             DadosEmprestados emprestados(local.dados, ctx.dados);
             for (int i; !parar && (i = proximo.fetch_add(1)) < N;) {
                 ui.avisos.clear();
                 const bool ok = CalculaRegressao(local, MODO_CANDIDATO, i) == METODO_DIRIGIDO;
                 std::lock_guard<std::mutex> l(mutex);
-                if (ok) {
+                if (ok)
                     CopiaEquacao(*ctx.cabBiblioteca, *local.cabBiblioteca, i);
-                    ctx.residuos[std::size_t(i)].swap(local.residuos[std::size_t(i)]);
-                } else
+                else
                     avisos[std::size_t(i)] = ui.avisos;
                 estado[std::size_t(i)] = ok ? 1 : 2;
                 cv.notify_all();
@@ -218,6 +223,31 @@ bool CalculaCandidatosEmParalelo(ContextoCalculo& ctx, int nTrabalhadores) {
 
 } // namespace
 
+ColunasResiduos::ColunasResiduos(int n, int nColunas)
+    : m_n(std::max(n, 0)), m_nColunas(std::clamp(nColunas, 0, MAX_CANDIDATOS)),
+      m_calculada(std::size_t(m_nColunas), 0) {
+    constexpr std::size_t PAGINA_GRANDE = std::size_t(2) << 20;
+    const std::size_t bytes = std::size_t(m_n) * std::size_t(m_nColunas) * sizeof(double);
+    if (bytes == 0) return;
+    const std::size_t arredondado = (bytes + PAGINA_GRANDE - 1) / PAGINA_GRANDE * PAGINA_GRANDE;
+    m_bloco = static_cast<double*>(std::aligned_alloc(PAGINA_GRANDE, arredondado));
+    if (!m_bloco) throw std::bad_alloc();
+    ::madvise(m_bloco, arredondado, MADV_HUGEPAGE); // a hint: refused where there are none
+}
+
+ColunasResiduos::~ColunasResiduos() {
+    std::free(m_bloco);
+}
+
+double* ColunasResiduos::Escreve(int e) {
+    m_calculada[std::size_t(e)] = 1;
+    return m_bloco + std::size_t(e) * std::size_t(m_n);
+}
+
+const double* ColunasResiduos::Coluna(int e) const {
+    return m_calculada[std::size_t(e)] ? m_bloco + std::size_t(e) * std::size_t(m_n) : nullptr;
+}
+
 bool CalculaModelo(const std::filesystem::path& arquivo, InterfaceCalculo& ui,
                    const std::filesystem::path& diretorioPrograma, const OpcoesMotor& motor) {
     ContextoCalculo ctx(arquivo, ui, diretorioPrograma, motor);
@@ -232,6 +262,8 @@ bool CalculaModelo(const std::filesystem::path& arquivo, InterfaceCalculo& ui,
         return false;
     }
 
+    if (ctx.preparados)
+        ctx.residuos = std::make_shared<ColunasResiduos>(ctx.preparados->n, ctx.nCandidatos);
     ui.CursorEspera(true);
     ui.AbreProgresso(MSG_GERANDO_RESULTADOS, ctx.nCandidatos);
     ui.ProgressoTexto({});

@@ -255,11 +255,17 @@ int CalculaRegressao(ContextoCalculo& ctx, ModoCalculo modo, int nIndice) {
         ~Devolve() {
             ctx.reservaX.swap(w.x);
             ctx.reservaResiduos.swap(w.residuos);
+            if (w.cab) ctx.reservaCab = std::move(w.cab);
         }
     } devolve{ctx, w};
     w.e = ctx.nEquacaoAlvo = interativo ? 0 : nIndice;
     const int e = w.e;
-    w.cab = std::make_unique<CabecalhoModelo>(*ctx.cabBiblioteca);
+    if (ctx.reservaCab) {
+        w.cab = std::move(ctx.reservaCab);
+        *w.cab = *ctx.cabBiblioteca;
+    } else {
+        w.cab = std::make_unique<CabecalhoModelo>(*ctx.cabBiblioteca);
+    }
     const int K = NumeroVariaveis(*w.cab);
     for (int v = 0; v < K; ++v)
         w.cab->nTransformacao[v][e] = 0;

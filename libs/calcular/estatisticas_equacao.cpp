@@ -54,10 +54,14 @@ std::uint64_t ChaveOrdenada(double x) {
 
 } // namespace
 
-void OrdenaPorChave(const std::vector<double>& chave, std::vector<int>& ordem) {
+void OrdenaPorChave(const std::vector<double>& chave, std::vector<int>& ordem, RascunhoOrdem& r) {
     const std::size_t n = chave.size();
-    std::vector<std::uint64_t> u(n), u2(n);
-    std::vector<int> o2(n);
+    // Every element is written before it is read: no zeroing.
+    r.u.resize(n);
+    r.u2.resize(n);
+    r.o2.resize(n);
+    auto &u = r.u, &u2 = r.u2;
+    auto& o2 = r.o2;
     ordem.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         u[i] = ChaveOrdenada(chave[i]);
@@ -88,28 +92,27 @@ void OrdenaPorChave(const std::vector<double>& chave, std::vector<int>& ordem) {
 namespace {
 
 // Steps 9 of the statistics: the order of the included observations and the statistic.
-double DurbinWatson(ContextoCalculo& ctx, const TrabalhoCalculo& w) {
+double DurbinWatson(ContextoCalculo& ctx, TrabalhoCalculo& w) {
     const int k = w.k, dep = k - 1, var = ctx.nVariavelDWCompacta;
     if (ctx.nChaveDW == -1 || var < 0 || var >= k) return -1.0;
     const int* cur = w.busca.cur;
     // An independent's key is the same for every candidate of a calculation: its order
     // is sorted once and kept.
-    std::vector<int> ordemLocal;
-    std::vector<int>& ordem = var == dep ? ordemLocal : ctx.ordemDW;
+    RascunhoOrdem& r = ctx.rascunhoDW;
+    std::vector<int>& ordem = var == dep ? r.ordem : ctx.ordemDW;
     if (var == dep || ctx.nVariavelOrdemDW != var || ordem.size() != std::size_t(w.n)) {
-        std::vector<double> chave(std::size_t(w.n));
+        std::vector<double>& chave = r.chave;
+        chave.resize(std::size_t(w.n));
         for (int i = 0; i < w.n; ++i)
-            chave[std::size_t(i)] =
-                var == dep
-                    ? TransformaValor(w.Valor(w.incluidos[std::size_t(i)], dep), cur[dep], 1.0) -
-                          w.residuos[std::size_t(i)]
-                    : w.Valor(w.incluidos[std::size_t(i)], var);
+            chave[std::size_t(i)] = var == dep ? w.X(i, dep) - w.residuos[std::size_t(i)] // y' - e
+                                               : w.Valor(w.incluidos[std::size_t(i)], var);
         // Equal keys keep the observations' order.
-        OrdenaPorChave(chave, ordem);
+        OrdenaPorChave(chave, ordem, r);
         if (var != dep) ctx.nVariavelOrdemDW = var;
     }
     ctx.nChaveDW = var == dep ? cur[dep] : 0;
-    std::vector<double> ordenados(std::size_t(w.n));
+    std::vector<double>& ordenados = r.ordenados;
+    ordenados.resize(std::size_t(w.n));
     for (std::size_t i = 0; i < ordem.size(); ++i)
         ordenados[i] = w.residuos[std::size_t(ordem[i])];
     return EstatisticaDW(ordenados);
@@ -210,7 +213,10 @@ void CalculaEstatisticas(ContextoCalculo& ctx, TrabalhoCalculo& w) {
         cab.dSignificancia[p][e] = 100.0 * calcular::CalculaSignificanciaT(n - k, t);
     }
 
-    ctx.residuos[std::size_t(e)].assign(w.residuos.begin(), w.residuos.end());
+    // The residual write-back: into the records just before the file is written.
+    if (!ctx.residuos || ctx.residuos->Linhas() != n || e >= ctx.residuos->Colunas())
+        ctx.residuos = std::make_shared<ColunasResiduos>(n, e + 1);
+    std::copy(w.residuos.begin(), w.residuos.end(), ctx.residuos->Escreve(e));
 
     for (int p = 0; p < dep; ++p)
         cab.dDurbinWatson[p][e] = 0.0;

@@ -24,4 +24,5 @@ double EstatisticaDW(const std::vector<double>& residuosOrdenados);
 
 // The indices 0..n-1 in ascending order of their keys for the Durbin-Watson ordering:
 // a key that is not a number after every number, -0 equal to 0, equal keys in index order.
-void OrdenaPorChave(const std::vector<double>& chave, std::vector<int>& ordem);
+// r holds the sort's buffers.
+void OrdenaPorChave(const std::vector<double>& chave, std::vector<int>& ordem, RascunhoOrdem& r);

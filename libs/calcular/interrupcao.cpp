@@ -3,7 +3,7 @@
 #include "libs/calcular/interface_calculo.h"
 
 namespace {
-constexpr auto PAUSA_PERGUNTA = std::chrono::milliseconds(40);
+constexpr auto PAUSA_PERGUNTA = std::chrono::milliseconds(25);
 constexpr auto LEITURA_MINIMA = std::chrono::microseconds(500);
 constexpr auto LEITURA_MAXIMA = std::chrono::milliseconds(4);
 constexpr unsigned INTERVALO_MAXIMO = 1u << 16;

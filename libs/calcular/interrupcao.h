@@ -1,4 +1,4 @@
-// Whether the user stopped a long calculation. The interface is asked at most every 40 ms,
+// Whether the user stopped a long calculation. The interface is asked at most every 25 ms,
 // and the clock is read about once a millisecond whatever a step costs, so a step of a few
 // hundred nanoseconds pays next to nothing for the question.
 #pragma once

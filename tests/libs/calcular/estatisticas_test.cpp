@@ -137,6 +137,7 @@ TEST(OrdemDurbinWatson, MatchesAStableSortOfTheKeys) {
         if (std::isnan(b)) return true;
         return a < b;
     };
+    RascunhoOrdem rascunho; // reused, as from one candidate to the next
     for (const auto& chave : casos) {
         std::vector<int> esperado(chave.size());
         for (std::size_t i = 0; i < chave.size(); ++i)
@@ -145,7 +146,7 @@ TEST(OrdemDurbinWatson, MatchesAStableSortOfTheKeys) {
             return menor(chave[std::size_t(a)], chave[std::size_t(b)]);
         });
         std::vector<int> ordem{42};
-        OrdenaPorChave(chave, ordem);
+        OrdenaPorChave(chave, ordem, rascunho);
         EXPECT_EQ(ordem, esperado) << chave.size() << " keys";
     }
 }
