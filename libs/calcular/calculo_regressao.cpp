@@ -157,6 +157,7 @@ bool PreparaDados(ContextoCalculo& ctx, TrabalhoCalculo& w) {
 // The combination's sums, centred matrix, coefficients and score.
 Avaliacao AvaliaCombinacao(TrabalhoCalculo& w, const int* cur, bool estimativa) {
     const int k = w.k, n = w.n, dep = k - 1, e = w.e;
+    std::fill(std::begin(w.colunas), std::end(w.colunas), nullptr);
     for (int p = 0; p < dep; ++p)
         if (w.nAplicado[p] != cur[p]) {
             for (int i = 0; i < n; ++i)

@@ -101,11 +101,14 @@ double DurbinWatson(ContextoCalculo& ctx, TrabalhoCalculo& w) {
     RascunhoOrdem& r = ctx.rascunhoDW;
     std::vector<int>& ordem = var == dep ? r.ordem : ctx.ordemDW;
     if (var == dep || ctx.nVariavelOrdemDW != var || ordem.size() != std::size_t(w.n)) {
+        std::size_t passo = 1;
+        const double* yt = w.ValoresTransformados(dep, passo);
         std::vector<double>& chave = r.chave;
         chave.resize(std::size_t(w.n));
         for (int i = 0; i < w.n; ++i)
-            chave[std::size_t(i)] = var == dep ? w.X(i, dep) - w.residuos[std::size_t(i)] // y' - e
-                                               : w.Valor(w.incluidos[std::size_t(i)], var);
+            chave[std::size_t(i)] =
+                var == dep ? yt[std::size_t(i) * passo] - w.residuos[std::size_t(i)] // y' - e
+                           : w.Valor(w.incluidos[std::size_t(i)], var);
         // Equal keys keep the observations' order.
         OrdenaPorChave(chave, ordem, r);
         if (var != dep) ctx.nVariavelOrdemDW = var;
@@ -181,13 +184,18 @@ void CalculaEstatisticas(ContextoCalculo& ctx, TrabalhoCalculo& w) {
     const double a = (w.V[dep] - somaBV) / n;
     cab.dCoeficiente[dep][e] = a;
 
+    const double* xs[MAX_VARIAVEIS];
+    std::size_t passo = 1;
+    for (int p = 0; p < k; ++p)
+        xs[p] = w.ValoresTransformados(p, passo);
     double q = 0.0, sseDireto = 0.0;
     for (int i = 0; i < n; ++i) {
+        const std::size_t j = std::size_t(i) * passo;
         double s = 0.0;
         for (int p = 0; p < dep; ++p)
-            s += b[p] * w.X(i, p);
+            s += b[p] * xs[p][j];
         const double yh = s + a;
-        const double r = w.X(i, dep) - yh;
+        const double r = xs[dep][j] - yh;
         w.residuos[std::size_t(i)] = r;
         q += r * r;
         const double dd =

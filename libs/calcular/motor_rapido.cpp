@@ -247,23 +247,19 @@ Avaliacao AvaliadorRapido::Avalia(const int* cur, Rascunho& r) const {
 }
 
 std::optional<Avaliacao> AvaliadorRapido::AvaliaTrabalho(const int* cur, TrabalhoCalculo& w) const {
-    const int k = w.k, n = w.n, dep = k - 1;
-    if (k != m_k || n != m_n) return std::nullopt;
+    const int k = w.k, dep = k - 1;
+    if (k != m_k || w.n != m_n) return std::nullopt;
     int col[MAX_VARIAVEIS];
     for (int p = 0; p < k; ++p) {
         col[p] = cur[p] >= 0 && cur[p] < NUM_TRANSFORMACOES ? m_indice[p][cur[p]] : -1;
         if (col[p] < 0) return std::nullopt;
     }
-    const double* x[MAX_VARIAVEIS];
+    // The statistics read the columns themselves: x is not filled, and no position counts
+    // as applied to it.
     for (int p = 0; p < k; ++p) {
-        x[p] = Coluna(col[p]);
-        if (p < dep) w.nAplicado[p] = cur[p];
+        w.colunas[p] = Coluna(col[p]);
+        w.nAplicado[p] = 0;
         w.V[p] = Soma(col[p]);
-    }
-    for (int i = 0; i < n; ++i) {
-        double* linha = &w.X(i, 0);
-        for (int p = 0; p < k; ++p)
-            linha[p] = x[p][i];
     }
     for (int i = 0; i < k; ++i)
         for (int j = 0; j <= i; ++j)
@@ -529,15 +525,18 @@ int NucleosDisponiveis() {
 }
 
 int NucleosLivres() {
-    // The fourth field of /proc/loadavg: threads runnable right now, this one included.
+    // /proc/loadavg: the last minute's average of runnable threads, then the threads
+    // runnable right now (this one included). A core counts as free only when both leave
+    // it idle: a moment's lull on a busy machine frees nothing.
+    double l1 = 0.0, l5, l15;
     int rodando = 0;
     if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
-        double l1, l5, l15;
         if (std::fscanf(f, "%lf %lf %lf %d", &l1, &l5, &l15, &rodando) != 4) rodando = 0;
         std::fclose(f);
     }
     if (rodando <= 0) return 0;
-    return std::max(0, NucleosDisponiveis() - (rodando - 1));
+    const double ocupados = std::max(double(rodando - 1), std::ceil(l1 - 0.5));
+    return std::max(0, NucleosDisponiveis() - static_cast<int>(ocupados));
 }
 
 int TrabalhadoresPara(double dTrabalho, double dPorTrabalhador) {
@@ -559,8 +558,9 @@ bool PercorreBuscaRapida(EstadoBusca& b, ObservadorBusca& obs, const AvaliadorRa
     if (nTrabalhadores > 1)
         return PercorreComAjudantes(b, primeira, obs, av, rascunho, nTrabalhadores - 1, 256);
 
-    // Chosen from the work: the first 2 ms run here alone and measure a step; what is left
-    // gets a helper for every 2 ms of it, as far as idle cores allow.
+    // Chosen from the work: the first 2 ms run here alone and measure a step; what is left,
+    // when it is worth starting and ending threads (10 ms or more), gets a helper for every
+    // 5 ms of it, as far as idle cores allow.
     const auto inicio = Relogio::now();
     const Sequencia s =
         PercorreEmSequencia(b, primeira, obs, av, rascunho, inicio + std::chrono::milliseconds(2));
@@ -568,7 +568,7 @@ bool PercorreBuscaRapida(EstadoBusca& b, ObservadorBusca& obs, const AvaliadorRa
     const double porPasso =
         std::chrono::duration<double>(Relogio::now() - inicio).count() / b.dContador;
     const double resto = (b.dTotal - b.dContador) * porPasso;
-    const int T = TrabalhadoresPara(resto, 2e-3);
+    const int T = resto >= 10e-3 ? TrabalhadoresPara(resto, 5e-3) : 1;
     if (T <= 1)
         return PercorreEmSequencia(b, primeira, obs, av, rascunho, std::nullopt) ==
                Sequencia::Terminada;

@@ -71,7 +71,7 @@ private:
 // The search loop of PercorreBusca with the evaluations made by the fast engine: in the
 // caller's thread for the simplified method or one worker, otherwise by the caller's
 // thread with nTrabalhadores - 1 helpers (0: the first milliseconds measure the search,
-// and what is left gets a helper for every 2 ms of it, as far as idle cores allow). Every
+// and what is left gets a helper for every 5 ms of it, as far as idle cores allow). Every
 // callback of obs is made in the caller's thread in enumeration order (obs.Avalia is not
 // called); the caller's thread never waits for a helper.
 bool PercorreBuscaRapida(EstadoBusca& b, ObservadorBusca& obs, const AvaliadorRapido& av,
@@ -81,7 +81,8 @@ bool PercorreBuscaRapida(EstadoBusca& b, ObservadorBusca& obs, const AvaliadorRa
 int TrabalhadoresEfetivos(int nTrabalhadores);
 // The cores this process may run on.
 int NucleosDisponiveis();
-// The cores no other runnable thread needs right now (this thread not counted).
+// The cores no other runnable thread needs, now and over the last minute (this thread not
+// counted).
 int NucleosLivres();
 // Threads for dTrabalho: one for every dPorTrabalhador of it, at least one, and no more
 // than this thread and the idle cores.

@@ -60,8 +60,10 @@ struct TrabalhoCalculo : DadosPreparados {
     std::unique_ptr<CabecalhoModelo> cab; // working header
     int e = 0;                            // equation being calculated
 
-    // n x k transformed values of the included observations.
+    // n x k transformed values of the included observations; or, when the fast engine
+    // evaluated the combination, its columns (one per position, n values each) instead.
     std::vector<double> x;
+    const double* colunas[MAX_VARIAVEIS] = {};
     int nAplicado[MAX_VARIAVEIS] = {}; // code each transformed column holds (0 = none yet)
     // Residual of the equation for each included observation.
     std::vector<double> residuos;
@@ -73,6 +75,11 @@ struct TrabalhoCalculo : DadosPreparados {
     EstadoBusca busca;
 
     double& X(int i, int p) { return x[std::size_t(i) * k + p]; }
+    // Position p's transformed values: value i at [i * passo].
+    const double* ValoresTransformados(int p, std::size_t& passo) const {
+        passo = colunas[p] ? 1 : std::size_t(k);
+        return colunas[p] ? colunas[p] : x.data() + p;
+    }
 };
 
 // Solves the combination's centred cross-products w.M (a copy kept in w.M2) and writes the
