@@ -120,6 +120,7 @@ bool PercorreBusca(EstadoBusca& b, ObservadorBusca& obs) {
         const bool fim = TerminaPasso(b);
         obs.Contada(b.dContador, b.dTotal);
         if (fim) return true;
+        if (obs.Interrompe()) return false;
     }
     return true;
 }

@@ -52,10 +52,12 @@ public:
     virtual void Avaliada(const int* cur, double dPontuacao) {}
     // After each counted combination.
     virtual void Contada(double dContador, double dTotal) {}
+    // After each counted combination, on the caller's thread: true stops the search.
+    virtual bool Interrompe() { return false; }
 };
 
 // Runs the loop until the counter reaches the total or the enumeration is exhausted.
-// false when an evaluation found a singular system.
+// false when an evaluation found a singular system or the observer stopped the search.
 bool PercorreBusca(EstadoBusca& b, ObservadorBusca& obs);
 
 // The loop in steps, for an engine that evaluates combinations elsewhere and reports them

@@ -4,19 +4,25 @@
 #include "libs/calcular/estatisticas_equacao.h"
 #include "libs/calcular/interface_calculo.h"
 #include "libs/calcular/textos_calculo.h"
+#include "libs/calcular/trabalho_calculo.h"
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <exception>
+#include <new>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <sys/mman.h>
+
 ContextoCalculo::ContextoCalculo(std::filesystem::path a, InterfaceCalculo& i,
                                  std::filesystem::path pasta, OpcoesMotor m)
-    : arquivo(std::move(a)), ui(i), szDiretorioPrograma(std::move(pasta)), motor(m),
+    : arquivo(std::move(a)), ui(i), szDiretorioPrograma(std::move(pasta)), motor(m), interrupcao(i),
       cabBiblioteca(std::make_unique<CabecalhoModelo>()) {}
 
 namespace {
@@ -32,19 +38,39 @@ bool LeModelo(ContextoCalculo& ctx) {
     return true;
 }
 
+// Puts each calculated equation's residuals into the records of the included observations;
+// the excluded ones and the slots of other equations keep what the file held.
+void AplicaResiduos(ContextoCalculo& ctx) {
+    if (!ctx.preparados || !ctx.residuos) return;
+    const DadosPreparados& p = *ctx.preparados;
+    const ColunasResiduos& r = *ctx.residuos;
+    if (r.Linhas() != p.n) return;
+    std::vector<std::pair<int, const double*>> colunas;
+    for (int e = 0; e < r.Colunas(); ++e)
+        if (const double* c = r.Coluna(e)) colunas.emplace_back(e, c);
+    for (int i = 0; i < p.n; ++i) {
+        double* d = ctx.dados[std::size_t(p.incluidos[std::size_t(i)])]->dResiduos;
+        for (const auto& [e, c] : colunas)
+            d[e] = c[i];
+    }
+}
+
 // Writes the header and the records, residuals included, in one safe whole-file write.
 bool GravaResultados(ContextoCalculo& ctx) {
+    AplicaResiduos(ctx);
     if (GravaModelo(ctx.arquivo, *ctx.cabBiblioteca, &ctx.dados, &ctx.avaliandos)) return true;
     ctx.ui.Mensagem(MSG_GRAVACAO_MODELO, IconeMensagem::Pare, TITULO_MENSAGEM);
     return false;
 }
 
-// The candidates one after the other, in list order.
+// The candidates one after the other, in list order; false when one failed or the user
+// stopped the calculation.
 bool CalculaCandidatosEmOrdem(ContextoCalculo& ctx) {
     bool ok = true;
     for (int i = 0; i < ctx.nCandidatos && ok; ++i) {
         ok = CalculaRegressao(ctx, MODO_CANDIDATO, i) == METODO_DIRIGIDO;
         if (ok) ctx.ui.ProgressoPosicao(i);
+        if (ctx.interrupcao.PedidaAgora()) return false;
     }
     return ok;
 }
@@ -139,6 +165,7 @@ bool CalculaCandidatosEmParalelo(ContextoCalculo& ctx, int nTrabalhadores) {
             local.nVariavelDWCompacta = ctx.nVariavelDWCompacta;
             local.preparados = ctx.preparados;
             local.avaliador = ctx.avaliador;
+            local.residuos = ctx.residuos;
             DadosEmprestados emprestados(local.dados, ctx.dados);
             for (int i; !parar && (i = proximo.fetch_add(1)) < N;) {
                 ui.avisos.clear();
@@ -165,7 +192,15 @@ bool CalculaCandidatosEmParalelo(ContextoCalculo& ctx, int nTrabalhadores) {
     int falha = -1;
     for (int i = 0; i < N && falha < 0; ++i) {
         std::unique_lock<std::mutex> l(mutex);
-        cv.wait(l, [&] { return estado[std::size_t(i)] != 0 || erro; });
+        bool cancelado = false;
+        while (!cv.wait_for(l, std::chrono::milliseconds(10),
+                            [&] { return estado[std::size_t(i)] != 0 || erro; })) {
+            l.unlock();
+            cancelado = ctx.interrupcao.PedidaAgora();
+            l.lock();
+            if (cancelado) break;
+        }
+        if (cancelado) break;
         if (erro) break;
         if (estado[std::size_t(i)] == 2) {
             falha = i;
@@ -173,11 +208,13 @@ bool CalculaCandidatosEmParalelo(ContextoCalculo& ctx, int nTrabalhadores) {
         }
         l.unlock();
         ctx.ui.ProgressoPosicao(i);
+        if (ctx.interrupcao.PedidaAgora()) break;
     }
     parar = true;
     for (auto& t : threads)
         t.join();
     if (erro) std::rethrow_exception(erro);
+    if (ctx.interrupcao.Ocorreu()) return false;
     if (falha < 0) return true;
     for (const auto& a : avisos[std::size_t(falha)])
         ctx.ui.Mensagem(a.texto, a.icone, a.titulo);
@@ -185,6 +222,31 @@ bool CalculaCandidatosEmParalelo(ContextoCalculo& ctx, int nTrabalhadores) {
 }
 
 } // namespace
+
+ColunasResiduos::ColunasResiduos(int n, int nColunas)
+    : m_n(std::max(n, 0)), m_nColunas(std::clamp(nColunas, 0, MAX_CANDIDATOS)),
+      m_calculada(std::size_t(m_nColunas), 0) {
+    constexpr std::size_t PAGINA_GRANDE = std::size_t(2) << 20;
+    const std::size_t bytes = std::size_t(m_n) * std::size_t(m_nColunas) * sizeof(double);
+    if (bytes == 0) return;
+    const std::size_t arredondado = (bytes + PAGINA_GRANDE - 1) / PAGINA_GRANDE * PAGINA_GRANDE;
+    m_bloco = static_cast<double*>(std::aligned_alloc(PAGINA_GRANDE, arredondado));
+    if (!m_bloco) throw std::bad_alloc();
+    ::madvise(m_bloco, arredondado, MADV_HUGEPAGE); // a hint: refused where there are none
+}
+
+ColunasResiduos::~ColunasResiduos() {
+    std::free(m_bloco);
+}
+
+double* ColunasResiduos::Escreve(int e) {
+    m_calculada[std::size_t(e)] = 1;
+    return m_bloco + std::size_t(e) * std::size_t(m_n);
+}
+
+const double* ColunasResiduos::Coluna(int e) const {
+    return m_calculada[std::size_t(e)] ? m_bloco + std::size_t(e) * std::size_t(m_n) : nullptr;
+}
 
 bool CalculaModelo(const std::filesystem::path& arquivo, InterfaceCalculo& ui,
                    const std::filesystem::path& diretorioPrograma, const OpcoesMotor& motor) {
@@ -200,15 +262,23 @@ bool CalculaModelo(const std::filesystem::path& arquivo, InterfaceCalculo& ui,
         return false;
     }
 
+    if (ctx.preparados)
+        ctx.residuos = std::make_shared<ColunasResiduos>(ctx.preparados->n, ctx.nCandidatos);
     ui.CursorEspera(true);
     ui.AbreProgresso(MSG_GERANDO_RESULTADOS, ctx.nCandidatos);
     ui.ProgressoTexto({});
-    const int nTrabalhadores = TrabalhadoresEfetivos(ctx.motor.nTrabalhadores);
+    // Chosen automatically, a worker for every 200,000 values the candidates go through, as
+    // far as idle cores allow.
+    const double valores = double(ctx.nCandidatos) * (ctx.preparados ? ctx.preparados->n : 0) *
+                           (ctx.preparados ? ctx.preparados->k : 0);
+    const int nTrabalhadores =
+        ctx.motor.nTrabalhadores > 0 ? ctx.motor.nTrabalhadores : TrabalhadoresPara(valores, 2e5);
     const bool ok = ctx.motor.bRapido && nTrabalhadores > 1 && ctx.nCandidatos > 1
                         ? CalculaCandidatosEmParalelo(ctx, nTrabalhadores)
                         : CalculaCandidatosEmOrdem(ctx);
     ui.FechaProgresso();
     ui.CursorEspera(false);
+    // Stopped by the user: nothing was written, and the file stays as it was.
     if (!ok) return false;
 
     CabecalhoModelo& bib = *ctx.cabBiblioteca;

@@ -68,8 +68,11 @@ bool PreparaDados(ContextoCalculo& ctx, TrabalhoCalculo& w) {
         bib.nDadosHabilitados = w.cab->nDadosHabilitados = w.n;
         for (int p = 0; p < w.k; ++p)
             if (w.forcaX[p]) w.cab->nTransformacao[p][w.e] = TRANSF_X;
-        w.x.assign(std::size_t(w.n) * w.k, 0.0);
-        w.residuos.assign(std::size_t(w.n), 0.0);
+        // Every value of x is written before it is read (no column is applied yet).
+        w.x.swap(ctx.reservaX);
+        w.x.resize(std::size_t(w.n) * w.k);
+        w.residuos.swap(ctx.reservaResiduos);
+        w.residuos.resize(std::size_t(w.n));
         std::fill(std::begin(w.nAplicado), std::end(w.nAplicado), 0);
         return true;
     }
@@ -154,6 +157,7 @@ bool PreparaDados(ContextoCalculo& ctx, TrabalhoCalculo& w) {
 // The combination's sums, centred matrix, coefficients and score.
 Avaliacao AvaliaCombinacao(TrabalhoCalculo& w, const int* cur, bool estimativa) {
     const int k = w.k, n = w.n, dep = k - 1, e = w.e;
+    std::fill(std::begin(w.colunas), std::end(w.colunas), nullptr);
     for (int p = 0; p < dep; ++p)
         if (w.nAplicado[p] != cur[p]) {
             for (int i = 0; i < n; ++i)
@@ -230,6 +234,7 @@ public:
             total > 0 ? static_cast<int>(std::clamp(std::floor(40.0 * c / total), 0.0, 40.0)) : 40;
         if (pos != m_posicao) m_ctx.ui.ProgressoPosicao(m_posicao = pos);
     }
+    bool Interrompe() override { return m_progresso && m_ctx.interrupcao.Pedida(); }
 
 private:
     ContextoCalculo& m_ctx;
@@ -244,9 +249,24 @@ int CalculaRegressao(ContextoCalculo& ctx, ModoCalculo modo, int nIndice) {
     const bool interativo = modo == MODO_INTERATIVO;
     if (!interativo && (nIndice < 0 || nIndice >= MAX_CANDIDATOS)) return 0;
     TrabalhoCalculo w;
+    // The working buffers go back to the context for the next equation.
+    struct Devolve {
+        ContextoCalculo& ctx;
+        TrabalhoCalculo& w;
+        ~Devolve() {
+            ctx.reservaX.swap(w.x);
+            ctx.reservaResiduos.swap(w.residuos);
+            if (w.cab) ctx.reservaCab = std::move(w.cab);
+        }
+    } devolve{ctx, w};
     w.e = ctx.nEquacaoAlvo = interativo ? 0 : nIndice;
     const int e = w.e;
-    w.cab = std::make_unique<CabecalhoModelo>(*ctx.cabBiblioteca);
+    if (ctx.reservaCab) {
+        w.cab = std::move(ctx.reservaCab);
+        *w.cab = *ctx.cabBiblioteca;
+    } else {
+        w.cab = std::make_unique<CabecalhoModelo>(*ctx.cabBiblioteca);
+    }
     const int K = NumeroVariaveis(*w.cab);
     for (int v = 0; v < K; ++v)
         w.cab->nTransformacao[v][e] = 0;
@@ -293,17 +313,20 @@ int CalculaRegressao(ContextoCalculo& ctx, ModoCalculo modo, int nIndice) {
     ObservadorCalculo obs(ctx, w, estimativa, busca, progresso);
     bool ok;
     auto rapido = std::make_shared<AvaliadorRapido>();
+    const auto interrompe = [&] { return obs.Interrompe(); };
     if (busca && ctx.motor.bRapido &&
-        rapido->Prepara(w, w.busca, estimativa, ctx.motor.nTrabalhadores, ctx.motor.nLimiteMemoria)) {
+        rapido->Prepara(w, w.busca, estimativa, ctx.motor.nTrabalhadores, ctx.motor.nLimiteMemoria,
+                        interrompe)) {
         ok = PercorreBuscaRapida(w.busca, obs, *rapido, ctx.motor.nTrabalhadores);
         ctx.avaliador = std::move(rapido); // for the candidates' statistics
     } else {
-        ok = PercorreBusca(w.busca, obs);
+        ok = !ctx.interrupcao.Ocorreu() && PercorreBusca(w.busca, obs);
     }
     if (progresso) ctx.ui.FechaProgresso();
     if (!ok) {
+        // Stopped by the user: ends as a cancelled options dialog does, without a word.
         ctx.nCandidatos = 0;
-        Erro(ctx, MSG_CALCULO_INDETERMINADO);
+        if (!ctx.interrupcao.Ocorreu()) Erro(ctx, MSG_CALCULO_INDETERMINADO);
         return 0;
     }
     if (busca) return m;

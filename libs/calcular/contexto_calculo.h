@@ -4,10 +4,12 @@
 // the next.
 #pragma once
 
+#include "libs/calcular/interrupcao.h"
 #include "model/arquivo_modelo.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -38,6 +40,37 @@ struct CandidatoEquacao {
     int nCodigos[MAX_VARIAVEIS] = {};
 };
 
+// The buffers of the Durbin-Watson ordering, kept from one candidate to the next.
+struct RascunhoOrdem {
+    std::vector<double> chave, ordenados;
+    std::vector<std::uint64_t> u, u2;
+    std::vector<int> ordem, o2;
+};
+
+// The residuals of the calculated equations: one column of the included observations per
+// equation, all in one block (on huge pages where the kernel offers them), so the
+// candidates write to memory faulted in a few times instead of a hundred fresh columns.
+// Each column is written by one thread; they are read after every writer finished.
+class ColunasResiduos {
+public:
+    ColunasResiduos(int n, int nColunas);
+    ~ColunasResiduos();
+    ColunasResiduos(const ColunasResiduos&) = delete;
+    ColunasResiduos& operator=(const ColunasResiduos&) = delete;
+
+    int Linhas() const { return m_n; }
+    int Colunas() const { return m_nColunas; }
+    // Column e, marked as calculated.
+    double* Escreve(int e);
+    // Column e, or null when it was not calculated.
+    const double* Coluna(int e) const;
+
+private:
+    int m_n, m_nColunas;
+    double* m_bloco = nullptr;
+    std::vector<uint8_t> m_calculada;
+};
+
 struct ContextoCalculo {
     ContextoCalculo(std::filesystem::path arquivo, InterfaceCalculo& ui,
                     std::filesystem::path diretorioPrograma, OpcoesMotor motor = {});
@@ -47,6 +80,8 @@ struct ContextoCalculo {
     // Folder of "sndc.dat".
     std::filesystem::path szDiretorioPrograma;
     OpcoesMotor motor;
+    // The user's "Cancelar" in the progress window.
+    Interrupcao interrupcao;
 
     std::unique_ptr<CabecalhoModelo> cabBiblioteca;
     ListaDados dados;
@@ -71,4 +106,13 @@ struct ContextoCalculo {
     std::shared_ptr<const DadosPreparados> preparados;
     // The fast search's columns and sums, kept for the candidates' statistics.
     std::shared_ptr<const AvaliadorRapido> avaliador;
+    // Each calculated equation's residuals of the included observations, put into the
+    // records just before they are written (one record at a time, not one equation).
+    // Shared with the workers' contexts.
+    std::shared_ptr<ColunasResiduos> residuos;
+    // The working buffers of the last equation, taken by the next one instead of fresh
+    // memory.
+    std::vector<double> reservaX, reservaResiduos;
+    std::unique_ptr<CabecalhoModelo> reservaCab;
+    RascunhoOrdem rascunhoDW;
 };

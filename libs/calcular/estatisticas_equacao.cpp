@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -40,45 +42,80 @@ double DiagonalInversa(const MatrizTrabalho& m2, int m, int p) {
     return x[p];
 }
 
-// Ascending key, a key that is not a number after every number.
-bool ChaveMenor(double a, double b) {
-    if (std::isnan(a)) return false;
-    if (std::isnan(b)) return true;
-    return a < b;
+// The key as an unsigned integer in the same order: ascending numbers, -0 equal to 0, and
+// every key that is not a number equal to the others and after every number.
+std::uint64_t ChaveOrdenada(double x) {
+    if (std::isnan(x)) return ~std::uint64_t(0);
+    if (x == 0.0) x = 0.0;
+    std::uint64_t u;
+    std::memcpy(&u, &x, sizeof u);
+    return (u >> 63) ? ~u : u | (std::uint64_t(1) << 63);
 }
 
+} // namespace
+
+void OrdenaPorChave(const std::vector<double>& chave, std::vector<int>& ordem, RascunhoOrdem& r) {
+    const std::size_t n = chave.size();
+    // Every element is written before it is read: no zeroing.
+    r.u.resize(n);
+    r.u2.resize(n);
+    r.o2.resize(n);
+    auto &u = r.u, &u2 = r.u2;
+    auto& o2 = r.o2;
+    ordem.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        u[i] = ChaveOrdenada(chave[i]);
+        ordem[i] = static_cast<int>(i);
+    }
+    for (int byte = 0; byte < 8; ++byte) {
+        const int desloca = 8 * byte;
+        std::size_t conta[256] = {};
+        for (std::size_t i = 0; i < n; ++i)
+            ++conta[(u[i] >> desloca) & 0xFF];
+        if (n == 0 || conta[(u[0] >> desloca) & 0xFF] == n) continue;
+        std::size_t inicio = 0;
+        for (std::size_t& c : conta) {
+            const std::size_t qtd = c;
+            c = inicio;
+            inicio += qtd;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t d = conta[(u[i] >> desloca) & 0xFF]++;
+            u2[d] = u[i];
+            o2[d] = ordem[i];
+        }
+        u.swap(u2);
+        ordem.swap(o2);
+    }
+}
+
+namespace {
+
 // Steps 9 of the statistics: the order of the included observations and the statistic.
-double DurbinWatson(ContextoCalculo& ctx, const TrabalhoCalculo& w) {
+double DurbinWatson(ContextoCalculo& ctx, TrabalhoCalculo& w) {
     const int k = w.k, dep = k - 1, var = ctx.nVariavelDWCompacta;
     if (ctx.nChaveDW == -1 || var < 0 || var >= k) return -1.0;
     const int* cur = w.busca.cur;
     // An independent's key is the same for every candidate of a calculation: its order
     // is sorted once and kept.
-    std::vector<int> ordemLocal;
-    std::vector<int>& ordem = var == dep ? ordemLocal : ctx.ordemDW;
+    RascunhoOrdem& r = ctx.rascunhoDW;
+    std::vector<int>& ordem = var == dep ? r.ordem : ctx.ordemDW;
     if (var == dep || ctx.nVariavelOrdemDW != var || ordem.size() != std::size_t(w.n)) {
-        std::vector<double> chave(std::size_t(w.n));
+        std::size_t passo = 1;
+        const double* yt = w.ValoresTransformados(dep, passo);
+        std::vector<double>& chave = r.chave;
+        chave.resize(std::size_t(w.n));
         for (int i = 0; i < w.n; ++i)
             chave[std::size_t(i)] =
-                var == dep ? TransformaValor(w.Valor(w.incluidos[std::size_t(i)], dep), cur[dep], 1.0) -
-                                 w.residuos[std::size_t(i)]
+                var == dep ? yt[std::size_t(i) * passo] - w.residuos[std::size_t(i)] // y' - e
                            : w.Valor(w.incluidos[std::size_t(i)], var);
-        // Equal keys keep the observations' order: the index breaks the tie.
-        std::vector<std::pair<double, int>> pares(std::size_t(w.n));
-        for (int i = 0; i < w.n; ++i)
-            pares[std::size_t(i)] = {chave[std::size_t(i)], i};
-        std::sort(pares.begin(), pares.end(), [](const auto& a, const auto& b) {
-            if (ChaveMenor(a.first, b.first)) return true;
-            if (ChaveMenor(b.first, a.first)) return false;
-            return a.second < b.second;
-        });
-        ordem.resize(std::size_t(w.n));
-        for (std::size_t i = 0; i < pares.size(); ++i)
-            ordem[i] = pares[i].second;
+        // Equal keys keep the observations' order.
+        OrdenaPorChave(chave, ordem, r);
         if (var != dep) ctx.nVariavelOrdemDW = var;
     }
     ctx.nChaveDW = var == dep ? cur[dep] : 0;
-    std::vector<double> ordenados(std::size_t(w.n));
+    std::vector<double>& ordenados = r.ordenados;
+    ordenados.resize(std::size_t(w.n));
     for (std::size_t i = 0; i < ordem.size(); ++i)
         ordenados[i] = w.residuos[std::size_t(ordem[i])];
     return EstatisticaDW(ordenados);
@@ -147,13 +184,18 @@ void CalculaEstatisticas(ContextoCalculo& ctx, TrabalhoCalculo& w) {
     const double a = (w.V[dep] - somaBV) / n;
     cab.dCoeficiente[dep][e] = a;
 
+    const double* xs[MAX_VARIAVEIS];
+    std::size_t passo = 1;
+    for (int p = 0; p < k; ++p)
+        xs[p] = w.ValoresTransformados(p, passo);
     double q = 0.0, sseDireto = 0.0;
     for (int i = 0; i < n; ++i) {
+        const std::size_t j = std::size_t(i) * passo;
         double s = 0.0;
         for (int p = 0; p < dep; ++p)
-            s += b[p] * w.X(i, p);
+            s += b[p] * xs[p][j];
         const double yh = s + a;
-        const double r = w.X(i, dep) - yh;
+        const double r = xs[dep][j] - yh;
         w.residuos[std::size_t(i)] = r;
         q += r * r;
         const double dd =
@@ -179,9 +221,10 @@ void CalculaEstatisticas(ContextoCalculo& ctx, TrabalhoCalculo& w) {
         cab.dSignificancia[p][e] = 100.0 * calcular::CalculaSignificanciaT(n - k, t);
     }
 
-    for (int i = 0; i < n; ++i)
-        ctx.dados[std::size_t(w.incluidos[std::size_t(i)])]->dResiduos[e] =
-            w.residuos[std::size_t(i)];
+    // The residual write-back: into the records just before the file is written.
+    if (!ctx.residuos || ctx.residuos->Linhas() != n || e >= ctx.residuos->Colunas())
+        ctx.residuos = std::make_shared<ColunasResiduos>(n, e + 1);
+    std::copy(w.residuos.begin(), w.residuos.end(), ctx.residuos->Escreve(e));
 
     for (int p = 0; p < dep; ++p)
         cab.dDurbinWatson[p][e] = 0.0;

@@ -21,3 +21,8 @@ void ExpandeResultados(ContextoCalculo& ctx, const CabecalhoModelo& trabalho, in
 
 // The Durbin-Watson statistic of the included observations taken in the given order.
 double EstatisticaDW(const std::vector<double>& residuosOrdenados);
+
+// The indices 0..n-1 in ascending order of their keys for the Durbin-Watson ordering:
+// a key that is not a number after every number, -0 equal to 0, equal keys in index order.
+// r holds the sort's buffers.
+void OrdenaPorChave(const std::vector<double>& chave, std::vector<int>& ordem, RascunhoOrdem& r);

@@ -23,6 +23,11 @@ public:
 
     virtual void CursorEspera(bool bLigado) {}
 
+    // True once the user asked the progress window to stop the calculation ("Cancelar" or
+    // Escape). Called on the caller's thread a few times a second while the search or the
+    // candidates' statistics run; the window handles its input here.
+    virtual bool Cancelado() { return false; }
+
     // The calculation asks no questions.
     RespostaPergunta Pergunta(std::string_view, BotoesPergunta b, IconeMensagem) override {
         return b == BotoesPergunta::OkCancelar ? RespostaPergunta::Cancelar : RespostaPergunta::Nao;

@@ -4,6 +4,9 @@
 #include "model/transformacoes.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <sched.h>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
@@ -11,6 +14,7 @@
 #include <cstring>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -23,21 +27,28 @@ OpcoesMotor OpcoesMotorPadrao() {
 }
 
 int TrabalhadoresEfetivos(int n) {
-    if (n > 0) return n;
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    return n > 0 ? n : NucleosDisponiveis();
 }
 
 namespace {
 
-// Runs f(0..total-1) on nThreads threads, each index once, the caller's thread included.
-template <typename F> void ParaCada(int total, int nThreads, F f) {
+// Runs f(0..total-1) on nThreads threads, each index once, the caller's thread included;
+// false when interrompe(), asked by the caller's thread between its indices, stopped it.
+template <typename F>
+bool ParaCada(int total, int nThreads, const std::function<bool()>& interrompe, F f) {
     std::atomic<int> proximo{0};
+    std::atomic<bool> parado{false};
     std::exception_ptr erro;
     std::mutex mErro;
-    auto trabalho = [&] {
+    auto trabalho = [&](bool chamador) {
         try {
-            for (int i; (i = proximo.fetch_add(1)) < total;)
+            for (int i; (i = proximo.fetch_add(1)) < total;) {
                 f(i);
+                if (chamador && interrompe && interrompe()) {
+                    parado = true;
+                    proximo = total;
+                }
+            }
         } catch (...) {
             std::lock_guard<std::mutex> l(mErro);
             erro = std::current_exception();
@@ -46,11 +57,12 @@ template <typename F> void ParaCada(int total, int nThreads, F f) {
     };
     std::vector<std::thread> threads;
     for (int t = 1; t < std::min(nThreads, total); ++t)
-        threads.emplace_back(trabalho);
-    trabalho();
+        threads.emplace_back(trabalho, false);
+    trabalho(true);
     for (auto& t : threads)
         t.join();
     if (erro) std::rethrow_exception(erro);
+    return !parado;
 }
 
 // The sum of x[i] y[i], from 0.0 in index order.
@@ -76,7 +88,8 @@ std::size_t AvaliadorRapido::MemoriaNecessaria(int n, int nColunas) {
 }
 
 bool AvaliadorRapido::Prepara(const TrabalhoCalculo& w, const EstadoBusca& b, bool estimativa,
-                              int nTrabalhadores, std::size_t nLimite) {
+                              int nTrabalhadores, std::size_t nLimite,
+                              const std::function<bool()>& interrompe) {
     m_w = &w;
     m_n = w.n;
     m_k = w.k;
@@ -104,56 +117,60 @@ bool AvaliadorRapido::Prepara(const TrabalhoCalculo& w, const EstadoBusca& b, bo
         m_colunas = {}, m_soma = {}, m_pares = {}, m_y = {};
         return false;
     }
-    // Chosen automatically, a thread for every million products at most.
+    // Chosen automatically, a thread for every million products, as far as idle cores allow.
     const double produtos = double(C) * C * n / 2.0;
-    const int T = nTrabalhadores > 0
-                      ? nTrabalhadores
-                      : std::clamp(static_cast<int>(produtos / 1e6), 1, TrabalhadoresEfetivos(0));
-    ParaCada(C, T, [&](int a) {
-        double* x = &m_colunas[std::size_t(a) * n];
-        const int p = m_posicao[std::size_t(a)];
-        for (int i = 0; i < n; ++i)
-            x[i] = TransformaValor(w.Valor(w.incluidos[std::size_t(i)], p), codigo[std::size_t(a)],
-                                   1.0);
-        m_soma[std::size_t(a)] = SomaSimples(x, n);
-    });
+    const int T = nTrabalhadores > 0 ? nTrabalhadores : TrabalhadoresPara(produtos, 1e6);
+    const auto desiste = [&] {
+        m_colunas = {}, m_soma = {}, m_pares = {}, m_y = {};
+        return false;
+    };
+    if (!ParaCada(C, T, interrompe, [&](int a) {
+            double* x = &m_colunas[std::size_t(a) * n];
+            const int p = m_posicao[std::size_t(a)];
+            for (int i = 0; i < n; ++i)
+                x[i] = TransformaValor(w.Valor(w.incluidos[std::size_t(i)], p),
+                                       codigo[std::size_t(a)], 1.0);
+            m_soma[std::size_t(a)] = SomaSimples(x, n);
+        }))
+        return desiste();
     for (int i = 0; i < n; ++i)
         m_y[std::size_t(i)] = w.Valor(w.incluidos[std::size_t(i)], m_k - 1);
     // Row a holds the pairs (a, c) with c <= a of different variables, and (a, a); the
     // longest rows first. Four accumulators run side by side, each in index order.
-    ParaCada(C, T, [&](int i) {
-        const int a = C - 1 - i;
-        const double* x = Coluna(a);
-        std::vector<int> outros;
-        for (int c = 0; c <= a; ++c)
-            if (c == a || m_posicao[std::size_t(c)] != m_posicao[std::size_t(a)])
-                outros.push_back(c);
-        // Kept centred, as the combination's matrix takes it: S - V V / n.
-        auto guarda = [&](int c, double s) {
-            const double m = s - m_soma[std::size_t(c)] * m_soma[std::size_t(a)] / n;
-            m_pares[std::size_t(a) * m_nColunas + c] = m;
-            m_pares[std::size_t(c) * m_nColunas + a] = m;
-        };
-        std::size_t j = 0;
-        for (; j + 4 <= outros.size(); j += 4) {
-            const double *y0 = Coluna(outros[j]), *y1 = Coluna(outros[j + 1]),
-                         *y2 = Coluna(outros[j + 2]), *y3 = Coluna(outros[j + 3]);
-            double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
-            for (int r = 0; r < n; ++r) {
-                const double xr = x[r];
-                s0 += xr * y0[r];
-                s1 += xr * y1[r];
-                s2 += xr * y2[r];
-                s3 += xr * y3[r];
+    if (!ParaCada(C, T, interrompe, [&](int i) {
+            const int a = C - 1 - i;
+            const double* x = Coluna(a);
+            std::vector<int> outros;
+            for (int c = 0; c <= a; ++c)
+                if (c == a || m_posicao[std::size_t(c)] != m_posicao[std::size_t(a)])
+                    outros.push_back(c);
+            // Kept centred, as the combination's matrix takes it: S - V V / n.
+            auto guarda = [&](int c, double s) {
+                const double m = s - m_soma[std::size_t(c)] * m_soma[std::size_t(a)] / n;
+                m_pares[std::size_t(a) * m_nColunas + c] = m;
+                m_pares[std::size_t(c) * m_nColunas + a] = m;
+            };
+            std::size_t j = 0;
+            for (; j + 4 <= outros.size(); j += 4) {
+                const double *y0 = Coluna(outros[j]), *y1 = Coluna(outros[j + 1]),
+                             *y2 = Coluna(outros[j + 2]), *y3 = Coluna(outros[j + 3]);
+                double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+                for (int r = 0; r < n; ++r) {
+                    const double xr = x[r];
+                    s0 += xr * y0[r];
+                    s1 += xr * y1[r];
+                    s2 += xr * y2[r];
+                    s3 += xr * y3[r];
+                }
+                guarda(outros[j], s0);
+                guarda(outros[j + 1], s1);
+                guarda(outros[j + 2], s2);
+                guarda(outros[j + 3], s3);
             }
-            guarda(outros[j], s0);
-            guarda(outros[j + 1], s1);
-            guarda(outros[j + 2], s2);
-            guarda(outros[j + 3], s3);
-        }
-        for (; j < outros.size(); ++j)
-            guarda(outros[j], SomaProdutos(x, Coluna(outros[j]), n));
-    });
+            for (; j < outros.size(); ++j)
+                guarda(outros[j], SomaProdutos(x, Coluna(outros[j]), n));
+        }))
+        return desiste();
     return true;
 }
 
@@ -230,23 +247,19 @@ Avaliacao AvaliadorRapido::Avalia(const int* cur, Rascunho& r) const {
 }
 
 std::optional<Avaliacao> AvaliadorRapido::AvaliaTrabalho(const int* cur, TrabalhoCalculo& w) const {
-    const int k = w.k, n = w.n, dep = k - 1;
-    if (k != m_k || n != m_n) return std::nullopt;
+    const int k = w.k, dep = k - 1;
+    if (k != m_k || w.n != m_n) return std::nullopt;
     int col[MAX_VARIAVEIS];
     for (int p = 0; p < k; ++p) {
         col[p] = cur[p] >= 0 && cur[p] < NUM_TRANSFORMACOES ? m_indice[p][cur[p]] : -1;
         if (col[p] < 0) return std::nullopt;
     }
-    const double* x[MAX_VARIAVEIS];
+    // The statistics read the columns themselves: x is not filled, and no position counts
+    // as applied to it.
     for (int p = 0; p < k; ++p) {
-        x[p] = Coluna(col[p]);
-        if (p < dep) w.nAplicado[p] = cur[p];
+        w.colunas[p] = Coluna(col[p]);
+        w.nAplicado[p] = 0;
         w.V[p] = Soma(col[p]);
-    }
-    for (int i = 0; i < n; ++i) {
-        double* linha = &w.X(i, 0);
-        for (int p = 0; p < k; ++p)
-            linha[p] = x[p][i];
     }
     for (int i = 0; i < k; ++i)
         for (int j = 0; j <= i; ++j)
@@ -264,6 +277,7 @@ public:
     void NovoMelhor(double d) override { m_obs.NovoMelhor(d); }
     void Avaliada(const int* cur, double d) override { m_obs.Avaliada(cur, d); }
     void Contada(double c, double t) override { m_obs.Contada(c, t); }
+    bool Interrompe() override { return m_obs.Interrompe(); }
 
 private:
     ObservadorBusca& m_obs;
@@ -271,8 +285,10 @@ private:
     AvaliadorRapido::Rascunho m_rascunho;
 };
 
-// A run of consecutive counted combinations and, once a worker evaluated it, its results.
+// A run of consecutive counted combinations and, once evaluated, its results. Whoever
+// takes it from the queue (a worker, or the caller's thread) owns it until it is ready.
 struct Bloco {
+    enum Estado { LIVRE, TOMADO, PRONTO };
     struct Passo {
         double dContador;
         int nAvaliacao; // index into the evaluations, -1 when not evaluated
@@ -281,13 +297,10 @@ struct Bloco {
     std::vector<Passo> passos;
     std::vector<int> codigos; // k codes per evaluation
     std::vector<Avaliacao> resultados;
-    bool bPronto = false;
-};
+    std::atomic<int> estado{LIVRE};
 
-// Blocks of 64 to 2,048 steps, a few per worker for a short search.
-std::size_t PassosPorBloco(double dTotal, int nTrabalhadores) {
-    return static_cast<std::size_t>(std::clamp(dTotal / (8.0 * nTrabalhadores), 64.0, 2048.0));
-}
+    std::size_t Avaliacoes(int k) const { return codigos.size() / std::size_t(k); }
+};
 
 // Fills a block with the next steps of the enumeration; acabou once it is exhausted.
 void GeraBloco(EstadoBusca& b, bool& primeira, bool& acabou, Bloco& bloco, std::size_t passos) {
@@ -306,9 +319,25 @@ void GeraBloco(EstadoBusca& b, bool& primeira, bool& acabou, Bloco& bloco, std::
         bloco.passos.push_back({b.dContador, indice, fim});
         acabou = fim;
     }
+    bloco.resultados.resize(bloco.Avaliacoes(b.k));
 }
 
-// The workers: each takes the oldest waiting block, evaluates it and marks it ready.
+// Evaluates a block's combinations into resultados, up to the first singular one (nothing
+// after it is reported), while continua() holds.
+template <typename F>
+bool AvaliaBloco(const AvaliadorRapido& av, const Bloco& bloco, int k,
+                 std::vector<Avaliacao>& resultados, AvaliadorRapido::Rascunho& r, F continua) {
+    const std::size_t n = bloco.Avaliacoes(k);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!continua()) return false;
+        resultados[i] = av.Avalia(&bloco.codigos[i * std::size_t(k)], r);
+        if (resultados[i].bSingular) break;
+    }
+    return true;
+}
+
+// The helpers of the caller's thread. They sleep until a block waits in the queue and take
+// the oldest; the caller's thread takes from the same queue and never waits for them.
 class Trabalhadores {
 public:
     Trabalhadores(const AvaliadorRapido& av, int k, int n) : m_av(av), m_k(k) {
@@ -321,92 +350,121 @@ public:
             m_parar = true;
             m_fila.clear();
         }
-        m_cvTrabalho.notify_all();
+        m_cv.notify_all();
         for (auto& t : m_threads)
             t.join();
     }
     void Entrega(std::shared_ptr<Bloco> bloco) {
+        bool acorda;
         {
             std::lock_guard<std::mutex> l(m_mutex);
             m_fila.push_back(std::move(bloco));
+            acorda = m_nDormindo > 0;
         }
-        m_cvTrabalho.notify_one();
+        if (acorda) m_cv.notify_one();
     }
-    void Espera(const Bloco& bloco) {
-        std::unique_lock<std::mutex> l(m_mutex);
-        m_cvPronto.wait(l, [&] { return bloco.bPronto || m_erro; });
-        if (m_erro) std::rethrow_exception(m_erro);
+    // The oldest block nobody took yet, now the caller's; empty when there is none.
+    std::shared_ptr<Bloco> Toma() {
+        std::lock_guard<std::mutex> l(m_mutex);
+        return TomaBloqueado();
+    }
+    void VerificaErro() {
+        if (!m_temErro.load(std::memory_order_relaxed)) return;
+        std::lock_guard<std::mutex> l(m_mutex);
+        std::rethrow_exception(m_erro);
     }
 
 private:
+    std::shared_ptr<Bloco> TomaBloqueado() {
+        if (m_fila.empty()) return {};
+        std::shared_ptr<Bloco> bloco = std::move(m_fila.front());
+        m_fila.pop_front();
+        bloco->estado.store(Bloco::TOMADO, std::memory_order_relaxed);
+        return bloco;
+    }
     void Trabalha() {
         AvaliadorRapido::Rascunho rascunho;
         for (;;) {
             std::shared_ptr<Bloco> bloco;
             {
                 std::unique_lock<std::mutex> l(m_mutex);
-                m_cvTrabalho.wait(l, [&] { return m_parar || !m_fila.empty(); });
+                ++m_nDormindo;
+                m_cv.wait(l, [&] { return m_parar || !m_fila.empty(); });
+                --m_nDormindo;
                 if (m_parar) return;
-                bloco = std::move(m_fila.front());
-                m_fila.pop_front();
+                bloco = TomaBloqueado();
             }
             try {
-                const std::size_t nAval = bloco->codigos.size() / std::size_t(m_k);
-                bloco->resultados.resize(nAval);
-                for (std::size_t i = 0; i < nAval; ++i) {
-                    bloco->resultados[i] =
-                        m_av.Avalia(&bloco->codigos[i * std::size_t(m_k)], rascunho);
-                    if (bloco->resultados[i].bSingular) break; // nothing after it is reported
-                }
-                std::lock_guard<std::mutex> l(m_mutex);
-                bloco->bPronto = true;
+                if (AvaliaBloco(m_av, *bloco, m_k, bloco->resultados, rascunho,
+                                [&] { return !m_parar.load(std::memory_order_relaxed); }))
+                    bloco->estado.store(Bloco::PRONTO, std::memory_order_release);
             } catch (...) {
                 std::lock_guard<std::mutex> l(m_mutex);
                 m_erro = std::current_exception();
+                m_temErro = true;
+                return;
             }
-            m_cvPronto.notify_all();
         }
     }
 
     const AvaliadorRapido& m_av;
     const int m_k;
     std::mutex m_mutex;
-    std::condition_variable m_cvTrabalho, m_cvPronto;
+    std::condition_variable m_cv;
     std::deque<std::shared_ptr<Bloco>> m_fila;
-    bool m_parar = false;
+    int m_nDormindo = 0;
+    std::atomic<bool> m_parar{false};
+    std::atomic<bool> m_temErro{false};
     std::exception_ptr m_erro;
     std::vector<std::thread> m_threads;
 };
 
-} // namespace
+using Relogio = std::chrono::steady_clock;
 
-bool PercorreBuscaRapida(EstadoBusca& b, ObservadorBusca& obs, const AvaliadorRapido& av,
-                         int nTrabalhadores) {
-    // Chosen automatically, a worker for every 2,048 combinations at most: a short search
-    // is not worth more.
-    const int T = nTrabalhadores > 0 ? nTrabalhadores
-                                     : std::clamp(static_cast<int>(b.dTotal / 2048.0), 1,
-                                                  TrabalhadoresEfetivos(0));
-    if (b.nMetodo != METODO_GERAL || T <= 1) {
-        // The simplified method's next combination depends on the best so far.
-        ObservadorRapido rapido(obs, av);
-        return PercorreBusca(b, rapido);
+// Steps of the search made one by one on the caller's thread, until it ends (false: a
+// singular system or the observer stopped it) or, with a time limit, until that passes.
+enum class Sequencia { Terminada, Falhou, Pausada };
+Sequencia PercorreEmSequencia(EstadoBusca& b, bool& primeira, ObservadorBusca& obs,
+                              const AvaliadorRapido& av, AvaliadorRapido::Rascunho& r,
+                              std::optional<Relogio::time_point> limite) {
+    bool avaliar = false;
+    for (unsigned passo = 1; ProximoPasso(b, primeira, avaliar); ++passo) {
+        if (avaliar) {
+            const Avaliacao a = av.Avalia(b.cur, r);
+            if (a.bSingular) return Sequencia::Falhou;
+            RegistraAvaliacao(b, obs, b.cur, a.dPontuacao);
+        }
+        const bool fim = TerminaPasso(b);
+        obs.Contada(b.dContador, b.dTotal);
+        if (fim) return Sequencia::Terminada;
+        if (obs.Interrompe()) return Sequencia::Falhou;
+        if (limite && passo % 4 == 0 && Relogio::now() >= *limite) return Sequencia::Pausada;
     }
-    Trabalhadores pool(av, b.k, T);
+    return Sequencia::Terminada;
+}
+
+// The rest of the search with nAjudantes helpers. The caller's thread enumerates the
+// blocks, evaluates every block no helper took and reports them in order; a block still
+// in a helper's hands when its turn comes is evaluated here too, up to the moment the
+// helper finishes it, so a helper the system put aside never holds the search up.
+bool PercorreComAjudantes(EstadoBusca& b, bool& primeira, ObservadorBusca& obs,
+                          const AvaliadorRapido& av, AvaliadorRapido::Rascunho& rascunho,
+                          int nAjudantes, std::size_t passos) {
+    Trabalhadores pool(av, b.k, nAjudantes);
     std::deque<std::shared_ptr<Bloco>> emCurso;
     std::vector<std::shared_ptr<Bloco>> livres;
-    const std::size_t maxEmCurso = std::size_t(4 * T);
-    const std::size_t passos = PassosPorBloco(b.dTotal, T);
-    bool primeira = true, acabou = false;
+    std::vector<Avaliacao> proprios;
+    const std::size_t maxEmCurso = std::size_t(4 * (nAjudantes + 1));
+    bool acabou = false;
     int cur[MAX_VARIAVEIS];
     for (;;) {
+        pool.VerificaErro();
         while (!acabou && emCurso.size() < maxEmCurso) {
             std::shared_ptr<Bloco> bloco;
             if (livres.empty()) {
                 bloco = std::make_shared<Bloco>();
                 bloco->passos.reserve(passos);
                 bloco->codigos.reserve(passos * std::size_t(b.k));
-                bloco->resultados.reserve(passos);
             } else {
                 bloco = std::move(livres.back());
                 livres.pop_back();
@@ -417,23 +475,104 @@ bool PercorreBuscaRapida(EstadoBusca& b, ObservadorBusca& obs, const AvaliadorRa
             pool.Entrega(std::move(bloco));
         }
         if (emCurso.empty()) return true;
-        Bloco& bloco = *emCurso.front();
-        pool.Espera(bloco);
-        for (const Bloco::Passo& p : bloco.passos) {
+        Bloco& frente = *emCurso.front();
+        const std::vector<Avaliacao>* resultados = &frente.resultados;
+        if (frente.estado.load(std::memory_order_acquire) != Bloco::PRONTO) {
+            if (std::shared_ptr<Bloco> livre = pool.Toma()) {
+                // Still waiting in the queue: this thread evaluates it, the front one or
+                // one behind it.
+                AvaliaBloco(av, *livre, b.k, livre->resultados, rascunho, [] { return true; });
+                livre->estado.store(Bloco::PRONTO, std::memory_order_relaxed);
+                continue;
+            }
+            proprios.resize(frente.resultados.size());
+            const bool completo = AvaliaBloco(av, frente, b.k, proprios, rascunho, [&] {
+                return frente.estado.load(std::memory_order_acquire) != Bloco::PRONTO;
+            });
+            if (completo) resultados = &proprios;
+        }
+        for (const Bloco::Passo& p : frente.passos) {
             if (p.nAvaliacao >= 0) {
-                const Avaliacao& a = bloco.resultados[std::size_t(p.nAvaliacao)];
+                const Avaliacao& a = (*resultados)[std::size_t(p.nAvaliacao)];
                 if (a.bSingular) return false;
-                std::copy_n(&bloco.codigos[std::size_t(p.nAvaliacao) * std::size_t(b.k)], b.k, cur);
+                std::copy_n(&frente.codigos[std::size_t(p.nAvaliacao) * std::size_t(b.k)], b.k,
+                            cur);
                 RegistraAvaliacao(b, obs, cur, a.dPontuacao);
             }
             obs.Contada(p.dContador, b.dTotal);
             if (p.bFim) return true;
+            if (obs.Interrompe()) return false;
         }
-        // Emptied for reuse: the workers no longer hold it.
-        bloco.passos.clear();
-        bloco.codigos.clear();
-        bloco.bPronto = false;
-        livres.push_back(std::move(emCurso.front()));
+        // Reused once no helper holds it any more; one still evaluating it keeps its own.
+        if (frente.estado.load(std::memory_order_acquire) == Bloco::PRONTO) {
+            frente.passos.clear();
+            frente.codigos.clear();
+            frente.estado.store(Bloco::LIVRE, std::memory_order_relaxed);
+            livres.push_back(std::move(emCurso.front()));
+        }
         emCurso.pop_front();
     }
+}
+
+} // namespace
+
+int NucleosDisponiveis() {
+    cpu_set_t conjunto;
+    CPU_ZERO(&conjunto);
+    if (sched_getaffinity(0, sizeof conjunto, &conjunto) == 0)
+        return std::max(1, CPU_COUNT(&conjunto));
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+int NucleosLivres() {
+    // /proc/loadavg: the last minute's average of runnable threads, then the threads
+    // runnable right now (this one included). A core counts as free only when both leave
+    // it idle: a moment's lull on a busy machine frees nothing.
+    double l1 = 0.0, l5, l15;
+    int rodando = 0;
+    if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf %lf %lf %d", &l1, &l5, &l15, &rodando) != 4) rodando = 0;
+        std::fclose(f);
+    }
+    if (rodando <= 0) return 0;
+    const double ocupados = std::max(double(rodando - 1), std::ceil(l1 - 0.5));
+    return std::max(0, NucleosDisponiveis() - static_cast<int>(ocupados));
+}
+
+int TrabalhadoresPara(double dTrabalho, double dPorTrabalhador) {
+    const double porTrabalho = std::floor(dTrabalho / dPorTrabalhador);
+    const int livres = 1 + NucleosLivres();
+    return static_cast<int>(
+        std::clamp(porTrabalho, 1.0, double(std::min(livres, NucleosDisponiveis()))));
+}
+
+bool PercorreBuscaRapida(EstadoBusca& b, ObservadorBusca& obs, const AvaliadorRapido& av,
+                         int nTrabalhadores) {
+    if (b.nMetodo != METODO_GERAL || nTrabalhadores == 1) {
+        // The simplified method's next combination depends on the best so far.
+        ObservadorRapido rapido(obs, av);
+        return PercorreBusca(b, rapido);
+    }
+    AvaliadorRapido::Rascunho rascunho;
+    bool primeira = true;
+    if (nTrabalhadores > 1)
+        return PercorreComAjudantes(b, primeira, obs, av, rascunho, nTrabalhadores - 1, 256);
+
+    // Chosen from the work: the first 2 ms run here alone and measure a step; what is left,
+    // when it is worth starting and ending threads (10 ms or more), gets a helper for every
+    // 5 ms of it, as far as idle cores allow.
+    const auto inicio = Relogio::now();
+    const Sequencia s =
+        PercorreEmSequencia(b, primeira, obs, av, rascunho, inicio + std::chrono::milliseconds(2));
+    if (s != Sequencia::Pausada) return s == Sequencia::Terminada;
+    const double porPasso =
+        std::chrono::duration<double>(Relogio::now() - inicio).count() / b.dContador;
+    const double resto = (b.dTotal - b.dContador) * porPasso;
+    const int T = resto >= 10e-3 ? TrabalhadoresPara(resto, 5e-3) : 1;
+    if (T <= 1)
+        return PercorreEmSequencia(b, primeira, obs, av, rascunho, std::nullopt) ==
+               Sequencia::Terminada;
+    // Blocks of about 50 microseconds: cheap to hand over, short to redo.
+    const auto passos = static_cast<std::size_t>(std::clamp(50e-6 / porPasso, 16.0, 4096.0));
+    return PercorreComAjudantes(b, primeira, obs, av, rascunho, T - 1, passos);
 }

@@ -10,6 +10,7 @@
 #include "libs/calcular/busca.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,10 +32,12 @@ public:
     };
 
     // Transforms the columns and accumulates the sums for the search prepared in w and b
-    // (nTrabalhadores threads, 0 = as many as the work is worth). false, with nothing held,
-    // when they would need more than nLimite bytes or the memory cannot be had.
+    // (nTrabalhadores threads, 0 = as many as the work is worth and idle cores allow).
+    // false, with nothing held, when they would need more than nLimite bytes, the memory
+    // cannot be had, or interrompe (asked on the caller's thread) stopped the work.
     bool Prepara(const TrabalhoCalculo& w, const EstadoBusca& b, bool estimativa,
-                 int nTrabalhadores, std::size_t nLimite);
+                 int nTrabalhadores, std::size_t nLimite,
+                 const std::function<bool()>& interrompe = {});
 
     // The same score, or singular system, as the reference engine's evaluation of cur.
     Avaliacao Avalia(const int* cur, Rascunho& r) const;
@@ -66,11 +69,21 @@ private:
 };
 
 // The search loop of PercorreBusca with the evaluations made by the fast engine: in the
-// caller's thread for the simplified method or one worker, otherwise by nTrabalhadores
-// workers (0 = as many as the search is worth), with every callback of obs made in the
-// caller's thread in enumeration order (obs.Avalia is not called).
+// caller's thread for the simplified method or one worker, otherwise by the caller's
+// thread with nTrabalhadores - 1 helpers (0: the first milliseconds measure the search,
+// and what is left gets a helper for every 5 ms of it, as far as idle cores allow). Every
+// callback of obs is made in the caller's thread in enumeration order (obs.Avalia is not
+// called); the caller's thread never waits for a helper.
 bool PercorreBuscaRapida(EstadoBusca& b, ObservadorBusca& obs, const AvaliadorRapido& av,
                          int nTrabalhadores);
 
 // The worker count an option asks for (0 = one per core).
 int TrabalhadoresEfetivos(int nTrabalhadores);
+// The cores this process may run on.
+int NucleosDisponiveis();
+// The cores no other runnable thread needs, now and over the last minute (this thread not
+// counted).
+int NucleosLivres();
+// Threads for dTrabalho: one for every dPorTrabalhador of it, at least one, and no more
+// than this thread and the idle cores.
+int TrabalhadoresPara(double dTrabalho, double dPorTrabalhador);

@@ -10,18 +10,39 @@
 #include <memory>
 #include <vector>
 
+// A vector whose copies share one buffer, written before it is shared (a write to a shared
+// one copies it first).
+template <typename T> class VetorCompartilhado {
+public:
+    const T& operator[](std::size_t i) const { return (*m_v)[i]; }
+    T& operator[](std::size_t i) { return Proprio()[i]; }
+    std::size_t size() const { return m_v->size(); }
+    auto begin() const { return m_v->cbegin(); }
+    auto end() const { return m_v->cend(); }
+    void resize(std::size_t n) { Proprio().resize(n); }
+    void clear() { Proprio().clear(); }
+    void push_back(const T& x) { Proprio().push_back(x); }
+
+private:
+    std::vector<T>& Proprio() {
+        if (m_v.use_count() > 1) m_v = std::make_shared<std::vector<T>>(*m_v);
+        return *m_v;
+    }
+    std::shared_ptr<std::vector<T>> m_v = std::make_shared<std::vector<T>>();
+};
+
 // What the preparation draws from the records: the same for every equation of one call,
-// so it is made once and copied.
+// so it is made once, and every equation's copy shares its values.
 struct DadosPreparados {
     int k = 0;      // enabled variables, the dependent last
     int n = 0;      // included observations
     int nDados = 0; // all observations, file order
 
     // nDados x k untransformed values, compact order.
-    std::vector<double> valores;
-    std::vector<uint8_t> excluido;
+    VetorCompartilhado<double> valores;
+    VetorCompartilhado<uint8_t> excluido;
     // Index (file order) of each included observation.
-    std::vector<int> incluidos;
+    VetorCompartilhado<int> incluidos;
 
     double media[MAX_VARIAVEIS] = {};
     double minimo[MAX_VARIAVEIS] = {};
@@ -39,8 +60,10 @@ struct TrabalhoCalculo : DadosPreparados {
     std::unique_ptr<CabecalhoModelo> cab; // working header
     int e = 0;                            // equation being calculated
 
-    // n x k transformed values of the included observations.
+    // n x k transformed values of the included observations; or, when the fast engine
+    // evaluated the combination, its columns (one per position, n values each) instead.
     std::vector<double> x;
+    const double* colunas[MAX_VARIAVEIS] = {};
     int nAplicado[MAX_VARIAVEIS] = {}; // code each transformed column holds (0 = none yet)
     // Residual of the equation for each included observation.
     std::vector<double> residuos;
@@ -52,6 +75,11 @@ struct TrabalhoCalculo : DadosPreparados {
     EstadoBusca busca;
 
     double& X(int i, int p) { return x[std::size_t(i) * k + p]; }
+    // Position p's transformed values: value i at [i * passo].
+    const double* ValoresTransformados(int p, std::size_t& passo) const {
+        passo = colunas[p] ? 1 : std::size_t(k);
+        return colunas[p] ? colunas[p] : x.data() + p;
+    }
 };
 
 // Solves the combination's centred cross-products w.M (a copy kept in w.M2) and writes the

@@ -38,8 +38,12 @@ void InterfaceCalculoWx::AbreProgresso(std::string_view rotulo, int nMaximo) {
     m_progresso = new CProgressoCalculo();
     if (!rotulo.empty()) m_progresso->DefineRotulo(U(rotulo));
     m_progresso->DefineFaixa(nMaximo);
-    m_progresso->Show();
+    m_progresso->Abre();
     m_progresso->DefinePosicao(0);
+}
+
+bool InterfaceCalculoWx::Cancelado() {
+    return m_progresso && m_progresso->Cancelado();
 }
 
 void InterfaceCalculoWx::ProgressoTexto(std::string_view texto) {

@@ -17,6 +17,7 @@ public:
     void ProgressoPosicao(int nPosicao) override;
     void FechaProgresso() override;
     void CursorEspera(bool bLigado) override;
+    bool Cancelado() override;
     void Mensagem(std::string_view texto, IconeMensagem icone, std::string_view titulo) override;
 
 private:

@@ -2,10 +2,12 @@
 
 #include <wx/app.h>
 #include <algorithm>
+#include <wx/button.h>
 #include <wx/evtloop.h>
 #include <wx/gauge.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
 CProgressoCalculo::CProgressoCalculo()
     : wxDialog(nullptr, wxID_ANY, wxString::FromUTF8("Gerando resultados estatísticos"),
@@ -20,8 +22,33 @@ CProgressoCalculo::CProgressoCalculo()
     raiz->Add(linha, 0, wxEXPAND | wxALL, 10);
     m_barra = new wxGauge(this, ID_BARRA, 40, wxDefaultPosition, wxSize(320, 18));
     raiz->Add(m_barra, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    m_cancelar = new wxButton(this, wxID_CANCEL, "Cancelar");
+    raiz->Add(m_cancelar, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    SetEscapeId(wxID_CANCEL);
+    // The button and Escape (which wxDialog turns into the button's click) only mark the
+    // request: the calculation sees it at its next question and closes the window itself.
+    m_cancelar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        m_cancelado = true;
+        m_cancelar->Disable();
+    });
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& ev) {
+        if (ev.CanVeto()) ev.Veto();
+        m_cancelado = true;
+    });
     SetSizerAndFit(raiz);
     CentreOnScreen();
+}
+
+CProgressoCalculo::~CProgressoCalculo() {
+    // The other windows come back before this one goes.
+    m_desabilitador.reset();
+}
+
+void CProgressoCalculo::Abre() {
+    Show();
+    Raise();
+    m_cancelar->SetFocus();
+    if (!m_desabilitador) m_desabilitador = std::make_unique<wxWindowDisabler>(this);
 }
 
 void CProgressoCalculo::DefineRotulo(const wxString& texto) {
@@ -44,6 +71,11 @@ void CProgressoCalculo::DefinePosicao(int nPosicao) {
     Repinta();
 }
 
+bool CProgressoCalculo::Cancelado() {
+    if (!m_cancelado) Atende();
+    return m_cancelado;
+}
+
 int CProgressoCalculo::Posicao() const {
     return m_barra->GetValue();
 }
@@ -58,7 +90,19 @@ void CProgressoCalculo::Repinta() {
     m_ultimaPintura = agora;
     Refresh();
     Update();
-    // GTK draws only from its loop: let it handle the pending paint and size events,
-    // leaving input, timers and everything else queued for later.
-    if (wxEventLoopBase* laco = wxEventLoopBase::GetActive()) laco->YieldFor(wxEVT_CATEGORY_UI);
+    Atende();
+}
+
+void CProgressoCalculo::Atende() {
+    // GTK draws only from its loop: let it handle the pending paint and size events and the
+    // input of the one enabled window, this one. Timers, posted commands and idle handlers
+    // of the program wait until the calculation returns.
+    const long categorias = wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT;
+    if (wxEventLoopBase* laco = wxEventLoopBase::GetActive()) {
+        laco->YieldFor(categorias);
+    } else {
+        wxEventLoop temporario;
+        wxEventLoopActivator ativo(&temporario);
+        temporario.YieldFor(categorias);
+    }
 }

@@ -21,8 +21,6 @@
 
 namespace {
 
-
-
 template <typename T> T* Controle(wxWindow* dlg, int id) {
     auto* w = dynamic_cast<T*>(dlg->FindWindow(id));
     EXPECT_NE(w, nullptr) << id;
@@ -211,7 +209,7 @@ TEST(AnaliseDialogo, NoConstantVariableConcludesWithOk) {
 
 TEST(ProgressoJanela, ShowsTheBestScoreAndTheBar) {
     auto* p = new CProgressoCalculo();
-    p->Show();
+    p->Abre();
     p->DefineFaixa(40);
     p->DefineTexto("0.988776205");
     p->DefinePosicao(27);
@@ -219,7 +217,30 @@ TEST(ProgressoJanela, ShowsTheBestScoreAndTheBar) {
     EXPECT_EQ(p->Texto(), "0.988776205");
     p->DefinePosicao(99);
     EXPECT_EQ(p->Posicao(), 40);
-    p->Destroy();
+    delete p;
+}
+
+// "Cancelar" and Escape mark the request the calculation asks about; the window stays
+// until the calculation deletes it, and every other window is disabled while it is open.
+TEST(ProgressoJanela, CancelarAndEscapeAskTheCalculationToStop) {
+    auto* outra = new wxFrame(nullptr, wxID_ANY, "outra");
+    outra->Show();
+    for (const bool tecla : {false, true}) {
+        auto* p = new CProgressoCalculo();
+        p->Abre();
+        EXPECT_FALSE(outra->IsEnabled());
+        EXPECT_FALSE(p->Cancelado());
+        EXPECT_EQ(p->FindWindow(wxID_CANCEL)->GetLabel(), "Cancelar");
+        if (tecla)
+            PressionaTecla(p, WXK_ESCAPE);
+        else
+            Clica(p, wxID_CANCEL);
+        EXPECT_TRUE(p->Cancelado()) << tecla;
+        EXPECT_TRUE(p->IsShown()) << tecla;
+        delete p;
+        EXPECT_TRUE(outra->IsEnabled()) << tecla;
+    }
+    outra->Destroy();
 }
 
 // Enter as a user presses it on the dialog as it opens: it must calculate with the choices

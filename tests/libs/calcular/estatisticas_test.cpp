@@ -1,11 +1,14 @@
 // Statistics of one equation checked against R on real data sets: R's trees (all ln,
 // least squares, Durbin-Watson ordered by the fitted values) and the NIST StRD Longley
-// regression, whose certified coefficients measure the elimination's accuracy.
+// regression, whose certified coefficients measure the elimination's accuracy; and the
+// order the statistic takes the observations in.
 #include "libs/calcular/calcula_modelo.h"
+#include "libs/calcular/estatisticas_equacao.h"
 #include "tests/libs/calcular/modelo_teste.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -110,3 +113,40 @@ TEST(Longley, CertifiedCoefficientsReachedToMeasuredDigits) {
 }
 
 } // namespace
+
+// The Durbin-Watson order: ascending keys, -0 equal to 0, keys that are not numbers after
+// every number, equal keys in observation order. The oracle is a stable sort with that
+// comparison, on a table of awkward keys and on many keys that share their high bytes.
+TEST(OrdemDurbinWatson, MatchesAStableSortOfTheKeys) {
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    std::vector<std::vector<double>> casos = {
+        {},
+        {5.0},
+        {3.0, -1.0, 2.0, -1.0, 0.0, -0.0, 0.0, -0.0},
+        {nan, 1.0, -nan, -inf, inf, 2.0, nan, -2.0, 1e-310, -1e-310, 0.0},
+        {1.0, 1.0, 1.0, 1.0},
+        {-3.5, -3.25, -3.5, -1e300, 1e300, -0.0},
+    };
+    std::vector<double> proximos;
+    for (int i = 0; i < 5000; ++i)
+        proximos.push_back(1000.0 + std::fmod(i * 7919.0, 613.0) * 1e-9 * ((i % 3) - 1));
+    casos.push_back(proximos);
+
+    auto menor = [](double a, double b) {
+        if (std::isnan(a)) return false;
+        if (std::isnan(b)) return true;
+        return a < b;
+    };
+    RascunhoOrdem rascunho; // reused, as from one candidate to the next
+    for (const auto& chave : casos) {
+        std::vector<int> esperado(chave.size());
+        for (std::size_t i = 0; i < chave.size(); ++i)
+            esperado[i] = static_cast<int>(i);
+        std::stable_sort(esperado.begin(), esperado.end(), [&](int a, int b) {
+            return menor(chave[std::size_t(a)], chave[std::size_t(b)]);
+        });
+        std::vector<int> ordem{42};
+        OrdenaPorChave(chave, ordem, rascunho);
+        EXPECT_EQ(ordem, esperado) << chave.size() << " keys";
+    }
+}

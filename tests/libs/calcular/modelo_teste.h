@@ -109,6 +109,9 @@ public:
     std::vector<std::string> textos;
     int nAbertas = 0;
     int nCursor = 0;
+    // Answers the calculation's question whether the user stopped it.
+    std::function<bool()> cancela;
+    int nPerguntas = 0;
 
     bool EscolheOpcoes(CabecalhoModelo& t) override { return opcoes(t); }
     bool AnalisaVariaveis(const CabecalhoModelo&, const ListaDados&) override {
@@ -125,6 +128,10 @@ public:
     void ProgressoPosicao(int p) override { posicoes.push_back(p); }
     void FechaProgresso() override { --nAbertas; }
     void CursorEspera(bool b) override { nCursor += b ? 1 : -1; }
+    bool Cancelado() override {
+        ++nPerguntas;
+        return cancela && cancela();
+    }
     void Mensagem(std::string_view t, IconeMensagem, std::string_view) override {
         mensagens.emplace_back(t);
     }

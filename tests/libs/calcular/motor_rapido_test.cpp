@@ -2,7 +2,8 @@
 // both score kinds, both coefficient methods, excluded observations, fixed and forced
 // codes, Durbin-Watson on and off, a singular combination, scores that are not numbers and
 // tied scores, the model file the fast engine writes is the reference engine's byte for
-// byte, with 1, 2 and 8 workers, and the progress window shows the same things.
+// byte, with the automatic choice and with 1, 2 and 8 workers, and the progress window
+// shows the same things.
 #include "libs/calcular/calcula_modelo.h"
 #include "libs/calcular/textos_calculo.h"
 #include "tests/libs/calcular/modelo_teste.h"
@@ -168,8 +169,9 @@ TEST_P(MotorRapido, WritesTheReferenceFileByteForByteWithAnyNumberOfWorkers) {
     } else {
         EXPECT_TRUE(oraculo.ok) << (oraculo.mensagens.empty() ? "" : oraculo.mensagens[0]);
     }
-    // 1, 2 and 8 workers, then 8 workers with no memory to spare (the reference engine).
-    for (int t : {1, 2, 8, -8}) {
+    // Automatic, 1, 2 and 8 workers, then 8 workers with no memory to spare (the reference
+    // engine).
+    for (int t : {0, 1, 2, 8, -8}) {
         OpcoesMotor rapido;
         rapido.nTrabalhadores = std::abs(t);
         if (t < 0) rapido.nLimiteMemoria = 1;

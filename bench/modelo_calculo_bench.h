@@ -1,0 +1,89 @@
+// The calculation benchmarks' model files and scripted interface: the general search
+// with x, 1/x and ln(x) allowed and Durbin-Watson ordered by the fitted values.
+#pragma once
+
+#include "libs/calcular/interface_calculo.h"
+#include "model/arquivo_modelo.h"
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+class InterfaceBench : public InterfaceCalculo {
+public:
+    explicit InterfaceBench(int k) : m_k(k) {}
+    // Called when the progress window opens, at each position of its bar and when it closes.
+    std::function<void(int)> aoProgresso;
+    std::function<void()> aoFechar;
+    std::function<void()> aoAbrir;
+    bool EscolheOpcoes(CabecalhoModelo& t) override {
+        t.opcoes.nMetodo = METODO_GERAL;
+        std::memset(t.opcoes.bTransformacaoPermitida, 0, sizeof t.opcoes.bTransformacaoPermitida);
+        t.opcoes.bTransformacaoPermitida[TRANSF_X] = 1;
+        t.opcoes.bTransformacaoPermitida[TRANSF_INVERSO] = 1;
+        t.opcoes.bTransformacaoPermitida[TRANSF_LN] = 1;
+        t.opcoes.bDurbinWatson = 1;
+        t.opcoes.nVariavelDW = m_k - 1;
+        return true;
+    }
+    bool AnalisaVariaveis(const CabecalhoModelo&, const ListaDados&) override { return true; }
+    void AbreProgresso(std::string_view, int) override {
+        if (aoAbrir) aoAbrir();
+    }
+    void ProgressoTexto(std::string_view) override {}
+    void ProgressoPosicao(int p) override {
+        if (aoProgresso) aoProgresso(p);
+    }
+    void FechaProgresso() override {
+        if (aoFechar) aoFechar();
+    }
+    void Mensagem(std::string_view, IconeMensagem, std::string_view) override {}
+
+private:
+    int m_k;
+};
+
+// A model file of n observations and k variables, kept for the whole run.
+struct ModeloBench {
+    std::filesystem::path arquivo;
+    ModeloBench(int n, int k) {
+        auto cab = std::make_unique<CabecalhoModelo>();
+        IniciaCabecalhoNovo(*cab, 1134, 1134, 1134, 1134);
+        cab->nVariaveis = k;
+        cab->nDependente = k - 1;
+        cab->nDados = cab->nDadosHabilitados = n;
+        ListaDados dados;
+        std::mt19937 gerador(14653);
+        std::uniform_real_distribution<double> u(1.0, 100.0);
+        std::normal_distribution<double> ruido(0.0, 0.1);
+        for (int r = 0; r < n; ++r) {
+            auto d = std::make_unique<RegistroDado>();
+            std::memset(d.get(), 0, sizeof *d);
+            double y = 2.0;
+            for (int v = 0; v < k - 1; ++v) {
+                d->dValores[v] = u(gerador);
+                y += (v % 2 ? 0.3 * std::log(d->dValores[v]) : 5.0 / d->dValores[v]);
+            }
+            d->dValores[k - 1] = std::exp(y + ruido(gerador));
+            dados.push_back(std::move(d));
+        }
+        arquivo = std::filesystem::temp_directory_path() /
+                  ("qlt_bench_calcular_" + std::to_string(::getpid()) + "_" + std::to_string(n) +
+                   "_" + std::to_string(k) + ".qlt");
+        GravaModelo(arquivo, *cab, &dados, nullptr);
+    }
+    ~ModeloBench() { std::filesystem::remove(arquivo); }
+};
+
+inline ModeloBench& Modelo(int n, int k) {
+    static std::map<std::pair<int, int>, std::unique_ptr<ModeloBench>> modelos;
+    auto& m = modelos[{n, k}];
+    if (!m) m = std::make_unique<ModeloBench>(n, k);
+    return *m;
+}
