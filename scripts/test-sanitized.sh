@@ -8,11 +8,12 @@ set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 "$raiz/scripts/deps.sh"
 cd "$raiz"
+. "$raiz/scripts/cache_compilador.sh"
 jobs="${JOBS:-$(nproc)}"
 san="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
 if [ ! -f build-asan/build.ninja ]; then
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQLT_BUILD_BENCH=OFF -DQLT_FUZZ=OFF \
+    -DQLT_BUILD_BENCH=OFF -DQLT_FUZZ=OFF "${lancador[@]}" \
     -DCMAKE_C_FLAGS="$san" -DCMAKE_CXX_FLAGS="$san" \
     -DCMAKE_EXE_LINKER_FLAGS="$san" -DCMAKE_SHARED_LINKER_FLAGS="$san"
 fi
