@@ -13,6 +13,8 @@
 #include <wx/stdpaths.h>
 #include <wx/textdlg.h>
 
+#include <array>
+
 namespace {
 
 ServicosDocumento ServicosPadrao() {
@@ -68,26 +70,31 @@ std::filesystem::path CQueltoDoc::Caminho(const wxString& arquivo) {
     return std::filesystem::path(std::string(bytes.data() ? bytes.data() : ""));
 }
 
-std::array<wxWindow**, 14> CQueltoDoc::Janelas() {
-    // The data window first: its grid may hold a typed value for the result windows.
-    return {&m_pJanelaDados, &m_pJanelaNBR, &m_pJanelaEquacao, &m_pJanelaResiduosVariaveis,
-            &m_pJanelaResiduos, &m_pJanelaExibirVariaveis, &m_pJanelaCorrelacoes,
-            &m_pJanelaAderencia, &m_pJanelaGraficoVariaveis, &m_pJanelaValidacao,
-            &m_pJanelaProjecao, &m_pJanelaMonteCarlo, &m_pJanelaDistFrequencia, &m_pJanelaPCA};
+namespace {
+
+// The result-window slots, the data window first: its grid may hold a typed value.
+std::array<wxWindow**, 14> Janelas(CQueltoDoc& d) {
+    return {&d.m_pJanelaDados, &d.m_pJanelaNBR, &d.m_pJanelaEquacao,
+            &d.m_pJanelaResiduosVariaveis, &d.m_pJanelaResiduos, &d.m_pJanelaExibirVariaveis,
+            &d.m_pJanelaCorrelacoes, &d.m_pJanelaAderencia, &d.m_pJanelaGraficoVariaveis,
+            &d.m_pJanelaValidacao, &d.m_pJanelaProjecao, &d.m_pJanelaMonteCarlo,
+            &d.m_pJanelaDistFrequencia, &d.m_pJanelaPCA};
 }
 
-void CQueltoDoc::LimpaJanelas() {
-    for (wxWindow** slot : Janelas())
-        *slot = nullptr;
-}
-
-void CQueltoDoc::DestroiJanelas() {
-    // Every slot holds an MDI child, deleted at once by Destroy.
-    for (wxWindow** slot : Janelas())
+// Destroys every window in the slots; each is an MDI child, deleted at once by Destroy.
+void DestroiJanelas(CQueltoDoc& d) {
+    for (wxWindow** slot : Janelas(d))
         if (wxWindow* w = *slot) {
             *slot = nullptr;
             w->Destroy();
         }
+}
+
+} // namespace
+
+void CQueltoDoc::LimpaJanelas() {
+    for (wxWindow** slot : Janelas(*this))
+        *slot = nullptr;
 }
 
 bool CQueltoDoc::OnNewDocument() {
@@ -137,7 +144,7 @@ bool CQueltoDoc::OnCloseDocument() {
     // Every window that shows the model's records reads the header until it is gone (a
     // focused grid still asks about the cell it leaves as it goes), so they all go
     // before the header and the records do.
-    DestroiJanelas();
+    DestroiJanelas(*this);
     m_modelo.Fecha();
     return wxDocument::OnCloseDocument();
 }

@@ -7,7 +7,6 @@
 
 #include <wx/docview.h>
 
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -96,10 +95,7 @@ public:
     wxWindow* m_pJanelaPCA = nullptr;
 
 private:
-    std::array<wxWindow**, 14> Janelas();
     void LimpaJanelas();
-    // Destroys every window in the slots (the data window first).
-    void DestroiJanelas();
 
     // InteracaoDocumento
     void Mensagem(std::string_view texto, IconeMensagem icone, std::string_view titulo) override;
