@@ -101,6 +101,9 @@ TEST_F(TreinamentoRNA, OptionsOpenCorrectedAndRefuseOutOfRangeValues) {
         {CTreinamentoRNADlg::ID_TAXA, "0", m275.c_str()},
         {CTreinamentoRNADlg::ID_TOLERANCIA, "1", "O valor deve ser inferior a 1!"},
         {CTreinamentoRNADlg::ID_EPOCAS, "0", "O número de épocas deve ser superior a 1!"},
+        // A dot typed as the decimal mark would read 5, not 0,5.
+        {CTreinamentoRNADlg::ID_TAXA, "0.5", "Este não é um número válido!"},
+        {CTreinamentoRNADlg::ID_MOMENTUM, "abc", "Este não é um número válido!"},
     };
     ComOpcoes([&](CTreinamentoRNADlg& d) {
         EXPECT_EQ(d.Campo(CTreinamentoRNADlg::ID_NEURONIOS)->GetValue(), "9");
