@@ -214,18 +214,12 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
         }
     }
 
-    if (!bSaudacao) {
-        if (!linha.m_strArquivo.empty())
-            AbreArquivoInicial();
+    if (!linha.m_strArquivo.empty() && AbreArquivoInicial())
         return true;
-    }
-    // The model named (with its questions: password, read-only) or the greetings open once
-    // the window manager has put the main window on the screen, so that they come up over
-    // it and with the focus.
-    ExecutaAposExibicao(m_pPrincipal, true, [this] {
-        if (m_linha.m_strArquivo.empty() || !AbreArquivoInicial())
-            Saudacao();
-    });
+    // The greetings open once the window manager has put the main window on the screen,
+    // so that they come up over it and with the focus.
+    if (bSaudacao)
+        ExecutaAposExibicao(m_pPrincipal, true, [this] { Saudacao(); });
     return true;
 }
 
