@@ -32,6 +32,8 @@
 #include <wx/display.h>
 #include <wx/docview.h>
 #include <wx/fileconf.h>
+#include <wx/dialog.h>
+#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/printdlg.h>
 #include <wx/stdpaths.h>
@@ -39,6 +41,25 @@
 
 namespace {
 Programa* g_pAtual = nullptr;
+
+// The modal dialogs open now, native message boxes included.
+class DialogosModais : public wxModalDialogHook {
+public:
+    std::vector<wxDialog*> abertos;
+    int Enter(wxDialog* d) override {
+        abertos.push_back(d);
+        return wxID_NONE;
+    }
+    void Exit(wxDialog* d) override { std::erase(abertos, d); }
+    static DialogosModais& Instancia() {
+        static DialogosModais* p = [] {
+            auto* h = new DialogosModais;
+            h->Register();
+            return h;
+        }();
+        return *p;
+    }
+};
 
 // The recent-file list of the "Arquivo" menu holds five models.
 class GerenteDocumentos : public wxDocManager {
@@ -214,18 +235,21 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
         }
     }
 
-    if (!bSaudacao) {
-        if (!linha.m_strArquivo.empty())
-            AbreArquivoInicial();
-        return true;
+    if (!linha.m_strArquivo.empty()) {
+        // A question of the opening (password, read-only) shown before the window manager
+        // has put the main window on the screen comes forward once it has.
+        DialogosModais::Instancia();
+        ExecutaAposExibicao(m_pPrincipal, true, [] {
+            for (wxDialog* d : DialogosModais::Instancia().abertos)
+                d->Raise();
+        });
+        if (AbreArquivoInicial())
+            return true;
     }
-    // The model named (with its questions: password, read-only) or the greetings open once
-    // the window manager has put the main window on the screen, so that they come up over
-    // it and with the focus.
-    ExecutaAposExibicao(m_pPrincipal, true, [this] {
-        if (m_linha.m_strArquivo.empty() || !AbreArquivoInicial())
-            Saudacao();
-    });
+    // The greetings open once the window manager has put the main window on the screen,
+    // so that they come up over it and with the focus.
+    if (bSaudacao)
+        ExecutaAposExibicao(m_pPrincipal, true, [this] { Saudacao(); });
     return true;
 }
 

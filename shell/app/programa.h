@@ -43,9 +43,8 @@ public:
     ~Programa();
 
     // False when the program must end (another instance took the file, or the main
-    // window could not be made). bSaudacao (the program as the user starts it): the file
-    // named opens, or else the tip of the day and the welcome dialog show, once the main
-    // window is on the screen; without it the file named opens before Inicia returns.
+    // window could not be made). bSaudacao: tip of the day and welcome dialog when no
+    // file was opened, once the main window is on the screen.
     // pastaPrograma: the program folder when it is not the executable's (tests).
     bool Inicia(const CLinhaComando& linha, bool bSaudacao = true,
                 const std::filesystem::path& pastaPrograma = {});
