@@ -725,17 +725,17 @@ GeometriaGrafico GeometriaDoDesenho(wxGraphicsContext& gc, const wxRect2DDouble&
 void DesenhaGrafico(wxDC& dc, const wxRect& area, const ModeloGrafico& m, double ppp) {
     if (ppp <= 0) ppp = PixelsPorPontoDe(dc);
     const wxRect2DDouble r(area.x, area.y, area.width, area.height);
-    if (auto* gcdc = wxDynamicCast(&dc, wxGCDC)) {
+    if (auto* gcdc = dynamic_cast<wxGCDC*>(&dc)) {
         if (wxGraphicsContext* gc = gcdc->GetGraphicsContext()) {
             DesenhaGrafico(*gc, r, m, ppp);
             return;
         }
     }
     std::unique_ptr<wxGraphicsContext> gc;
-    if (auto* mem = wxDynamicCast(&dc, wxMemoryDC)) gc.reset(wxGraphicsContext::Create(*mem));
-    else if (auto* win = wxDynamicCast(&dc, wxWindowDC)) gc.reset(wxGraphicsContext::Create(*win));
+    if (auto* mem = dynamic_cast<wxMemoryDC*>(&dc)) gc.reset(wxGraphicsContext::Create(*mem));
+    else if (auto* win = dynamic_cast<wxWindowDC*>(&dc)) gc.reset(wxGraphicsContext::Create(*win));
 #if wxUSE_PRINTING_ARCHITECTURE
-    else if (auto* prn = wxDynamicCast(&dc, wxPrinterDC)) gc.reset(wxGraphicsContext::Create(*prn));
+    else if (auto* prn = dynamic_cast<wxPrinterDC*>(&dc)) gc.reset(wxGraphicsContext::Create(*prn));
 #endif
     if (gc) DesenhaGrafico(*gc, r, m, ppp);
 }
