@@ -136,3 +136,23 @@ TEST(GeometriaGrafico, ThreeDPointsUseTheDepthAxisScale) {
     EXPECT_GE(geo.escalaZ.maximo, 400);
     EXPECT_LE(geo.escalaY.minimo, 10);
 }
+
+// Room beyond the plot for the largest visible pointer of a point series and its outline;
+// lines, hidden series and hidden pointers need none.
+TEST(GeometriaGrafico, RoomBeyondThePlotFitsTheLargestVisiblePointer) {
+    ModeloGrafico g;
+    EXPECT_DOUBLE_EQ(FolgaPonteiros(g, 1.5), 3.0); // the outline alone
+    auto& pequenos = g.Serie(g.AdicionaSerie(SERIE_PONTOS));
+    pequenos.Ponteiro().largura = pequenos.Ponteiro().altura = 3;
+    auto& altos = g.Serie(g.AdicionaSerie(SERIE_PONTOS));
+    altos.Ponteiro().largura = 4;
+    altos.Ponteiro().altura = 10;
+    auto& oculta = g.Serie(g.AdicionaSerie(SERIE_PONTOS));
+    oculta.Ponteiro().largura = 30;
+    oculta.DefineVisivel(false);
+    auto& semPonteiro = g.Serie(g.AdicionaSerie(SERIE_PONTOS));
+    semPonteiro.Ponteiro().largura = 40;
+    semPonteiro.Ponteiro().visivel = false;
+    g.Serie(g.AdicionaSerie(SERIE_LINHA)).Ponteiro().largura = 50;
+    EXPECT_DOUBLE_EQ(FolgaPonteiros(g, 1.5), (10 + 2) * 1.5);
+}

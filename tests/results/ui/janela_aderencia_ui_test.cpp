@@ -2,8 +2,8 @@
 // calculated cars and mtcars models written as the calculation library would leave them.
 // Figures are R's (tests/results/oraculo.R): fitted(m) = observed - residuals(m), or
 // exp(log(observed) - residuals(m)) for log(mpg); z = residuals(m) / sigma(m); the histogram
-// heights table(cut(z, breaks, right = FALSE)) / n with the classes centred from min(z) to
-// max(z) (cars: 7 classes).
+// heights table(cut(z, breaks, right = FALSE)) / n / w (densities, w the class width) with
+// the classes centred from min(z) to max(z) (cars: 7 classes).
 #include "model/ambiente.h"
 #include "model/numeros.h"
 #include "network/rede_neural.h"
@@ -103,8 +103,9 @@ TEST_F(JanelaAderencia, HistogramHeightsAreRsClassFrequencies) {
     EXPECT_EQ(Pagina()->Classes(), 7);
     const auto& h = Pagina()->Grafico(1)->Serie(0).Pontos();
     ASSERT_EQ(h.size(), 7u);
+    const double w = (centro[6] - centro[0]) / 6; // the class width
     for (std::size_t j = 0; j < 7; ++j) {
-        EXPECT_NEAR(h[j].y, freq[j], 1e-12) << j;
+        EXPECT_NEAR(h[j].y, freq[j] / w, 1e-9) << j;
         EXPECT_NEAR(h[j].x, centro[j], 1e-9) << j;
     }
     EXPECT_EQ(Pagina()->Grafico(1)->Serie(1).Pontos().size(), 61u);
