@@ -49,7 +49,7 @@ inline CBotaoPlano* BotaoDoMnemonico(wxWindow* janela, int tecla) {
 // double click at the second press, before any double-click event of the mouse).
 inline void LigaCliqueListas(wxWindow* janela, const std::shared_ptr<wxLongLong>& quando) {
     for (wxWindow* filho : janela->GetChildren()) {
-        if (wxDynamicCast(filho, wxListBox))
+        if (dynamic_cast<wxListBox*>(filho))
             filho->Bind(wxEVT_LEFT_DOWN, [quando](wxMouseEvent& e) {
                 *quando = wxGetLocalTimeMillis();
                 e.Skip();

@@ -19,14 +19,14 @@ inline void ProcuraRotulosCortados(wxWindow* janela, std::vector<std::string>& c
         if (!filho->IsShown() || filho->IsTopLevel())
             continue;
         int precisa = 0;
-        if (auto* caixa = wxDynamicCast(filho, wxStaticBox)) {
+        if (auto* caixa = dynamic_cast<wxStaticBox*>(filho)) {
             wxClientDC dc(caixa);
             dc.SetFont(caixa->GetFont());
             precisa = dc.GetTextExtent(caixa->GetLabelText()).x;
         } else if (auto* plano = dynamic_cast<CBotaoPlano*>(filho)) {
             precisa = plano->TamanhoConteudo().x;
-        } else if (wxDynamicCast(filho, wxCheckBox) || wxDynamicCast(filho, wxRadioButton) ||
-                   wxDynamicCast(filho, wxButton) || wxDynamicCast(filho, wxStaticText)) {
+        } else if (dynamic_cast<wxCheckBox*>(filho) || dynamic_cast<wxRadioButton*>(filho) ||
+                   dynamic_cast<wxButton*>(filho) || dynamic_cast<wxStaticText*>(filho)) {
             precisa = filho->GetBestSize().x;
         }
         if (filho->GetSize().x < precisa)
