@@ -236,7 +236,7 @@ bool VerificaModelo(int rodadas) {
 
 int main(int argc, char** argv) {
     bool carga = false, busca = true, modelo = true;
-    int rodadas = 10; // even: each side runs first in half of the rounds
+    int rodadas = 16; // even: each side runs first in half of the rounds
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--carga")
