@@ -130,10 +130,11 @@ bool VerificaTrabalhadores(int rodadas, bool comVelocidade) {
                 razoes.push_back(a.total / u.total);
                 tAuto.push_back(a.total);
                 tUm.push_back(u.total);
-                if (comVelocidade) {
-                    const TempoBusca todos = Busca(modelo, k, nucleos);
-                    aceleracao.push_back(u.aposSomas / todos.aposSomas);
-                }
+            }
+            // Apart, so that no round's pair follows a run on every core.
+            for (int r = 0; comVelocidade && r < rodadas; ++r) {
+                const TempoBusca um = Busca(modelo, k, 1), todos = Busca(modelo, k, nucleos);
+                aceleracao.push_back(um.aposSomas / todos.aposSomas);
             }
             const double razao = Mediana(razoes);
             const bool bom = razao <= 1.1;
@@ -235,7 +236,7 @@ bool VerificaModelo(int rodadas) {
 
 int main(int argc, char** argv) {
     bool carga = false, busca = true, modelo = true;
-    int rodadas = 9;
+    int rodadas = 16; // even: each side runs first in half of the rounds
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--carga")

@@ -26,7 +26,8 @@ inline constexpr int MAX_CANDIDATOS = MAX_EQUACOES;
 struct OpcoesMotor {
     // false: the reference engine, one pass over the observations per combination.
     bool bRapido = true;
-    // Workers of the general search; 0 = one per core.
+    // Workers of the general search and of the candidates; 0 = chosen from the work (and,
+    // for the search, from the idle cores).
     int nTrabalhadores = 0;
     // The most the fast engine may hold (columns and sums); past it the reference engine
     // runs instead.

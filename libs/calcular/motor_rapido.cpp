@@ -26,10 +26,6 @@ OpcoesMotor OpcoesMotorPadrao() {
     return o;
 }
 
-int TrabalhadoresEfetivos(int n) {
-    return n > 0 ? n : NucleosDisponiveis();
-}
-
 namespace {
 
 // Runs f(0..total-1) on nThreads threads, each index once, the caller's thread included;

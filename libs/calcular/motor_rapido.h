@@ -77,8 +77,6 @@ private:
 bool PercorreBuscaRapida(EstadoBusca& b, ObservadorBusca& obs, const AvaliadorRapido& av,
                          int nTrabalhadores);
 
-// The worker count an option asks for (0 = one per core).
-int TrabalhadoresEfetivos(int nTrabalhadores);
 // The cores this process may run on.
 int NucleosDisponiveis();
 // The cores no other runnable thread needs, now and over the last minute (this thread not

@@ -110,8 +110,8 @@ TEST_P(Cancelamento, TheCandidatesStatisticsStopPartWayAndLeaveTheFile) {
     ASSERT_EQ(lenta.rotulos.size(), 2u);
     EXPECT_EQ(lenta.rotulos[1], MSG_GERANDO_RESULTADOS);
     EXPECT_EQ(lenta.maximos[1], 100);
-    ASSERT_FALSE(lenta.posicoes.empty());
-    EXPECT_LT(lenta.posicoes.back(), 50);
+    // Stopped part-way: with workers, possibly before the first candidate was reported.
+    EXPECT_LT(lenta.posicoes.size(), 50u);
     // Not even the reconsider step's change (the excluded observation back in) reached
     // the file.
     EsperaCancelado(lenta, antes);
