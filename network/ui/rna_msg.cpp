@@ -8,6 +8,8 @@
 #include "shell/dialogos/imagens.h"
 #include "shell/dialogos/texto_wx.h"
 
+#include "platform/atende_interface.h"
+
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/evtloop.h>
@@ -147,12 +149,5 @@ void CRNAMsg::Atende(bool bFimEpoca) {
     if (!bFimEpoca && agora - m_ultimoAtendimento < PAUSA_ATENDIMENTO_MS) return;
     m_ultimoAtendimento = agora;
     if (!m_pDesabilitador) m_pDesabilitador = std::make_unique<wxWindowDisabler>(this);
-    const long categorias = wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT;
-    if (wxEventLoopBase* laco = wxEventLoopBase::GetActive()) {
-        laco->YieldFor(categorias);
-    } else {
-        wxEventLoop temporario;
-        wxEventLoopActivator ativo(&temporario);
-        temporario.YieldFor(categorias);
-    }
+    AtendeSoInterface();
 }

@@ -1,5 +1,7 @@
 #include "libs/calcular/ui/progresso_calculo.h"
 
+#include "platform/atende_interface.h"
+
 #include <wx/app.h>
 #include <algorithm>
 #include <wx/button.h>
@@ -94,15 +96,6 @@ void CProgressoCalculo::Repinta() {
 }
 
 void CProgressoCalculo::Atende() {
-    // GTK draws only from its loop: let it handle the pending paint and size events and the
-    // input of the one enabled window, this one. Timers, posted commands and idle handlers
-    // of the program wait until the calculation returns.
-    const long categorias = wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT;
-    if (wxEventLoopBase* laco = wxEventLoopBase::GetActive()) {
-        laco->YieldFor(categorias);
-    } else {
-        wxEventLoop temporario;
-        wxEventLoopActivator ativo(&temporario);
-        temporario.YieldFor(categorias);
-    }
+    // GTK draws only from its loop; this window is the one enabled.
+    AtendeSoInterface();
 }
