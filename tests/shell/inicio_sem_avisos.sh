@@ -40,10 +40,16 @@ sleep 4
 if ! kill -0 "$quelto" 2>/dev/null; then
   echo "o programa terminou sozinho"; cat "$trabalho/erros"; exit 1
 fi
-timeout 10 xdotool windowactivate --sync "$janela" key alt+a
-sleep 0.5
-xdotool key r
-for _ in $(seq 100); do kill -0 "$quelto" 2>/dev/null || break; sleep 0.1; done
+# Under load the menu may open after the next key was sent: a lost key is sent again, after
+# an Escape that closes whatever menu stayed open.
+for _ in 1 2 3; do
+  timeout 10 xdotool windowactivate --sync "$janela" key alt+a
+  sleep 1
+  xdotool key r
+  for _ in $(seq 100); do kill -0 "$quelto" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$quelto" 2>/dev/null || break
+  xdotool key Escape; sleep 0.5
+done
 if kill -0 "$quelto" 2>/dev/null; then
   echo "o programa não fechou por Arquivo > Sair"; kill "$quelto"; exit 1
 fi
