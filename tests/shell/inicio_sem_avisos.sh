@@ -30,7 +30,10 @@ sleep 1
 # must not take the start over as a second instance.
 export HOME="$trabalho/casa" XDG_RUNTIME_DIR="$trabalho/run" NO_AT_BRIDGE=1
 mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-"$programa" "$modelo" "$@" >"$trabalho/saida" 2>"$trabalho/erros" &
+# A copy of the model: the other variant of this test runs at the same time, and a model
+# open in another Quelto would be offered read-only.
+cp "$modelo" "$trabalho/modelo.qlt"
+"$programa" "$trabalho/modelo.qlt" "$@" >"$trabalho/saida" 2>"$trabalho/erros" &
 quelto=$!
 janela=$(timeout 20 xdotool search --sync --onlyvisible --pid "$quelto" --name "^Quelto" 2>/dev/null | head -n1)
 if [ -z "$janela" ]; then
