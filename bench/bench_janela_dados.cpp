@@ -1,19 +1,26 @@
 // The data window on the largest model: 60,000 observations of 40 variables (47 grid
-// columns). Opening the window, sorting by a variable column, saving after an edit.
+// columns). Opening the window from the command to the painted grid, paired with reading
+// the model file, with the process's peak memory; then sorting by a variable column and
+// saving after an edit.
 // Runs under a display: xvfb-run -a build/bench/bench_janela_dados
+// QLT_RODADAS=n sets the number of paired rounds of the opening (9 by default, at least 7).
 #include "bench/janela_bench.h"
+#include "bench/medida_abertura.h"
 #include "shell/data/dados_editar_view.h"
 #include "shell/data/dados_frame.h"
 #include "shell/data/janela_dados.h"
 #include "shell/grade/grid_modelo.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace medida_abertura;
 
 struct Ambiente : AmbienteJanela {
     Ambiente() : AmbienteJanela(ModeloSintetico(40, MAX_DADOS)) {}
@@ -24,6 +31,8 @@ Ambiente& Amb() {
     return a;
 }
 
+// The model as its own window holds it before the command: the document open, no data
+// window.
 struct Aberto {
     CQueltoDoc* doc = new CQueltoDoc;
     VisaoModelo* visao = new VisaoModelo;
@@ -34,40 +43,121 @@ struct Aberto {
     }
     ~Aberto() {
         if (janela) janela->FechaSemPergunta();
-        wxTheApp->ProcessPendingEvents();
+        ProcessaEventos();
         doc->Modify(false);
         delete visao;
+        ProcessaEventos();
     }
 };
 
 // The file's bytes into memory, one read: what opening the window is measured against.
-void LeArquivo(benchmark::State& estado) {
+// Into a new buffer (the memory's first touch included, as the window's own records pay
+// it), or into one already in memory (the bytes' copy alone, the stricter measure).
+double LeArquivo(std::string* pronto = nullptr) {
     const auto tamanho = fs::file_size(Amb().arquivo);
-    for (auto _ : estado) {
-        std::string bytes(tamanho, '\0');
-        std::FILE* f = std::fopen(Amb().arquivo.c_str(), "rb");
-        const std::size_t lidos = f ? std::fread(bytes.data(), 1, tamanho, f) : 0;
-        if (f) std::fclose(f);
-        if (lidos != tamanho) estado.SkipWithError("not read");
-        benchmark::DoNotOptimize(bytes.data());
+    const auto inicio = Relogio::now();
+    std::string novo;
+    std::string& bytes = pronto ? *pronto : novo;
+    bytes.resize(tamanho);
+    std::FILE* f = std::fopen(Amb().arquivo.c_str(), "rb");
+    const std::size_t lidos = f ? std::fread(bytes.data(), 1, tamanho, f) : 0;
+    if (f) std::fclose(f);
+    benchmark::DoNotOptimize(bytes.data());
+    const double t = Segundos(inicio, Relogio::now());
+    if (lidos != tamanho) {
+        std::fprintf(stderr, "model file not read\n");
+        std::exit(2);
     }
+    return t;
 }
-BENCHMARK(LeArquivo)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void AbreJanela(benchmark::State& estado) {
-    for (auto _ : estado) {
-        estado.PauseTiming();
-        {
-            Aberto a;
-            estado.ResumeTiming();
-            a.janela = AbreJanelaDados(a.doc, Amb().pai);
-            a.janela->Update();
-            estado.PauseTiming();
-        }
-        estado.ResumeTiming();
+struct Rodada {
+    double leitura = 0, leituraPronta = 0, abertura = 0;
+    long ocioKb = 0, picoKb = 0;
+};
+
+// One round: the file read, then the command that opens the data window (what the menu
+// command calls) until the window is shown, updated and its grid painted, with the peak
+// memory of the process while it opens against the idle program's.
+Rodada MedeRodada() {
+    Rodada r;
+    Aberto a;
+    r.leitura = LeArquivo();
+    {
+        std::string pronto(fs::file_size(Amb().arquivo), '\0');
+        r.leituraPronta = LeArquivo(&pronto);
     }
+    ProcessaEventos();
+    ZeraPico();
+    r.ocioKb = StatusKb("VmHWM");
+    ZeraPico();
+    const auto inicio = Relogio::now();
+    a.janela = AbreJanelaDados(a.doc, Amb().pai);
+    ContaPinturas pinturas(a.janela->Dados()->Grade().GetGridWindow());
+    a.janela->Update();
+    ProcessaEventos();
+    const bool bPintou = pinturas.EsperaPintura();
+    r.abertura = Segundos(inicio, Relogio::now());
+    r.picoKb = StatusKb("VmHWM");
+    if (!bPintou) {
+        std::fprintf(stderr, "the data grid never painted\n");
+        std::exit(2);
+    }
+    return r;
 }
-BENCHMARK(AbreJanela)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The goal: painted within 0.5 s of the command, and a peak of at most the idle program's
+// plus the model file plus 100 MB.
+void AbreJanelaPareada(benchmark::State& estado) {
+    const char* env = std::getenv("QLT_RODADAS");
+    const int nRodadas = std::max(7, env ? std::atoi(env) : 9);
+    const double arquivoMb = static_cast<double>(fs::file_size(Amb().arquivo)) / 1048576.0;
+    const std::string cargaAntes = Carga();
+    std::vector<double> leituras, prontas, aberturas, razoes, razoesProntas;
+    long ocioKb = 0, picoKb = 0, acimaKb = 0;
+    for (auto _ : estado) {
+        MedeRodada(); // warms the page cache and the toolkit's first-use costs
+        for (int i = 0; i < nRodadas; ++i) {
+            const Rodada r = MedeRodada();
+            leituras.push_back(r.leitura);
+            prontas.push_back(r.leituraPronta);
+            aberturas.push_back(r.abertura);
+            razoes.push_back(r.abertura / r.leitura);
+            razoesProntas.push_back(r.abertura / r.leituraPronta);
+            if (r.picoKb - r.ocioKb >= acimaKb) {
+                acimaKb = r.picoKb - r.ocioKb;
+                ocioKb = r.ocioKb;
+                picoKb = r.picoKb;
+            }
+        }
+        estado.SetIterationTime(Mediana(aberturas));
+    }
+    const double abertura = Mediana(aberturas), leitura = Mediana(leituras);
+    const double acimaMb = acimaKb / 1024.0, limiteMb = arquivoMb + 100.0;
+    const bool bTempo = abertura <= 0.5, bMemoria = acimaMb <= limiteMb;
+    std::printf("\nData window, 60,000 x 40 (file %.0f MB), %d paired rounds, %u cores; load %s "
+                "-> %s\n",
+                arquivoMb, nRodadas, std::thread::hardware_concurrency(), cargaAntes.c_str(),
+                Carga().c_str());
+    std::printf("  command to painted grid: median %.0f ms (goal 500 ms: %s)\n", abertura * 1e3,
+                bTempo ? "met" : "MISSED");
+    std::printf("  reading the file into a new buffer: median %.0f ms, opening / reading %.2f "
+                "(median of the pairs)\n",
+                leitura * 1e3, Mediana(razoes));
+    std::printf("  reading it into a buffer in memory: median %.0f ms, opening / reading %.2f\n",
+                Mediana(prontas) * 1e3, Mediana(razoesProntas));
+    std::printf("  VmHWM while opening: %.0f MB, idle %.0f MB, +%.0f MB (bound idle + file + "
+                "100 MB = +%.0f MB: %s)\n\n",
+                picoKb / 1024.0, ocioKb / 1024.0, acimaMb, limiteMb,
+                bMemoria ? "met" : "MISSED");
+    estado.counters["opening_ms"] = abertura * 1e3;
+    estado.counters["reading_ms"] = leitura * 1e3;
+    estado.counters["ratio"] = Mediana(razoes);
+    estado.counters["ratio_buffer_in_memory"] = Mediana(razoesProntas);
+    estado.counters["peak_over_idle_MB"] = acimaMb;
+    estado.counters["bound_MB"] = limiteMb;
+}
+BENCHMARK(AbreJanelaPareada)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 void ClassificaColuna(benchmark::State& estado) {
     Aberto a;
