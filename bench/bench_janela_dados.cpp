@@ -111,7 +111,9 @@ Rodada MedeRodada() {
 void AbreJanelaPareada(benchmark::State& estado) {
     const char* env = std::getenv("QLT_RODADAS");
     const int nRodadas = std::max(7, env ? std::atoi(env) : 9);
-    const double arquivoMb = static_cast<double>(fs::file_size(Amb().arquivo)) / 1048576.0;
+    // MB of 10^6 bytes throughout (VmHWM comes in kB of 1,024 bytes).
+    const double arquivoMb = static_cast<double>(fs::file_size(Amb().arquivo)) / 1e6;
+    const auto Mb = [](long kb) { return kb * 1024.0 / 1e6; };
     const std::string cargaAntes = Carga();
     std::vector<double> leituras, prontas, aberturas, razoes, razoesProntas;
     long ocioKb = 0, picoKb = 0, acimaKb = 0;
@@ -133,7 +135,7 @@ void AbreJanelaPareada(benchmark::State& estado) {
         estado.SetIterationTime(Mediana(aberturas));
     }
     const double abertura = Mediana(aberturas), leitura = Mediana(leituras);
-    const double acimaMb = acimaKb / 1024.0, limiteMb = arquivoMb + 100.0;
+    const double acimaMb = Mb(acimaKb), limiteMb = arquivoMb + 100.0;
     const bool bTempo = abertura <= 0.5, bMemoria = acimaMb <= limiteMb;
     std::printf("\nData window, 60,000 x 40 (file %.0f MB), %d paired rounds, %u cores; load %s "
                 "-> %s\n",
@@ -148,7 +150,7 @@ void AbreJanelaPareada(benchmark::State& estado) {
                 Mediana(prontas) * 1e3, Mediana(razoesProntas));
     std::printf("  VmHWM while opening: %.0f MB, idle %.0f MB, +%.0f MB (bound idle + file + "
                 "100 MB = +%.0f MB: %s)\n\n",
-                picoKb / 1024.0, ocioKb / 1024.0, acimaMb, limiteMb,
+                Mb(picoKb), Mb(ocioKb), acimaMb, limiteMb,
                 bMemoria ? "met" : "MISSED");
     estado.counters["opening_ms"] = abertura * 1e3;
     estado.counters["reading_ms"] = leitura * 1e3;
