@@ -150,8 +150,7 @@ void AbreJanelaPareada(benchmark::State& estado) {
                 Mediana(prontas) * 1e3, Mediana(razoesProntas));
     std::printf("  VmHWM while opening: %.0f MB, idle %.0f MB, +%.0f MB (bound idle + file + "
                 "100 MB = +%.0f MB: %s)\n\n",
-                Mb(picoKb), Mb(ocioKb), acimaMb, limiteMb,
-                bMemoria ? "met" : "MISSED");
+                Mb(picoKb), Mb(ocioKb), acimaMb, limiteMb, bMemoria ? "met" : "MISSED");
     estado.counters["opening_ms"] = abertura * 1e3;
     estado.counters["reading_ms"] = leitura * 1e3;
     estado.counters["ratio"] = Mediana(razoes);
