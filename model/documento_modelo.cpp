@@ -492,7 +492,18 @@ bool DocumentoModelo::ImportaTramvo530(const std::filesystem::path& caminho,
 }
 
 bool DocumentoModelo::ExportaTramvo530(const std::filesystem::path& caminho) {
-    if (!m_pCabecalho || !CarregaDados())
+    if (!m_pCabecalho)
+        return false;
+    // The file chosen may be a model open in another window or instance (the converted
+    // copy of an earlier export carries the default name): it is written only under its
+    // lock, held for the write, as a save under another name is.
+    SituacaoTrava trava;
+    const std::unique_ptr<TravaModelo> travaDestino = TravaModelo::Obtem(caminho, trava);
+    if (trava == SituacaoTrava::Ocupada) {
+        m_interacao.Mensagem(textos_trava::DESTINO_OCUPADO, IconeMensagem::Exclamacao);
+        return false;
+    }
+    if (!CarregaDados())
         return false;
     const CabecalhoModelo& cab = *m_pCabecalho;
     if (cab.bProtegido && m_szSenhaSessao.Vazia() && !m_interacao.PedeSenha(cab, m_szSenhaSessao))

@@ -605,6 +605,34 @@ TEST_F(DocumentoTest, ExportOfAProtectedModelAsksThePasswordWhenNotGiven) {
     EXPECT_EQ(outro.Cabecalho()->szSenha[0], '\0');
 }
 
+// The default export name of a model is that of the converted copy opened earlier: the
+// export must not replace the file of a model open in another window or instance.
+TEST_F(DocumentoTest, ExportNeverReplacesAModelThatIsOpen) {
+    const auto origem = GravaProprio(ModeloSintetico(3, 2), "origem.qlt");
+    const auto aberto = pasta / "aberto.tzw";
+    GravaTramvo(aberto, Tramvo530Sintetico(4, 3, 1));
+    InteracaoRoteirizada u;
+    DocumentoModelo docAberto(u, ambiente);
+    ASSERT_TRUE(docAberto.Abre(aberto)); // converted in place, its lock held
+    const std::string antes = LeBytes(aberto);
+
+    InteracaoRoteirizada v;
+    DocumentoModelo doc(v, ambiente);
+    ASSERT_TRUE(doc.Abre(origem));
+    EXPECT_FALSE(doc.ExportaTramvo530(aberto));
+    EXPECT_EQ(v.mensagens, std::vector<std::string>{textos_trava::DESTINO_OCUPADO});
+    EXPECT_TRUE(LeBytes(aberto) == antes);
+    EXPECT_TRUE(docAberto.CarregaDados());
+
+    // A free name is written, and its lock is not kept after the export.
+    const auto livre = pasta / "livre.tzw";
+    ASSERT_TRUE(doc.ExportaTramvo530(livre));
+    EXPECT_FALSE(fs::exists(TravaModelo::ArquivoTrava(livre)));
+    DocumentoModelo depois(u, ambiente);
+    EXPECT_TRUE(depois.Abre(livre));
+    EXPECT_TRUE(u.perguntas.empty()); // not offered read-only: nobody holds it
+}
+
 TEST_F(DocumentoTest, DamagedDependentOrCalculatedFlagIsNotExported) {
     struct Caso {
         const char* nome;
