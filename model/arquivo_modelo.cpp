@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <type_traits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -212,6 +213,12 @@ int LeRegistrosModelo(const std::filesystem::path& arquivo, CabecalhoModelo& cab
 
 int GravaModelo(const std::filesystem::path& arquivo, const CabecalhoModelo& cab,
                 const ListaDados* dados, const ListaAvaliandos* avaliandos) {
+    return GravaModelo(arquivo, cab, dados, avaliandos, AjusteGravacao{});
+}
+
+int GravaModelo(const std::filesystem::path& arquivo, const CabecalhoModelo& cab,
+                const ListaDados* dados, const ListaAvaliandos* avaliandos,
+                const AjusteGravacao& ajuste) {
     if (!ContagensValidas(cab))
         return 0;
     const auto n = static_cast<std::size_t>(cab.nDados);
@@ -233,37 +240,60 @@ int GravaModelo(const std::filesystem::path& arquivo, const CabecalhoModelo& cab
         if (!GravaExato(fd, &cab, TAMANHO_CABECALHO, 0))
             return false;
         off_t offset = static_cast<off_t>(TAMANHO_CABECALHO);
-        std::vector<char> bloco;
-        auto gravaLista = [&](const auto& lista, std::size_t qtd, std::size_t tamanho) {
-            bloco.resize(REGISTROS_POR_BLOCO * tamanho);
+        // The disk starts on each few megabytes as soon as they are written, so that the
+        // flush at the end waits only for the last ones (a hint: fsync reports errors).
+        constexpr std::size_t TRECHO_DISCO = std::size_t(8) << 20;
+        off_t enviado = 0;
+        auto grava = [&](const void* p, std::size_t bytes) {
+            const auto* c = static_cast<const char*>(p);
+            while (bytes > 0) {
+                const std::size_t k = std::min(bytes, TRECHO_DISCO);
+                if (!GravaExato(fd, c, k, offset))
+                    return false;
+                offset += static_cast<off_t>(k);
+                c += k;
+                bytes -= k;
+                if (std::size_t(offset - enviado) >= TRECHO_DISCO) {
+                    ::sync_file_range(fd, enviado, offset - enviado, SYNC_FILE_RANGE_WRITE);
+                    enviado = offset;
+                }
+            }
+            return true;
+        };
+        auto gravaLista = [&](const auto& lista, std::size_t qtd, const AjusteGravacao* ajusta) {
+            using Registro = typename std::decay_t<decltype(lista)>::value_type::element_type;
+            constexpr std::size_t tamanho = sizeof(Registro);
+            std::vector<Registro> bloco(std::min(REGISTROS_POR_BLOCO, std::max<std::size_t>(qtd, 1)));
             for (std::size_t i = 0; i < qtd;) {
-                // Records that lie one after the other in memory go out in one write.
+                // Records that lie one after the other in memory and need no change go out
+                // in one write.
                 std::size_t seguidos = 1;
                 const auto* primeiro = reinterpret_cast<const char*>(lista[i].get());
-                while (i + seguidos < qtd &&
+                while (!ajusta && i + seguidos < qtd &&
                        reinterpret_cast<const char*>(lista[i + seguidos].get()) ==
                            primeiro + seguidos * tamanho)
                     ++seguidos;
                 if (seguidos >= REGISTROS_POR_BLOCO) {
-                    if (!GravaExato(fd, primeiro, seguidos * tamanho, offset))
+                    if (!grava(primeiro, seguidos * tamanho))
                         return false;
-                    offset += static_cast<off_t>(seguidos * tamanho);
                     i += seguidos;
                     continue;
                 }
-                const std::size_t k = std::min(REGISTROS_POR_BLOCO, qtd - i);
+                const std::size_t k = std::min(bloco.size(), qtd - i);
                 for (std::size_t j = 0; j < k; ++j)
-                    std::memcpy(bloco.data() + j * tamanho, lista[i + j].get(), tamanho);
-                if (!GravaExato(fd, bloco.data(), k * tamanho, offset))
+                    std::memcpy(static_cast<void*>(&bloco[j]), lista[i + j].get(), tamanho);
+                if constexpr (std::is_same_v<Registro, RegistroDado>)
+                    if (ajusta)
+                        (*ajusta)(i, bloco.data(), k);
+                if (!grava(bloco.data(), k * tamanho))
                     return false;
-                offset += static_cast<off_t>(k * tamanho);
                 i += k;
             }
             return true;
         };
-        if (dados && !gravaLista(*dados, n, TAMANHO_DADO))
+        if (dados && !gravaLista(*dados, n, ajuste ? &ajuste : nullptr))
             return false;
-        if (avaliandos && !gravaLista(*avaliandos, m, TAMANHO_AVALIANDO))
+        if (avaliandos && !gravaLista(*avaliandos, m, nullptr))
             return false;
         return true;
     }) ? 1 : 0;

@@ -81,6 +81,52 @@ TEST(GravaModelo, ReadModifyWriteKeepsEveryReservedByte) {
     EXPECT_FALSE(diferentes.empty());
 }
 
+// A write that changes the records on their way out (the calculation's residuals): every
+// observation passes through the change exactly once, in file order, over several blocks,
+// whether the records lie in one block read from a file or were made one by one; the file
+// holds the changed copies, and the records in memory stay as they were.
+TEST(GravaModelo, AChangeOnTheWayOutReachesTheFileAndNotTheRecords) {
+    PastaTemporaria pasta;
+    ModeloSintetico mod(4, 700, 2);
+    const auto origem = pasta / "origem.qlt";
+    ASSERT_EQ(GravaModelo(origem, *mod.cab, &mod.dados, &mod.avaliandos), 1);
+    auto lido = std::make_unique<CabecalhoModelo>();
+    ListaDados deBloco;
+    ListaAvaliandos aval;
+    ASSERT_EQ(LeCabecalhoModelo(origem, lido.get()), 1);
+    ASSERT_EQ(LeRegistrosModelo(origem, *lido, deBloco, aval), 1);
+    // One record of the block replaced by one of its own: the block is cut in two runs.
+    deBloco[300] = std::make_unique<RegistroDado>(*deBloco[300]);
+
+    for (ListaDados* dados : {&mod.dados, &deBloco}) {
+        std::vector<int> vistos;
+        const AjusteGravacao ajuste = [&](std::size_t primeiro, RegistroDado* copias,
+                                          std::size_t qtd) {
+            for (std::size_t j = 0; j < qtd; ++j) {
+                vistos.push_back(static_cast<int>(primeiro + j));
+                copias[j].dResiduos[7] = -1.0 - double(primeiro + j);
+            }
+        };
+        const auto arq = pasta / "m.qlt";
+        ASSERT_EQ(GravaModelo(arq, *mod.cab, dados, &mod.avaliandos, ajuste), 1);
+        ASSERT_EQ(vistos.size(), 700u);
+        for (int r = 0; r < 700; ++r)
+            ASSERT_EQ(vistos[std::size_t(r)], r);
+
+        const std::string bytes = LeBytes(arq);
+        ASSERT_EQ(bytes.size(), fs::file_size(origem));
+        std::string esperado = LeBytes(origem);
+        for (std::size_t r = 0; r < 700; ++r) {
+            RegistroDado d = *(*dados)[r];
+            EXPECT_EQ(d.dResiduos[7], r + 7 / 1000.0); // the record in memory: unchanged
+            d.dResiduos[7] = -1.0 - double(r);
+            esperado.replace(TAMANHO_CABECALHO + r * TAMANHO_DADO, TAMANHO_DADO,
+                             reinterpret_cast<const char*>(&d), TAMANHO_DADO);
+        }
+        EXPECT_TRUE(bytes == esperado);
+    }
+}
+
 TEST(GravaModelo, FailureLeavesTheOldFileAndNoTemporary) {
     PastaTemporaria pasta;
     ModeloSintetico mod(3, 5);
