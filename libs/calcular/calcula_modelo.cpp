@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <exception>
@@ -280,12 +281,17 @@ bool CalculaModelo(const std::filesystem::path& arquivo, InterfaceCalculo& ui,
     ui.CursorEspera(true);
     ui.AbreProgresso(MSG_GERANDO_RESULTADOS, ctx.nCandidatos);
     ui.ProgressoTexto({});
-    // Chosen automatically, a worker for every 200,000 values the candidates go through, as
-    // far as idle cores allow.
+    // Chosen automatically, a worker for every 200,000 values the candidates go through, up
+    // to one per core. Idle cores are not asked for: a candidate is milliseconds of work
+    // taken whole, no worker spins or waits for another, so on a busy machine more workers
+    // only get the calculation its share of the cores (one worker there took eight times
+    // as long as eight).
     const double valores = double(ctx.nCandidatos) * (ctx.preparados ? ctx.preparados->n : 0) *
                            (ctx.preparados ? ctx.preparados->k : 0);
     const int nTrabalhadores =
-        ctx.motor.nTrabalhadores > 0 ? ctx.motor.nTrabalhadores : TrabalhadoresPara(valores, 2e5);
+        ctx.motor.nTrabalhadores > 0
+            ? ctx.motor.nTrabalhadores
+            : static_cast<int>(std::clamp(std::floor(valores / 2e5), 1.0, double(NucleosDisponiveis())));
     const bool ok = ctx.motor.bRapido && nTrabalhadores > 1 && ctx.nCandidatos > 1
                         ? CalculaCandidatosEmParalelo(ctx, nTrabalhadores)
                         : CalculaCandidatosEmOrdem(ctx);
