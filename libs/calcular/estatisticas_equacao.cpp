@@ -112,10 +112,11 @@ double DurbinWatson(ContextoCalculo& ctx, TrabalhoCalculo& w) {
         const double* yt = w.ValoresTransformados(dep, passo);
         std::vector<double>& chave = r.chave;
         chave.resize(std::size_t(w.n));
+        const DadosPreparados& dp = w; // read only: the shared values are not copied
         for (int i = 0; i < w.n; ++i)
             chave[std::size_t(i)] =
                 var == dep ? yt[std::size_t(i) * passo] - w.residuos[std::size_t(i)] // y' - e
-                           : w.Valor(w.incluidos[std::size_t(i)], var);
+                           : dp.Valor(dp.incluidos[std::size_t(i)], var);
         // Equal keys keep the observations' order.
         OrdenaPorChave(chave, ordem, r);
         if (var != dep) ctx.nVariavelOrdemDW = var;
@@ -196,6 +197,7 @@ void CalculaEstatisticas(ContextoCalculo& ctx, TrabalhoCalculo& w) {
     for (int p = 0; p < k; ++p)
         xs[p] = w.ValoresTransformados(p, passo);
     double q = 0.0, sseDireto = 0.0;
+    const DadosPreparados& dp = w; // read only: the shared values are not copied
     for (int i = 0; i < n; ++i) {
         const std::size_t j = std::size_t(i) * passo;
         double s = 0.0;
@@ -206,7 +208,7 @@ void CalculaEstatisticas(ContextoCalculo& ctx, TrabalhoCalculo& w) {
         w.residuos[std::size_t(i)] = r;
         q += r * r;
         const double dd =
-            w.Valor(w.incluidos[std::size_t(i)], dep) - InverteTransformacao(yh, cur[dep], 1.0);
+            dp.Valor(dp.incluidos[std::size_t(i)], dep) - InverteTransformacao(yh, cur[dep], 1.0);
         sseDireto += dd * dd;
     }
 
