@@ -3,9 +3,12 @@
 #include "model/arquivo_seguro.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <type_traits>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -51,6 +54,43 @@ bool LeExato(int fd, void* destino, std::size_t n, off_t offset) {
         offset += lidos;
     }
     return true;
+}
+
+// The same for a large read, split among up to four threads that each read their own
+// part: the copy out of the page cache and the faulting-in of fresh memory run side by
+// side. A thread that cannot be started leaves its part to the caller's thread.
+bool LeExatoEmPartes(int fd, void* destino, std::size_t n, off_t offset) {
+    constexpr std::size_t PARTE_MINIMA = std::size_t(16) << 20, PAGINA = 4096;
+    const std::size_t nucleos = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t partes = std::min({n / PARTE_MINIMA, std::size_t(4), nucleos});
+    if (partes <= 1)
+        return LeExato(fd, destino, n, offset);
+    const std::size_t parte = (n / partes + PAGINA - 1) / PAGINA * PAGINA;
+    auto* base = static_cast<char*>(destino);
+    std::atomic<bool> ok{true};
+    auto le = [&](std::size_t p) {
+        const std::size_t inicio = p * parte;
+        if (inicio >= n)
+            return;
+        const std::size_t qtd = std::min(parte, n - inicio);
+        if (!LeExato(fd, base + inicio, qtd, offset + static_cast<off_t>(inicio)))
+            ok = false;
+    };
+    std::vector<std::thread> threads;
+    std::vector<std::size_t> restantes;
+    for (std::size_t p = 1; p < partes; ++p) {
+        try {
+            threads.emplace_back(le, p);
+        } catch (const std::system_error&) {
+            restantes.push_back(p);
+        }
+    }
+    le(0);
+    for (std::size_t p : restantes)
+        le(p);
+    for (auto& t : threads)
+        t.join();
+    return ok;
 }
 
 bool GravaExato(int fd, const void* origem, std::size_t n, off_t offset) {
@@ -190,7 +230,7 @@ int LeRegistrosModelo(const std::filesystem::path& arquivo, CabecalhoModelo& cab
         if (!a)
             a = std::make_unique<RegistroAvaliando>();
     const bool ok =
-        bloco ? LeExato(f.fd(), bloco, TAMANHO_DADO * std::size_t(n), off_t(TAMANHO_CABECALHO))
+        bloco ? LeExatoEmPartes(f.fd(), bloco, TAMANHO_DADO * std::size_t(n), off_t(TAMANHO_CABECALHO))
               : PercorreDados(f.fd(), n, [&](int r, const RegistroDado& d) {
                     *dados[static_cast<std::size_t>(r)] = d;
                     return true;
