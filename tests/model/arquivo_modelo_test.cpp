@@ -215,6 +215,33 @@ TEST(LeRegistrosModelo, ShortFileFailsAndEnabledCountIsRecounted) {
     EXPECT_EQ(LeRegistrosModelo(arq, *mod.cab, dados, aval), 0);
 }
 
+// The largest files are read in parts side by side: every record lands in its place, and
+// a file cut short in its last part still fails, with no record left half read.
+TEST(LeRegistrosModelo, ALargeFileReadInPartsHoldsEveryRecordOrFails) {
+    PastaTemporaria pasta;
+    const auto arq = pasta / "grande.qlt";
+    const int n = 32000; // 66 MB of observations: four parts
+    ModeloSintetico mod(3, n);
+    ASSERT_EQ(GravaModelo(arq, *mod.cab, &mod.dados, nullptr), 1);
+    ListaDados dados;
+    ListaAvaliandos aval;
+    ASSERT_EQ(LeRegistrosModelo(arq, *mod.cab, dados, aval), 1);
+    ASSERT_EQ(dados.size(), std::size_t(n));
+    for (int r = 0; r < n; ++r)
+        ASSERT_EQ(std::memcmp(dados[std::size_t(r)].get(), mod.dados[std::size_t(r)].get(),
+                              TAMANHO_DADO),
+                  0)
+            << r;
+
+    ASSERT_EQ(::truncate(arq.c_str(), off_t(fs::file_size(arq) - 1000)), 0);
+    ListaDados curtos;
+    EXPECT_EQ(LeRegistrosModelo(arq, *mod.cab, curtos, aval), 0);
+    RegistroDado zero{};
+    std::memset(&zero, 0, sizeof zero);
+    for (int r : {0, n / 2, n - 1})
+        EXPECT_EQ(std::memcmp(curtos[std::size_t(r)].get(), &zero, TAMANHO_DADO), 0) << r;
+}
+
 TEST(GravaResiduos, TouchesOnlyTheHeaderAndTheResidualBlocks) {
     PastaTemporaria pasta;
     const auto arq = pasta / "m.qlt";
