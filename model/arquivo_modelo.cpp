@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -106,6 +108,96 @@ bool GravaExato(int fd, const void* origem, std::size_t n, off_t offset) {
         offset += gravados;
     }
     return true;
+}
+
+// Writes qtd observations, each copy passed through ajuste on its way out, by blocks of a
+// few hundred: a helper thread copies and changes the next blocks while this thread
+// writes the last one (the copy into the file's pages is the larger half of the work).
+// Without the helper, or for a short list, one after the other. grava(p, bytes) writes
+// at the file's next position.
+template <typename Grava>
+bool GravaDadosAjustados(const ListaDados& lista, std::size_t qtd, const AjusteGravacao& ajuste,
+                         Grava& grava) {
+    constexpr std::size_t POR_BLOCO = 256, BUFFERS = 4;
+    if (qtd == 0)
+        return true;
+    const std::size_t nBlocos = (qtd + POR_BLOCO - 1) / POR_BLOCO;
+    std::vector<std::vector<RegistroDado>> buffers(std::min(BUFFERS, nBlocos));
+    for (auto& b : buffers)
+        b.resize(std::min(POR_BLOCO, qtd));
+    auto qtdDo = [&](std::size_t b) { return std::min(POR_BLOCO, qtd - b * POR_BLOCO); };
+    auto prepara = [&](std::size_t b) {
+        RegistroDado* destino = buffers[b % buffers.size()].data();
+        const std::size_t i = b * POR_BLOCO, k = qtdDo(b);
+        for (std::size_t j = 0; j < k; ++j)
+            std::memcpy(static_cast<void*>(destino + j), lista[i + j].get(), TAMANHO_DADO);
+        ajuste(i, destino, k);
+    };
+    auto grava1 = [&](std::size_t b) {
+        return grava(buffers[b % buffers.size()].data(), qtdDo(b) * TAMANHO_DADO);
+    };
+    auto emSequencia = [&](std::size_t desde) {
+        for (std::size_t b = desde; b < nBlocos; ++b) {
+            prepara(b);
+            if (!grava1(b))
+                return false;
+        }
+        return true;
+    };
+    if (nBlocos < 2 * BUFFERS)
+        return emSequencia(0);
+
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::size_t prontos = 0, gravados = 0;
+    bool parar = false, falhou = false;
+    std::thread ajudante;
+    try {
+        ajudante = std::thread([&] {
+            try {
+                for (std::size_t b = 0; b < nBlocos; ++b) {
+                    {
+                        std::unique_lock<std::mutex> l(mutex);
+                        cv.wait(l, [&] { return parar || b < gravados + buffers.size(); });
+                        if (parar)
+                            return;
+                    }
+                    prepara(b);
+                    std::lock_guard<std::mutex> l(mutex);
+                    prontos = b + 1;
+                    cv.notify_all();
+                }
+            } catch (...) {
+                std::lock_guard<std::mutex> l(mutex);
+                falhou = true;
+                cv.notify_all();
+            }
+        });
+    } catch (const std::system_error&) {
+        return emSequencia(0);
+    }
+    bool ok = true;
+    for (std::size_t b = 0; b < nBlocos && ok; ++b) {
+        {
+            std::unique_lock<std::mutex> l(mutex);
+            cv.wait(l, [&] { return falhou || prontos > b; });
+            if (prontos <= b) {
+                ok = false;
+                break;
+            }
+        }
+        ok = grava1(b);
+        std::lock_guard<std::mutex> l(mutex);
+        gravados = b + 1;
+        cv.notify_all();
+    }
+    {
+        std::lock_guard<std::mutex> l(mutex);
+        parar = true;
+        cv.notify_all();
+    }
+    ajudante.join();
+    return ok;
 }
 
 // Calls f(index, record) for each of the N observation records of the file, reading
@@ -300,16 +392,15 @@ int GravaModelo(const std::filesystem::path& arquivo, const CabecalhoModelo& cab
             }
             return true;
         };
-        auto gravaLista = [&](const auto& lista, std::size_t qtd, const AjusteGravacao* ajusta) {
+        auto gravaLista = [&](const auto& lista, std::size_t qtd) {
             using Registro = typename std::decay_t<decltype(lista)>::value_type::element_type;
             constexpr std::size_t tamanho = sizeof(Registro);
             std::vector<Registro> bloco(std::min(REGISTROS_POR_BLOCO, std::max<std::size_t>(qtd, 1)));
             for (std::size_t i = 0; i < qtd;) {
-                // Records that lie one after the other in memory and need no change go out
-                // in one write.
+                // Records that lie one after the other in memory go out in one write.
                 std::size_t seguidos = 1;
                 const auto* primeiro = reinterpret_cast<const char*>(lista[i].get());
-                while (!ajusta && i + seguidos < qtd &&
+                while (i + seguidos < qtd &&
                        reinterpret_cast<const char*>(lista[i + seguidos].get()) ==
                            primeiro + seguidos * tamanho)
                     ++seguidos;
@@ -322,18 +413,16 @@ int GravaModelo(const std::filesystem::path& arquivo, const CabecalhoModelo& cab
                 const std::size_t k = std::min(bloco.size(), qtd - i);
                 for (std::size_t j = 0; j < k; ++j)
                     std::memcpy(static_cast<void*>(&bloco[j]), lista[i + j].get(), tamanho);
-                if constexpr (std::is_same_v<Registro, RegistroDado>)
-                    if (ajusta)
-                        (*ajusta)(i, bloco.data(), k);
                 if (!grava(bloco.data(), k * tamanho))
                     return false;
                 i += k;
             }
             return true;
         };
-        if (dados && !gravaLista(*dados, n, ajuste ? &ajuste : nullptr))
+        if (dados && (ajuste ? !GravaDadosAjustados(*dados, n, ajuste, grava)
+                             : !gravaLista(*dados, n)))
             return false;
-        if (avaliandos && !gravaLista(*avaliandos, m, nullptr))
+        if (avaliandos && !gravaLista(*avaliandos, m))
             return false;
         return true;
     }) ? 1 : 0;

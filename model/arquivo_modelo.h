@@ -40,7 +40,8 @@ int GravaModelo(const std::filesystem::path& arquivo, const CabecalhoModelo& cab
 // records of the list stay as they are.
 using AjusteGravacao = std::function<void(std::size_t primeiro, RegistroDado* copias, std::size_t qtd)>;
 // The same write, each observation passed through ajuste on its way to the file (a few
-// hundred records at a time, in a buffer that stays in the cache).
+// hundred records at a time, in buffers that stay in the cache). ajuste may be called on
+// a helper thread, one block after the other in file order.
 int GravaModelo(const std::filesystem::path& arquivo, const CabecalhoModelo& cab,
                 const ListaDados* dados, const ListaAvaliandos* avaliandos,
                 const AjusteGravacao& ajuste);

@@ -9,6 +9,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -82,48 +84,67 @@ TEST(GravaModelo, ReadModifyWriteKeepsEveryReservedByte) {
 }
 
 // A write that changes the records on their way out (the calculation's residuals): every
-// observation passes through the change exactly once, in file order, over several blocks,
-// whether the records lie in one block read from a file or were made one by one; the file
-// holds the changed copies, and the records in memory stay as they were.
+// observation passes through the change exactly once, in file order, whether the list is
+// short (one block after the other) or long (blocks changed on a helper thread while
+// others are written), and whether the records lie in one block read from a file or were
+// made one by one; the file holds the changed copies and the records in memory stay as
+// they were. A write that fails half-way leaves the old file and no temporary.
 TEST(GravaModelo, AChangeOnTheWayOutReachesTheFileAndNotTheRecords) {
     PastaTemporaria pasta;
-    ModeloSintetico mod(4, 700, 2);
-    const auto origem = pasta / "origem.qlt";
-    ASSERT_EQ(GravaModelo(origem, *mod.cab, &mod.dados, &mod.avaliandos), 1);
-    auto lido = std::make_unique<CabecalhoModelo>();
-    ListaDados deBloco;
-    ListaAvaliandos aval;
-    ASSERT_EQ(LeCabecalhoModelo(origem, lido.get()), 1);
-    ASSERT_EQ(LeRegistrosModelo(origem, *lido, deBloco, aval), 1);
-    // One record of the block replaced by one of its own: the block is cut in two runs.
-    deBloco[300] = std::make_unique<RegistroDado>(*deBloco[300]);
+    for (int n : {700, 2100}) {
+        SCOPED_TRACE(n);
+        ModeloSintetico mod(4, n, 2);
+        const auto origem = pasta / "origem.qlt";
+        ASSERT_EQ(GravaModelo(origem, *mod.cab, &mod.dados, &mod.avaliandos), 1);
+        auto lido = std::make_unique<CabecalhoModelo>();
+        ListaDados deBloco;
+        ListaAvaliandos aval;
+        ASSERT_EQ(LeCabecalhoModelo(origem, lido.get()), 1);
+        ASSERT_EQ(LeRegistrosModelo(origem, *lido, deBloco, aval), 1);
+        // One record of the block replaced by one of its own: the block is cut in two runs.
+        deBloco[300] = std::make_unique<RegistroDado>(*deBloco[300]);
 
-    for (ListaDados* dados : {&mod.dados, &deBloco}) {
-        std::vector<int> vistos;
-        const AjusteGravacao ajuste = [&](std::size_t primeiro, RegistroDado* copias,
-                                          std::size_t qtd) {
-            for (std::size_t j = 0; j < qtd; ++j) {
-                vistos.push_back(static_cast<int>(primeiro + j));
-                copias[j].dResiduos[7] = -1.0 - double(primeiro + j);
+        for (ListaDados* dados : {&mod.dados, &deBloco}) {
+            std::vector<int> vistos;
+            const AjusteGravacao ajuste = [&](std::size_t primeiro, RegistroDado* copias,
+                                              std::size_t qtd) {
+                for (std::size_t j = 0; j < qtd; ++j) {
+                    vistos.push_back(static_cast<int>(primeiro + j));
+                    copias[j].dResiduos[7] = -1.0 - double(primeiro + j);
+                }
+            };
+            const auto arq = pasta / "m.qlt";
+            ASSERT_EQ(GravaModelo(arq, *mod.cab, dados, &mod.avaliandos, ajuste), 1);
+            ASSERT_EQ(vistos.size(), std::size_t(n));
+            for (int r = 0; r < n; ++r)
+                ASSERT_EQ(vistos[std::size_t(r)], r);
+
+            const std::string bytes = LeBytes(arq);
+            ASSERT_EQ(bytes.size(), fs::file_size(origem));
+            std::string esperado = LeBytes(origem);
+            for (std::size_t r = 0; r < std::size_t(n); ++r) {
+                RegistroDado d = *(*dados)[r];
+                EXPECT_EQ(d.dResiduos[7], r + 7 / 1000.0); // the record in memory: unchanged
+                d.dResiduos[7] = -1.0 - double(r);
+                esperado.replace(TAMANHO_CABECALHO + r * TAMANHO_DADO, TAMANHO_DADO,
+                                 reinterpret_cast<const char*>(&d), TAMANHO_DADO);
             }
-        };
-        const auto arq = pasta / "m.qlt";
-        ASSERT_EQ(GravaModelo(arq, *mod.cab, dados, &mod.avaliandos, ajuste), 1);
-        ASSERT_EQ(vistos.size(), 700u);
-        for (int r = 0; r < 700; ++r)
-            ASSERT_EQ(vistos[std::size_t(r)], r);
+            EXPECT_TRUE(bytes == esperado);
 
-        const std::string bytes = LeBytes(arq);
-        ASSERT_EQ(bytes.size(), fs::file_size(origem));
-        std::string esperado = LeBytes(origem);
-        for (std::size_t r = 0; r < 700; ++r) {
-            RegistroDado d = *(*dados)[r];
-            EXPECT_EQ(d.dResiduos[7], r + 7 / 1000.0); // the record in memory: unchanged
-            d.dResiduos[7] = -1.0 - double(r);
-            esperado.replace(TAMANHO_CABECALHO + r * TAMANHO_DADO, TAMANHO_DADO,
-                             reinterpret_cast<const char*>(&d), TAMANHO_DADO);
+            // Files past 1 MB cannot be written: the write fails as on a full disk.
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit antes{};
+            ::getrlimit(RLIMIT_FSIZE, &antes);
+            rlimit limite = antes;
+            limite.rlim_cur = 1 << 20;
+            ::setrlimit(RLIMIT_FSIZE, &limite);
+            const int gravou = GravaModelo(arq, *mod.cab, dados, &mod.avaliandos, ajuste);
+            ::setrlimit(RLIMIT_FSIZE, &antes);
+            EXPECT_EQ(gravou, 0);
+            EXPECT_TRUE(LeBytes(arq) == esperado);
         }
-        EXPECT_TRUE(bytes == esperado);
+        EXPECT_EQ(std::distance(fs::directory_iterator(pasta.Caminho()), fs::directory_iterator()),
+                  2);
     }
 }
 
