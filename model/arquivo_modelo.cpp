@@ -118,23 +118,26 @@ bool GravaExato(int fd, const void* origem, std::size_t n, off_t offset) {
 template <typename Grava>
 bool GravaDadosAjustados(const ListaDados& lista, std::size_t qtd, const AjusteGravacao& ajuste,
                          Grava& grava) {
-    constexpr std::size_t POR_BLOCO = 256, BUFFERS = 4;
+    // Blocks of 1 MB, eight ahead at most: few hand-overs, each of which costs a wake-up
+    // (long on a busy machine).
+    constexpr std::size_t POR_BLOCO = 512, BUFFERS = 8;
     if (qtd == 0)
         return true;
     const std::size_t nBlocos = (qtd + POR_BLOCO - 1) / POR_BLOCO;
-    std::vector<std::vector<RegistroDado>> buffers(std::min(BUFFERS, nBlocos));
+    // Every record of a buffer is copied in before it is read: no zeroing.
+    std::vector<std::unique_ptr<RegistroDado[]>> buffers(std::min(BUFFERS, nBlocos));
     for (auto& b : buffers)
-        b.resize(std::min(POR_BLOCO, qtd));
+        b.reset(new RegistroDado[std::min(POR_BLOCO, qtd)]);
     auto qtdDo = [&](std::size_t b) { return std::min(POR_BLOCO, qtd - b * POR_BLOCO); };
     auto prepara = [&](std::size_t b) {
-        RegistroDado* destino = buffers[b % buffers.size()].data();
+        RegistroDado* destino = buffers[b % buffers.size()].get();
         const std::size_t i = b * POR_BLOCO, k = qtdDo(b);
         for (std::size_t j = 0; j < k; ++j)
             std::memcpy(static_cast<void*>(destino + j), lista[i + j].get(), TAMANHO_DADO);
         ajuste(i, destino, k);
     };
     auto grava1 = [&](std::size_t b) {
-        return grava(buffers[b % buffers.size()].data(), qtdDo(b) * TAMANHO_DADO);
+        return grava(buffers[b % buffers.size()].get(), qtdDo(b) * TAMANHO_DADO);
     };
     auto emSequencia = [&](std::size_t desde) {
         for (std::size_t b = desde; b < nBlocos; ++b) {
@@ -144,7 +147,7 @@ bool GravaDadosAjustados(const ListaDados& lista, std::size_t qtd, const AjusteG
         }
         return true;
     };
-    if (nBlocos < 2 * BUFFERS)
+    if (nBlocos < 4)
         return emSequencia(0);
 
     std::mutex mutex;

@@ -91,7 +91,7 @@ TEST(GravaModelo, ReadModifyWriteKeepsEveryReservedByte) {
 // they were. A write that fails half-way leaves the old file and no temporary.
 TEST(GravaModelo, AChangeOnTheWayOutReachesTheFileAndNotTheRecords) {
     PastaTemporaria pasta;
-    for (int n : {700, 2100}) {
+    for (int n : {700, 5000}) {
         SCOPED_TRACE(n);
         ModeloSintetico mod(4, n, 2);
         const auto origem = pasta / "origem.qlt";
