@@ -8,7 +8,8 @@
 // 2. With --carga the same check while this program keeps every core busy itself.
 // 3. The whole calculation (read, search, the 100 candidates' statistics, safe write) at
 //    n = 60,000, k = 8 against copying the same file with fsync; the median ratio must be
-//    at most 2.
+//    at most 2. Beside it, the time the disk takes to remove the copy: the calculation's
+//    safe write pays as much when it replaces the old file, the copy does not.
 //
 // Usage: bench_desempenho_calculo [--carga] [--rodadas N] [--so-busca | --so-modelo]
 // Exit status 1 when a goal is missed.
@@ -150,8 +151,14 @@ bool VerificaTrabalhadores(int rodadas, bool comVelocidade) {
     return ok;
 }
 
-// Reads the file and writes a copy beside it, flushed with fsync, then removes the copy.
-double CopiaComFsync(const std::filesystem::path& origem) {
+// Reads the file and writes a copy beside it, flushed with fsync, then removes the copy:
+// the copy's time, and apart the removal's (what replacing a file of that size costs the
+// disk by itself, paid by every safe write of the model but not by the copy).
+struct TempoCopia {
+    double copia = 0.0, remocao = 0.0;
+};
+
+TempoCopia CopiaComFsync(const std::filesystem::path& origem) {
     const auto destino = origem.string() + ".copia";
     const auto t0 = Relogio::now();
     const int de = ::open(origem.c_str(), O_RDONLY | O_CLOEXEC);
@@ -165,11 +172,12 @@ double CopiaComFsync(const std::filesystem::path& origem) {
     if (para >= 0) ::close(para);
     const auto t1 = Relogio::now();
     std::filesystem::remove(destino);
+    const auto t2 = Relogio::now();
     if (!ok) {
         std::fprintf(stderr, "copy failed\n");
         std::exit(2);
     }
-    return Segundos(t0, t1);
+    return {Segundos(t0, t1), Segundos(t1, t2)};
 }
 
 // The whole calculation against the file's copy; false when the median ratio is above 2.
@@ -203,9 +211,10 @@ bool VerificaModelo(int rodadas) {
     calcula();
     for (auto& f : fases)
         f.clear();
-    std::vector<double> razoes, tCalculo, tCopia;
+    std::vector<double> razoes, tCalculo, tCopia, tRemocao;
     for (int r = 0; r < rodadas; ++r) {
-        double c, p;
+        double c;
+        TempoCopia p;
         if (r % 2 == 0) {
             c = calcula();
             p = CopiaComFsync(modelo.arquivo);
@@ -213,9 +222,10 @@ bool VerificaModelo(int rodadas) {
             p = CopiaComFsync(modelo.arquivo);
             c = calcula();
         }
-        razoes.push_back(c / p);
+        razoes.push_back(c / p.copia);
         tCalculo.push_back(c);
-        tCopia.push_back(p);
+        tCopia.push_back(p.copia);
+        tRemocao.push_back(p.remocao);
     }
     const double razao = Mediana(razoes);
     const bool bom = razao <= 2.0;
@@ -226,9 +236,10 @@ bool VerificaModelo(int rodadas) {
                 antes.c_str(), Carga().c_str());
     if (!fases[0].empty())
         std::printf("  medians: reading and preparing %.0f ms, search %.0f ms, candidates %.0f ms, "
-                    "writing %.0f ms\n",
+                    "writing %.0f ms\n  (removing the copy afterwards takes %.0f ms, not counted "
+                    "in the copy; the calculation pays as much when its file replaces the old one)\n",
                     Mediana(fases[0]) * 1e3, Mediana(fases[1]) * 1e3, Mediana(fases[2]) * 1e3,
-                    Mediana(fases[3]) * 1e3);
+                    Mediana(fases[3]) * 1e3, Mediana(tRemocao) * 1e3);
     return bom;
 }
 

@@ -3,9 +3,15 @@
 #include "model/arquivo_seguro.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <new>
+#include <system_error>
+#include <thread>
+#include <type_traits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,6 +58,43 @@ bool LeExato(int fd, void* destino, std::size_t n, off_t offset) {
     return true;
 }
 
+// The same for a large read, split among up to four threads that each read their own
+// part: the copy out of the page cache and the faulting-in of fresh memory run side by
+// side. A thread that cannot be started leaves its part to the caller's thread.
+bool LeExatoEmPartes(int fd, void* destino, std::size_t n, off_t offset) {
+    constexpr std::size_t PARTE_MINIMA = std::size_t(16) << 20, PAGINA = 4096;
+    const std::size_t nucleos = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t partes = std::min({n / PARTE_MINIMA, std::size_t(4), nucleos});
+    if (partes <= 1)
+        return LeExato(fd, destino, n, offset);
+    const std::size_t parte = (n / partes + PAGINA - 1) / PAGINA * PAGINA;
+    auto* base = static_cast<char*>(destino);
+    std::atomic<bool> ok{true};
+    auto le = [&](std::size_t p) {
+        const std::size_t inicio = p * parte;
+        if (inicio >= n)
+            return;
+        const std::size_t qtd = std::min(parte, n - inicio);
+        if (!LeExato(fd, base + inicio, qtd, offset + static_cast<off_t>(inicio)))
+            ok = false;
+    };
+    std::vector<std::thread> threads;
+    std::vector<std::size_t> restantes;
+    for (std::size_t p = 1; p < partes; ++p) {
+        try {
+            threads.emplace_back(le, p);
+        } catch (const std::system_error&) {
+            restantes.push_back(p);
+        }
+    }
+    le(0);
+    for (std::size_t p : restantes)
+        le(p);
+    for (auto& t : threads)
+        t.join();
+    return ok;
+}
+
 bool GravaExato(int fd, const void* origem, std::size_t n, off_t offset) {
     const auto* p = static_cast<const char*>(origem);
     while (n > 0) {
@@ -65,6 +108,99 @@ bool GravaExato(int fd, const void* origem, std::size_t n, off_t offset) {
         offset += gravados;
     }
     return true;
+}
+
+// Writes qtd observations, each copy passed through ajuste on its way out, by blocks of a
+// few hundred: a helper thread copies and changes the next blocks while this thread
+// writes the last one (the copy into the file's pages is the larger half of the work).
+// Without the helper, or for a short list, one after the other. grava(p, bytes) writes
+// at the file's next position.
+template <typename Grava>
+bool GravaDadosAjustados(const ListaDados& lista, std::size_t qtd, const AjusteGravacao& ajuste,
+                         Grava& grava) {
+    // Blocks of 1 MB, eight ahead at most: few hand-overs, each of which costs a wake-up
+    // (long on a busy machine).
+    constexpr std::size_t POR_BLOCO = 512, BUFFERS = 8;
+    if (qtd == 0)
+        return true;
+    const std::size_t nBlocos = (qtd + POR_BLOCO - 1) / POR_BLOCO;
+    // Every record of a buffer is copied in before it is read: no zeroing.
+    std::vector<std::unique_ptr<RegistroDado[]>> buffers(std::min(BUFFERS, nBlocos));
+    for (auto& b : buffers)
+        b.reset(new RegistroDado[std::min(POR_BLOCO, qtd)]);
+    auto qtdDo = [&](std::size_t b) { return std::min(POR_BLOCO, qtd - b * POR_BLOCO); };
+    auto prepara = [&](std::size_t b) {
+        RegistroDado* destino = buffers[b % buffers.size()].get();
+        const std::size_t i = b * POR_BLOCO, k = qtdDo(b);
+        for (std::size_t j = 0; j < k; ++j)
+            std::memcpy(static_cast<void*>(destino + j), lista[i + j].get(), TAMANHO_DADO);
+        ajuste(i, destino, k);
+    };
+    auto grava1 = [&](std::size_t b) {
+        return grava(buffers[b % buffers.size()].get(), qtdDo(b) * TAMANHO_DADO);
+    };
+    auto emSequencia = [&](std::size_t desde) {
+        for (std::size_t b = desde; b < nBlocos; ++b) {
+            prepara(b);
+            if (!grava1(b))
+                return false;
+        }
+        return true;
+    };
+    if (nBlocos < 4)
+        return emSequencia(0);
+
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::size_t prontos = 0, gravados = 0;
+    bool parar = false, falhou = false;
+    std::thread ajudante;
+    try {
+        ajudante = std::thread([&] {
+            try {
+                for (std::size_t b = 0; b < nBlocos; ++b) {
+                    {
+                        std::unique_lock<std::mutex> l(mutex);
+                        cv.wait(l, [&] { return parar || b < gravados + buffers.size(); });
+                        if (parar)
+                            return;
+                    }
+                    prepara(b);
+                    std::lock_guard<std::mutex> l(mutex);
+                    prontos = b + 1;
+                    cv.notify_all();
+                }
+            } catch (...) {
+                std::lock_guard<std::mutex> l(mutex);
+                falhou = true;
+                cv.notify_all();
+            }
+        });
+    } catch (const std::system_error&) {
+        return emSequencia(0);
+    }
+    bool ok = true;
+    for (std::size_t b = 0; b < nBlocos && ok; ++b) {
+        {
+            std::unique_lock<std::mutex> l(mutex);
+            cv.wait(l, [&] { return falhou || prontos > b; });
+            if (prontos <= b) {
+                ok = false;
+                break;
+            }
+        }
+        ok = grava1(b);
+        std::lock_guard<std::mutex> l(mutex);
+        gravados = b + 1;
+        cv.notify_all();
+    }
+    {
+        std::lock_guard<std::mutex> l(mutex);
+        parar = true;
+        cv.notify_all();
+    }
+    ajudante.join();
+    return ok;
 }
 
 // Calls f(index, record) for each of the N observation records of the file, reading
@@ -189,7 +325,7 @@ int LeRegistrosModelo(const std::filesystem::path& arquivo, CabecalhoModelo& cab
         if (!a)
             a = std::make_unique<RegistroAvaliando>();
     const bool ok =
-        bloco ? LeExato(f.fd(), bloco, TAMANHO_DADO * std::size_t(n), off_t(TAMANHO_CABECALHO))
+        bloco ? LeExatoEmPartes(f.fd(), bloco, TAMANHO_DADO * std::size_t(n), off_t(TAMANHO_CABECALHO))
               : PercorreDados(f.fd(), n, [&](int r, const RegistroDado& d) {
                     *dados[static_cast<std::size_t>(r)] = d;
                     return true;
@@ -212,6 +348,12 @@ int LeRegistrosModelo(const std::filesystem::path& arquivo, CabecalhoModelo& cab
 
 int GravaModelo(const std::filesystem::path& arquivo, const CabecalhoModelo& cab,
                 const ListaDados* dados, const ListaAvaliandos* avaliandos) {
+    return GravaModelo(arquivo, cab, dados, avaliandos, AjusteGravacao{});
+}
+
+int GravaModelo(const std::filesystem::path& arquivo, const CabecalhoModelo& cab,
+                const ListaDados* dados, const ListaAvaliandos* avaliandos,
+                const AjusteGravacao& ajuste) {
     if (!ContagensValidas(cab))
         return 0;
     const auto n = static_cast<std::size_t>(cab.nDados);
@@ -233,9 +375,30 @@ int GravaModelo(const std::filesystem::path& arquivo, const CabecalhoModelo& cab
         if (!GravaExato(fd, &cab, TAMANHO_CABECALHO, 0))
             return false;
         off_t offset = static_cast<off_t>(TAMANHO_CABECALHO);
-        std::vector<char> bloco;
-        auto gravaLista = [&](const auto& lista, std::size_t qtd, std::size_t tamanho) {
-            bloco.resize(REGISTROS_POR_BLOCO * tamanho);
+        // The disk starts on each few megabytes as soon as they are written, so that the
+        // flush at the end waits only for the last ones (a hint: fsync reports errors).
+        constexpr std::size_t TRECHO_DISCO = std::size_t(8) << 20;
+        off_t enviado = 0;
+        auto grava = [&](const void* p, std::size_t bytes) {
+            const auto* c = static_cast<const char*>(p);
+            while (bytes > 0) {
+                const std::size_t k = std::min(bytes, TRECHO_DISCO);
+                if (!GravaExato(fd, c, k, offset))
+                    return false;
+                offset += static_cast<off_t>(k);
+                c += k;
+                bytes -= k;
+                if (std::size_t(offset - enviado) >= TRECHO_DISCO) {
+                    ::sync_file_range(fd, enviado, offset - enviado, SYNC_FILE_RANGE_WRITE);
+                    enviado = offset;
+                }
+            }
+            return true;
+        };
+        auto gravaLista = [&](const auto& lista, std::size_t qtd) {
+            using Registro = typename std::decay_t<decltype(lista)>::value_type::element_type;
+            constexpr std::size_t tamanho = sizeof(Registro);
+            std::vector<Registro> bloco(std::min(REGISTROS_POR_BLOCO, std::max<std::size_t>(qtd, 1)));
             for (std::size_t i = 0; i < qtd;) {
                 // Records that lie one after the other in memory go out in one write.
                 std::size_t seguidos = 1;
@@ -245,25 +408,24 @@ int GravaModelo(const std::filesystem::path& arquivo, const CabecalhoModelo& cab
                            primeiro + seguidos * tamanho)
                     ++seguidos;
                 if (seguidos >= REGISTROS_POR_BLOCO) {
-                    if (!GravaExato(fd, primeiro, seguidos * tamanho, offset))
+                    if (!grava(primeiro, seguidos * tamanho))
                         return false;
-                    offset += static_cast<off_t>(seguidos * tamanho);
                     i += seguidos;
                     continue;
                 }
-                const std::size_t k = std::min(REGISTROS_POR_BLOCO, qtd - i);
+                const std::size_t k = std::min(bloco.size(), qtd - i);
                 for (std::size_t j = 0; j < k; ++j)
-                    std::memcpy(bloco.data() + j * tamanho, lista[i + j].get(), tamanho);
-                if (!GravaExato(fd, bloco.data(), k * tamanho, offset))
+                    std::memcpy(static_cast<void*>(&bloco[j]), lista[i + j].get(), tamanho);
+                if (!grava(bloco.data(), k * tamanho))
                     return false;
-                offset += static_cast<off_t>(k * tamanho);
                 i += k;
             }
             return true;
         };
-        if (dados && !gravaLista(*dados, n, TAMANHO_DADO))
+        if (dados && (ajuste ? !GravaDadosAjustados(*dados, n, ajuste, grava)
+                             : !gravaLista(*dados, n)))
             return false;
-        if (avaliandos && !gravaLista(*avaliandos, m, TAMANHO_AVALIANDO))
+        if (avaliandos && !gravaLista(*avaliandos, m))
             return false;
         return true;
     }) ? 1 : 0;

@@ -6,6 +6,7 @@
 #include "model/registros.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,15 @@ int LeRegistrosModelo(const std::filesystem::path& arquivo, CabecalhoModelo& cab
 // everything is written and flushed. A failure leaves the old file as it was.
 int GravaModelo(const std::filesystem::path& arquivo, const CabecalhoModelo& cab,
                 const ListaDados* dados, const ListaAvaliandos* avaliandos);
+// Changes the copies of observations primeiro .. primeiro + qtd - 1 as they go out; the
+// records of the list stay as they are.
+using AjusteGravacao = std::function<void(std::size_t primeiro, RegistroDado* copias, std::size_t qtd)>;
+// The same write, each observation passed through ajuste on its way to the file (a few
+// hundred records at a time, in buffers that stay in the cache). ajuste may be called on
+// a helper thread, one block after the other in file order.
+int GravaModelo(const std::filesystem::path& arquivo, const CabecalhoModelo& cab,
+                const ListaDados* dados, const ListaAvaliandos* avaliandos,
+                const AjusteGravacao& ajuste);
 // Rewrites the header and the residual block (800 bytes at 320) of each observation of
 // an existing file, in place; record r takes the residuals of work record r.
 int GravaResiduos(const std::filesystem::path& arquivo, const CabecalhoModelo& cab,

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <exception>
@@ -38,27 +39,40 @@ bool LeModelo(ContextoCalculo& ctx) {
     return true;
 }
 
-// Puts each calculated equation's residuals into the records of the included observations;
-// the excluded ones and the slots of other equations keep what the file held.
-void AplicaResiduos(ContextoCalculo& ctx) {
-    if (!ctx.preparados || !ctx.residuos) return;
+// Puts each calculated equation's residuals into the copies of the included observations'
+// records as they are written; the excluded ones and the slots of other equations keep
+// what the file held. Empty when there is nothing to put.
+AjusteGravacao AjusteResiduos(const ContextoCalculo& ctx) {
+    if (!ctx.preparados || !ctx.residuos) return {};
     const DadosPreparados& p = *ctx.preparados;
     const ColunasResiduos& r = *ctx.residuos;
-    if (r.Linhas() != p.n) return;
+    if (r.Linhas() != p.n) return {};
     std::vector<std::pair<int, const double*>> colunas;
     for (int e = 0; e < r.Colunas(); ++e)
         if (const double* c = r.Coluna(e)) colunas.emplace_back(e, c);
+    if (colunas.empty()) return {};
+    // Each record's row among the included observations, -1 for an excluded one.
+    auto linha = std::make_shared<std::vector<int>>(ctx.dados.size(), -1);
     for (int i = 0; i < p.n; ++i) {
-        double* d = ctx.dados[std::size_t(p.incluidos[std::size_t(i)])]->dResiduos;
-        for (const auto& [e, c] : colunas)
-            d[e] = c[i];
+        const auto d = std::size_t(p.incluidos[std::size_t(i)]);
+        if (d < linha->size()) (*linha)[d] = i;
     }
+    return [linha, colunas = std::move(colunas)](std::size_t primeiro, RegistroDado* copias,
+                                                 std::size_t qtd) {
+        if (primeiro >= linha->size()) return;
+        const int* l = linha->data() + primeiro;
+        const std::size_t m = std::min(qtd, linha->size() - primeiro);
+        for (const auto& [e, c] : colunas)
+            for (std::size_t j = 0; j < m; ++j)
+                if (l[j] >= 0) copias[j].dResiduos[e] = c[l[j]];
+    };
 }
 
 // Writes the header and the records, residuals included, in one safe whole-file write.
 bool GravaResultados(ContextoCalculo& ctx) {
-    AplicaResiduos(ctx);
-    if (GravaModelo(ctx.arquivo, *ctx.cabBiblioteca, &ctx.dados, &ctx.avaliandos)) return true;
+    if (GravaModelo(ctx.arquivo, *ctx.cabBiblioteca, &ctx.dados, &ctx.avaliandos,
+                    AjusteResiduos(ctx)))
+        return true;
     ctx.ui.Mensagem(MSG_GRAVACAO_MODELO, IconeMensagem::Pare, TITULO_MENSAGEM);
     return false;
 }
@@ -267,12 +281,17 @@ bool CalculaModelo(const std::filesystem::path& arquivo, InterfaceCalculo& ui,
     ui.CursorEspera(true);
     ui.AbreProgresso(MSG_GERANDO_RESULTADOS, ctx.nCandidatos);
     ui.ProgressoTexto({});
-    // Chosen automatically, a worker for every 200,000 values the candidates go through, as
-    // far as idle cores allow.
+    // Chosen automatically, a worker for every 200,000 values the candidates go through, up
+    // to one per core. Idle cores are not asked for: a candidate is milliseconds of work
+    // taken whole, no worker spins or waits for another, so on a busy machine more workers
+    // only get the calculation its share of the cores (one worker there took eight times
+    // as long as eight).
     const double valores = double(ctx.nCandidatos) * (ctx.preparados ? ctx.preparados->n : 0) *
                            (ctx.preparados ? ctx.preparados->k : 0);
     const int nTrabalhadores =
-        ctx.motor.nTrabalhadores > 0 ? ctx.motor.nTrabalhadores : TrabalhadoresPara(valores, 2e5);
+        ctx.motor.nTrabalhadores > 0
+            ? ctx.motor.nTrabalhadores
+            : static_cast<int>(std::clamp(std::floor(valores / 2e5), 1.0, double(NucleosDisponiveis())));
     const bool ok = ctx.motor.bRapido && nTrabalhadores > 1 && ctx.nCandidatos > 1
                         ? CalculaCandidatosEmParalelo(ctx, nTrabalhadores)
                         : CalculaCandidatosEmOrdem(ctx);

@@ -68,9 +68,9 @@ bool PreparaDados(ContextoCalculo& ctx, TrabalhoCalculo& w) {
         bib.nDadosHabilitados = w.cab->nDadosHabilitados = w.n;
         for (int p = 0; p < w.k; ++p)
             if (w.forcaX[p]) w.cab->nTransformacao[p][w.e] = TRANSF_X;
-        // Every value of x is written before it is read (no column is applied yet).
+        // The last equation's buffer, sized by the reference evaluation when it needs one
+        // (the fast engine's columns stand in for it).
         w.x.swap(ctx.reservaX);
-        w.x.resize(std::size_t(w.n) * w.k);
         w.residuos.swap(ctx.reservaResiduos);
         w.residuos.resize(std::size_t(w.n));
         std::fill(std::begin(w.nAplicado), std::end(w.nAplicado), 0);
@@ -147,7 +147,7 @@ bool PreparaDados(ContextoCalculo& ctx, TrabalhoCalculo& w) {
         const double d = w.Valor(r, dep) - w.yMedio;
         w.SST += d * d;
     }
-    w.x.assign(std::size_t(n) * k, 0.0);
+    w.x.clear();
     w.residuos.assign(std::size_t(n), 0.0);
     std::fill(std::begin(w.nAplicado), std::end(w.nAplicado), 0);
     ctx.preparados = std::make_shared<const DadosPreparados>(w);
@@ -157,6 +157,7 @@ bool PreparaDados(ContextoCalculo& ctx, TrabalhoCalculo& w) {
 // The combination's sums, centred matrix, coefficients and score.
 Avaliacao AvaliaCombinacao(TrabalhoCalculo& w, const int* cur, bool estimativa) {
     const int k = w.k, n = w.n, dep = k - 1, e = w.e;
+    if (w.x.size() != std::size_t(n) * k) w.x.resize(std::size_t(n) * k);
     std::fill(std::begin(w.colunas), std::end(w.colunas), nullptr);
     for (int p = 0; p < dep; ++p)
         if (w.nAplicado[p] != cur[p]) {

@@ -46,6 +46,7 @@ struct RascunhoOrdem {
     std::vector<double> chave, ordenados;
     std::vector<std::uint64_t> u, u2;
     std::vector<int> ordem, o2;
+    std::vector<std::uint32_t> conta;
 };
 
 // The residuals of the calculated equations: one column of the included observations per
@@ -108,7 +109,7 @@ struct ContextoCalculo {
     // The fast search's columns and sums, kept for the candidates' statistics.
     std::shared_ptr<const AvaliadorRapido> avaliador;
     // Each calculated equation's residuals of the included observations, put into the
-    // records just before they are written (one record at a time, not one equation).
+    // records' copies as the file is written (the records in memory keep the file's).
     // Shared with the workers' contexts.
     std::shared_ptr<ColunasResiduos> residuos;
     // The working buffers of the last equation, taken by the next one instead of fresh

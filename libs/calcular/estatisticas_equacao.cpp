@@ -55,6 +55,9 @@ std::uint64_t ChaveOrdenada(double x) {
 } // namespace
 
 void OrdenaPorChave(const std::vector<double>& chave, std::vector<int>& ordem, RascunhoOrdem& r) {
+    // A stable radix sort on the keys' 64 bits in six digits of 11 bits, the lowest first;
+    // one pass counts every digit, and a digit that all keys share is skipped.
+    constexpr int BITS = 11, DIGITOS = 6, BALDES = 1 << BITS;
     const std::size_t n = chave.size();
     // Every element is written before it is read: no zeroing.
     r.u.resize(n);
@@ -63,26 +66,30 @@ void OrdenaPorChave(const std::vector<double>& chave, std::vector<int>& ordem, R
     auto &u = r.u, &u2 = r.u2;
     auto& o2 = r.o2;
     ordem.resize(n);
+    r.conta.assign(std::size_t(DIGITOS) * BALDES, 0);
+    std::uint32_t* conta = r.conta.data();
     for (std::size_t i = 0; i < n; ++i) {
-        u[i] = ChaveOrdenada(chave[i]);
+        const std::uint64_t x = ChaveOrdenada(chave[i]);
+        u[i] = x;
         ordem[i] = static_cast<int>(i);
+        for (int d = 0; d < DIGITOS; ++d)
+            ++conta[d * BALDES + ((x >> (BITS * d)) & (BALDES - 1))];
     }
-    for (int byte = 0; byte < 8; ++byte) {
-        const int desloca = 8 * byte;
-        std::size_t conta[256] = {};
-        for (std::size_t i = 0; i < n; ++i)
-            ++conta[(u[i] >> desloca) & 0xFF];
-        if (n == 0 || conta[(u[0] >> desloca) & 0xFF] == n) continue;
-        std::size_t inicio = 0;
-        for (std::size_t& c : conta) {
-            const std::size_t qtd = c;
-            c = inicio;
+    if (n == 0) return;
+    for (int d = 0; d < DIGITOS; ++d) {
+        const int desloca = BITS * d;
+        std::uint32_t* c = conta + d * BALDES;
+        if (c[(u[0] >> desloca) & (BALDES - 1)] == n) continue;
+        std::uint32_t inicio = 0;
+        for (int b = 0; b < BALDES; ++b) {
+            const std::uint32_t qtd = c[b];
+            c[b] = inicio;
             inicio += qtd;
         }
         for (std::size_t i = 0; i < n; ++i) {
-            const std::size_t d = conta[(u[i] >> desloca) & 0xFF]++;
-            u2[d] = u[i];
-            o2[d] = ordem[i];
+            const std::uint32_t p = c[(u[i] >> desloca) & (BALDES - 1)]++;
+            u2[p] = u[i];
+            o2[p] = ordem[i];
         }
         u.swap(u2);
         ordem.swap(o2);
@@ -105,10 +112,11 @@ double DurbinWatson(ContextoCalculo& ctx, TrabalhoCalculo& w) {
         const double* yt = w.ValoresTransformados(dep, passo);
         std::vector<double>& chave = r.chave;
         chave.resize(std::size_t(w.n));
+        const DadosPreparados& dp = w; // read only: the shared values are not copied
         for (int i = 0; i < w.n; ++i)
             chave[std::size_t(i)] =
                 var == dep ? yt[std::size_t(i) * passo] - w.residuos[std::size_t(i)] // y' - e
-                           : w.Valor(w.incluidos[std::size_t(i)], var);
+                           : dp.Valor(dp.incluidos[std::size_t(i)], var);
         // Equal keys keep the observations' order.
         OrdenaPorChave(chave, ordem, r);
         if (var != dep) ctx.nVariavelOrdemDW = var;
@@ -189,6 +197,7 @@ void CalculaEstatisticas(ContextoCalculo& ctx, TrabalhoCalculo& w) {
     for (int p = 0; p < k; ++p)
         xs[p] = w.ValoresTransformados(p, passo);
     double q = 0.0, sseDireto = 0.0;
+    const DadosPreparados& dp = w; // read only: the shared values are not copied
     for (int i = 0; i < n; ++i) {
         const std::size_t j = std::size_t(i) * passo;
         double s = 0.0;
@@ -199,7 +208,7 @@ void CalculaEstatisticas(ContextoCalculo& ctx, TrabalhoCalculo& w) {
         w.residuos[std::size_t(i)] = r;
         q += r * r;
         const double dd =
-            w.Valor(w.incluidos[std::size_t(i)], dep) - InverteTransformacao(yh, cur[dep], 1.0);
+            dp.Valor(dp.incluidos[std::size_t(i)], dep) - InverteTransformacao(yh, cur[dep], 1.0);
         sseDireto += dd * dd;
     }
 

@@ -105,7 +105,7 @@ bool AvaliadorRapido::Prepara(const TrabalhoCalculo& w, const EstadoBusca& b, bo
     const int C = static_cast<int>(m_nColunas), n = m_n;
     if (MemoriaNecessaria(n, C) > nLimite) return false;
     try {
-        m_colunas.assign(m_nColunas * std::size_t(n), 0.0);
+        m_colunas.reset(new double[m_nColunas * std::size_t(n)]);
         m_soma.assign(m_nColunas, 0.0);
         m_pares.assign(m_nColunas * m_nColunas, 0.0);
         m_y.assign(std::size_t(n), 0.0);
@@ -121,7 +121,7 @@ bool AvaliadorRapido::Prepara(const TrabalhoCalculo& w, const EstadoBusca& b, bo
         return false;
     };
     if (!ParaCada(C, T, interrompe, [&](int a) {
-            double* x = &m_colunas[std::size_t(a) * n];
+            double* x = m_colunas.get() + std::size_t(a) * n;
             const int p = m_posicao[std::size_t(a)];
             for (int i = 0; i < n; ++i)
                 x[i] = TransformaValor(w.Valor(w.incluidos[std::size_t(i)], p),

@@ -54,7 +54,7 @@ public:
 private:
     double Soma(int a) const { return m_soma[std::size_t(a)]; }
     double Centrado(int a, int b) const { return m_pares[std::size_t(a) * m_nColunas + b]; }
-    const double* Coluna(int a) const { return &m_colunas[std::size_t(a) * m_n]; }
+    const double* Coluna(int a) const { return m_colunas.get() + std::size_t(a) * m_n; }
 
     const TrabalhoCalculo* m_w = nullptr;
     int m_n = 0, m_k = 0;
@@ -62,7 +62,9 @@ private:
     int m_indice[MAX_VARIAVEIS][NUM_TRANSFORMACOES] = {};
     std::vector<int> m_posicao; // position of each column
     std::size_t m_nColunas = 0;
-    std::vector<double> m_colunas; // column-major, n values each
+    // Column-major, n values each; every value is written before it is read (no zeroing:
+    // the workers that fill the columns fault their memory in side by side).
+    std::unique_ptr<double[]> m_colunas;
     std::vector<double> m_soma;    // sum of each column
     std::vector<double> m_pares;   // centred sum of products of each pair of columns
     std::vector<double> m_y;       // the dependent's untransformed values

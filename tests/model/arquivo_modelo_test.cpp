@@ -9,6 +9,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -79,6 +81,71 @@ TEST(GravaModelo, ReadModifyWriteKeepsEveryReservedByte) {
     for (std::size_t i : diferentes)
         EXPECT_TRUE((i >= 364 && i < 368) || (i >= valor && i < valor + 8)) << "byte " << i;
     EXPECT_FALSE(diferentes.empty());
+}
+
+// A write that changes the records on their way out (the calculation's residuals): every
+// observation passes through the change exactly once, in file order, whether the list is
+// short (one block after the other) or long (blocks changed on a helper thread while
+// others are written), and whether the records lie in one block read from a file or were
+// made one by one; the file holds the changed copies and the records in memory stay as
+// they were. A write that fails half-way leaves the old file and no temporary.
+TEST(GravaModelo, AChangeOnTheWayOutReachesTheFileAndNotTheRecords) {
+    PastaTemporaria pasta;
+    for (int n : {700, 5000}) {
+        SCOPED_TRACE(n);
+        ModeloSintetico mod(4, n, 2);
+        const auto origem = pasta / "origem.qlt";
+        ASSERT_EQ(GravaModelo(origem, *mod.cab, &mod.dados, &mod.avaliandos), 1);
+        auto lido = std::make_unique<CabecalhoModelo>();
+        ListaDados deBloco;
+        ListaAvaliandos aval;
+        ASSERT_EQ(LeCabecalhoModelo(origem, lido.get()), 1);
+        ASSERT_EQ(LeRegistrosModelo(origem, *lido, deBloco, aval), 1);
+        // One record of the block replaced by one of its own: the block is cut in two runs.
+        deBloco[300] = std::make_unique<RegistroDado>(*deBloco[300]);
+
+        for (ListaDados* dados : {&mod.dados, &deBloco}) {
+            std::vector<int> vistos;
+            const AjusteGravacao ajuste = [&](std::size_t primeiro, RegistroDado* copias,
+                                              std::size_t qtd) {
+                for (std::size_t j = 0; j < qtd; ++j) {
+                    vistos.push_back(static_cast<int>(primeiro + j));
+                    copias[j].dResiduos[7] = -1.0 - double(primeiro + j);
+                }
+            };
+            const auto arq = pasta / "m.qlt";
+            ASSERT_EQ(GravaModelo(arq, *mod.cab, dados, &mod.avaliandos, ajuste), 1);
+            ASSERT_EQ(vistos.size(), std::size_t(n));
+            for (int r = 0; r < n; ++r)
+                ASSERT_EQ(vistos[std::size_t(r)], r);
+
+            const std::string bytes = LeBytes(arq);
+            ASSERT_EQ(bytes.size(), fs::file_size(origem));
+            std::string esperado = LeBytes(origem);
+            for (std::size_t r = 0; r < std::size_t(n); ++r) {
+                RegistroDado d = *(*dados)[r];
+                EXPECT_EQ(d.dResiduos[7], r + 7 / 1000.0); // the record in memory: unchanged
+                d.dResiduos[7] = -1.0 - double(r);
+                esperado.replace(TAMANHO_CABECALHO + r * TAMANHO_DADO, TAMANHO_DADO,
+                                 reinterpret_cast<const char*>(&d), TAMANHO_DADO);
+            }
+            EXPECT_TRUE(bytes == esperado);
+
+            // Files past 1 MB cannot be written: the write fails as on a full disk.
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit antes{};
+            ::getrlimit(RLIMIT_FSIZE, &antes);
+            rlimit limite = antes;
+            limite.rlim_cur = 1 << 20;
+            ::setrlimit(RLIMIT_FSIZE, &limite);
+            const int gravou = GravaModelo(arq, *mod.cab, dados, &mod.avaliandos, ajuste);
+            ::setrlimit(RLIMIT_FSIZE, &antes);
+            EXPECT_EQ(gravou, 0);
+            EXPECT_TRUE(LeBytes(arq) == esperado);
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(pasta.Caminho()), fs::directory_iterator()),
+                  2);
+    }
 }
 
 TEST(GravaModelo, FailureLeavesTheOldFileAndNoTemporary) {
@@ -167,6 +234,33 @@ TEST(LeRegistrosModelo, ShortFileFailsAndEnabledCountIsRecounted) {
     const std::string s = LeBytes(arq);
     GravaBytes(arq, s.substr(0, 353072 + 3 * 2056 + 100));
     EXPECT_EQ(LeRegistrosModelo(arq, *mod.cab, dados, aval), 0);
+}
+
+// The largest files are read in parts side by side: every record lands in its place, and
+// a file cut short in its last part still fails, with no record left half read.
+TEST(LeRegistrosModelo, ALargeFileReadInPartsHoldsEveryRecordOrFails) {
+    PastaTemporaria pasta;
+    const auto arq = pasta / "grande.qlt";
+    const int n = 32000; // 66 MB of observations: four parts
+    ModeloSintetico mod(3, n);
+    ASSERT_EQ(GravaModelo(arq, *mod.cab, &mod.dados, nullptr), 1);
+    ListaDados dados;
+    ListaAvaliandos aval;
+    ASSERT_EQ(LeRegistrosModelo(arq, *mod.cab, dados, aval), 1);
+    ASSERT_EQ(dados.size(), std::size_t(n));
+    for (int r = 0; r < n; ++r)
+        ASSERT_EQ(std::memcmp(dados[std::size_t(r)].get(), mod.dados[std::size_t(r)].get(),
+                              TAMANHO_DADO),
+                  0)
+            << r;
+
+    ASSERT_EQ(::truncate(arq.c_str(), off_t(fs::file_size(arq) - 1000)), 0);
+    ListaDados curtos;
+    EXPECT_EQ(LeRegistrosModelo(arq, *mod.cab, curtos, aval), 0);
+    RegistroDado zero{};
+    std::memset(&zero, 0, sizeof zero);
+    for (int r : {0, n / 2, n - 1})
+        EXPECT_EQ(std::memcmp(curtos[std::size_t(r)].get(), &zero, TAMANHO_DADO), 0) << r;
 }
 
 TEST(GravaResiduos, TouchesOnlyTheHeaderAndTheResidualBlocks) {
