@@ -10,6 +10,7 @@
 #include "platform/color_grafico.h"
 #include "report_editor/ui/editor_programa.h"
 #include "shell/app/objetos_biblioteca.h"
+#include "shell/controles/dispoe_controle.h"
 #include "shell/controles/notificador_wx.h"
 #include "shell/data/janela_dados.h"
 #include "shell/dialogos/alterar_nome_variaveis_dlg.h"
@@ -219,6 +220,7 @@ void CChildFrame::AbreJanela(SlotJanela slot) {
             SlotDoDocumento(*doc, slot) = nullptr;
         e.Skip();
     });
+    AjustaTamanhosIniciais(janela);
     janela->Show();
 }
 
