@@ -22,6 +22,7 @@
 #include "shell/controles/ids_comando.h"
 #include "shell/janelas/janelas_resultado.h"
 #include "shell/janelas/menus.h"
+#include "shell/janelas/primeira_exibicao.h"
 #include "shell/janelas/quelto_view.h"
 #include "shell/janelas/report_ctrl_modelo.h"
 #include "shell/janelas/resumo_view.h"
@@ -38,6 +39,7 @@
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
+#include <wx/weakref.h>
 
 namespace {
 
@@ -211,6 +213,7 @@ void CChildFrame::AbreJanela(SlotJanela slot) {
     if (!fabrica)
         return;
     CQueltoDoc* doc = Documento();
+    wxWeakRef<wxWindow> anterior(wxWindow::FindFocus());
     wxWindow* janela = (*fabrica)(*doc, GetMDIParent());
     if (!janela)
         return;
@@ -221,6 +224,7 @@ void CChildFrame::AbreJanela(SlotJanela slot) {
         e.Skip();
     });
     AjustaTamanhosIniciais(janela);
+    FocoAoRealizar(janela, anterior && !anterior->IsBeingDeleted() ? anterior.get() : nullptr);
     janela->Show();
 }
 
