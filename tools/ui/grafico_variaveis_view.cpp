@@ -296,6 +296,7 @@ void CGraficoVariaveis::DispoeSpins() {
     const wxSize tx = tamanho(m_pSpinX), tz = tamanho(m_pSpinZ);
     m_pSpinX->SetSize(wxRect(wxPoint(std::max(0, g.x - tx.x), std::max(0, g.y - tx.y)), tx));
     m_pSpinZ->SetSize(wxRect(wxPoint(0, std::max(0, g.y - tz.y)), tz));
+    m_pGrafico->ReservaFaixaInferior(std::max(tx.y, tz.y));
 }
 
 // --- commands ---------------------------------------------------------------------------

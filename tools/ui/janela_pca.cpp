@@ -126,6 +126,7 @@ void CPCAView::Dispoe() {
     m_pGiros[EIXO_Y]->SetSize(esquerda, topo, g1.x, g1.y);
     const wxSize g2 = m_pGiros[EIXO_X]->GetBestSize();
     m_pGiros[EIXO_X]->SetSize(w - g2.x, topo + altura - g2.y, g2.x, g2.y);
+    m_pGraficoDispersao->ReservaFaixaInferior(g2.y);
     for (wxSpinButton* g : m_pGiros)
         g->Raise();
 }

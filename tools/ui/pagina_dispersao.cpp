@@ -96,6 +96,7 @@ void CPaginaDispersao::Dispoe() {
     m_pPassoY->SetSize(w / 2 + 2, h / 2 + 2, sy.x, sy.y);
     const wxSize sx = m_pPassoX->GetBestSize();
     m_pPassoX->SetSize(w - 4 - sx.x, h - 2 - sx.y, sx.x, sx.y);
+    m_pGrafico->ReservaFaixaInferior(sx.y);
     m_pPassoY->Raise();
     m_pPassoX->Raise();
 }
