@@ -81,9 +81,13 @@ void CTChart::OnPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
+    DesenhaGrafico(dc, AreaDesenho(), m_modelo, PIXELS_POR_PONTO_TELA);
+}
+
+wxRect CTChart::AreaDesenho() const {
     wxRect area = GetClientRect();
     area.height = std::max(0, area.height - m_nFaixaInferior);
-    DesenhaGrafico(dc, area, m_modelo, PIXELS_POR_PONTO_TELA);
+    return area;
 }
 
 void CTChart::ReservaFaixaInferior(int pixels) {

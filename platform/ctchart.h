@@ -33,6 +33,8 @@ public:
     // the chart (spin buttons in its corners): the axis labels are drawn above it. The
     // printed and copied pictures use the whole area.
     void ReservaFaixaInferior(int pixels);
+    // Where the chart is drawn on the screen: the client area above that strip.
+    wxRect AreaDesenho() const;
 
     // Series.
     int AdicionaSerie(int tipo) { return m_modelo.AdicionaSerie(tipo); }
