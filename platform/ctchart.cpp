@@ -10,6 +10,7 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <memory>
 
 wxDEFINE_EVENT(EVT_TCHART_EVENTO3, wxCommandEvent);
@@ -80,7 +81,20 @@ void CTChart::OnPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
-    DesenhaGrafico(dc, GetClientRect(), m_modelo, PIXELS_POR_PONTO_TELA);
+    DesenhaGrafico(dc, AreaDesenho(), m_modelo, PIXELS_POR_PONTO_TELA);
+}
+
+wxRect CTChart::AreaDesenho() const {
+    wxRect area = GetClientRect();
+    area.height = std::max(0, area.height - m_nFaixaInferior);
+    return area;
+}
+
+void CTChart::ReservaFaixaInferior(int pixels) {
+    pixels = std::max(0, pixels);
+    if (pixels == m_nFaixaInferior) return;
+    m_nFaixaInferior = pixels;
+    Refresh(false);
 }
 
 void CTChart::OnDuploClique(wxMouseEvent&) {

@@ -29,6 +29,12 @@ public:
     bool Repintura() const { return m_bRepintura; }
     // Redraws now when repainting is on.
     void Atualiza();
+    // A strip of this height at the bottom of the window is left to controls placed over
+    // the chart (spin buttons in its corners): the axis labels are drawn above it. The
+    // printed and copied pictures use the whole area.
+    void ReservaFaixaInferior(int pixels);
+    // Where the chart is drawn on the screen: the client area above that strip.
+    wxRect AreaDesenho() const;
 
     // Series.
     int AdicionaSerie(int tipo) { return m_modelo.AdicionaSerie(tipo); }
@@ -74,6 +80,7 @@ public:
 private:
     ModeloGrafico m_modelo;
     bool m_bRepintura = true;
+    int m_nFaixaInferior = 0;
 
     void OnPaint(wxPaintEvent&);
     void OnDuploClique(wxMouseEvent&);

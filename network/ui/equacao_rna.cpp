@@ -10,6 +10,7 @@
 #include "results/ui/pagina_equacao.h"
 #include "results/variaveis.h"
 #include "shell/controles/colunas_lista.h"
+#include "shell/controles/dispoe_controle.h"
 #include "shell/janelas/janelas_resultado.h"
 
 #include <wx/listctrl.h>
@@ -94,8 +95,8 @@ std::string CEquacaoViewRNA::Nome(int j) const {
 void CEquacaoViewRNA::Dispoe() {
     const wxSize t = GetClientSize();
     const int w = t.x, h = t.y;
-    m_pPesos->SetSize(0, 0, w, std::max(0, h / 2 - 2));
-    m_pSensibilidade->SetSize(0, h / 2 - 2, std::max(0, w / 2 - 1), std::max(0, h / 2));
+    PoeControle(m_pPesos, 0, 0, w, std::max(0, h / 2 - 2));
+    PoeControle(m_pSensibilidade, 0, h / 2 - 2, std::max(0, w / 2 - 1), std::max(0, h / 2));
     m_pGrafico->SetSize(w / 2 + 1, h / 2 - 1, std::max(0, w - w / 2 - 1), std::max(0, h - h / 2));
     const wxSize g = m_pGiro->GetBestSize();
     m_pGiro->SetSize(w - g.x, h / 2 - 1, g.x, g.y);

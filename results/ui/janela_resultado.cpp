@@ -172,8 +172,20 @@ void CJanelaResultado::Inicia() {
         p->DefineVista(v);
     }
     if (!m_paginas.empty()) SetView(m_paginas.front()->Vista());
-    for (CPaginaResultado* p : m_paginas)
+    // Each page puts the focus on its main control; the shown page's choice stands. A
+    // hidden page is never realized by GTK, and a focus left in it took every key of the
+    // window (each one printing a critical).
+    wxWindow* foco = nullptr;
+    for (CPaginaResultado* p : m_paginas) {
         p->AtualizacaoInicial();
+        if (p == m_paginas.front()) foco = FindFocus();
+    }
+    if (m_pAbas && FindFocus() != foco) {
+        if (foco)
+            foco->SetFocus();
+        else
+            m_paginas.front()->SetFocus();
+    }
     Layout();
 }
 

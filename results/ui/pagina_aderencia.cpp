@@ -3,6 +3,7 @@
 #include "model/ui/quelto_doc.h"
 #include "platform/ctchart.h"
 #include "results/ui/grafico_resultado.h"
+#include "shell/controles/dispoe_controle.h"
 #include "shell/grade/grid_modelo.h"
 
 #include <wx/settings.h>
@@ -136,7 +137,7 @@ void CPaginaAderencia::Dispoe() {
     const wxSize t = GetClientSize();
     const int w = t.x, h = t.y;
     if (w <= 0 || h <= 0) return;
-    Grade()->SetSize(0, 0, std::max(1, w / 2 - 1), std::max(1, h - 2));
+    PoeControle(Grade(), 0, 0, std::max(1, w / 2 - 1), std::max(1, h - 2));
     Grafico(0)->SetSize(w / 2, 0, std::max(1, w - w / 2), std::max(1, h / 2 - 2));
     Grafico(1)->SetSize(w / 2, h / 2, std::max(1, w - w / 2), std::max(1, h - 2 - h / 2));
     const wxSize s = m_pSpin->GetBestSize();

@@ -4,6 +4,7 @@
 #include "platform/ctchart.h"
 #include "platform/grade/tabela_grade.h"
 #include "results/ui/grafico_resultado.h"
+#include "shell/controles/dispoe_controle.h"
 #include "shell/data/notificador_janela.h"
 #include "shell/grade/grid_modelo.h"
 #include "shell/nucleo/comandos_modelo.h"
@@ -84,7 +85,7 @@ wxString CCorrelacoesView::TituloImpressao() const {
 void CCorrelacoesView::Dispoe() {
     const wxSize t = GetClientSize();
     const int meiaAltura = t.y / 2, meiaLargura = t.x / 2;
-    m_pAbas->SetSize(0, 0, t.x, meiaAltura);
+    PoeControle(m_pAbas, 0, 0, t.x, meiaAltura);
     m_pGraficoIsoladas->SetSize(MARGEM, meiaAltura + MARGEM, meiaLargura - 2 * MARGEM,
                                 t.y - meiaAltura - 2 * MARGEM);
     m_pGraficoParciais->SetSize(meiaLargura + MARGEM, meiaAltura + MARGEM,

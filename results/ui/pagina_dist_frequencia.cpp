@@ -6,6 +6,7 @@
 #include "results/formato.h"
 #include "results/ui/grafico_resultado.h"
 #include "results/variaveis.h"
+#include "shell/controles/dispoe_controle.h"
 #include "shell/grade/grid_modelo.h"
 #include "shell/nucleo/comandos_modelo.h"
 #include "shell/controles/colunas_lista.h"
@@ -113,9 +114,9 @@ wxString CDistFrequencia::TituloImpressao() const {
 void CDistFrequencia::Dispoe() {
     const wxSize t = GetClientSize();
     const int meiaAltura = t.y / 2, meiaLargura = t.x / 2;
-    m_pGrade->SetSize(MARGEM, MARGEM, meiaLargura - 2 * MARGEM, t.y - 2 * MARGEM);
-    m_pTabela->SetSize(meiaLargura + MARGEM, MARGEM, t.x - meiaLargura - 2 * MARGEM,
-                       meiaAltura - 2 * MARGEM);
+    PoeControle(m_pGrade, MARGEM, MARGEM, meiaLargura - 2 * MARGEM, t.y - 2 * MARGEM);
+    PoeControle(m_pTabela, meiaLargura + MARGEM, MARGEM, t.x - meiaLargura - 2 * MARGEM,
+                meiaAltura - 2 * MARGEM);
     m_pGrafico->SetSize(meiaLargura + MARGEM, meiaAltura + MARGEM, t.x - meiaLargura - 2 * MARGEM,
                         t.y - meiaAltura - 2 * MARGEM);
     const wxSize g = m_pGiroVariavel->GetBestSize();

@@ -6,6 +6,7 @@
 #include "results/formato.h"
 #include "results/ui/grafico_resultado.h"
 #include "shell/controles/colunas_lista.h"
+#include "shell/controles/dispoe_controle.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -135,9 +136,9 @@ std::string CPaginaEquacao::Nome(int j) const {
 void CPaginaEquacao::Dispoe() {
     const wxSize t = GetClientSize();
     const int meiaAltura = t.y / 2, meiaLargura = t.x / 2;
-    m_pTabela->SetSize(MARGEM, MARGEM, t.x - 2 * MARGEM, meiaAltura - 2 * MARGEM);
-    m_pTexto->SetSize(MARGEM, meiaAltura + MARGEM, meiaLargura - 2 * MARGEM,
-                      t.y - meiaAltura - 2 * MARGEM);
+    PoeControle(m_pTabela, MARGEM, MARGEM, t.x - 2 * MARGEM, meiaAltura - 2 * MARGEM);
+    PoeControle(m_pTexto, MARGEM, meiaAltura + MARGEM, meiaLargura - 2 * MARGEM,
+                t.y - meiaAltura - 2 * MARGEM);
     m_pGrafico->SetSize(meiaLargura + MARGEM, meiaAltura + MARGEM, t.x - meiaLargura - 2 * MARGEM,
                         t.y - meiaAltura - 2 * MARGEM);
     const wxSize g = m_pGiro->GetBestSize();

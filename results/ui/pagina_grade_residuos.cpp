@@ -6,6 +6,7 @@
 #include "platform/grade/tabela_grade.h"
 #include "results/ui/grade_resultado.h"
 #include "results/ui/grafico_resultado.h"
+#include "shell/controles/dispoe_controle.h"
 #include "shell/controles/ids_comando.h"
 #include "shell/data/classificar_grade_dlg.h"
 #include "shell/grade/grid_modelo.h"
@@ -131,11 +132,11 @@ void CPaginaGradeResiduos::Dispoe(wxWindow* direita) {
     const wxSize t = GetClientSize();
     const int w = t.x, h = t.y;
     if (w <= 0 || h <= 0) return;
-    m_pGrade->SetSize(1, 0, std::max(1, w - 2), std::max(1, h / 2 - 4));
+    PoeControle(m_pGrade, 1, 0, std::max(1, w - 2), std::max(1, h / 2 - 4));
     m_pGraficos[0]->SetSize(0, h / 2 - 2, std::max(1, w / 2 - 1), std::max(1, h - 4 - (h / 2 - 2)));
     if (direita)
-        direita->SetSize(w / 2 + 1, h / 2 - 2, std::max(1, w - (w / 2 + 1)),
-                         std::max(1, h - 4 - (h / 2 - 2)));
+        PoeControle(direita, w / 2 + 1, h / 2 - 2, std::max(1, w - (w / 2 + 1)),
+                    std::max(1, h - 4 - (h / 2 - 2)));
 }
 
 int CPaginaGradeResiduos::ColunaDaChave(int chave) const {

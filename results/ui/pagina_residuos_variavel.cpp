@@ -5,6 +5,7 @@
 #include "platform/grade/nucleo/texto_grade.h"
 #include "resources/textos.h"
 #include "results/ui/residuos_property_grid.h"
+#include "shell/controles/dispoe_controle.h"
 #include "shell/grade/grid_modelo.h"
 
 #include <wx/spinbutt.h>
@@ -123,8 +124,8 @@ void CResiduosVarView::Dispoe() {
     const int w = t.x, h = t.y;
     if (w <= 0 || h <= 0) return;
     const int g = w * 2 / 3;
-    Grade()->SetSize(0, 0, std::max(1, g), std::max(1, h / 2 - 3));
-    m_pPainel->SetSize(g + 1, 0, std::max(1, w - g - 1), std::max(1, h / 2 - 3));
+    PoeControle(Grade(), 0, 0, std::max(1, g), std::max(1, h / 2 - 3));
+    PoeControle(m_pPainel, g + 1, 0, std::max(1, w - g - 1), std::max(1, h / 2 - 3));
     Grafico(0)->SetSize(0, h / 2 - 2, std::max(1, w / 2), std::max(1, h - 2 - h / 2));
     Grafico(1)->SetSize(w / 2 + 1, h / 2 - 2, std::max(1, w - w / 2 - 1),
                         std::max(1, h - 2 - h / 2));

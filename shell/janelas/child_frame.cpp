@@ -10,6 +10,7 @@
 #include "platform/color_grafico.h"
 #include "report_editor/ui/editor_programa.h"
 #include "shell/app/objetos_biblioteca.h"
+#include "shell/controles/dispoe_controle.h"
 #include "shell/controles/notificador_wx.h"
 #include "shell/data/janela_dados.h"
 #include "shell/dialogos/alterar_nome_variaveis_dlg.h"
@@ -21,6 +22,7 @@
 #include "shell/controles/ids_comando.h"
 #include "shell/janelas/janelas_resultado.h"
 #include "shell/janelas/menus.h"
+#include "shell/janelas/primeira_exibicao.h"
 #include "shell/janelas/quelto_view.h"
 #include "shell/janelas/report_ctrl_modelo.h"
 #include "shell/janelas/resumo_view.h"
@@ -37,6 +39,7 @@
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
+#include <wx/weakref.h>
 
 namespace {
 
@@ -210,6 +213,7 @@ void CChildFrame::AbreJanela(SlotJanela slot) {
     if (!fabrica)
         return;
     CQueltoDoc* doc = Documento();
+    wxWeakRef<wxWindow> anterior(wxWindow::FindFocus());
     wxWindow* janela = (*fabrica)(*doc, GetMDIParent());
     if (!janela)
         return;
@@ -219,6 +223,8 @@ void CChildFrame::AbreJanela(SlotJanela slot) {
             SlotDoDocumento(*doc, slot) = nullptr;
         e.Skip();
     });
+    AjustaTamanhosIniciais(janela);
+    FocoAoRealizar(janela, anterior && !anterior->IsBeingDeleted() ? anterior.get() : nullptr);
     janela->Show();
 }
 

@@ -3,6 +3,7 @@
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
+#include <wx/weakref.h>
 
 #include <dlfcn.h>
 
@@ -140,4 +141,68 @@ void VemAFrenteAoAparecer(wxTopLevelWindow* janela) {
             janela->CallAfter([janela] { janela->Raise(); });
         e.Skip();
     });
+}
+
+#ifdef __WXGTK__
+namespace {
+
+// The control to focus once GTK realizes the widget that has its window's focus.
+struct AlvoFoco {
+    wxWeakRef<wxWindow> controle;
+};
+
+void AoRealizar(void*, void* dados) {
+    auto* alvo = static_cast<AlvoFoco*>(dados);
+    if (wxWindow* w = alvo->controle.get()) {
+        wxWeakRef<wxWindow> ref(w);
+        w->CallAfter([ref] {
+            if (ref)
+                ref->SetFocus();
+        });
+    }
+    alvo->controle = nullptr; // once
+}
+
+void LiberaAlvo(void* dados, void*) {
+    delete static_cast<AlvoFoco*>(dados);
+}
+
+} // namespace
+#endif
+
+void FocoAoRealizar(wxWindow* janela, wxWindow* anterior) {
+#ifdef __WXGTK__
+    using Consulta = int (*)(void*);
+    using FocoDe = void* (*)(void*);
+    using DefineFoco = void (*)(void*, void*);
+    using Conecta = unsigned long (*)(void*, const char*, void (*)(), void*,
+                                      void (*)(void*, void*), int);
+    static const auto realizado =
+        reinterpret_cast<Consulta>(dlsym(RTLD_DEFAULT, "gtk_widget_get_realized"));
+    static const auto focoDe = reinterpret_cast<FocoDe>(dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
+    static const auto define =
+        reinterpret_cast<DefineFoco>(dlsym(RTLD_DEFAULT, "gtk_window_set_focus"));
+    static const auto conecta =
+        reinterpret_cast<Conecta>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
+    wxWindow* topo = janela ? wxGetTopLevelParent(janela) : nullptr;
+    wxWindow* foco = wxWindow::FindFocus();
+    if (!topo || !foco || foco == anterior || !realizado || !focoDe || !define || !conecta)
+        return;
+    bool bDentro = false;
+    for (wxWindow* w = foco; w && !bDentro; w = w->GetParent())
+        bDentro = w == janela;
+    // GTK's own focus widget, which may lie inside the control (a grid's cell area).
+    void* widget = focoDe(topo->GetHandle());
+    if (!bDentro || !widget || realizado(widget))
+        return;
+    conecta(widget, "realize", reinterpret_cast<void (*)()>(&AoRealizar), new AlvoFoco{foco},
+            &LiberaAlvo, 0);
+    if (anterior)
+        anterior->SetFocus();
+    else
+        define(topo->GetHandle(), nullptr); // the top-level window keeps the keys
+#else
+    (void)janela;
+    (void)anterior;
+#endif
 }

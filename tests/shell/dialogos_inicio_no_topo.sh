@@ -6,26 +6,8 @@
 # Usage: dialogos_inicio_no_topo.sh PROGRAM MODEL [STARTS]
 set -u
 programa="$1"; modelo="$2"; partidas="${3:-4}"
-for ferramenta in Xvfb openbox xdotool xprop; do
-  command -v "$ferramenta" >/dev/null || { echo "sem $ferramenta: teste ignorado"; exit 77; }
-done
-trabalho="$(mktemp -d)"
-pids=()
-termina() {
-  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$trabalho"
-}
-trap termina EXIT
-
-exec 3>"$trabalho/tela"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$trabalho/tela" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$trabalho/tela")" NO_AT_BRIDGE=1
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+ferramentas_extras=xprop
+. "$(dirname "$0")/tela_openbox.sh"
 
 # A profile and a runtime folder of its own for each start.
 perfil() {

@@ -437,3 +437,27 @@ TEST_F(GradeRegistrosTest, APasteCollectsItsRefusalsAndSaysThemOnce) {
 }
 
 } // namespace
+
+// The result columns of a projection list take the header's widths; the network's column,
+// with no width kept in a new model, stays hidden until a network is trained and then
+// shows (it was 0 wide in the Monte Carlo window of a trained model).
+TEST_F(GradeRegistrosTest, NetworkColumnShowsOnceANetworkIsTrained) {
+    ModeloSintetico m(3, 4, 2);
+    const int k = m.cab->nVariaveis;
+    for (int v = 0; v < MAX_VARIAVEIS + 2; ++v)
+        m.cab->nLarguraAvaliandos[v] = v <= k + 1 ? 1134 : 0; // a new model's widths
+    m.cab->nLarguraAvaliandos[k] = 1500;                       // "Valor Mínimo" widened
+    const int rna = PRIMEIRA_COLUNA_VALOR + k + 2;
+    for (const auto& [bRede, largura] : {std::pair{0, 0}, std::pair{1, 1134}}) {
+        m.cab->bRedeTreinada = bRede;
+        GradeRegistros g(TipoGradeRegistros::Projecao, *m.cab, ui);
+        ASSERT_EQ(g.Colunas(), rna + 1);
+        EXPECT_EQ(g.Texto(0, rna), "Valor RNA");
+        EXPECT_EQ(g.LarguraColuna(rna), largura) << bRede;
+        EXPECT_EQ(g.LarguraColuna(rna - 2), 1500);
+    }
+    // A width the user gave the column is kept.
+    m.cab->nLarguraAvaliandos[k + 2] = 2000;
+    GradeRegistros g(TipoGradeRegistros::Projecao, *m.cab, ui);
+    EXPECT_EQ(g.LarguraColuna(rna), 2000);
+}

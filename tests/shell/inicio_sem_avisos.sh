@@ -5,26 +5,7 @@
 # Usage: inicio_sem_avisos.sh PROGRAM MODEL [-nosplash]
 set -u
 programa="$1"; modelo="$2"; shift 2
-for ferramenta in Xvfb openbox xdotool; do
-  command -v "$ferramenta" >/dev/null || { echo "sem $ferramenta: teste ignorado"; exit 77; }
-done
-trabalho="$(mktemp -d)"
-pids=()
-termina() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$trabalho"
-}
-trap termina EXIT
-
-exec 3>"$trabalho/tela"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$trabalho/tela" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$trabalho/tela")"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+. "$(dirname "$0")/tela_openbox.sh"
 
 # A profile and an instance folder of its own: another run of this test on the same model
 # must not take the start over as a second instance.

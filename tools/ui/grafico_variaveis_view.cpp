@@ -4,6 +4,7 @@
 #include "platform/ctchart.h"
 #include "platform/grade/tabela_grade.h"
 #include "results/formato.h"
+#include "shell/controles/dispoe_controle.h"
 #include "shell/data/classificar_grade_dlg.h"
 #include "shell/grade/grid_modelo.h"
 #include "shell/janelas/janelas_resultado.h"
@@ -279,7 +280,8 @@ void CGraficoVariaveis::Dispoe() {
     const int w = t.x, h = t.y;
     if (w <= 0 || h <= 0) return;
     auto coloca = [](wxWindow* janela, int esquerda, int topo, int direita, int base) {
-        janela->SetSize(esquerda, topo, std::max(1, direita - esquerda), std::max(1, base - topo));
+        PoeControle(janela, esquerda, topo, std::max(1, direita - esquerda),
+                    std::max(1, base - topo));
     };
     coloca(m_pGrade, 0, 0, w / 2 - 1, h - 2);
     coloca(m_pLista, w / 2 + 2, 0, w - 4, h / 2 - 2);
@@ -294,6 +296,7 @@ void CGraficoVariaveis::DispoeSpins() {
     const wxSize tx = tamanho(m_pSpinX), tz = tamanho(m_pSpinZ);
     m_pSpinX->SetSize(wxRect(wxPoint(std::max(0, g.x - tx.x), std::max(0, g.y - tx.y)), tx));
     m_pSpinZ->SetSize(wxRect(wxPoint(0, std::max(0, g.y - tz.y)), tz));
+    m_pGrafico->ReservaFaixaInferior(std::max(tx.y, tz.y));
 }
 
 // --- commands ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "platform/ctchart.h"
 #include "platform/grade/tabela_grade.h"
 #include "results/ui/grafico_resultado.h"
+#include "shell/controles/dispoe_controle.h"
 #include "shell/controles/ids_comando.h"
 #include "shell/grade/grid_modelo.h"
 #include "shell/nucleo/comandos_modelo.h"
@@ -113,7 +114,7 @@ bool CPCAView::ExecutaComando(int id) {
 void CPCAView::Dispoe() {
     const wxSize t = GetClientSize();
     const int w = t.x, h = t.y;
-    m_pAbas->SetSize(0, 0, std::max(0, w - 2), std::max(0, h / 2 - 2));
+    PoeControle(m_pAbas, 0, 0, std::max(0, w - 2), std::max(0, h / 2 - 2));
     const int topo = h / 2 + 1;
     const int altura = std::max(0, h - 2 - topo);
     m_pGraficoCorrelacoes->SetSize(0, topo, std::max(0, w / 2 - 1), altura);
@@ -125,6 +126,7 @@ void CPCAView::Dispoe() {
     m_pGiros[EIXO_Y]->SetSize(esquerda, topo, g1.x, g1.y);
     const wxSize g2 = m_pGiros[EIXO_X]->GetBestSize();
     m_pGiros[EIXO_X]->SetSize(w - g2.x, topo + altura - g2.y, g2.x, g2.y);
+    m_pGraficoDispersao->ReservaFaixaInferior(g2.y);
     for (wxSpinButton* g : m_pGiros)
         g->Raise();
 }

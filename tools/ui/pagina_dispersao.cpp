@@ -9,6 +9,7 @@
 #include "results/ui/grade_resultado.h"
 #include "results/ui/grafico_resultado.h"
 #include "shell/controles/colunas_lista.h"
+#include "shell/controles/dispoe_controle.h"
 #include "shell/data/classificar_grade_dlg.h"
 #include "shell/grade/grid_modelo.h"
 #include "shell/janelas/icones_programa.h"
@@ -82,7 +83,7 @@ void CPaginaDispersao::Dispoe() {
     // Nothing moves while the page is too small for its children (GTK complains).
     if (w < 100 || h < 100) return;
     auto caixa = [](wxWindow* j, int x1, int y1, int x2, int y2) {
-        j->SetSize(x1, y1, std::max(1, x2 - x1), std::max(1, y2 - y1));
+        PoeControle(j, x1, y1, std::max(1, x2 - x1), std::max(1, y2 - y1));
     };
     if (m_pPainel) {
         caixa(m_pPainel, 2, 2, w / 2 - 1, h / 2 - 2);
@@ -95,6 +96,7 @@ void CPaginaDispersao::Dispoe() {
     m_pPassoY->SetSize(w / 2 + 2, h / 2 + 2, sy.x, sy.y);
     const wxSize sx = m_pPassoX->GetBestSize();
     m_pPassoX->SetSize(w - 4 - sx.x, h - 2 - sx.y, sx.x, sx.y);
+    m_pGrafico->ReservaFaixaInferior(sx.y);
     m_pPassoY->Raise();
     m_pPassoX->Raise();
 }

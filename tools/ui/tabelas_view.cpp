@@ -2,6 +2,7 @@
 
 #include "platform/grade/tabela_grade.h"
 #include "report_editor/ui/ids_relatorio.h"
+#include "shell/controles/dispoe_controle.h"
 #include "shell/grade/grid_modelo.h"
 #include "shell/grade/impressao_grade.h"
 #include "shell/impressao/servicos_impressao.h"
@@ -78,8 +79,8 @@ CTabelasView::CTabelasView(wxWindow* pai, const std::filesystem::path& pastaUsua
 void CTabelasView::AoTamanho(wxSizeEvent& e) {
     const wxSize t = GetClientSize();
     const int h = m_pLegenda->GetBestSize().y + 4;
-    m_pLegenda->SetSize(0, 0, std::max(0, t.x - 2), h);
-    m_pGrade->SetSize(0, h, t.x, std::max(0, t.y - h));
+    PoeControle(m_pLegenda, 0, 0, std::max(0, t.x - 2), h);
+    PoeControle(m_pGrade, 0, h, t.x, std::max(0, t.y - h));
     e.Skip();
 }
 

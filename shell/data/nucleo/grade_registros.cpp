@@ -276,7 +276,14 @@ int GradeRegistros::LarguraColuna(int coluna) const {
     }
     const int v = coluna - PRIMEIRA_COLUNA_VALOR;
     if (!bDados && v >= kLargurasAvaliandos) return kLarguraPadrao;
-    return LarguraValida(bDados ? m_cab.nLarguraDados[v] : m_cab.nLarguraAvaliandos[v]);
+    const int largura =
+        LarguraValida(bDados ? m_cab.nLarguraDados[v] : m_cab.nLarguraAvaliandos[v]);
+    // A new model keeps no width for the network's column (it stays hidden while there is
+    // no network); once a network is trained the column shows its estimates.
+    if (largura == 0 && m_tipo == TipoGradeRegistros::Projecao && m_cab.bRedeTreinada &&
+        v == PrimeiroResultado() + 3)
+        return kLarguraPadrao;
+    return largura;
 }
 
 std::string GradeRegistros::Rotulo(int linha, int coluna) const {

@@ -24,6 +24,7 @@
 #include "tools/ui/exibir_variaveis.h"
 #include "tools/ui/janela_projecao.h"
 
+#include <wx/spinbutt.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 
@@ -125,6 +126,14 @@ TEST_F(ExibirVariaveis, TabsListRsFiguresOfTheIncludedRowsAndLeaveTheFileAlone) 
     EXPECT_EQ(g.TextoCelula(3, 1), "   4");
     EXPECT_EQ(g.TextoCelula(16, 1), "  18");
     EXPECT_EQ(d->Grafico()->Serie(1).NumeroPontos(), 30);
+    // The x step button in the chart's corner leaves the axis labels uncovered: the chart is
+    // drawn above it.
+    {
+        CTChart* grafico = d->Grafico();
+        const wxRect botao(grafico->ScreenToClient(d->PassoX()->GetScreenPosition()),
+                           d->PassoX()->GetSize());
+        EXPECT_FALSE(botao.Intersects(grafico->AreaDesenho())) << botao.y;
+    }
     EXPECT_EQ(d->Painel()->TextoItem("dado"), "   1");
     ASSERT_EQ(d->Lista()->GetItemCount(), 3);
     for (int v = 0; v < 3; ++v) {

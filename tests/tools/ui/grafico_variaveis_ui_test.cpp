@@ -182,6 +182,22 @@ TEST_F(GraficoVariaveis, SpinsStepTheAxesAndStopAtBothEnds) {
     Abre(Vendas());
     CGraficoVariaveis* v = Vista();
     using V = CGraficoVariaveis;
+    // The x axis's button in the chart's corner leaves the axis labels uncovered: the chart is
+    // drawn above it.
+    {
+        CTChart* grafico = v->Grafico();
+        const wxRect botao(grafico->ScreenToClient(v->Spin(V::ID_SPIN_X)->GetScreenPosition()),
+                           v->Spin(V::ID_SPIN_X)->GetSize());
+        EXPECT_FALSE(botao.Intersects(grafico->AreaDesenho())) << botao.y;
+    }
+    // The z axis's button in the chart's corner leaves the axis labels uncovered: the chart is
+    // drawn above it.
+    {
+        CTChart* grafico = v->Grafico();
+        const wxRect botao(grafico->ScreenToClient(v->Spin(V::ID_SPIN_Z)->GetScreenPosition()),
+                           v->Spin(V::ID_SPIN_Z)->GetSize());
+        EXPECT_FALSE(botao.Intersects(grafico->AreaDesenho())) << botao.y;
+    }
     // x at the first variable: down does nothing.
     Gira(V::ID_SPIN_X, wxEVT_SPIN_DOWN);
     EXPECT_EQ(v->Eixos().x, 0);

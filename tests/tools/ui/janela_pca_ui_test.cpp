@@ -52,6 +52,15 @@ TEST_F(JanelaPCA, ExampleGridsAgainstRAndTheCharts) {
     namespace r = pca_exemplo_r;
     CPCAView* p = Abre(Exemplo());
     ASSERT_NE(p, nullptr);
+    // The x axis's button in the chart's corner leaves the axis labels uncovered: the chart is
+    // drawn above it.
+    {
+        CTChart* grafico = p->GraficoDispersao();
+        const wxRect botao(
+            grafico->ScreenToClient(p->Girador(CPCAView::EIXO_X)->GetScreenPosition()),
+            p->Girador(CPCAView::EIXO_X)->GetSize());
+        EXPECT_FALSE(botao.Intersects(grafico->AreaDesenho())) << botao.y;
+    }
     EXPECT_EQ(p->Abas()->GetPageText(0), wxString::FromUTF8("Correlação"));
     EXPECT_EQ(p->Abas()->GetPageText(1), "AutoVetores");
     CGridModelo* c = p->GradeCorrelacao();

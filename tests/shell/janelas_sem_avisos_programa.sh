@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The real program under a window manager opens its result, projection, variables and data
+# windows through the menus' keys, one after the other, and takes keys in each, without a
+# single GTK warning or critical on stderr: the key that opened a window used to reach a
+# control that GTK had not yet realized.
+# Usage: janelas_sem_avisos_programa.sh PROGRAM MODEL
+set -u
+programa="$1"; modelo="$2"
+. "$(dirname "$0")/tela_openbox.sh"
+
+export HOME="$trabalho/casa" XDG_RUNTIME_DIR="$trabalho/run"
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+cp "$modelo" "$trabalho/modelo.qlt"
+"$programa" "$trabalho/modelo.qlt" -nosplash >/dev/null 2>"$trabalho/erros" &
+quelto=$!
+pids+=($quelto)
+janela=$(timeout 20 xdotool search --sync --onlyvisible --pid "$quelto" --name "^Quelto" 2>/dev/null | head -n1)
+if [ -z "$janela" ]; then
+  echo "a janela do programa não apareceu"; cat "$trabalho/erros"; exit 1
+fi
+sleep 3
+# Menu and item keys: Ferramentas > Equação, Resíduos do modelo, Correlações, Projetar;
+# Gráficos > Aderência, Variáveis; Variáveis > Distribuição Frequência, Exibir Variáveis;
+# Dados > Editar. Each window's menu offers the next one.
+for teclas in "alt+f e" "alt+f r" "alt+f l" "alt+g a" "alt+g v" "alt+v q" "alt+v e" \
+              "alt+f p" "alt+d e"; do
+  set -- $teclas
+  timeout 10 xdotool windowactivate --sync "$janela" key "$1"
+  sleep 0.8
+  xdotool key "$2"
+  sleep 2
+  xdotool key Down Down Tab
+  sleep 1
+done
+if ! kill -0 "$quelto" 2>/dev/null; then
+  echo "o programa terminou sozinho"; cat "$trabalho/erros"; exit 1
+fi
+avisos=$(grep -E "Gtk-(CRITICAL|WARNING)|GLib-GObject-CRITICAL" "$trabalho/erros")
+if [ -n "$avisos" ]; then
+  echo "$(echo "$avisos" | wc -l) avisos do GTK; os primeiros:"; echo "$avisos" | head -n 10; exit 1
+fi
+exit 0
