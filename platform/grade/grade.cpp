@@ -165,9 +165,11 @@ bool CGrade::CelulaEditavel(int linha, int coluna) const {
 
 bool CGrade::AlteraTextoValidado(int linha, int coluna, const std::string& texto) {
     if (!CelulaEditavel(linha, coluna)) return false;
-    if (m_pOuvinte && (!m_pOuvinte->AoIniciarEdicao(linha, coluna) ||
-                       !m_pOuvinte->AoTerminarEdicao(linha, coluna, texto)))
+    if (m_pOuvinte && !m_pOuvinte->AoIniciarEdicao(linha, coluna)) return false;
+    if (m_pOuvinte && !m_pOuvinte->AoTerminarEdicao(linha, coluna, texto)) {
+        RetemCursor();
         return false;
+    }
     m_pTabela->DefineTexto(linha, coluna, texto);
     m_bModificada = true;
     if (m_pOuvinte) m_pOuvinte->AoAlterarCelula(linha, coluna);
@@ -241,6 +243,7 @@ void CGrade::AoAlterando(wxGridEvent& e) {
     if (m_pOuvinte &&
         !m_pOuvinte->AoTerminarEdicao(e.GetRow(), e.GetCol(), e.GetString().utf8_string())) {
         e.Veto();
+        RetemCursor();
         return;
     }
     e.Skip();
@@ -270,8 +273,20 @@ void CGrade::AlargaAoNumero(int linha, int coluna) {
     ForceRefresh();
 }
 
+void CGrade::RetemCursor() {
+    if (m_bRetemCursor) return;
+    m_bRetemCursor = true;
+    // Called once the refusal's message has been answered: what runs next in this event
+    // (the key's or the click's move) is vetoed, the user's next key or click is not.
+    CallAfter([this] { m_bRetemCursor = false; });
+}
+
 void CGrade::AoSelecionar(wxGridEvent& e) {
     if (e.GetRow() < LinhasFixas() || e.GetCol() < ColunasFixas()) {
+        e.Veto();
+        return;
+    }
+    if (m_bRetemCursor && (e.GetRow() != GetGridCursorRow() || e.GetCol() != GetGridCursorCol())) {
         e.Veto();
         return;
     }

@@ -168,6 +168,10 @@ private:
     void AoAlterando(wxGridEvent& e);
     void AoAlterada(wxGridEvent& e);
     void AoSelecionar(wxGridEvent& e);
+    // An entry refused on a cell keeps the cursor there: the move that the same key or
+    // click goes on to make (Tab, Enter, an arrow, a click on another cell) is vetoed, so
+    // the user's correction goes into the cell it was meant for.
+    void RetemCursor();
     void AoTecla(wxKeyEvent& e);
     void AoRedimensionar(wxGridSizeEvent& e);
     void AlargaColunas(int primeiraColuna, bool bCelulas, bool bAoConteudo);
@@ -185,4 +189,5 @@ private:
     MargensImpressaoGrade m_margens;
     bool m_bWysiwyg = false;
     bool m_bCabecalhoQuebrado = false;
+    bool m_bRetemCursor = false;
 };

@@ -135,6 +135,11 @@ void CDadosEditarView::AjustaLarguras() {
 void CDadosEditarView::VaiPara(int linha, int coluna) {
     if (linha < 1 || linha >= m_pGrade->GetNumberRows()) return;
     m_pGrade->SetGridCursor(linha, coluna);
+    if (m_pGrade->GetGridCursorRow() != linha || m_pGrade->GetGridCursorCol() != coluna) {
+        // The grid kept its cursor (an entry just refused there): the bar stays with it.
+        AtualizaBarra(m_pGrade->GetGridCursorRow(), m_pGrade->GetGridCursorCol());
+        return;
+    }
     // Only a grid on the screen scrolls: GTK's scrolled window of a grid not yet shown (the
     // window still being built, the hidden tab) may have dropped its overlay scroll bars
     // while still listening to them, and every scroll there prints criticals on stderr. An
