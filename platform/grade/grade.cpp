@@ -387,22 +387,23 @@ void CGrade::AjustaAlturaCabecalho() {
 }
 
 void CGrade::AlargaAosCabecalhos(int primeiraColuna) {
-    AlargaColunas(primeiraColuna, false, false);
+    AlargaColunas(primeiraColuna, -1, false, false);
 }
 
-void CGrade::AlargaAosTextos(int primeiraColuna, bool bAoConteudo) {
-    AlargaColunas(primeiraColuna, true, bAoConteudo);
+void CGrade::AlargaAosTextos(int primeiraColuna, bool bAoConteudo, int ultimaColuna) {
+    AlargaColunas(primeiraColuna, ultimaColuna, true, bAoConteudo);
 }
 
 // Headings (the fixed rows) and the cells of fixed columns are bold; other cells bold by
 // their format. A wrapping text needs its longest word, any other its whole text.
-void CGrade::AlargaColunas(int primeiraColuna, bool bCelulas, bool bAoConteudo) {
+void CGrade::AlargaColunas(int primeiraColuna, int ultimaColuna, bool bCelulas, bool bAoConteudo) {
     if (!m_pTabela) return;
     wxClientDC dc(GetGridWindow());
     const wxFont normal = GetDefaultCellFont(), negrito = normal.Bold();
     const MedidaTexto medida = MedidaDoDC(dc);
     const int linhas = bCelulas ? GetNumberRows() : LinhasFixas();
-    for (int c = std::max(primeiraColuna, 0); c < GetNumberCols(); ++c) {
+    const int fim = ultimaColuna < 0 ? GetNumberCols() : std::min(ultimaColuna + 1, GetNumberCols());
+    for (int c = std::max(primeiraColuna, 0); c < fim; ++c) {
         if (GetColSize(c) == 0) continue; // a hidden column stays hidden
         LarguraTextos textoNegrito, textoNormal;
         for (int r = 0; r < linhas; ++r) {

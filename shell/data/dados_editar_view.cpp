@@ -125,11 +125,15 @@ void CDadosEditarView::AjustaLarguras() {
     for (int c = 0; c < m_pRegistros->Colunas(); ++c)
         m_pGrade->SetColSize(c, m_pRegistros->LarguraColuna(c) * m_nDpi / kTwips);
     // Every heading wraps between words, never inside one; a generated list (not stored)
-    // also reads its figures whole.
-    if (m_pRegistros->Gerada())
+    // also reads its figures whole, and the texts (address, district, informant...) read
+    // whole in every list. Figures are widened as they are typed: measuring 40 columns of
+    // 60,000 formatted numbers would slow the opening.
+    if (m_pRegistros->Gerada()) {
         m_pGrade->AlargaAosTextos(COLUNA_NUMERO);
-    else
+    } else {
         m_pGrade->AlargaAosCabecalhos(COLUNA_NUMERO);
+        m_pGrade->AlargaAosTextos(PRIMEIRA_COLUNA_TEXTO, false, PRIMEIRA_COLUNA_VALOR - 1);
+    }
 }
 
 void CDadosEditarView::VaiPara(int linha, int coluna) {
