@@ -11,3 +11,11 @@ wxString PastaInicialDialogo(const wxString& arquivo = wxString());
 // Remembers the folder of a file the user chose in a file dialog (opening or saving), for
 // the next dialog that has no file of its own.
 void LembraPastaDialogo(const wxString& arquivo);
+
+class wxFileDialog;
+
+// Shows a save dialog whose name follows the type the user picks in it (as desktop save
+// dialogs do on other systems): the name in the dialog takes the type's extension when the
+// type changes, and the path returned carries it (NomeDoTipo). A changed name that names an
+// existing file is asked about before it is returned. Empty when the user cancels.
+wxString MostraDialogoSalvar(wxFileDialog& dlg);

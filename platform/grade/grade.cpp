@@ -165,9 +165,11 @@ bool CGrade::CelulaEditavel(int linha, int coluna) const {
 
 bool CGrade::AlteraTextoValidado(int linha, int coluna, const std::string& texto) {
     if (!CelulaEditavel(linha, coluna)) return false;
-    if (m_pOuvinte && (!m_pOuvinte->AoIniciarEdicao(linha, coluna) ||
-                       !m_pOuvinte->AoTerminarEdicao(linha, coluna, texto)))
+    if (m_pOuvinte && !m_pOuvinte->AoIniciarEdicao(linha, coluna)) return false;
+    if (m_pOuvinte && !m_pOuvinte->AoTerminarEdicao(linha, coluna, texto)) {
+        RetemCursor();
         return false;
+    }
     m_pTabela->DefineTexto(linha, coluna, texto);
     m_bModificada = true;
     if (m_pOuvinte) m_pOuvinte->AoAlterarCelula(linha, coluna);
@@ -241,6 +243,7 @@ void CGrade::AoAlterando(wxGridEvent& e) {
     if (m_pOuvinte &&
         !m_pOuvinte->AoTerminarEdicao(e.GetRow(), e.GetCol(), e.GetString().utf8_string())) {
         e.Veto();
+        RetemCursor();
         return;
     }
     e.Skip();
@@ -270,8 +273,20 @@ void CGrade::AlargaAoNumero(int linha, int coluna) {
     ForceRefresh();
 }
 
+void CGrade::RetemCursor() {
+    if (m_bRetemCursor) return;
+    m_bRetemCursor = true;
+    // Called once the refusal's message has been answered: what runs next in this event
+    // (the key's or the click's move) is vetoed, the user's next key or click is not.
+    CallAfter([this] { m_bRetemCursor = false; });
+}
+
 void CGrade::AoSelecionar(wxGridEvent& e) {
     if (e.GetRow() < LinhasFixas() || e.GetCol() < ColunasFixas()) {
+        e.Veto();
+        return;
+    }
+    if (m_bRetemCursor && (e.GetRow() != GetGridCursorRow() || e.GetCol() != GetGridCursorCol())) {
         e.Veto();
         return;
     }
@@ -372,22 +387,23 @@ void CGrade::AjustaAlturaCabecalho() {
 }
 
 void CGrade::AlargaAosCabecalhos(int primeiraColuna) {
-    AlargaColunas(primeiraColuna, false, false);
+    AlargaColunas(primeiraColuna, -1, false, false);
 }
 
-void CGrade::AlargaAosTextos(int primeiraColuna, bool bAoConteudo) {
-    AlargaColunas(primeiraColuna, true, bAoConteudo);
+void CGrade::AlargaAosTextos(int primeiraColuna, bool bAoConteudo, int ultimaColuna) {
+    AlargaColunas(primeiraColuna, ultimaColuna, true, bAoConteudo);
 }
 
 // Headings (the fixed rows) and the cells of fixed columns are bold; other cells bold by
 // their format. A wrapping text needs its longest word, any other its whole text.
-void CGrade::AlargaColunas(int primeiraColuna, bool bCelulas, bool bAoConteudo) {
+void CGrade::AlargaColunas(int primeiraColuna, int ultimaColuna, bool bCelulas, bool bAoConteudo) {
     if (!m_pTabela) return;
     wxClientDC dc(GetGridWindow());
     const wxFont normal = GetDefaultCellFont(), negrito = normal.Bold();
     const MedidaTexto medida = MedidaDoDC(dc);
     const int linhas = bCelulas ? GetNumberRows() : LinhasFixas();
-    for (int c = std::max(primeiraColuna, 0); c < GetNumberCols(); ++c) {
+    const int fim = ultimaColuna < 0 ? GetNumberCols() : std::min(ultimaColuna + 1, GetNumberCols());
+    for (int c = std::max(primeiraColuna, 0); c < fim; ++c) {
         if (GetColSize(c) == 0) continue; // a hidden column stays hidden
         LarguraTextos textoNegrito, textoNormal;
         for (int r = 0; r < linhas; ++r) {

@@ -123,8 +123,9 @@ public:
     // As AlargaAosCabecalhos, and every column also grows to the whole texts of its cells in
     // their fonts (bold in the fixed columns), so that no name is cut and no figure turns
     // into '#' marks. bAoConteudo: the columns take their texts' width even when narrower.
-    // Only the longest texts of a column are measured (cheap on 60,000 rows).
-    void AlargaAosTextos(int primeiraColuna = 0, bool bAoConteudo = false);
+    // Only the longest texts of a column are measured (cheap on 60,000 rows). ultimaColuna:
+    // the last column widened (-1: the grid's last).
+    void AlargaAosTextos(int primeiraColuna = 0, bool bAoConteudo = false, int ultimaColuna = -1);
     // Room a cell leaves beside its text: the grid's pixel, the text margins, some air.
     static constexpr int kFolgaTexto = 14;
     // For a grid whose cells wrap at blanks and whose sizes were drawn for a narrower font:
@@ -168,9 +169,13 @@ private:
     void AoAlterando(wxGridEvent& e);
     void AoAlterada(wxGridEvent& e);
     void AoSelecionar(wxGridEvent& e);
+    // An entry refused on a cell keeps the cursor there: the move that the same key or
+    // click goes on to make (Tab, Enter, an arrow, a click on another cell) is vetoed, so
+    // the user's correction goes into the cell it was meant for.
+    void RetemCursor();
     void AoTecla(wxKeyEvent& e);
     void AoRedimensionar(wxGridSizeEvent& e);
-    void AlargaColunas(int primeiraColuna, bool bCelulas, bool bAoConteudo);
+    void AlargaColunas(int primeiraColuna, int ultimaColuna, bool bCelulas, bool bAoConteudo);
 
     CTabelaGrade* m_pTabela = nullptr;
     OuvinteGrade* m_pOuvinte = nullptr;
@@ -185,4 +190,5 @@ private:
     MargensImpressaoGrade m_margens;
     bool m_bWysiwyg = false;
     bool m_bCabecalhoQuebrado = false;
+    bool m_bRetemCursor = false;
 };

@@ -108,12 +108,19 @@ bool PedeNomeArquivo(wxString& nome, int idTitulo, bool bAbrir, int* tipo, wxWin
                          bAbrir ? wxFD_OPEN | wxFD_FILE_MUST_EXIST
                                 : wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
         dlg.SetFilterIndex(std::max(0, indice - 1));
-        ok = dlg.ShowModal() == wxID_OK;
+        if (bAbrir) {
+            ok = dlg.ShowModal() == wxID_OK;
+            if (ok)
+                nome = dlg.GetPath();
+        } else {
+            nome = MostraDialogoSalvar(dlg);
+            ok = !nome.empty();
+        }
         if (ok) {
-            nome = dlg.GetPath();
             LembraPastaDialogo(nome);
             indice = dlg.GetFilterIndex() + 1;
-            // The default extension of the chosen type when the name has none.
+            // The default extension of the chosen type when the name has none (a type the
+            // filter lists without one).
             const int t = FilterIndexToDocType(indice, bAbrir);
             if (!bAbrir && t >= 0 && !wxFileName(nome).HasExt())
                 nome += U8(GetDocTypeExtension(t));

@@ -125,16 +125,25 @@ void CDadosEditarView::AjustaLarguras() {
     for (int c = 0; c < m_pRegistros->Colunas(); ++c)
         m_pGrade->SetColSize(c, m_pRegistros->LarguraColuna(c) * m_nDpi / kTwips);
     // Every heading wraps between words, never inside one; a generated list (not stored)
-    // also reads its figures whole.
-    if (m_pRegistros->Gerada())
+    // also reads its figures whole, and the texts (address, district, informant...) read
+    // whole in every list. Figures are widened as they are typed: measuring 40 columns of
+    // 60,000 formatted numbers would slow the opening.
+    if (m_pRegistros->Gerada()) {
         m_pGrade->AlargaAosTextos(COLUNA_NUMERO);
-    else
+    } else {
         m_pGrade->AlargaAosCabecalhos(COLUNA_NUMERO);
+        m_pGrade->AlargaAosTextos(PRIMEIRA_COLUNA_TEXTO, false, PRIMEIRA_COLUNA_VALOR - 1);
+    }
 }
 
 void CDadosEditarView::VaiPara(int linha, int coluna) {
     if (linha < 1 || linha >= m_pGrade->GetNumberRows()) return;
     m_pGrade->SetGridCursor(linha, coluna);
+    if (m_pGrade->GetGridCursorRow() != linha || m_pGrade->GetGridCursorCol() != coluna) {
+        // The grid kept its cursor (an entry just refused there): the bar stays with it.
+        AtualizaBarra(m_pGrade->GetGridCursorRow(), m_pGrade->GetGridCursorCol());
+        return;
+    }
     // Only a grid on the screen scrolls: GTK's scrolled window of a grid not yet shown (the
     // window still being built, the hidden tab) may have dropped its overlay scroll bars
     // while still listening to them, and every scroll there prints criticals on stderr. An

@@ -328,13 +328,11 @@ std::optional<std::filesystem::path> CChildFrame::EscolheArquivoExportacao(const
                      PastaInicialDialogo(Documento()->GetFilename()), U(nome) + ".tzw",
                      U("Tramvo Windows 5 (*.tzw)|*.tzw|Planilha do Excel (*.xls) | *.xls"),
                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dlg.ShowModal() != wxID_OK)
+    const wxString caminho = MostraDialogoSalvar(dlg);
+    if (caminho.empty())
         return std::nullopt;
-    LembraPastaDialogo(dlg.GetPath());
-    std::filesystem::path p = CQueltoDoc::Caminho(dlg.GetPath());
-    if (!p.has_extension())
-        p += dlg.GetFilterIndex() == 1 ? ".xls" : ".tzw";
-    return p;
+    LembraPastaDialogo(caminho);
+    return CQueltoDoc::Caminho(caminho);
 }
 
 bool CChildFrame::ExportaPlanilha(const std::filesystem::path& arquivo) {

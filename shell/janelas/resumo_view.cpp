@@ -16,6 +16,7 @@
 #include <wx/propgrid/props.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
+#include <wx/weakref.h>
 
 namespace {
 
@@ -90,6 +91,7 @@ CPropertyGridView::~CPropertyGridView() {
         m_pGrade->Unbind(wxEVT_PG_CHANGING, &CPropertyGridView::AoMudando, this);
         m_pGrade->Unbind(wxEVT_DESTROY, &CPropertyGridView::AoDestruirGrade, this);
     }
+    if (m_pTopo) m_pTopo->Unbind(wxEVT_ACTIVATE, &CPropertyGridView::AoAtivarPrincipal, this);
 }
 
 wxPropertyGrid* CPropertyGridView::Cria(wxWindow* pai, CQueltoDoc* doc, CChildFrame* janela) {
@@ -141,6 +143,13 @@ wxPropertyGrid* CPropertyGridView::Cria(wxWindow* pai, CQueltoDoc* doc, CChildFr
         e.Skip();
         g->CallAfter([g] { AjustaDivisor(g); });
     });
+    // A dialog closed over the pane (the calculation options, the analysis) leaves the column
+    // of its window frame's right border exposed after the pane has repainted: GTK fills it
+    // with the pane's background and no paint event follows, so one pixel column of every
+    // caption under it stays blank. The pane repaints whole when the main window is active
+    // again, which is when such a dialog has gone.
+    m_pTopo = wxGetTopLevelParent(pai);
+    if (m_pTopo) m_pTopo->Bind(wxEVT_ACTIVATE, &CPropertyGridView::AoAtivarPrincipal, this);
     m_pGrade->Bind(wxEVT_PG_CHANGING, &CPropertyGridView::AoMudando, this);
     m_pGrade->Bind(wxEVT_DESTROY, &CPropertyGridView::AoDestruirGrade, this);
     SetDocument(doc);
@@ -182,6 +191,11 @@ void CPropertyGridView::Atualiza() {
         m_pGrade->SetPropertyEditor(f, bBotao ? EditorBotao() : wxPGEditor_TextCtrl);
     m_pGrade->RefreshEditor();
     m_pGrade->Refresh();
+}
+
+void CPropertyGridView::AoAtivarPrincipal(wxActivateEvent& e) {
+    e.Skip();
+    if (m_pGrade && e.GetActive()) m_pGrade->Refresh();
 }
 
 void CPropertyGridView::AoDestruirGrade(wxWindowDestroyEvent& e) {

@@ -9,6 +9,7 @@
 
 #include <wx/docview.h>
 #include <wx/print.h>
+#include <wx/weakref.h>
 
 class CChildFrame;
 class CQueltoDoc;
@@ -16,6 +17,7 @@ class wxPGProperty;
 class wxPropertyGrid;
 class wxPropertyGridEvent;
 class wxWindowDestroyEvent;
+class wxActivateEvent;
 
 class CPropertyGridView : public wxView {
 public:
@@ -46,12 +48,14 @@ private:
     void Atualiza();
     void AoMudando(wxPropertyGridEvent& e);
     void AoDestruirGrade(wxWindowDestroyEvent& e);
+    void AoAtivarPrincipal(wxActivateEvent& e);
 
     bool m_bBloqueado = true;
     int m_nLarguraNecessaria = 0;
     CQueltoDoc* m_pDocumento = nullptr;
     CChildFrame* m_pJanela = nullptr;
     wxPropertyGrid* m_pGrade = nullptr;
+    wxWeakRef<wxWindow> m_pTopo; // the main window, whose activation repaints the pane
     std::array<wxPGProperty*, NUMERO_ITENS_RESUMO> m_itens{};
 };
 

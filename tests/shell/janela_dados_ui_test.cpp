@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
+#include <wx/dcclient.h>
 #include <wx/listbox.h>
 #include <wx/mdi.h>
 #include <wx/notebook.h>
@@ -391,4 +392,28 @@ TEST_F(JanelaDadosTest, APasteWithRefusedCellsShowsOneMessage) {
     EXPECT_EQ(g.TextoCelula(2, 7), "4");
     EXPECT_EQ(g.TextoCelula(1, 8), "2,50");
     EXPECT_EQ(g.TextoCelula(3, 9), "9");
+}
+
+// The texts of the address columns read whole when the window opens (a long address, a
+// district in bold): their columns grow from their stored widths to the texts.
+TEST_F(JanelaDadosTest, AddressTextsReadWholeWhenTheWindowOpens) {
+    ModeloSintetico m = Modelo(3, 3);
+    const char* endereco = "Avenida Presidente Juscelino Kubitschek, 1500";
+    const char* bairro = "Jardim Santa Monica do Sul";
+    std::snprintf(m.dados[1]->szEndereco, sizeof m.dados[1]->szEndereco, "%s", endereco);
+    std::snprintf(m.dados[2]->szBairro, sizeof m.dados[2]->szBairro, "%s", bairro);
+    m.dados[2]->fmtFixas[2].bNegrito = 1;
+    Abre(std::move(m));
+    CDadosFrame* f = Janela();
+    ASSERT_NE(f, nullptr);
+    CGridModelo& g = f->Dados()->Grade();
+    ASSERT_EQ(g.TextoCelula(2, 2), endereco);
+    ASSERT_EQ(g.TextoCelula(3, 4), bairro);
+    wxClientDC dc(g.GetGridWindow());
+    for (const auto& [linha, coluna] : {std::pair{2, 2}, std::pair{3, 4}}) {
+        dc.SetFont(g.GetCellFont(linha, coluna));
+        const int texto = dc.GetTextExtent(wxString::FromUTF8(g.TextoCelula(linha, coluna))).x;
+        EXPECT_GE(g.CellToRect(linha, coluna).width - 4, texto) << g.TextoCelula(linha, coluna);
+    }
+    EXPECT_TRUE(g.GetCellFont(3, 4).GetWeight() >= wxFONTWEIGHT_BOLD);
 }

@@ -5,6 +5,7 @@
 // grid's frozen window does not arrive).
 #include "model/cp1252.h"
 #include "report_editor/ui/cores_formato.h"
+#include "resources/textos.h"
 #include "shell/controles/ids_comando.h"
 #include "shell/data/dados_bar.h"
 #include "shell/data/tabela_dados.h"
@@ -475,6 +476,61 @@ TEST_F(JanelaDadosUsuario, TypingGoesToTheBarAndTheBarsCompanionsFollowTheCell) 
     }
     menus->UpdateMenus();
     EXPECT_FALSE(menus->IsEnabled(IdWx(32806))); // no styles on a locked model
+}
+
+// "8a,5" typed where 85,5 was meant is refused, and the cursor stays on its cell whatever
+// key or click ended the entry: the correction typed next goes into the same variable, not
+// into the next column's.
+TEST_F(JanelaDadosUsuario, ARefusedEntryKeepsTheCursorOnItsCell) {
+    ModeloSintetico m = Modelo(3, 3);
+    m.cab->nCasasDecimais[0] = 2;
+    Abre(std::move(m));
+    CDadosFrame* f = Janela();
+    ASSERT_NE(f, nullptr);
+    f->Raise();
+    CGridModelo& g = f->Dados()->Grade();
+    wxUIActionSimulator simulador;
+    enum class Fim { TabDaBarra, EnterDaBarra, TabDoEditor, EnterDoEditor, Clique };
+    for (const Fim fim : {Fim::TabDaBarra, Fim::EnterDaBarra, Fim::TabDoEditor,
+                          Fim::EnterDoEditor, Fim::Clique}) {
+        SCOPED_TRACE(static_cast<int>(fim));
+        g.SetFocus();
+        g.SetGridCursor(2, 7);
+        ProcessaPendentes();
+        const double antes = f->Dados()->Registros().Linha(1).valores[0];
+        ui.mensagens.clear();
+        const bool bEditor = fim == Fim::TabDoEditor || fim == Fim::EnterDoEditor;
+        if (bEditor) simulador.Char(WXK_F2);
+        simulador.Text("8a,5");
+        ProcessaPendentes();
+        if (fim == Fim::Clique) {
+            const wxRect r = g.CellToRect(1, 8);
+            const wxPoint p = g.GetGridWindow()->ClientToScreen(
+                g.CalcScrolledPosition(r.GetPosition()) + wxPoint(r.width / 2, r.height / 2));
+            simulador.MouseMove(p);
+            ProcessaPendentes();
+            simulador.MouseClick();
+        } else {
+            simulador.Char(fim == Fim::TabDaBarra || fim == Fim::TabDoEditor ? WXK_TAB
+                                                                             : WXK_RETURN);
+        }
+        ProcessaPendentes();
+        EXPECT_EQ(ui.mensagens, std::vector<std::string>{Texto(304)});
+        EXPECT_EQ(g.GetGridCursorRow(), 2);
+        EXPECT_EQ(g.GetGridCursorCol(), 7);
+        EXPECT_EQ(f->Dados()->Registros().Linha(1).valores[0], antes);
+        EXPECT_EQ(f->Barra()->Texto()->GetValue().utf8_string(), g.TextoCelula(2, 7));
+
+        // The correction lands in the same cell, and the next Tab moves on as usual.
+        if (g.IsCellEditControlEnabled()) g.DisableCellEditControl();
+        g.SetFocus();
+        ProcessaPendentes();
+        simulador.Text("85,5");
+        simulador.Char(WXK_TAB);
+        ProcessaPendentes();
+        EXPECT_EQ(f->Dados()->Registros().Linha(1).valores[0], 85.5);
+        EXPECT_EQ(g.GetGridCursorCol(), 8);
+    }
 }
 
 // The main window's format bar reaches the current cell: its style buttons toggle it and a
