@@ -11,6 +11,22 @@
 
 class CGridModelo;
 
+// The result grids' table: the data rows share one format per column (the grids reach
+// 60,000 rows; a format per cell cost a map node each), and a cell given its own format
+// keeps it through sorts.
+class CTabelaGradeResultado : public CTabelaGradeTexto {
+public:
+    using CTabelaGradeTexto::CTabelaGradeTexto;
+    // The format of the data rows' cells (rows 1..) of every column, and no cell's own.
+    void DefineFormatosDados(const std::vector<FormatoGrade>& formatos);
+    FormatoGrade Formato(int linha, int coluna) const override;
+    void DefineFormato(int linha, int coluna, const FormatoGrade& formato) override;
+
+private:
+    const FormatoGrade* FormatoColuna(int linha, int coluna) const;
+    std::vector<FormatoGrade> m_formatosDados;
+};
+
 // Gives the grid a new table with these headings (bold, centred) and fixed columns; the
 // comparison for sorting is the host's to set.
 CTabelaGradeTexto* MontaGradeResultado(CGridModelo& g, const std::vector<std::string>& titulos,

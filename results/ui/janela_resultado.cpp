@@ -172,8 +172,15 @@ void CJanelaResultado::Inicia() {
         p->DefineVista(v);
     }
     if (!m_paginas.empty()) SetView(m_paginas.front()->Vista());
-    for (CPaginaResultado* p : m_paginas)
-        p->AtualizacaoInicial();
+    const int mostrada = m_pAbas ? m_pAbas->GetSelection() : 0;
+    for (std::size_t i = 0; i < m_paginas.size(); ++i) {
+        CPaginaResultado* p = m_paginas[i];
+        if (m_bPreencheAoMostrar && m_pAbas && static_cast<int>(i) != mostrada &&
+            p->PreparaUmaVez())
+            p->DefinePendente(true);
+        else
+            p->AtualizacaoInicial();
+    }
     Layout();
 }
 
@@ -187,7 +194,12 @@ CPaginaResultado* CJanelaResultado::PaginaAtiva() const {
 
 void CJanelaResultado::AtivaPagina(int indice) {
     if (indice < 0 || indice >= static_cast<int>(m_paginas.size()) || m_bDesligada) return;
-    CVistaResultado* v = m_paginas[static_cast<std::size_t>(indice)]->Vista();
+    CPaginaResultado* pagina = m_paginas[static_cast<std::size_t>(indice)];
+    if (pagina->Pendente() && !m_bFechando) {
+        pagina->DefinePendente(false);
+        pagina->AtualizacaoInicial();
+    }
+    CVistaResultado* v = pagina->Vista();
     if (!v || GetView() == v) return;
     if (wxView* anterior = GetView()) anterior->Activate(false);
     SetView(v);
@@ -242,6 +254,8 @@ void CJanelaResultado::AoAtualizar(CPaginaResultado& pagina, int nDica) {
         CallAfter([this] { Close(true); });
         return;
     }
+    // A page not shown yet fills from the model as it is when it is shown.
+    if (pagina.Pendente()) return;
     pagina.AoAtualizar(nDica);
 }
 

@@ -162,6 +162,7 @@ CExibirVariaveisTab::CExibirVariaveisTab(CQueltoDoc& doc, wxMDIParentFrame* pai)
     AdicionaPagina(m_pDireta, "Direta");
     AdicionaPagina(m_pTransformada, "Transformada");
     AdicionaPagina(m_pNormalizada, "Normalizada");
+    PreencheAoMostrar();
 }
 
 void RegistraExibirVariaveis() {
