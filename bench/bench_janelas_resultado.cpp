@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <malloc.h>
@@ -69,6 +70,9 @@ struct Ambiente : AmbienteJanela {
             std::exit(2);
         }
         tamanho = fs::file_size(arquivo);
+        // QLT_GUARDA_MODELO=path keeps a copy of the calculated model (to open it in the program).
+        if (const char* copia = std::getenv("QLT_GUARDA_MODELO"))
+            fs::copy_file(arquivo, copia, fs::copy_options::overwrite_existing);
         RegistraJanelasResultados();
         RegistraJanelasFerramentas();
     }
