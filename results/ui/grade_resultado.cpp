@@ -73,43 +73,41 @@ CTabelaGradeTexto* MontaGradeResultado(CGridModelo& g, const std::vector<std::st
     return t;
 }
 
-void PreencheGradeResultado(CGridModelo& g, CTabelaGradeTexto& t,
-                            const std::vector<std::vector<std::string>>& linhas,
-                            const std::function<AlinhamentoGrade(int coluna)>& alinhamento) {
+namespace grade_resultado {
+
+void Inicia(CGridModelo& g, CTabelaGradeTexto& t, int n,
+            const std::function<AlinhamentoGrade(int coluna)>& alinhamento) {
     g.BeginBatch();
-    const int n = static_cast<int>(linhas.size());
     const int atuais = t.GetNumberRows() - 1;
     if (atuais > n)
         t.DeleteRows(static_cast<size_t>(n + 1), static_cast<size_t>(atuais - n));
     else if (atuais < n)
         t.AppendRows(static_cast<size_t>(n - atuais));
     const int fixas = t.ColunasFixas();
-    auto formatoDados = [&](int col) {
+    std::vector<FormatoGrade> formatos;
+    for (int c = 0; c < t.GetNumberCols(); ++c) {
         FormatoGrade f;
-        f.bNegrito = col < fixas;
-        f.alinhamento = alinhamento(col);
+        f.bNegrito = c < fixas;
+        f.alinhamento = alinhamento(c);
         f.bSomenteLeitura = true;
-        return f;
-    };
-    auto* compartilhada = dynamic_cast<CTabelaGradeResultado*>(&t);
-    if (compartilhada) {
-        std::vector<FormatoGrade> formatos;
-        for (int c = 0; c < t.GetNumberCols(); ++c)
-            formatos.push_back(formatoDados(c));
+        formatos.push_back(f);
+    }
+    if (auto* compartilhada = dynamic_cast<CTabelaGradeResultado*>(&t)) {
         compartilhada->DefineFormatosDados(formatos);
+    } else {
+        for (int r = 1; r <= n; ++r)
+            for (int c = 0; c < t.GetNumberCols(); ++c)
+                t.DefineFormato(r, c, formatos[static_cast<std::size_t>(c)]);
     }
-    for (int r = 0; r < n; ++r) {
-        const auto& l = linhas[static_cast<std::size_t>(r)];
-        for (std::size_t c = 0; c < l.size(); ++c) {
-            const int col = static_cast<int>(c);
-            t.DefineTexto(r + 1, col, l[c]);
-            if (!compartilhada) t.DefineFormato(r + 1, col, formatoDados(col));
-        }
-    }
+}
+
+void Termina(CGridModelo& g) {
     g.SincronizaTamanho();
     g.EndBatch();
     g.ForceRefresh();
 }
+
+} // namespace grade_resultado
 
 void AjustaColunasResultado(CGridModelo& g, CTabelaGradeTexto&) {
     g.AlargaAosTextos(0, true);
