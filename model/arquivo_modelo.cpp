@@ -455,6 +455,17 @@ int GravaResiduos(const std::filesystem::path& arquivo, const CabecalhoModelo& c
     return ::fsync(f.fd()) == 0 ? 1 : 0;
 }
 
+int LeRegistroDado(const std::filesystem::path& arquivo, const CabecalhoModelo& cab, int r,
+                   RegistroDado& dado) {
+    if (!ContagensValidas(cab) || r < 0 || r >= cab.nDados)
+        return 0;
+    Descritor f(AbreLeitura(arquivo));
+    if (!f.ok())
+        return 0;
+    const off_t offset = static_cast<off_t>(TAMANHO_CABECALHO + TAMANHO_DADO * std::size_t(r));
+    return LeExato(f.fd(), &dado, TAMANHO_DADO, offset) ? 1 : 0;
+}
+
 int LeRegistrosTrabalho(const std::filesystem::path& arquivo, CabecalhoModelo& cab,
                         ListaTrabalho& trabalho) {
     trabalho.clear();

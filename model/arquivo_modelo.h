@@ -31,6 +31,10 @@ int LeCabecalhoModelo(const std::filesystem::path& arquivo, CabecalhoModelo* cab
 // nDadosHabilitados is recounted from the records read.
 int LeRegistrosModelo(const std::filesystem::path& arquivo, CabecalhoModelo& cab,
                       ListaDados& dados, ListaAvaliandos& avaliandos);
+// Observation r (from 0) alone, as LeRegistrosModelo reads it; 0 when r is out of range or
+// the file is short.
+int LeRegistroDado(const std::filesystem::path& arquivo, const CabecalhoModelo& cab, int r,
+                   RegistroDado& dado);
 // Writes the header, then N observations when given, then M appraisal records when
 // given, into a temporary file of the same folder that replaces the old file only once
 // everything is written and flushed. A failure leaves the old file as it was.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -30,13 +31,6 @@ std::string TextoFixo(double x, int nDecimais) {
     return s;
 }
 
-std::string Apara(std::string s) {
-    const auto ini = s.find_first_not_of(' ');
-    if (ini == std::string::npos) return {};
-    const auto fim = s.find_last_not_of(' ');
-    return s.substr(ini, fim - ini + 1);
-}
-
 // The first nMaximo characters of a UTF-8 text (continuation bytes do not count).
 std::string_view Inicio(std::string_view texto, std::size_t nMaximo) {
     std::size_t nCaracteres = 0;
@@ -45,22 +39,6 @@ std::string_view Inicio(std::string_view texto, std::size_t nMaximo) {
             return texto.substr(0, i);
     }
     return texto;
-}
-
-// Step 2 of the mask filling: a leading sign stays, the zeros and blanks after it go (never
-// past the decimal separator), trailing blanks are ignored.
-std::string NormalizaNumero(std::string_view numero) {
-    std::size_t ini = 0, fim = numero.size();
-    while (fim > ini && numero[fim - 1] == ' ')
-        --fim;
-    while (ini < fim && numero[ini] == ' ')
-        ++ini;
-    std::string num;
-    if (ini < fim && (numero[ini] == '-' || numero[ini] == '+')) num += numero[ini++];
-    while (ini < fim && (numero[ini] == '0' || numero[ini] == ' '))
-        ++ini;
-    num.append(numero.substr(ini, fim - ini));
-    return num;
 }
 
 int64_t Limita(int64_t v) {
@@ -90,19 +68,46 @@ std::string MascaraNumero(int d) {
     return m;
 }
 
-std::string AplicaMascara(std::string_view numero, std::string_view mascara) {
+namespace {
+
+// AplicaMascara on caller's buffers: saida holds the mask on entry and the filled mask on
+// return; preenchido, posInteiras and posDecimais hold at least mascara.size() entries.
+// The result grids format every cell of 60,000 rows: no allocation here.
+void PreencheMascara(std::string_view numero, std::string_view mascara, char* saida,
+                     bool* preenchido, std::size_t* posInteiras, std::size_t* posDecimais,
+                     char* num) {
     const auto sep = Separadores();
     const std::size_t n = mascara.size();
-    std::string saida(mascara);
-    std::vector<bool> preenchido(n, false);
+    std::copy(mascara.begin(), mascara.end(), saida);
+    std::fill(preenchido, preenchido + n, false);
 
-    const std::string num = NormalizaNumero(numero);
+    // Step 2 of the mask filling: a leading sign stays, the zeros and blanks after it go
+    // (never past the decimal separator), trailing blanks are ignored.
+    std::size_t tamNum = 0;
+    {
+        std::size_t ini = 0, fim = numero.size();
+        while (fim > ini && numero[fim - 1] == ' ')
+            --fim;
+        while (ini < fim && numero[ini] == ' ')
+            ++ini;
+        if (ini < fim && (numero[ini] == '-' || numero[ini] == '+')) num[tamNum++] = numero[ini++];
+        while (ini < fim && (numero[ini] == '0' || numero[ini] == ' '))
+            ++ini;
+        for (; ini < fim; ++ini)
+            num[tamNum++] = numero[ini];
+    }
+    const std::string_view numv(num, tamNum);
+
     const std::size_t e = std::min(mascara.rfind(sep.decimal), n);
-    std::vector<std::size_t> posInteiras, posDecimais;
+    std::size_t D = 0, nPosDecimais = 0;
     for (std::size_t i = 0; i < n; ++i)
-        if (EhDigitoMascara(mascara[i])) (i < e ? posInteiras : posDecimais).push_back(i);
-    const std::size_t D = posInteiras.size();
-    const std::size_t b = std::min(num.find(sep.decimal), num.size());
+        if (EhDigitoMascara(mascara[i])) {
+            if (i < e)
+                posInteiras[D++] = i;
+            else
+                posDecimais[nPosDecimais++] = i;
+        }
+    const std::size_t b = std::min(numv.find(sep.decimal), numv.size());
 
     auto coloca = [&](std::size_t pos, char c) {
         saida[pos] = c;
@@ -111,13 +116,13 @@ std::string AplicaMascara(std::string_view numero, std::string_view mascara) {
     const bool bEstouro = b > D;
     if (bEstouro) {
         for (std::size_t j = 0; j < D; ++j)
-            coloca(posInteiras[j], num[b - D + j]);
+            coloca(posInteiras[j], numv[b - D + j]);
     } else {
         for (std::size_t j = 0; j < b; ++j)
-            coloca(posInteiras[D - b + j], num[j]);
-        const std::size_t nDecimais = num.size() > b ? num.size() - b - 1 : 0;
-        for (std::size_t j = 0; j < std::min(nDecimais, posDecimais.size()); ++j)
-            coloca(posDecimais[j], num[b + 1 + j]);
+            coloca(posInteiras[D - b + j], numv[j]);
+        const std::size_t nDecimais = numv.size() > b ? numv.size() - b - 1 : 0;
+        for (std::size_t j = 0; j < std::min(nDecimais, nPosDecimais); ++j)
+            coloca(posDecimais[j], numv[b + 1 + j]);
     }
 
     for (std::size_t i = 0; i < n; ++i) {
@@ -138,8 +143,30 @@ std::string AplicaMascara(std::string_view numero, std::string_view mascara) {
         }
     }
     if (bEstouro && n > 0) {
-        saida.front() = '[';
-        saida.back() = ']';
+        saida[0] = '[';
+        saida[n - 1] = ']';
+    }
+}
+
+// Masks up to this size are filled on the stack.
+constexpr std::size_t kMascaraCurta = 64;
+
+} // namespace
+
+std::string AplicaMascara(std::string_view numero, std::string_view mascara) {
+    const std::size_t n = mascara.size();
+    std::string saida(mascara);
+    std::string num(numero.size(), '\0');
+    if (n <= kMascaraCurta) {
+        bool preenchido[kMascaraCurta];
+        std::size_t posInteiras[kMascaraCurta], posDecimais[kMascaraCurta];
+        PreencheMascara(numero, mascara, saida.data(), preenchido, posInteiras, posDecimais,
+                        num.data());
+    } else {
+        std::unique_ptr<bool[]> preenchido(new bool[n]);
+        std::vector<std::size_t> posInteiras(n), posDecimais(n);
+        PreencheMascara(numero, mascara, saida.data(), preenchido.get(), posInteiras.data(),
+                        posDecimais.data(), num.data());
     }
     return saida;
 }
@@ -147,12 +174,38 @@ std::string AplicaMascara(std::string_view numero, std::string_view mascara) {
 std::string FormataNumero(double x, int d) {
     if (!std::isfinite(x)) return "Erro";
     if (x == 0) x = 0.0; // a computed -0 is plain zero
-    const std::string texto = TextoFixo(x, 9);
+    const auto sep = Separadores();
+    char texto[512]; // DBL_MAX in fixed notation has 309 integer digits
+    const auto r = std::to_chars(texto, texto + sizeof texto, x, std::chars_format::fixed, 9);
+    const std::size_t tam = r.ec == std::errc() ? static_cast<std::size_t>(r.ptr - texto) : 0;
+    std::replace(texto, texto + tam, '.', sep.decimal);
+    const std::string_view t(texto, tam);
     // Beyond the mask's ten integer characters the text goes unmasked; -1e9 itself has
     // eleven with its sign.
-    const std::size_t nInteiros = std::min(texto.find(Separadores().decimal), texto.size());
-    if (x > 1e9 || x < -1e9 || nInteiros > kDigitosInteiros) return texto;
-    return Apara(AplicaMascara(texto, MascaraNumero(d)));
+    const std::size_t nInteiros = std::min(t.find(sep.decimal), t.size());
+    if (x > 1e9 || x < -1e9 || nInteiros > kDigitosInteiros) return std::string(t);
+    // The mask of MascaraNumero(d), built here without allocating.
+    d = std::clamp(d, 0, 11);
+    char mascara[32] = {'#', sep.milhar, '#',        '#', '#', sep.milhar, '#',
+                        '#', '#',        sep.milhar, '#', '#', '@'};
+    std::size_t n = 13;
+    if (d > 0) {
+        mascara[n++] = sep.decimal;
+        for (int i = 0; i < d; ++i)
+            mascara[n++] = '@';
+    }
+    char saida[32], num[512];
+    bool preenchido[32];
+    std::size_t posInteiras[32], posDecimais[32];
+    PreencheMascara(t, std::string_view(mascara, n), saida, preenchido, posInteiras, posDecimais,
+                    num);
+    // Without the blanks at either end.
+    std::size_t ini = 0, fim = n;
+    while (ini < fim && saida[ini] == ' ')
+        ++ini;
+    while (fim > ini && saida[fim - 1] == ' ')
+        --fim;
+    return std::string(saida + ini, fim - ini);
 }
 
 std::string FormataNumeroPercentual(double x, int d, bool bPercentual) {
@@ -203,8 +256,8 @@ bool NumeroDigitadoValido(std::string_view texto) {
         texto.remove_suffix(1);
     if (texto.empty()) return true;
     if (texto.front() == '-' || texto.front() == '+') texto.remove_prefix(1);
-    int nDigitosGrupo = 0;    // digits since the start or the last thousands separator
-    int nGrupos = 0;          // thousands separators met
+    int nDigitosGrupo = 0;     // digits since the start or the last thousands separator
+    int nGrupos = 0;           // thousands separators met
     bool bZeroInicial = false; // the whole part starts with 0
     bool bDecimal = false;
     bool bDigito = false;

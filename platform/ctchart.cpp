@@ -19,7 +19,8 @@ namespace {
 constexpr double PIXELS_POR_PONTO_TELA = 96.0 / 72.0;
 }
 
-CTChart::CTChart(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+CTChart::CTChart(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                 long style)
     : wxWindow(parent, id, pos, size, style | wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &CTChart::OnPaint, this);
@@ -27,7 +28,12 @@ CTChart::CTChart(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSi
     Bind(wxEVT_SIZE, &CTChart::OnTamanho, this);
 }
 
+CTChart::~CTChart() {
+    if (m_pImagem) cairo_surface_destroy(static_cast<cairo_surface_t*>(m_pImagem));
+}
+
 void CTChart::DefineRepintura(bool ligada) {
+    m_bImagemValida = false;
     m_bRepintura = ligada;
     if (ligada) {
         m_modelo.RecalculaFuncoes();
@@ -36,25 +42,30 @@ void CTChart::DefineRepintura(bool ligada) {
 }
 
 void CTChart::Atualiza() {
+    m_bImagemValida = false;
     if (m_bRepintura) Refresh(false);
 }
 
 void CTChart::RemoveSerie(int i) {
+    m_bImagemValida = false;
     m_modelo.RemoveSerie(i);
     Atualiza();
 }
 
 void CTChart::RemoveTodasSeries() {
+    m_bImagemValida = false;
     m_modelo.RemoveTodasSeries();
     Atualiza();
 }
 
 void CTChart::DefineFuncao(int serie, int funcao, int fonte) {
+    m_bImagemValida = false;
     m_modelo.Serie(serie).DefineFuncao(funcao);
     m_modelo.Serie(serie).DefineFonte(fonte);
 }
 
 void CTChart::RecalculaSerie(int serie) {
+    m_bImagemValida = false;
     (void)serie;
     m_modelo.RecalculaFuncoes();
     Atualiza();
@@ -67,18 +78,60 @@ void CTChart::DefineMinMax(EixoGrafico& eixo, double minimo, double maximo) {
 }
 
 void CTChart::DefineAspecto3D(int rotacao, int elevacao) {
+    m_bImagemValida = false;
     m_modelo.aspecto.rotacao = rotacao;
     m_modelo.aspecto.elevacao = elevacao;
 }
 
 void CTChart::AplicaEstilo(const EstiloGrafico& estilo, OpcoesEstilo opcoes) {
+    m_bImagemValida = false;
     opcoes.suporteCores = opcoes.suporteCores && SuportaGradienteCompleto();
     AplicaEstiloGrafico(m_modelo, estilo, opcoes);
     Atualiza();
 }
 
+bool CTChart::PintaImagem(wxDC& dc) {
+    auto* cr = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext());
+    const wxSize t = GetClientSize();
+    if (!cr || t.x <= 0 || t.y <= 0) return false;
+    auto* imagem = static_cast<cairo_surface_t*>(m_pImagem);
+    if (!imagem || !m_bImagemValida || t != m_tamanhoImagem) {
+        if (imagem) cairo_surface_destroy(imagem);
+        m_pImagem = nullptr;
+        cairo_surface_t* alvo = cairo_get_target(cr);
+        imagem = cairo_surface_create_similar(alvo, cairo_surface_get_content(alvo), t.x, t.y);
+        if (cairo_surface_status(imagem) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(imagem);
+            return false;
+        }
+        cairo_t* c = cairo_create(imagem);
+        cairo_set_source_rgb(c, 1, 1, 1);
+        cairo_paint(c);
+        {
+            std::unique_ptr<wxGraphicsContext> gc(
+                wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(c));
+            // As a context on the window's own DC: thin lines on pixel centres.
+            if (gc) gc->EnableOffset(true);
+            if (gc)
+                DesenhaGrafico(*gc, wxRect2DDouble(0, 0, t.x, t.y), m_modelo,
+                               PIXELS_POR_PONTO_TELA);
+        }
+        cairo_destroy(c);
+        m_pImagem = imagem;
+        m_tamanhoImagem = t;
+        m_bImagemValida = true;
+    }
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, imagem, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    return true;
+}
+
 void CTChart::OnPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
+    if (PintaImagem(dc)) return;
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     DesenhaGrafico(dc, AreaDesenho(), m_modelo, PIXELS_POR_PONTO_TELA);
@@ -104,11 +157,14 @@ void CTChart::OnDuploClique(wxMouseEvent&) {
 }
 
 void CTChart::OnTamanho(wxSizeEvent& e) {
+    m_bImagemValida = false;
     Refresh(false);
     e.Skip();
 }
 
-void CTChart::DesenhaEm(wxDC& dc, const wxRect& area) const { DesenhaGrafico(dc, area, m_modelo); }
+void CTChart::DesenhaEm(wxDC& dc, const wxRect& area) const {
+    DesenhaGrafico(dc, area, m_modelo);
+}
 
 void CTChart::Imprime(wxDC& dc, const wxRect& area, const EstiloGrafico& estilo,
                       double pixelsPorPonto) {

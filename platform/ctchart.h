@@ -20,7 +20,9 @@ public:
     CTChart(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
             const wxSize& size = wxDefaultSize, long style = 0);
 
-    ModeloGrafico& Modelo() { return m_modelo; }
+    ~CTChart() override;
+
+    ModeloGrafico& Modelo() { return Alterado(m_modelo); }
     const ModeloGrafico& Modelo() const { return m_modelo; }
 
     // Repaint switch: off before a chart is rebuilt; switching it on recalculates the
@@ -37,8 +39,8 @@ public:
     wxRect AreaDesenho() const;
 
     // Series.
-    int AdicionaSerie(int tipo) { return m_modelo.AdicionaSerie(tipo); }
-    SerieGrafico& Serie(int i) { return m_modelo.Serie(i); }
+    int AdicionaSerie(int tipo) { return Alterado(m_modelo).AdicionaSerie(tipo); }
+    SerieGrafico& Serie(int i) { return Alterado(m_modelo).Serie(i); }
     int NumeroSeries() const { return m_modelo.NumeroSeries(); }
     void RemoveSerie(int i);
     void RemoveTodasSeries();
@@ -47,21 +49,23 @@ public:
     void RecalculaSerie(int serie);
 
     // Title.
-    void LimpaTitulo() { m_modelo.titulo.linhas.clear(); }
-    void AdicionaLinhaTitulo(const std::string& texto) { m_modelo.titulo.linhas.push_back(texto); }
-    TituloGrafico& Titulo() { return m_modelo.titulo; }
+    void LimpaTitulo() { Alterado(m_modelo).titulo.linhas.clear(); }
+    void AdicionaLinhaTitulo(const std::string& texto) {
+        Alterado(m_modelo).titulo.linhas.push_back(texto);
+    }
+    TituloGrafico& Titulo() { return Alterado(m_modelo).titulo; }
 
     // Axes.
-    EixoGrafico& EixoEsquerdo() { return m_modelo.eixoEsquerdo; }
-    EixoGrafico& EixoInferior() { return m_modelo.eixoInferior; }
-    EixoGrafico& EixoProfundidade() { return m_modelo.eixoProfundidade; }
+    EixoGrafico& EixoEsquerdo() { return Alterado(m_modelo).eixoEsquerdo; }
+    EixoGrafico& EixoInferior() { return Alterado(m_modelo).eixoInferior; }
+    EixoGrafico& EixoProfundidade() { return Alterado(m_modelo).eixoProfundidade; }
     static void DefineMinMax(EixoGrafico& eixo, double minimo, double maximo);
 
     // View.
-    void Define3D(bool b) { m_modelo.tresD = b; }
+    void Define3D(bool b) { Alterado(m_modelo).tresD = b; }
     void DefineAspecto3D(int rotacao, int elevacao);
-    void DefineLegenda(bool b) { m_modelo.legendaVisivel = b; }
-    PainelGrafico& Painel() { return m_modelo.painel; }
+    void DefineLegenda(bool b) { Alterado(m_modelo).legendaVisivel = b; }
+    PainelGrafico& Painel() { return Alterado(m_modelo).painel; }
     // The drawing surface's yes/no query: every surface here shows three-colour gradients.
     bool SuportaGradienteCompleto() const { return true; }
     void AplicaEstilo(const EstiloGrafico& estilo, OpcoesEstilo opcoes = {});
@@ -81,6 +85,19 @@ private:
     ModeloGrafico m_modelo;
     bool m_bRepintura = true;
     int m_nFaixaInferior = 0;
+
+    // The picture last painted on screen, kept on the display's side (a surface like the
+    // window's) while the model and the size stay as they are: a window that opens paints
+    // its charts several times, and a chart of 60,000 points costs a tenth of a second.
+    // Every way to the model that can change it drops the picture.
+    template <class T> T& Alterado(T& t) {
+        m_bImagemValida = false;
+        return t;
+    }
+    bool PintaImagem(wxDC& dc);
+    void* m_pImagem = nullptr; // cairo_surface_t
+    wxSize m_tamanhoImagem;
+    bool m_bImagemValida = false;
 
     void OnPaint(wxPaintEvent&);
     void OnDuploClique(wxMouseEvent&);

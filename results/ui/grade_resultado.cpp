@@ -4,9 +4,58 @@
 
 #include <algorithm>
 
+namespace {
+
+// Kept as a cell's own format where the cell's format is the plain one although its column
+// has another (the base table keeps no plain format).
+constexpr uint32_t kCorPropriaPadrao = 0xFE000000;
+
+bool EhPropriaPadrao(const FormatoGrade& f) {
+    return f.crTexto == kCorPropriaPadrao;
+}
+
+} // namespace
+
+void CTabelaGradeResultado::DefineFormatosDados(const std::vector<FormatoGrade>& formatos) {
+    m_formatosDados = formatos;
+    const int linhas = GetNumberRows();
+    for (int r = 1; r < linhas; ++r)
+        for (int c = 0; c < GetNumberCols(); ++c)
+            CTabelaGradeTexto::DefineFormato(r, c, FormatoGrade{});
+}
+
+const FormatoGrade* CTabelaGradeResultado::FormatoColuna(int linha, int coluna) const {
+    if (linha < 1 || coluna < 0 || coluna >= static_cast<int>(m_formatosDados.size()))
+        return nullptr;
+    return &m_formatosDados[static_cast<std::size_t>(coluna)];
+}
+
+FormatoGrade CTabelaGradeResultado::Formato(int linha, int coluna) const {
+    const FormatoGrade proprio = CTabelaGradeTexto::Formato(linha, coluna);
+    const FormatoGrade* f = FormatoColuna(linha, coluna);
+    if (!f || linha >= const_cast<CTabelaGradeResultado*>(this)->GetNumberRows()) return proprio;
+    if (EhPropriaPadrao(proprio)) return FormatoGrade{};
+    return proprio == FormatoGrade{} ? *f : proprio;
+}
+
+void CTabelaGradeResultado::DefineFormato(int linha, int coluna, const FormatoGrade& formato) {
+    const FormatoGrade* f = FormatoColuna(linha, coluna);
+    if (!f) {
+        CTabelaGradeTexto::DefineFormato(linha, coluna, formato);
+    } else if (formato == *f) {
+        CTabelaGradeTexto::DefineFormato(linha, coluna, FormatoGrade{});
+    } else if (formato == FormatoGrade{}) {
+        FormatoGrade padrao;
+        padrao.crTexto = kCorPropriaPadrao;
+        CTabelaGradeTexto::DefineFormato(linha, coluna, padrao);
+    } else {
+        CTabelaGradeTexto::DefineFormato(linha, coluna, formato);
+    }
+}
+
 CTabelaGradeTexto* MontaGradeResultado(CGridModelo& g, const std::vector<std::string>& titulos,
                                        int colunasFixas) {
-    auto* t = new CTabelaGradeTexto(1, static_cast<int>(titulos.size()));
+    auto* t = new CTabelaGradeResultado(1, static_cast<int>(titulos.size()));
     g.DefineTabela(t, 1, colunasFixas);
     g.EnableEditing(false);
     g.SetSelectionMode(wxGrid::wxGridSelectRows);
@@ -24,33 +73,41 @@ CTabelaGradeTexto* MontaGradeResultado(CGridModelo& g, const std::vector<std::st
     return t;
 }
 
-void PreencheGradeResultado(CGridModelo& g, CTabelaGradeTexto& t,
-                            const std::vector<std::vector<std::string>>& linhas,
-                            const std::function<AlinhamentoGrade(int coluna)>& alinhamento) {
+namespace grade_resultado {
+
+void Inicia(CGridModelo& g, CTabelaGradeTexto& t, int n,
+            const std::function<AlinhamentoGrade(int coluna)>& alinhamento) {
     g.BeginBatch();
-    const int n = static_cast<int>(linhas.size());
     const int atuais = t.GetNumberRows() - 1;
     if (atuais > n)
         t.DeleteRows(static_cast<size_t>(n + 1), static_cast<size_t>(atuais - n));
     else if (atuais < n)
         t.AppendRows(static_cast<size_t>(n - atuais));
     const int fixas = t.ColunasFixas();
-    for (int r = 0; r < n; ++r) {
-        const auto& l = linhas[static_cast<std::size_t>(r)];
-        for (std::size_t c = 0; c < l.size(); ++c) {
-            const int col = static_cast<int>(c);
-            t.DefineTexto(r + 1, col, l[c]);
-            FormatoGrade f;
-            f.bNegrito = col < fixas;
-            f.alinhamento = alinhamento(col);
-            f.bSomenteLeitura = true;
-            t.DefineFormato(r + 1, col, f);
-        }
+    std::vector<FormatoGrade> formatos;
+    for (int c = 0; c < t.GetNumberCols(); ++c) {
+        FormatoGrade f;
+        f.bNegrito = c < fixas;
+        f.alinhamento = alinhamento(c);
+        f.bSomenteLeitura = true;
+        formatos.push_back(f);
     }
+    if (auto* compartilhada = dynamic_cast<CTabelaGradeResultado*>(&t)) {
+        compartilhada->DefineFormatosDados(formatos);
+    } else {
+        for (int r = 1; r <= n; ++r)
+            for (int c = 0; c < t.GetNumberCols(); ++c)
+                t.DefineFormato(r, c, formatos[static_cast<std::size_t>(c)]);
+    }
+}
+
+void Termina(CGridModelo& g) {
     g.SincronizaTamanho();
     g.EndBatch();
     g.ForceRefresh();
 }
+
+} // namespace grade_resultado
 
 void AjustaColunasResultado(CGridModelo& g, CTabelaGradeTexto&) {
     g.AlargaAosTextos(0, true);

@@ -7,19 +7,60 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class CGridModelo;
+
+// The result grids' table: the data rows share one format per column (the grids reach
+// 60,000 rows; a format per cell cost a map node each), and a cell given its own format
+// keeps it through sorts.
+class CTabelaGradeResultado : public CTabelaGradeTexto {
+public:
+    using CTabelaGradeTexto::CTabelaGradeTexto;
+    // The format of the data rows' cells (rows 1..) of every column, and no cell's own.
+    void DefineFormatosDados(const std::vector<FormatoGrade>& formatos);
+    FormatoGrade Formato(int linha, int coluna) const override;
+    void DefineFormato(int linha, int coluna, const FormatoGrade& formato) override;
+
+private:
+    const FormatoGrade* FormatoColuna(int linha, int coluna) const;
+    std::vector<FormatoGrade> m_formatosDados;
+};
 
 // Gives the grid a new table with these headings (bold, centred) and fixed columns; the
 // comparison for sorting is the host's to set.
 CTabelaGradeTexto* MontaGradeResultado(CGridModelo& g, const std::vector<std::string>& titulos,
                                        int colunasFixas);
 // Rows 1..n from the texts (the headings stay), read-only, fixed columns bold, aligned by
-// column.
-void PreencheGradeResultado(CGridModelo& g, CTabelaGradeTexto& t,
-                            const std::vector<std::vector<std::string>>& linhas,
+// column. Rows given as a temporary list of vectors are freed as they are copied: 60,000
+// rows of texts are held twice at most for a row.
+template <class Linhas>
+void PreencheGradeResultado(CGridModelo& g, CTabelaGradeTexto& t, Linhas&& linhas,
                             const std::function<AlinhamentoGrade(int coluna)>& alinhamento);
+
+namespace grade_resultado {
+void Inicia(CGridModelo& g, CTabelaGradeTexto& t, int nLinhas,
+            const std::function<AlinhamentoGrade(int coluna)>& alinhamento);
+void Termina(CGridModelo& g);
+} // namespace grade_resultado
+
+template <class Linhas>
+void PreencheGradeResultado(CGridModelo& g, CTabelaGradeTexto& t, Linhas&& linhas,
+                            const std::function<AlinhamentoGrade(int coluna)>& alinhamento) {
+    using Lista = std::remove_cvref_t<Linhas>;
+    constexpr bool bLibera = !std::is_lvalue_reference_v<Linhas> &&
+                             std::is_same_v<Lista, std::vector<std::vector<std::string>>>;
+    const int n = static_cast<int>(linhas.size());
+    grade_resultado::Inicia(g, t, n, alinhamento);
+    for (int r = 0; r < n; ++r) {
+        auto& l = linhas[static_cast<std::size_t>(r)];
+        for (std::size_t c = 0; c < l.size(); ++c)
+            t.DefineTexto(r + 1, static_cast<int>(c), l[c]);
+        if constexpr (bLibera) std::vector<std::string>().swap(l);
+    }
+    grade_resultado::Termina(g);
+}
 // Every column as wide as its heading and its longest text (measured once per column, not
 // once per cell: the tables reach 60,000 rows).
 void AjustaColunasResultado(CGridModelo& g, CTabelaGradeTexto& t);

@@ -13,6 +13,7 @@ wxWindow* AbreJanelaResiduos(CQueltoDoc& doc, wxWindow* principal) {
     // The network page exists only for a model whose network was trained when the window opens.
     if (doc.Cabecalho()->bRedeTreinada != 0)
         janela->AdicionaPagina(new CResiduosViewRNA(pai, doc), wxString::FromUTF8("Resíduos RNA"));
+    janela->PreencheAoMostrar();
     janela->Inicia();
     return janela;
 }

@@ -174,11 +174,17 @@ void CJanelaResultado::Inicia() {
     if (!m_paginas.empty()) SetView(m_paginas.front()->Vista());
     // Each page puts the focus on its main control; the shown page's choice stands. A
     // hidden page is never realized by GTK, and a focus left in it took every key of the
-    // window (each one printing a critical).
+    // window (each one printing a critical). A page not shown fills when first shown.
+    const int mostrada = m_pAbas ? m_pAbas->GetSelection() : 0;
     wxWindow* foco = nullptr;
-    for (CPaginaResultado* p : m_paginas) {
-        p->AtualizacaoInicial();
-        if (p == m_paginas.front()) foco = FindFocus();
+    for (std::size_t i = 0; i < m_paginas.size(); ++i) {
+        CPaginaResultado* p = m_paginas[i];
+        if (m_bPreencheAoMostrar && m_pAbas && static_cast<int>(i) != mostrada &&
+            p->PreparaUmaVez())
+            p->DefinePendente(true);
+        else
+            p->AtualizacaoInicial();
+        if (static_cast<int>(i) == mostrada) foco = FindFocus();
     }
     if (m_pAbas && FindFocus() != foco) {
         if (foco)
@@ -199,7 +205,12 @@ CPaginaResultado* CJanelaResultado::PaginaAtiva() const {
 
 void CJanelaResultado::AtivaPagina(int indice) {
     if (indice < 0 || indice >= static_cast<int>(m_paginas.size()) || m_bDesligada) return;
-    CVistaResultado* v = m_paginas[static_cast<std::size_t>(indice)]->Vista();
+    CPaginaResultado* pagina = m_paginas[static_cast<std::size_t>(indice)];
+    if (pagina->Pendente() && !m_bFechando) {
+        pagina->DefinePendente(false);
+        pagina->AtualizacaoInicial();
+    }
+    CVistaResultado* v = pagina->Vista();
     if (!v || GetView() == v) return;
     if (wxView* anterior = GetView()) anterior->Activate(false);
     SetView(v);
@@ -254,6 +265,8 @@ void CJanelaResultado::AoAtualizar(CPaginaResultado& pagina, int nDica) {
         CallAfter([this] { Close(true); });
         return;
     }
+    // A page not shown yet fills from the model as it is when it is shown.
+    if (pagina.Pendente()) return;
     pagina.AoAtualizar(nDica);
 }
 

@@ -64,6 +64,11 @@ public:
 
     // The framework's initial update, then an update per hint.
     void AtualizacaoInicial();
+    // A page of a window that fills its pages when first shown waits for that (pending):
+    // it takes no update until then.
+    bool Pendente() const { return m_bPendente; }
+    void DefinePendente(bool b) { m_bPendente = b; }
+    bool PreparaUmaVez() const { return m_modo == ModoAtualizacao::PreparaUmaVez; }
     virtual void AoAtualizar(int nDica);
 
     // The model commands the page passes on to the model window.
@@ -105,6 +110,7 @@ private:
     ModoAtualizacao m_modo;
     CVistaResultado* m_pVista = nullptr;
     bool m_bPrimeira = false;
+    bool m_bPendente = false;
 };
 
 class CJanelaResultado : public wxDocMDIChildFrame {
@@ -120,6 +126,9 @@ public:
     // Where pages are created (the tab control, or the frame itself).
     wxWindow* PaiPaginas() const;
     void AdicionaPagina(CPaginaResultado* pagina, const wxString& aba);
+    // Pages other than the one shown are filled when first shown (a tab click), not when
+    // the window opens; call before Inicia. For windows whose pages do not read each other.
+    void PreencheAoMostrar() { m_bPreencheAoMostrar = true; }
     // Gives each page its view, runs their initial updates and shows the first page.
     void Inicia();
     bool Destroy() override;
@@ -156,5 +165,6 @@ private:
     std::vector<CPaginaResultado*> m_paginas;
     bool m_bFechando = false;
     bool m_bDesligada = false;
+    bool m_bPreencheAoMostrar = false;
     wxWeakRef<wxWindow> m_pVisualizacao;
 };

@@ -28,6 +28,7 @@ wxWindow* AbreJanelaAderencia(CQueltoDoc& doc, wxWindow* principal) {
     if (doc.Cabecalho()->bRedeTreinada != 0)
         janela->AdicionaPagina(new CValoresAjustadosRNA(janela->PaiPaginas(), doc),
                                wxString::FromUTF8("Redes Neurais Artificiais"));
+    janela->PreencheAoMostrar();
     janela->Inicia();
     return janela;
 }

@@ -82,11 +82,15 @@ void CPaginaGradeResiduos::MontaGrade(const std::vector<Coluna>& colunas, int co
     m_pGrade->DefineComparacao(ComparaModulo);
 }
 
-void CPaginaGradeResiduos::PreencheLinhas(const std::vector<std::vector<std::string>>& linhas) {
+std::function<AlinhamentoGrade(int coluna)> CPaginaGradeResiduos::Alinhamento() const {
     const bool bMarca = m_pTabela->Texto(0, 0) == " ";
-    PreencheGradeResultado(*m_pGrade, *m_pTabela, linhas, [bMarca](int c) {
+    return [bMarca](int c) {
         return c == 0 && bMarca ? AlinhamentoGrade::Centro : AlinhamentoGrade::Direita;
-    });
+    };
+}
+
+void CPaginaGradeResiduos::PreencheLinhas(std::vector<std::vector<std::string>> linhas) {
+    PreencheGradeResultado(*m_pGrade, *m_pTabela, std::move(linhas), Alinhamento());
 }
 
 void CPaginaGradeResiduos::AjustaColunas() {

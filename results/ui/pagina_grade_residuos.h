@@ -7,10 +7,12 @@
 #include "model/arquivo_modelo.h"
 #include "results/avaliador_rede.h"
 #include "results/grafico.h"
+#include "results/ui/grade_resultado.h"
 #include "results/ui/impressao_resultado.h"
 #include "results/ui/janela_resultado.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,13 +56,10 @@ protected:
     void MontaGrade(const std::vector<Coluna>& colunas, int colunasFixas);
     // Rows 1..n from the texts; the headings stay.
     template <std::size_t N> void PreencheGrade(const std::vector<std::array<std::string, N>>& l) {
-        std::vector<std::vector<std::string>> v;
-        v.reserve(l.size());
-        for (const auto& a : l)
-            v.emplace_back(a.begin(), a.end());
-        PreencheLinhas(v);
+        PreencheGradeResultado(*m_pGrade, *m_pTabela, l, Alinhamento());
     }
-    void PreencheLinhas(const std::vector<std::vector<std::string>>& linhas);
+    // The rows are freed as they go into the grid.
+    void PreencheLinhas(std::vector<std::vector<std::string>> linhas);
     // Every column as wide as its heading and its longest text (measured once per column,
     // not once per cell: the tables reach 60,000 rows).
     void AjustaColunas();
@@ -95,6 +94,7 @@ protected:
 
 private:
     int ColunaDaChave(int chave) const;
+    std::function<AlinhamentoGrade(int coluna)> Alinhamento() const;
 
     CGridModelo* m_pGrade;
     std::unique_ptr<OuvinteGrade> m_pOuvinte;

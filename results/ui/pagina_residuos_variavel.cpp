@@ -12,6 +12,7 @@
 #include <wx/tglbtn.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -114,9 +115,15 @@ void CResiduosVarView::AoSelecionarLinha(int linha) {
     // From the first selection on, heading clicks compare signed values.
     g.DefineComparacao(ComparaNumerico);
     CQueltoDoc& doc = Documento();
-    if (!doc.DadosCarregados() && !doc.CarregaDados()) return;
-    m_pPainel->MostraDadoSelecionado(*doc.Cabecalho(), doc.Dados(),
-                                     std::atoi(g.TextoCelula(linha, 0).c_str()) - 1);
+    const int d = std::atoi(g.TextoCelula(linha, 0).c_str()) - 1;
+    if (doc.DadosCarregados()) {
+        m_pPainel->MostraDadoSelecionado(*doc.Cabecalho(), doc.Dados(), d);
+        return;
+    }
+    // The pane shows one observation: read alone, the others stay on disk.
+    auto r = std::make_unique<RegistroDado>();
+    if (LeRegistroDado(doc.Modelo().Caminho(), *doc.Cabecalho(), d, *r))
+        m_pPainel->MostraDado(*doc.Cabecalho(), *r, d);
 }
 
 void CResiduosVarView::Dispoe() {

@@ -95,7 +95,7 @@ void CValidarView::Recalcula() {
         l.insert(l.end(), estimativas[h].begin(), estimativas[h].end());
         linhas.push_back(std::move(l));
     }
-    PreencheLinhas(linhas);
+    PreencheLinhas(std::move(linhas));
     wxGridTableBase* tabela = Grade()->GetTable();
     auto* t = dynamic_cast<CTabelaGradeTexto*>(tabela);
     for (std::size_t h = 0; t && h < celulas.size(); ++h)

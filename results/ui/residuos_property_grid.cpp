@@ -69,7 +69,10 @@ void CResiduosPropertyGrid::Monta(const CabecalhoModelo& cab, bool bMarcacao) {
 void CResiduosPropertyGrid::MostraDadoSelecionado(const CabecalhoModelo& cab,
                                                   const ListaDados& dados, int d) {
     if (d < 0 || d >= static_cast<int>(dados.size()) || !dados[static_cast<std::size_t>(d)]) return;
-    const RegistroDado& r = *dados[static_cast<std::size_t>(d)];
+    MostraDado(cab, *dados[static_cast<std::size_t>(d)], d);
+}
+
+void CResiduosPropertyGrid::MostraDado(const CabecalhoModelo& cab, const RegistroDado& r, int d) {
     SetPropertyValue("dado", wxString::Format("%4i", d + 1));
     for (int v = 0; v < m_nVariaveis && v < cab.nVariaveis; ++v)
         SetPropertyValue(NomeVariavel(v), U(FormataNumero(r.dValores[v], cab.nCasasDecimais[v])));

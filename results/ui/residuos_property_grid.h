@@ -25,6 +25,8 @@ public:
     void Monta(const CabecalhoModelo& cab, bool bMarcacao = true);
     // Shows observation d (0-based record) of the loaded records.
     void MostraDadoSelecionado(const CabecalhoModelo& cab, const ListaDados& dados, int d);
+    // Observation d (from 0) given alone.
+    void MostraDado(const CabecalhoModelo& cab, const RegistroDado& r, int d);
     // Nothing shown (no observation).
     void Limpa();
 

@@ -263,6 +263,31 @@ TEST(LeRegistrosModelo, ALargeFileReadInPartsHoldsEveryRecordOrFails) {
         EXPECT_EQ(std::memcmp(curtos[std::size_t(r)].get(), &zero, TAMANHO_DADO), 0) << r;
 }
 
+// One observation read alone is byte for byte what the whole read gives; an index out of
+// range or a record cut short reads nothing.
+TEST(LeRegistroDado, ReadsOneObservationAsTheWholeReadDoes) {
+    PastaTemporaria pasta;
+    const auto arq = pasta / "m.qlt";
+    ModeloSintetico mod(3, 6, 2);
+    mod.Exclui(4);
+    ASSERT_EQ(GravaModelo(arq, *mod.cab, &mod.dados, &mod.avaliandos), 1);
+    ListaDados dados;
+    ListaAvaliandos aval;
+    ASSERT_EQ(LeRegistrosModelo(arq, *mod.cab, dados, aval), 1);
+    auto um = std::make_unique<RegistroDado>();
+    for (int r : {0, 4, 5}) {
+        std::memset(um.get(), 0x5A, sizeof *um);
+        ASSERT_EQ(LeRegistroDado(arq, *mod.cab, r, *um), 1) << r;
+        EXPECT_EQ(std::memcmp(um.get(), dados[static_cast<std::size_t>(r)].get(), sizeof *um), 0)
+            << r;
+    }
+    EXPECT_EQ(LeRegistroDado(arq, *mod.cab, -1, *um), 0);
+    EXPECT_EQ(LeRegistroDado(arq, *mod.cab, 6, *um), 0);
+    GravaBytes(arq, LeBytes(arq).substr(0, 353072 + 2 * 2056 + 100));
+    EXPECT_EQ(LeRegistroDado(arq, *mod.cab, 1, *um), 1);
+    EXPECT_EQ(LeRegistroDado(arq, *mod.cab, 2, *um), 0);
+}
+
 TEST(GravaResiduos, TouchesOnlyTheHeaderAndTheResidualBlocks) {
     PastaTemporaria pasta;
     const auto arq = pasta / "m.qlt";

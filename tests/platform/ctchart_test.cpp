@@ -6,8 +6,10 @@
 #include "platform/ctchart.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <wx/clipbrd.h>
 #include <wx/dcmemory.h>
+#include <wx/dcclient.h>
 #include <wx/frame.h>
 
 namespace {
@@ -94,4 +96,53 @@ TEST(CTChart, PictureGoesToTheClipboardAsBitmapAndSvg) {
     ASSERT_TRUE(!!trava);
     EXPECT_TRUE(wxTheClipboard->IsSupported(wxDF_BITMAP));
     EXPECT_TRUE(wxTheClipboard->IsSupported(wxDataFormat("image/svg+xml")));
+}
+
+namespace {
+// What the screen shows of the chart window.
+wxImage NaTela(CTChart& g) {
+    g.Refresh(false);
+    g.Update();
+    // GTK draws at its next frame.
+    for (int i = 0; i < 10; ++i) {
+        wxYield();
+        wxMilliSleep(20);
+    }
+    const wxSize t = g.GetClientSize();
+    wxBitmap bmp(t, 24);
+    wxMemoryDC m(bmp);
+    wxClientDC tela(&g);
+    m.Blit(0, 0, t.x, t.y, &tela, 0, 0);
+    m.SelectObject(wxNullBitmap);
+    return bmp.ConvertToImage();
+}
+} // namespace
+
+// The window keeps its last picture while nothing changes (its charts repaint several
+// times while a window opens); a change through any of its ways to the model shows.
+TEST(CTChart, RepaintShowsEveryChangeOfTheModel) {
+    Janela j;
+    CTChart& g = *j.grafico;
+    auto& s = g.Serie(g.AdicionaSerie(SERIE_PONTOS));
+    for (int i = 0; i < 50; ++i)
+        s.AdicionaPonto(i, i % 7);
+    g.Atualiza();
+    const wxImage antes = NaTela(g);
+    ASSERT_TRUE(antes.IsOk());
+    auto difere = [&](const wxImage& depois) {
+        return !std::equal(antes.GetData(),
+                           antes.GetData() + 3 * antes.GetWidth() * antes.GetHeight(),
+                           depois.GetData());
+    };
+    EXPECT_FALSE(difere(NaTela(g)));
+    // A series changed through the control, without Atualiza.
+    g.Serie(0).AdicionaPonto(25, 30);
+    EXPECT_TRUE(difere(NaTela(g)));
+    // The title, then a new size.
+    g.AdicionaLinhaTitulo("Resíduos");
+    const wxImage comTitulo = NaTela(g);
+    EXPECT_TRUE(difere(comTitulo));
+    j.frame->SetSize(wxSize(420, 300));
+    wxYield();
+    EXPECT_NE(NaTela(g).GetWidth(), comTitulo.GetWidth());
 }

@@ -78,7 +78,8 @@ protected:
         int largura;
     };
     void MontaGrade(const std::vector<Coluna>& colunas, int colunasFixas);
-    void PreencheLinhas(const std::vector<std::vector<std::string>>& linhas);
+    // The rows are freed as they go into the grid.
+    void PreencheLinhas(std::vector<std::vector<std::string>> linhas);
     void AjustaColunas();
     // The list's columns (heading, alignment, width) and rows.
     void MontaLista(const std::vector<Coluna>& colunas, const std::vector<int>& alinhamentos);

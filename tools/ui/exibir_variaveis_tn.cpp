@@ -53,7 +53,7 @@ void CExibirVariaveisT::PreencheTabelaPontos(bool bCompleta) {
                           FormataNumero(TransformaDado(&cab, &dados, m_nY, r), DecimaisTransformada(cab, m_nY)),
                           LeTextoFixo(d->szEndereco), LeTextoFixo(d->szComplemento)});
     }
-    PreencheLinhas(linhas);
+    PreencheLinhas(std::move(linhas));
     if (bCompleta) {
         const EstatisticasVariaveis e =
             CalculaEstatisticasVariaveis(cab, dados, ValorEstatistica::Transformado);
@@ -162,6 +162,7 @@ CExibirVariaveisTab::CExibirVariaveisTab(CQueltoDoc& doc, wxMDIParentFrame* pai)
     AdicionaPagina(m_pDireta, "Direta");
     AdicionaPagina(m_pTransformada, "Transformada");
     AdicionaPagina(m_pNormalizada, "Normalizada");
+    PreencheAoMostrar();
 }
 
 void RegistraExibirVariaveis() {

@@ -115,10 +115,10 @@ void CPaginaDispersao::MontaGrade(const std::vector<Coluna>& colunas, int coluna
     });
 }
 
-void CPaginaDispersao::PreencheLinhas(const std::vector<std::vector<std::string>>& linhas) {
+void CPaginaDispersao::PreencheLinhas(std::vector<std::vector<std::string>> linhas) {
     const int textos = m_nColunaX + 2;
     const bool bMarca = m_nColunaX == 2;
-    PreencheGradeResultado(*m_pGrade, *m_pTabela, linhas, [textos, bMarca](int c) {
+    PreencheGradeResultado(*m_pGrade, *m_pTabela, std::move(linhas), [textos, bMarca](int c) {
         if (c == 0 && bMarca) return AlinhamentoGrade::Centro;
         return c >= textos ? AlinhamentoGrade::Esquerda : AlinhamentoGrade::Direita;
     });
@@ -155,7 +155,7 @@ void CPaginaDispersao::PreencheGradeMarcada(const ListaDados& dados,
                           FormataNumero(d->dValores[m_nY], casas(m_nY)), LeTextoFixo(d->szEndereco),
                           LeTextoFixo(d->szComplemento)});
     }
-    PreencheLinhas(linhas);
+    PreencheLinhas(std::move(linhas));
     if (!bCompleta) return;
     const EstatisticasVariaveis e = CalculaEstatisticasVariaveis(cab, dados, ValorEstatistica::Bruto);
     MontaLista({{"Variável", 100}, {"Valor Médio", 95}, {"Valor Mínimo", 95}, {"Valor Máximo", 95}},

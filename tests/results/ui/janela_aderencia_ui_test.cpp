@@ -186,6 +186,7 @@ TEST_F(JanelaAderencia, NetworkPageShowsTheTrainedNetworksEstimates) {
     Abre(m);
     ASSERT_EQ(Janela()->Abas()->GetPageCount(), 2u);
     EXPECT_EQ(Janela()->Abas()->GetPageText(1), wxString::FromUTF8("Redes Neurais Artificiais"));
+    Janela()->Abas()->SetSelection(1);
     auto* rna = dynamic_cast<CValoresAjustadosRNA*>(Janela()->Paginas()[1]);
     ASSERT_NE(rna, nullptr);
     EXPECT_FALSE(rna->Spin()->IsShown());

@@ -143,8 +143,10 @@ TEST_F(JanelaResiduos, PagesShowRsResidualsAndCooksDistances) {
             EXPECT_EQ(Celula(p, i + 1, 4), FormataNumero(y[i] - est, 2)) << i;
         }
 
-        // Cook's distance page: z and R's cooks.distance.
+        // Cook's distance page: z and R's cooks.distance. It is filled when first shown.
         CDCookView* c = Cook();
+        EXPECT_LE(c->Grade()->GetNumberRows(), 1);
+        Janela()->Abas()->SetSelection(1);
         ASSERT_EQ(c->Grade()->GetNumberRows(), n + 1);
         for (int i = 0; i < n; ++i) {
             EXPECT_EQ(Celula(c, i + 1, 5), FormataNumero(res[i] / sigma, 2)) << i;
@@ -314,6 +316,7 @@ TEST_F(JanelaResiduos, EachPagePrintsGridPagesThenTheChartPage) {
     Abre(Grava(m));
     for (int aba = 0; aba < 2; ++aba) {
         SCOPED_TRACE(aba);
+        Janela()->Abas()->SetSelection(static_cast<std::size_t>(aba));
         auto* pagina = dynamic_cast<CPaginaGradeResiduos*>(Janela()->Paginas()[aba]);
         const std::string pdf = (pasta / ("residuos" + std::to_string(aba) + ".pdf")).string();
         CImpressaoResultado impressao(*Doc(), *pagina->Impressao(), "residuos");
@@ -348,6 +351,7 @@ TEST_F(JanelaResiduos, NetworkPageShowsTheTrainedNetworksEstimates) {
     Abre(arquivo);
     ASSERT_EQ(Janela()->Abas()->GetPageCount(), 3u);
     EXPECT_EQ(Janela()->Abas()->GetPageText(2), wxString::FromUTF8("Resíduos RNA"));
+    Janela()->Abas()->SetSelection(2);
     auto* rna = dynamic_cast<CResiduosViewRNA*>(Janela()->Paginas()[2]);
     ASSERT_EQ(rna->Grade()->GetNumberRows(), 51);
     for (int i = 0; i < 50; ++i) {

@@ -70,8 +70,12 @@ TEST_F(JanelaResiduosVariavel, BothWaysMatchRAndTheSpinReachesTheDependent) {
                       {22, 24.8140772914578491, -2.76505298596769666},
                       {48, 34.9859598322010683, -2.80900165765817622}});
     EXPECT_EQ(p.Grafico(0)->Titulo().linhas.at(0), "Resíduos do modelo para speed");
-    // The pane shows the first row's observation.
+    // The pane shows the first row's observation (cars: speed 4), read from the file alone:
+    // the model's records are not loaded for it.
+    const CabecalhoModelo& cab = *Doc()->Cabecalho();
     EXPECT_EQ(p.Painel()->TextoItem("dado"), "   1");
+    EXPECT_EQ(p.Painel()->TextoItem("var0"), FormataNumero(4, cab.nCasasDecimais[0]));
+    EXPECT_FALSE(Doc()->DadosCarregados());
     EXPECT_EQ(p.Painel()->Marcacao(), nullptr);
 
     // Regressed on dist: lm(speed ~ dist).

@@ -164,8 +164,11 @@ TEST_F(ExibirVariaveis, TabsListRsFiguresOfTheIncludedRowsAndLeaveTheFileAlone) 
     d->Classifica(3, 1);
     EXPECT_EQ(g.TextoCelula(1, 4), "Rua 9"); // as numbers, "Rua 32" would come first
 
-    // Transformada: ln(mpg) with 8 decimals, wt and hp as they are.
+    // Transformada: ln(mpg) with 8 decimals, wt and hp as they are; a tab fills when first
+    // shown.
     CExibirVariaveisT* t = Janela()->Transformada();
+    EXPECT_LE(t->Grade()->GetNumberRows(), 1);
+    Janela()->Abas()->SetSelection(1);
     EXPECT_EQ(t->Grade()->TextoCelula(0, 2), "y = mpg");
     EXPECT_EQ(t->Grade()->TextoCelula(1, 2), FormataNumero(std::log(21.0), 8));
     EXPECT_EQ(Lista(t, 2, 1), "ln(x)");
@@ -177,6 +180,7 @@ TEST_F(ExibirVariaveis, TabsListRsFiguresOfTheIncludedRowsAndLeaveTheFileAlone) 
     EXPECT_EQ(t->Grafico()->Serie(1).NumeroPontos(), 30);
 
     // Normalizada: every variable from 0.2 to 0.8; the file is as it was.
+    Janela()->Abas()->SetSelection(2);
     CExibirVariaveisN* n = Janela()->Normalizada();
     for (int v = 0; v < 3; ++v) {
         EXPECT_EQ(Lista(n, v, 2), "0,200000000") << v;
@@ -323,6 +327,7 @@ TEST_F(ExibirVariaveis, KMeansFromScriptedStartsEqualsRsLloyd) {
 TEST_F(ExibirVariaveis, EachTabPrintsItsPointGridWithTheModelsPageHeader) {
     for (int aba = 0; aba < 3; ++aba) {
         SCOPED_TRACE(aba);
+        Janela()->Abas()->SetSelection(static_cast<std::size_t>(aba));
         auto* pagina = dynamic_cast<CPaginaDispersao*>(Janela()->Paginas()[aba]);
         const std::string pdf = (pasta / ("dispersao" + std::to_string(aba) + ".pdf")).string();
         CImpressaoResultado impressao(*Doc(), *pagina->Impressao(), "dispersao");

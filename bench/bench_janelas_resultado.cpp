@@ -1,0 +1,245 @@
+// Every result window on the largest calculated model: 60,000 observations of 8 variables
+// (the general search with x, 1/x and ln(x), three properties to appraise). Each run opens
+// a fresh document (header only, as the program keeps it idle), reads the model file once
+// (what the window is compared with), then opens the window the way the menu command does
+// (its registered factory, then Show) and measures until the window is painted. A page in
+// a tab other than the first ("Cook", "Transformada", "Normalizada") is timed from the
+// click on its tab, in a window just opened, until it is painted; its memory peak covers
+// opening the window too. Besides the time:
+//   x_leitura  opening ÷ reading the model file, paired in the same run;
+//   pico_MB    the process's peak resident memory (VmHWM) while the window opens, the peak
+//              reset first (clear_refs 5);
+//   limite_MB  the idle process's resident memory plus the model file's size plus 100 MB;
+//   folga_MB   limite_MB - pico_MB (negative: over the bound).
+// Medians over 7 runs; the load is printed by the library's header and again at the end.
+// Runs under a display: xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/bench_janelas_resultado
+#include "bench/janela_bench.h"
+#include "bench/modelo_calculo_bench.h"
+#include "libs/calcular/calcula_modelo.h"
+#include "results/ui/janela_resultado.h"
+#include "results/ui/registro_resultados.h"
+#include "shell/janelas/janelas_resultado.h"
+#include "tools/ui/janela_projecao.h"
+
+#include <wx/notebook.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <malloc.h>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Relogio = std::chrono::steady_clock;
+
+constexpr int kObservacoes = MAX_DADOS; // 60,000
+constexpr int kVariaveis = 8;
+
+// The model of the calculation benchmarks with three properties to appraise, calculated.
+ModeloSintetico ModeloGrande() {
+    ModeloSintetico m(kVariaveis, kObservacoes, 3);
+    std::mt19937 gerador(14653);
+    std::uniform_real_distribution<double> u(1.0, 100.0);
+    std::normal_distribution<double> ruido(0.0, 0.1);
+    for (auto& d : m.dados) {
+        double y = 2.0;
+        for (int v = 0; v < kVariaveis - 1; ++v) {
+            d->dValores[v] = u(gerador);
+            y += (v % 2 ? 0.3 * std::log(d->dValores[v]) : 5.0 / d->dValores[v]);
+        }
+        d->dValores[kVariaveis - 1] = std::exp(y + ruido(gerador));
+        std::memset(d->dResiduos, 0, sizeof d->dResiduos);
+    }
+    for (auto& a : m.avaliandos)
+        for (int v = 0; v < kVariaveis - 1; ++v)
+            a->dValores[v] = u(gerador);
+    return m;
+}
+
+struct Ambiente : AmbienteJanela {
+    std::uintmax_t tamanho = 0;
+    Ambiente() : AmbienteJanela(ModeloGrande()) {
+        InterfaceBench ui(kVariaveis);
+        if (!CalculaModelo(arquivo, ui, arquivo.parent_path())) {
+            std::fprintf(stderr, "the model was not calculated\n");
+            std::exit(2);
+        }
+        tamanho = fs::file_size(arquivo);
+        // QLT_GUARDA_MODELO=path keeps a copy of the calculated model (to open it in the program).
+        if (const char* copia = std::getenv("QLT_GUARDA_MODELO"))
+            fs::copy_file(arquivo, copia, fs::copy_options::overwrite_existing);
+        RegistraJanelasResultados();
+        RegistraJanelasFerramentas();
+    }
+};
+
+Ambiente& Amb() {
+    static Ambiente a;
+    return a;
+}
+
+double Segundos(Relogio::time_point a, Relogio::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
+
+// The file's bytes into memory, one read.
+double LeArquivo() {
+    const auto t0 = Relogio::now();
+    std::string bytes(Amb().tamanho, '\0');
+    std::FILE* f = std::fopen(Amb().arquivo.c_str(), "rb");
+    const std::size_t lidos = f ? std::fread(bytes.data(), 1, bytes.size(), f) : 0;
+    if (f) std::fclose(f);
+    benchmark::DoNotOptimize(bytes.data());
+    const auto t1 = Relogio::now();
+    if (lidos != bytes.size()) {
+        std::fprintf(stderr, "the model file was not read\n");
+        std::exit(2);
+    }
+    return Segundos(t0, t1);
+}
+
+// A field of /proc/self/status in kB.
+long StatusKB(const char* campo) {
+    std::ifstream f("/proc/self/status");
+    std::string linha;
+    const std::size_t n = std::strlen(campo);
+    while (std::getline(f, linha))
+        if (linha.compare(0, n, campo) == 0 && linha.size() > n && linha[n] == ':')
+            return std::stol(linha.substr(n + 1));
+    return -1;
+}
+
+// Resets the peak (VmHWM) to the present resident size; false when the kernel refuses.
+bool ReiniciaPico() {
+    std::ofstream f("/proc/self/clear_refs");
+    f << "5";
+    f.flush();
+    return static_cast<bool>(f);
+}
+
+// Lets GTK map and draw what is pending, then paints what is still invalid.
+void Pinta(wxWindow* janela) {
+    wxTheApp->Yield(true);
+    janela->Update();
+    wxTheApp->Yield(true);
+}
+
+// Opens the slot's window as the model window's command does and returns when it is painted.
+wxWindow* AbreComoComando(CQueltoDoc& doc, SlotJanela slot) {
+    // The projection's command releases the records first (the window reads the file).
+    if (slot == SlotJanela::Projecao || slot == SlotJanela::MonteCarlo) doc.LiberaDados();
+    const FabricaJanela* fabrica = JanelaResultado(slot);
+    wxWindow* janela = fabrica ? (*fabrica)(doc, Amb().pai) : nullptr;
+    if (!janela) return nullptr;
+    SlotDoDocumento(doc, slot) = janela;
+    janela->Show();
+    Pinta(janela);
+    return janela;
+}
+
+// The user's click on tab `pagina` of an open window; false when it has no such tab.
+bool MostraAba(wxWindow* janela, int pagina) {
+    auto* jr = dynamic_cast<CJanelaResultado*>(janela);
+    if (!jr || !jr->Abas() || static_cast<int>(jr->Abas()->GetPageCount()) <= pagina) return false;
+    jr->Abas()->SetSelection(static_cast<std::size_t>(pagina));
+    Pinta(janela);
+    return true;
+}
+
+void AbreJanela(benchmark::State& estado, SlotJanela slot, int pagina) {
+    const double mb = 1024.0 * 1024.0;
+    double razao = 0, pico = 0, limite = 0;
+    for (auto _ : estado) {
+        auto* doc = new CQueltoDoc;
+        auto* visao = new VisaoModelo;
+        visao->SetDocument(doc);
+        if (!doc->OnOpenDocument(wxString(Amb().arquivo.c_str(), *wxConvFileName))) {
+            estado.SkipWithError("the model did not open");
+            delete visao;
+            break;
+        }
+        wxTheApp->Yield(true);
+        const double leitura = LeArquivo();
+        // What earlier runs freed goes back to the system, so that the idle figure is
+        // what the program with this model open holds.
+        malloc_trim(0);
+        if (!ReiniciaPico()) {
+            estado.SkipWithError("clear_refs refused");
+            delete visao;
+            break;
+        }
+        const long ocioso = StatusKB("VmRSS");
+        auto t0 = Relogio::now();
+        wxWindow* janela = AbreComoComando(*doc, slot);
+        auto t1 = Relogio::now();
+        if (janela && pagina > 0) {
+            // A tab is its own command: timed from the click, the window open before it.
+            t0 = Relogio::now();
+            if (!MostraAba(janela, pagina)) {
+                janela->Destroy();
+                janela = nullptr;
+            }
+            t1 = Relogio::now();
+        }
+        const long hwm = StatusKB("VmHWM");
+        if (!janela) {
+            estado.SkipWithError("the window did not open");
+            delete visao;
+            break;
+        }
+        const double t = Segundos(t0, t1);
+        estado.SetIterationTime(t);
+        razao = t / leitura;
+        pico = hwm * 1024.0 / mb;
+        limite = (ocioso * 1024.0 + double(Amb().tamanho)) / mb + 100.0;
+        janela->Destroy();
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+        delete visao;
+    }
+    estado.counters["x_leitura"] = razao;
+    estado.counters["pico_MB"] = pico;
+    estado.counters["limite_MB"] = limite;
+    estado.counters["folga_MB"] = limite - pico;
+    estado.counters["arquivo_MB"] = double(Amb().tamanho) / mb;
+}
+
+void Registra(const char* nome, SlotJanela slot, int pagina = 0) {
+    benchmark::RegisterBenchmark(nome, AbreJanela, slot, pagina)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(7)
+        ->ComputeStatistics(
+            "max",
+            [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
+        ->ReportAggregatesOnly(true);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Registra("Residuos", SlotJanela::Residuos);
+    Registra("Cook", SlotJanela::Residuos, 1);
+    Registra("ResiduosVariaveis", SlotJanela::ResiduosVariaveis);
+    Registra("Aderencia", SlotJanela::Aderencia);
+    Registra("Validacao", SlotJanela::Validacao);
+    Registra("ExibirVariaveis/Direta", SlotJanela::ExibirVariaveis);
+    Registra("ExibirVariaveis/Transformada", SlotJanela::ExibirVariaveis, 1);
+    Registra("ExibirVariaveis/Normalizada", SlotJanela::ExibirVariaveis, 2);
+    Registra("PCA", SlotJanela::PCA);
+    Registra("Projecao", SlotJanela::Projecao);
+    const int r = ExecutaBenchJanela(argc, argv, [] { return static_cast<wxWindow*>(Amb().pai); });
+    char carga[128] = "?";
+    if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (!std::fgets(carga, sizeof carga, f)) carga[0] = 0;
+        std::fclose(f);
+    }
+    std::printf("model %.1f MB; load at the end: %s", double(Amb().tamanho) / 1e6, carga);
+    return r;
+}
