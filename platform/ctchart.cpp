@@ -112,9 +112,10 @@ bool CTChart::PintaImagem(wxDC& dc) {
                 wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(c));
             // As a context on the window's own DC: thin lines on pixel centres.
             if (gc) gc->EnableOffset(true);
+            const wxRect area = AreaDesenho();
             if (gc)
-                DesenhaGrafico(*gc, wxRect2DDouble(0, 0, t.x, t.y), m_modelo,
-                               PIXELS_POR_PONTO_TELA);
+                DesenhaGrafico(*gc, wxRect2DDouble(area.x, area.y, area.width, area.height),
+                               m_modelo, PIXELS_POR_PONTO_TELA);
         }
         cairo_destroy(c);
         m_pImagem = imagem;
@@ -147,6 +148,7 @@ void CTChart::ReservaFaixaInferior(int pixels) {
     pixels = std::max(0, pixels);
     if (pixels == m_nFaixaInferior) return;
     m_nFaixaInferior = pixels;
+    m_bImagemValida = false;
     Refresh(false);
 }
 

@@ -142,6 +142,12 @@ TEST(CTChart, RepaintShowsEveryChangeOfTheModel) {
     g.AdicionaLinhaTitulo("Resíduos");
     const wxImage comTitulo = NaTela(g);
     EXPECT_TRUE(difere(comTitulo));
+    // A strip left at the bottom for the controls placed over the chart.
+    g.ReservaFaixaInferior(40);
+    const wxImage comFaixa = NaTela(g);
+    EXPECT_FALSE(std::equal(comTitulo.GetData(),
+                            comTitulo.GetData() + 3 * comTitulo.GetWidth() * comTitulo.GetHeight(),
+                            comFaixa.GetData()));
     j.frame->SetSize(wxSize(420, 300));
     wxYield();
     EXPECT_NE(NaTela(g).GetWidth(), comTitulo.GetWidth());
