@@ -101,13 +101,25 @@ TEST(CTChart, PictureGoesToTheClipboardAsBitmapAndSvg) {
 namespace {
 // What the screen shows of the chart window.
 wxImage NaTela(CTChart& g) {
+    int pinturas = 0;
+    auto conta = [&pinturas](wxPaintEvent& e) {
+        ++pinturas;
+        e.Skip();
+    };
+    g.Bind(wxEVT_PAINT, conta);
     g.Refresh(false);
     g.Update();
-    // GTK draws at its next frame.
-    for (int i = 0; i < 10; ++i) {
+    // GTK draws at its next frame, later on a loaded machine: wait for the paint, then a
+    // few more rounds for the frame to reach the screen.
+    for (int i = 0; i < 250 && pinturas == 0; ++i) {
         wxYield();
         wxMilliSleep(20);
     }
+    for (int i = 0; i < 5; ++i) {
+        wxYield();
+        wxMilliSleep(20);
+    }
+    if (!g.Unbind(wxEVT_PAINT, conta)) ADD_FAILURE() << "paint counter left bound";
     const wxSize t = g.GetClientSize();
     wxBitmap bmp(t, 24);
     wxMemoryDC m(bmp);
