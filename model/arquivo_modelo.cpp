@@ -496,6 +496,22 @@ int RecarregaRegistrosTrabalho(const std::filesystem::path& arquivo, CabecalhoMo
     return 1;
 }
 
+int PercorreRegistrosTrabalho(const std::filesystem::path& arquivo, const CabecalhoModelo& cab,
+                              const std::function<void(int r, const RegistroTrabalho& t)>& f) {
+    if (!ContagensValidas(cab))
+        return 0;
+    Descritor arq(AbreLeitura(arquivo));
+    if (!arq.ok())
+        return 0;
+    RegistroTrabalho t;
+    const bool ok = PercorreDados(arq.fd(), cab.nDados, [&](int r, const RegistroDado& d) {
+        PreencheTrabalho(t, cab, d, r);
+        f(r, t);
+        return true;
+    });
+    return ok ? 1 : 0;
+}
+
 int LeDadosTreinamento(const std::filesystem::path& arquivo, const CabecalhoModelo& cab,
                        ListaTrabalho* treino, ListaTrabalho* validacao) {
     if (!treino || !ContagensValidas(cab))

@@ -56,6 +56,10 @@ int GravaResiduos(const std::filesystem::path& arquivo, const CabecalhoModelo& c
 // One work record per observation, in file order (the list is sized to N).
 int LeRegistrosTrabalho(const std::filesystem::path& arquivo, CabecalhoModelo& cab,
                         ListaTrabalho& trabalho);
+// Reads the observations in file order and hands each, as a work record, to f (the record
+// is only valid during the call); nothing is kept.
+int PercorreRegistrosTrabalho(const std::filesystem::path& arquivo, const CabecalhoModelo& cab,
+                              const std::function<void(int r, const RegistroTrabalho& t)>& f);
 // The same into the work records that already exist (the list must hold N records).
 int RecarregaRegistrosTrabalho(const std::filesystem::path& arquivo, CabecalhoModelo& cab,
                                ListaTrabalho& trabalho);

@@ -118,26 +118,33 @@ double AvaliaRNA(const CabecalhoModelo& cab, std::span<const double> valores) {
     return EstimativaDeValores(cab, geo, valores.data());
 }
 
+bool LimitesObservacoes(const CabecalhoModelo& cab, const ListaDados& dados, int v,
+                        LimitesEscala& l) {
+    if (v < 0 || v >= MAX_VARIAVEIS || !cab.bHabilitada[v]) return false;
+    bool bPrimeiro = true;
+    double minimo = 0.0, maximo = 0.0;
+    for (const auto& d : dados) {
+        if (!d || d->bDesabilitado) continue;
+        const double x = d->dValores[v];
+        if (bPrimeiro) {
+            minimo = x;
+            bPrimeiro = false;
+        }
+        if (x > maximo) maximo = x;
+        if (x < minimo) minimo = x;
+    }
+    if (bPrimeiro) return false;
+    l = CalculaLimitesEscala(minimo, maximo);
+    return true;
+}
+
 bool NormalizaObservacoes(const CabecalhoModelo* cab, ListaDados* dados) {
     if (!cab || !dados) return false;
     const int nVariaveis = cab->nVariaveis;
     if (nVariaveis < 1 || nVariaveis > MAX_VARIAVEIS) return true;
     for (int v = 0; v < nVariaveis; ++v) {
-        if (!cab->bHabilitada[v]) continue;
-        bool bPrimeiro = true;
-        double minimo = 0.0, maximo = 0.0;
-        for (const auto& d : *dados) {
-            if (!d || d->bDesabilitado) continue;
-            const double x = d->dValores[v];
-            if (bPrimeiro) {
-                minimo = x;
-                bPrimeiro = false;
-            }
-            if (x > maximo) maximo = x;
-            if (x < minimo) minimo = x;
-        }
-        if (bPrimeiro) continue;
-        const LimitesEscala l = CalculaLimitesEscala(minimo, maximo);
+        LimitesEscala l;
+        if (!LimitesObservacoes(*cab, *dados, v, l)) continue;
         for (auto& d : *dados)
             if (d && !d->bDesabilitado) d->dValores[v] = EscalaValor(d->dValores[v], l);
     }

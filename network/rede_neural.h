@@ -75,6 +75,10 @@ inline constexpr int COLUNA_PRIMEIRA_VARIAVEL = 7;
 // The estimate for data row r of the grid (grid row r + 1); 0.0 without a usable network.
 double AvaliaGradeRNA(const CabecalhoModelo& cab, const GradeTextos& grade, int linha);
 
+// The bounds NormalizaObservacoes scales enabled variable v with, from the included
+// records; false when v is not enabled or no record is included (nothing is scaled).
+bool LimitesObservacoes(const CabecalhoModelo& cab, const ListaDados& dados, int v,
+                        LimitesEscala& l);
 // Scales value v of every included record in place, for every enabled variable v, with the
 // bounds of the included records; excluded records stay as they are. False without a
 // header or a list.

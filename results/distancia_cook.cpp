@@ -10,11 +10,11 @@
 #include <cmath>
 #include <limits>
 
-ResultadoCook CalculaDistanciaCook(const CabecalhoModelo& compacto,
-                                   const ListaTrabalho& registros) {
+ResultadoCook CalculaDistanciaCook(const CabecalhoModelo& compacto, int nRegistros,
+                                   const PercorreTrabalho& percorre) {
     ResultadoCook r;
     const int p = static_cast<int>(IndicesHabilitadas(compacto).size());
-    const int nReg = NumeroRegistros(compacto, registros.size());
+    const int nReg = NumeroRegistros(compacto, static_cast<std::size_t>(std::max(nRegistros, 0)));
     const int e = EquacaoEscolhida(compacto);
     r.nParametros = p;
     r.nDados = nReg;
@@ -25,24 +25,29 @@ ResultadoCook CalculaDistanciaCook(const CabecalhoModelo& compacto,
     r.nCasasDecimais =
         compacto.nTransformacao[p - 1][e] == TRANSF_X ? compacto.nCasasDecimais[p - 1] : 8;
 
-    // The rows of X (1, transformed independents) and y', kept in one flat array.
+    // Only what the distances need is kept of each included record: the row of X
+    // (1, transformed independents) in one flat array, y', r', its number and its index.
     std::vector<double> x;
-    std::vector<const RegistroTrabalho*> incluidos;
-    for (int i = 0; i < nReg; ++i) {
-        const RegistroTrabalho* t = registros[i].get();
-        if (!t || t->bExcluido)
-            continue;
-        incluidos.push_back(t);
+    std::vector<int> indice;
+    percorre([&](int i, const RegistroTrabalho& t) {
+        if (i < 0 || i >= nReg || t.bExcluido)
+            return;
+        indice.push_back(i);
         x.push_back(1.0);
         for (int j = 0; j < p - 1; ++j)
             x.push_back(
-                TransformaValor(t->dValores[j], compacto.nTransformacao[j][e], compacto.dExpoente[j][e]));
-        r.observadoTransf.push_back(TransformaValor(t->dValores[p - 1], compacto.nTransformacao[p - 1][e],
+                TransformaValor(t.dValores[j], compacto.nTransformacao[j][e], compacto.dExpoente[j][e]));
+        r.observadoTransf.push_back(TransformaValor(t.dValores[p - 1], compacto.nTransformacao[p - 1][e],
                                                     compacto.dExpoente[p - 1][e]));
-    }
-    const int n = static_cast<int>(incluidos.size());
-    if (n == 0)
+        r.residuoTransf.push_back(t.dResiduos[e]);
+        r.numero.push_back(t.nNumero);
+    });
+    const int n = static_cast<int>(indice.size());
+    if (n == 0) {
+        r.residuoTransf.clear();
+        r.numero.clear();
         return r;
+    }
 
     std::vector<double> inv(static_cast<std::size_t>(p) * p);
     try {
@@ -63,11 +68,14 @@ ResultadoCook CalculaDistanciaCook(const CabecalhoModelo& compacto,
                 inv[a * p + b] = mi(a + 1, b + 1);
     } catch (const ExcecaoMatriz&) {
         r.observadoTransf.clear();
+        r.residuoTransf.clear();
+        r.numero.clear();
         return r;
     }
 
     const double s = compacto.dDesvioPadrao[e];
-    std::vector<double> ax(p);
+    r.alavanca.reserve(n);
+    r.distancia.reserve(n);
     for (int k = 0; k < n; ++k) {
         const double* l = &x[static_cast<std::size_t>(k) * p];
         double h = 0.0;
@@ -77,21 +85,28 @@ ResultadoCook CalculaDistanciaCook(const CabecalhoModelo& compacto,
                 soma += inv[a * p + b] * l[b];
             h += l[a] * soma;
         }
-        const double res = incluidos[k]->dResiduos[e];
-        r.numero.push_back(incluidos[k]->nNumero);
-        r.residuoTransf.push_back(res);
+        const double res = r.residuoTransf[k];
         r.alavanca.push_back(h);
         r.distancia.push_back(res * res / (p * s * s) * h / ((1 - h) * (1 - h)));
     }
-    for (int i = 0, k = 0; i < nReg; ++i) {
-        const RegistroTrabalho* t = registros[i].get();
-        if (!t || t->bExcluido)
-            continue;
-        r.residuoPadronizado[i] = r.residuoTransf[k++] / s;
-        r.numeroDado[i] = t->nNumero;
+    for (int k = 0; k < n; ++k) {
+        const int i = indice[k];
+        r.residuoPadronizado[i] = r.residuoTransf[k] / s;
+        r.numeroDado[i] = r.numero[k];
     }
     r.bCalculado = true;
     return r;
+}
+
+ResultadoCook CalculaDistanciaCook(const CabecalhoModelo& compacto,
+                                   const ListaTrabalho& registros) {
+    return CalculaDistanciaCook(
+        compacto, static_cast<int>(registros.size()),
+        [&registros](const std::function<void(int, const RegistroTrabalho&)>& f) {
+            for (std::size_t i = 0; i < registros.size(); ++i)
+                if (registros[i])
+                    f(static_cast<int>(i), *registros[i]);
+        });
 }
 
 std::vector<std::array<std::string, 7>> PreencheTabelaCook(const ResultadoCook& r) {

@@ -7,8 +7,13 @@
 #include "results/grafico.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
+
+// Hands each work record, with its index, to the function it is given.
+using PercorreTrabalho =
+    std::function<void(const std::function<void(int i, const RegistroTrabalho& t)>& f)>;
 
 struct ResultadoCook {
     bool bCalculado = false; // false when X'X could not be inverted
@@ -29,6 +34,10 @@ struct ResultadoCook {
 // compacto: the document's header compacted to the enabled variables; registros: the
 // work records of every observation (their values are not changed).
 ResultadoCook CalculaDistanciaCook(const CabecalhoModelo& compacto, const ListaTrabalho& registros);
+// The same from records handed one at a time (index from 0, file order) by percorre, so the
+// caller need not hold them all; nRegistros: the records there are.
+ResultadoCook CalculaDistanciaCook(const CabecalhoModelo& compacto, int nRegistros,
+                                   const PercorreTrabalho& percorre);
 
 // "Dado", "Preço Observado", "Valor Estimado", "Resíduo", "Resíduo Relativo",
 // "Resíduo/DP", "Distância de Cook".

@@ -77,3 +77,16 @@ ListaDados CopiaNormalizada(const CabecalhoModelo& cab, const ListaDados& dados)
     NormalizaObservacoes(&cab, &copia);
     return copia;
 }
+
+EscalaNormalizada::EscalaNormalizada(const CabecalhoModelo& cab, const ListaDados& dados) {
+    const int nVariaveis = cab.nVariaveis;
+    if (nVariaveis < 1 || nVariaveis > MAX_VARIAVEIS) return;
+    for (int v = 0; v < nVariaveis; ++v)
+        m_bEscala[v] = LimitesObservacoes(cab, dados, v, m_limites[v]);
+}
+
+double EscalaNormalizada::Valor(const RegistroDado& d, int v) const {
+    if (v < 0 || v >= MAX_VARIAVEIS) return 0.0;
+    if (!m_bEscala[v] || d.bDesabilitado) return d.dValores[v];
+    return EscalaValor(d.dValores[v], m_limites[v]);
+}

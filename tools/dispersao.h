@@ -4,8 +4,10 @@
 #pragma once
 
 #include "model/arquivo_modelo.h"
+#include "network/rede_neural.h"
 #include "tools/estatisticas_variaveis.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,3 +44,16 @@ std::vector<LinhaListaDispersao> LinhasListaDispersao(const CabecalhoModelo& cab
 // A copy of the observations scaled by the network's rule (enabled variables of the
 // included observations); the model's own records stay as they are.
 ListaDados CopiaNormalizada(const CabecalhoModelo& cab, const ListaDados& dados);
+
+// The same scaling without a copy: each value is scaled when it is asked for, so the view
+// holds the bounds of the variables only.
+class EscalaNormalizada {
+public:
+    EscalaNormalizada(const CabecalhoModelo& cab, const ListaDados& dados);
+    // Value v of record d as CopiaNormalizada holds it.
+    double Valor(const RegistroDado& d, int v) const;
+
+private:
+    std::array<LimitesEscala, MAX_VARIAVEIS> m_limites{};
+    std::array<bool, MAX_VARIAVEIS> m_bEscala{};
+};

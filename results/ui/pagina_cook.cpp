@@ -3,6 +3,8 @@
 #include "model/ui/quelto_doc.h"
 #include "shell/grade/grid_modelo.h"
 
+#include <algorithm>
+
 
 // --- Cook's distance --------------------------------------------------------------------
 
@@ -23,8 +25,16 @@ void CDCookView::Prepara() {
 }
 
 void CDCookView::Recalcula() {
-    RecarregaTrabalho(m_pCompacto, m_registros);
-    m_r = CalculaDistanciaCook(*m_pCompacto, m_registros);
+    // The records are read one at a time from the file: the distances keep only the few
+    // figures of each they need, beside the records the first tab may hold.
+    CQueltoDoc& doc = Documento();
+    m_pCompacto = std::make_unique<CabecalhoModelo>();
+    CompactaCabecalho(m_pCompacto.get(), *doc.Cabecalho());
+    const CabecalhoModelo& cab = *doc.Cabecalho();
+    const std::filesystem::path caminho = doc.Modelo().Caminho();
+    m_r = CalculaDistanciaCook(*m_pCompacto, std::max(cab.nDados, 0), [&](const auto& f) {
+        PercorreRegistrosTrabalho(caminho, cab, f);
+    });
     PreencheGrade(PreencheTabelaCook(m_r));
     AjustaColunas();
     Grade()->CongelaFixas();

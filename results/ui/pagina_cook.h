@@ -22,7 +22,6 @@ private:
     int SeriePontos(int grafico) const override { return grafico == 0 ? 3 : 1; }
 
     std::unique_ptr<CabecalhoModelo> m_pCompacto;
-    ListaTrabalho m_registros;
     ResultadoCook m_r;
 };
 

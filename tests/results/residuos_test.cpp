@@ -210,6 +210,39 @@ TEST_F(Residuos, CookSkipsExcludedAndSurvivesASingularSystem) {
         EXPECT_EQ(z, 0.0);
 }
 
+TEST_F(Residuos, CookFromRecordsReadOneAtATimeEqualsTheWholeList) {
+    // The window reads the file record by record instead of holding every work record; the
+    // figures must be the same to the last bit, excluded records and order included.
+    auto mt = ModeloMtcars();
+    mt.dados[4]->bDesabilitado = 1;
+    mt.dados[17]->bDesabilitado = 1;
+    mt.cab->nDadosHabilitados = 30;
+    const auto lista = CalculaDistanciaCook(*mt.Compacto(), mt.Trabalho(pasta));
+    const auto arquivo = pasta / "modelo.qlt"; // written by Trabalho()
+    int lidos = 0;
+    const auto lidoAUm = CalculaDistanciaCook(*mt.Compacto(), mt.cab->nDados, [&](const auto& f) {
+        EXPECT_EQ(PercorreRegistrosTrabalho(arquivo, *mt.cab, [&](int r, const RegistroTrabalho& t) {
+                      ++lidos;
+                      f(r, t);
+                  }),
+                  1);
+    });
+    EXPECT_EQ(lidos, 32);
+    ASSERT_TRUE(lidoAUm.bCalculado);
+    EXPECT_EQ(lidoAUm.nDados, lista.nDados);
+    EXPECT_EQ(lidoAUm.numero, lista.numero);
+    EXPECT_EQ(lidoAUm.numeroDado, lista.numeroDado);
+    EXPECT_EQ(lidoAUm.observadoTransf, lista.observadoTransf);
+    EXPECT_EQ(lidoAUm.residuoTransf, lista.residuoTransf);
+    EXPECT_EQ(lidoAUm.residuoPadronizado, lista.residuoPadronizado);
+    EXPECT_EQ(lidoAUm.alavanca, lista.alavanca);
+    EXPECT_EQ(lidoAUm.distancia, lista.distancia);
+    EXPECT_EQ(PreencheTabelaCook(lidoAUm), PreencheTabelaCook(lista));
+    EXPECT_EQ(lista.numero.size(), 30u);
+    EXPECT_EQ(lista.numeroDado[4], 0);
+    EXPECT_EQ(PercorreRegistrosTrabalho(pasta / "nao_existe.qlt", *mt.cab, [](int, const auto&) {}), 0);
+}
+
 TEST_F(Residuos, NetworkResidualsFromAnEstimatorEqualToTheRegression) {
     auto cars = ModeloCars();
     const auto ajuste = AjusteCars();

@@ -82,3 +82,22 @@ TEST(CopiaNormalizada, ScalesTheIncludedRecordsOfEnabledVariablesOnACopy) {
     for (int r = 0; r < 5; ++r)                                      // the model's own records
         EXPECT_EQ(m.dados[r]->dValores[0], ModeloSintetico::Valor(r, 0));
 }
+
+TEST(EscalaNormalizada, ScalesEachValueAsTheCopyHoldsIt) {
+    // Negative, equal and excluded values and a disabled variable: every value, bit for bit.
+    ModeloSintetico m(4, 6);
+    for (int v = 0; v < 4; ++v)
+        m.cab->bHabilitada[v] = 1;
+    m.cab->bHabilitada[2] = 0;
+    for (int r = 0; r < 6; ++r) {
+        m.dados[r]->dValores[1] = -3.7 * (r + 1); // all negative: the maximum starts at 0
+        m.dados[r]->dValores[3] = 2.5;            // zero range
+    }
+    m.Exclui(1);
+    const ListaDados copia = CopiaNormalizada(*m.cab, m.dados);
+    const EscalaNormalizada escala(*m.cab, m.dados);
+    for (int r = 0; r < 6; ++r)
+        for (int v = 0; v < MAX_VARIAVEIS; ++v)
+            EXPECT_EQ(escala.Valor(*m.dados[r], v), copia[r]->dValores[v]) << r << ' ' << v;
+    EXPECT_EQ(escala.Valor(*m.dados[0], 3), 0.5);
+}

@@ -86,8 +86,10 @@ protected:
     // The grid of marks, numbers, x, y, address and complement of the included observations
     // of dados, the values with casas(v) decimals; with bCompleta also the variable list of
     // their means, minima and maxima, with check boxes and images.
+    // valor: the value shown of variable v of a record (empty: as stored).
+    using ValorDado = std::function<double(const RegistroDado& d, int v)>;
     void PreencheGradeMarcada(const ListaDados& dados, const std::function<int(int v)>& casas,
-                              bool bCompleta);
+                              bool bCompleta, const ValorDado& valor = {});
     // The variable list with check boxes and the variables' images; the dependent variable's
     // box stays checked.
     void ListaComMarcas();
@@ -180,8 +182,8 @@ protected:
     void PreencheDispersao() override;
 };
 
-// "Normalizada": the values scaled into 0.2 .. 0.8 by the network's rule, on a private copy
-// of the records.
+// "Normalizada": the values scaled into 0.2 .. 0.8 by the network's rule, scaled as they
+// are shown (the model's records stay as they are).
 class CExibirVariaveisN : public CPaginaDispersao {
 public:
     CExibirVariaveisN(wxWindow* pai, CQueltoDoc& doc);
@@ -193,7 +195,13 @@ protected:
 
 private:
     CResiduosPropertyGrid* m_pPainel;
-    ListaDados m_normalizados;
+    // The scaled x and y of each record as the last fill left them (the records
+    // themselves may be released after it).
+    struct PontoNormalizado {
+        double x = 0, y = 0;
+        bool bIncluido = false;
+    };
+    std::vector<PontoNormalizado> m_pontos;
 };
 
 // The window: the three views in bottom tabs.

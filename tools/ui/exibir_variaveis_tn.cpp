@@ -111,18 +111,32 @@ void CExibirVariaveisN::PreencheTabelaPontos(bool bCompleta) {
     const bool bJaCarregados = doc.DadosCarregados();
     if (!CarregaRegistros()) return;
     const CabecalhoModelo& cab = *doc.Cabecalho();
-    m_normalizados = CopiaNormalizada(cab, doc.Dados());
-    const ListaDados& dados = m_normalizados;
+    const ListaDados& dados = doc.Dados();
+    // Each value is scaled as it is shown; only x and y of each record are kept.
+    const EscalaNormalizada escala(cab, dados);
+    const auto valor = [&escala](const RegistroDado& d, int v) { return escala.Valor(d, v); };
+    m_pontos.assign(dados.size(), {});
+    for (std::size_t i = 0; i < dados.size(); ++i) {
+        const RegistroDado* d = dados[i].get();
+        if (!d || d->bDesabilitado) continue;
+        m_pontos[i] = {escala.Valor(*d, m_nX), escala.Valor(*d, m_nY), true};
+    }
     if (bCompleta || !m_pPainel->GetPropertyByName("dado")) m_pPainel->Monta(cab, false);
-    PreencheGradeMarcada(dados, [](int) { return CASAS_NORMALIZADA; }, bCompleta);
+    PreencheGradeMarcada(dados, [](int) { return CASAS_NORMALIZADA; }, bCompleta, valor);
     AjustaLista();
     PintaLinhasXY();
     // The pane shows row 1 after every fill and stays there.
     if (Grade()->GetNumberRows() > 1) {
         Grade()->SetGridCursor(1, 2);
         Grade()->SelectRow(1);
-        const int numero = std::atoi(Grade()->TextoCelula(1, 1).c_str());
-        m_pPainel->MostraDadoSelecionado(cab, dados, numero - 1);
+        const int d = std::atoi(Grade()->TextoCelula(1, 1).c_str()) - 1;
+        if (d >= 0 && d < static_cast<int>(dados.size()) && dados[static_cast<std::size_t>(d)]) {
+            const RegistroDado& origem = *dados[static_cast<std::size_t>(d)];
+            auto escalado = std::make_unique<RegistroDado>(origem);
+            for (int v = 0; v < MAX_VARIAVEIS; ++v)
+                escalado->dValores[v] = escala.Valor(origem, v);
+            m_pPainel->MostraDado(cab, *escalado, d);
+        }
     }
     PreencheDispersao();
     // The document's records go again, unless they were there for someone else.
@@ -138,10 +152,10 @@ void CExibirVariaveisN::PreencheDispersao() {
     g.Serie(1).LimpaPontos();
     for (int r = 1; r < Grade()->GetNumberRows(); ++r) {
         const int i = std::atoi(Grade()->TextoCelula(r, 1).c_str()) - 1;
-        if (i < 0 || i >= static_cast<int>(m_normalizados.size())) continue;
-        const RegistroDado* d = m_normalizados[static_cast<std::size_t>(i)].get();
-        if (!d || d->bDesabilitado || Grade()->TextoCelula(r, 0) != " ") continue;
-        g.Serie(1).AdicionaPonto(d->dValores[m_nX], d->dValores[m_nY], std::to_string(i + 1), cor);
+        if (i < 0 || i >= static_cast<int>(m_pontos.size())) continue;
+        const PontoNormalizado& p = m_pontos[static_cast<std::size_t>(i)];
+        if (!p.bIncluido || Grade()->TextoCelula(r, 0) != " ") continue;
+        g.Serie(1).AdicionaPonto(p.x, p.y, std::to_string(i + 1), cor);
     }
     TerminaDispersao();
 }

@@ -139,7 +139,10 @@ void CPaginaDispersao::MontaLista(const std::vector<Coluna>& colunas,
 
 void CPaginaDispersao::PreencheGradeMarcada(const ListaDados& dados,
                                             const std::function<int(int v)>& casas,
-                                            bool bCompleta) {
+                                            bool bCompleta, const ValorDado& valor) {
+    const auto valorDe = [&valor](const RegistroDado& d, int v) {
+        return valor ? valor(d, v) : d.dValores[v];
+    };
     const CabecalhoModelo& cab = *Documento().Cabecalho();
     if (!m_pTabela)
         MontaGrade({{"", 20}, {"", 40}, {"x", 80}, {"y", 80}, {"Endereço", 160}, {"Observação", 120}},
@@ -151,13 +154,16 @@ void CPaginaDispersao::PreencheGradeMarcada(const ListaDados& dados,
     for (int r = 0; r < n; ++r) {
         const RegistroDado* d = dados[static_cast<std::size_t>(r)].get();
         if (!d || d->bDesabilitado) continue;
-        linhas.push_back({" ", FormataC("%4d", r + 1), FormataNumero(d->dValores[m_nX], casas(m_nX)),
-                          FormataNumero(d->dValores[m_nY], casas(m_nY)), LeTextoFixo(d->szEndereco),
+        linhas.push_back({" ", FormataC("%4d", r + 1), FormataNumero(valorDe(*d, m_nX), casas(m_nX)),
+                          FormataNumero(valorDe(*d, m_nY), casas(m_nY)), LeTextoFixo(d->szEndereco),
                           LeTextoFixo(d->szComplemento)});
     }
     PreencheLinhas(std::move(linhas));
     if (!bCompleta) return;
-    const EstatisticasVariaveis e = CalculaEstatisticasVariaveis(cab, dados, ValorEstatistica::Bruto);
+    const EstatisticasVariaveis e =
+        valor ? CalculaEstatisticasVariaveis(cab, dados,
+                                             [&](int v, int r) { return valor(*dados[r], v); })
+              : CalculaEstatisticasVariaveis(cab, dados, ValorEstatistica::Bruto);
     MontaLista({{"Variável", 100}, {"Valor Médio", 95}, {"Valor Mínimo", 95}, {"Valor Máximo", 95}},
                {wxLIST_FORMAT_LEFT, wxLIST_FORMAT_RIGHT, wxLIST_FORMAT_RIGHT, wxLIST_FORMAT_RIGHT});
     const auto l = LinhasListaDispersao(cab, e, casas, false);
