@@ -1,6 +1,7 @@
 #include "model/ui/pasta_dialogo.h"
 
 #include "model/nome_tipo_arquivo.h"
+#include "platform/simbolo_gtk.h"
 
 #include <wx/docview.h>
 #include <wx/filedlg.h>
@@ -31,10 +32,6 @@ struct FuncoesSeletor {
     void (*desconecta)(void*, unsigned long) = nullptr;
     bool bPronto = false;
 };
-
-template <typename F> void Resolve(F& f, const char* nome) {
-    f = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, nome));
-}
 
 const FuncoesSeletor& Seletor() {
     static const FuncoesSeletor g = [] {

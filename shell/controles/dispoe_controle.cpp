@@ -1,5 +1,7 @@
 #include "shell/controles/dispoe_controle.h"
 
+#include "platform/simbolo_gtk.h"
+
 #include <wx/window.h>
 
 #include <algorithm>
@@ -21,10 +23,6 @@ struct FuncoesGtk {
     void (*altura)(void*, int*, int*) = nullptr;
     bool bPronto = false;
 };
-
-template <typename F> void Resolve(F& f, const char* nome) {
-    f = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, nome));
-}
 
 const FuncoesGtk& Gtk() {
     static const FuncoesGtk g = [] {

@@ -1,5 +1,7 @@
 #include "shell/janelas/abas_mdi.h"
 
+#include "platform/simbolo_gtk.h"
+
 #include <wx/app.h>
 #include <wx/event.h>
 #include <wx/mdi.h>
@@ -38,10 +40,6 @@ struct Gtk {
     unsigned long (*conecta)(void*, const char*, void (*)(), void*, void*, int) = nullptr;
     bool bPronto = false;
 };
-
-template <typename F> void Resolve(F& f, const char* nome) {
-    f = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, nome));
-}
 
 const Gtk& FuncoesGtk() {
     static const Gtk g = [] {
