@@ -14,6 +14,7 @@
 // Medians over 7 runs; the load is printed by the library's header and again at the end.
 // Runs under a display: xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/bench_janelas_resultado
 #include "bench/janela_bench.h"
+#include "bench/medida_abertura.h"
 #include "bench/modelo_calculo_bench.h"
 #include "libs/calcular/calcula_modelo.h"
 #include "results/ui/janela_resultado.h"
@@ -28,14 +29,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <malloc.h>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
-using Relogio = std::chrono::steady_clock;
+using medida_abertura::Relogio;
+using medida_abertura::Segundos;
 
 constexpr int kObservacoes = MAX_DADOS; // 60,000
 constexpr int kVariaveis = 8;
@@ -83,10 +84,6 @@ Ambiente& Amb() {
     return a;
 }
 
-double Segundos(Relogio::time_point a, Relogio::time_point b) {
-    return std::chrono::duration<double>(b - a).count();
-}
-
 // The file's bytes into memory, one read.
 double LeArquivo() {
     const auto t0 = Relogio::now();
@@ -101,25 +98,6 @@ double LeArquivo() {
         std::exit(2);
     }
     return Segundos(t0, t1);
-}
-
-// A field of /proc/self/status in kB.
-long StatusKB(const char* campo) {
-    std::ifstream f("/proc/self/status");
-    std::string linha;
-    const std::size_t n = std::strlen(campo);
-    while (std::getline(f, linha))
-        if (linha.compare(0, n, campo) == 0 && linha.size() > n && linha[n] == ':')
-            return std::stol(linha.substr(n + 1));
-    return -1;
-}
-
-// Resets the peak (VmHWM) to the present resident size; false when the kernel refuses.
-bool ReiniciaPico() {
-    std::ofstream f("/proc/self/clear_refs");
-    f << "5";
-    f.flush();
-    return static_cast<bool>(f);
 }
 
 // Lets GTK map and draw what is pending, then paints what is still invalid.
@@ -168,12 +146,12 @@ void AbreJanela(benchmark::State& estado, SlotJanela slot, int pagina) {
         // What earlier runs freed goes back to the system, so that the idle figure is
         // what the program with this model open holds.
         malloc_trim(0);
-        if (!ReiniciaPico()) {
+        if (!medida_abertura::ZeraPico()) {
             estado.SkipWithError("clear_refs refused");
             delete visao;
             break;
         }
-        const long ocioso = StatusKB("VmRSS");
+        const long ocioso = medida_abertura::StatusKb("VmRSS");
         auto t0 = Relogio::now();
         wxWindow* janela = AbreComoComando(*doc, slot);
         auto t1 = Relogio::now();
@@ -186,7 +164,7 @@ void AbreJanela(benchmark::State& estado, SlotJanela slot, int pagina) {
             }
             t1 = Relogio::now();
         }
-        const long hwm = StatusKB("VmHWM");
+        const long hwm = medida_abertura::StatusKb("VmHWM");
         if (!janela) {
             estado.SkipWithError("the window did not open");
             delete visao;
@@ -235,11 +213,7 @@ int main(int argc, char** argv) {
     Registra("PCA", SlotJanela::PCA);
     Registra("Projecao", SlotJanela::Projecao);
     const int r = ExecutaBenchJanela(argc, argv, [] { return static_cast<wxWindow*>(Amb().pai); });
-    char carga[128] = "?";
-    if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
-        if (!std::fgets(carga, sizeof carga, f)) carga[0] = 0;
-        std::fclose(f);
-    }
-    std::printf("model %.1f MB; load at the end: %s", double(Amb().tamanho) / 1e6, carga);
+    std::printf("model %.1f MB; load at the end: %s\n", double(Amb().tamanho) / 1e6,
+                medida_abertura::Carga().c_str());
     return r;
 }
