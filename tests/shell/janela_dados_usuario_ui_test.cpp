@@ -61,7 +61,20 @@ void Comando(CDadosFrame* f, int id) {
     ProcessaPendentes();
 }
 
-using JanelaDadosUsuario = JanelaDadosTest;
+struct JanelaDadosUsuario : JanelaDadosTest {
+    // A model whose price column keeps a new model's 1134 twips (75 pixels at 96 dpi), too
+    // narrow for a price at two decimals in this desktop's font, opened in its data window,
+    // raised; null when the window did not open.
+    CDadosFrame* AbreComPrecoEstreito(int linhas) {
+        ModeloSintetico m = Modelo(3, linhas);
+        m.cab->nCasasDecimais[1] = 2;
+        m.cab->nLarguraDados[1] = 1134;
+        Abre(std::move(m));
+        CDadosFrame* f = Janela();
+        if (f) f->Raise();
+        return f;
+    }
+};
 
 TEST_F(JanelaDadosUsuario, PrintAndPreviewCommandsPrintTheGridWithText) {
     if (!TemPdftotext()) GTEST_SKIP() << "skipped: pdftotext (poppler-utils) is missing";
@@ -178,13 +191,8 @@ TEST_F(JanelaDadosUsuario, BigValuesAndTheCellBeingEditedAreKeptAndNoNumberIsSho
 // at two decimals in this desktop's font: the price just typed widens its column instead of
 // turning into '#' marks; a column narrowed by hand afterwards still shows the marks.
 TEST_F(JanelaDadosUsuario, ANumberJustTypedWidensItsColumnToReadWhole) {
-    ModeloSintetico m = Modelo(3, 3);
-    m.cab->nCasasDecimais[1] = 2;
-    m.cab->nLarguraDados[1] = 1134;
-    Abre(std::move(m));
-    CDadosFrame* f = Janela();
+    CDadosFrame* f = AbreComPrecoEstreito(3);
     ASSERT_NE(f, nullptr);
-    f->Raise();
     CGridModelo& g = f->Dados()->Grade();
     const int antes = g.GetColSize(8);
     // Typed in the cell's own edit box (F2) in row 1 and, as a user types, through the bar
@@ -304,13 +312,8 @@ TEST_F(JanelaDadosUsuario, HeadingsWrapWholeAndADraggedBorderResizesWhileAClickS
 // while wx is still handling the press. A price too wide for its column widens the column
 // there, which once rebuilt the frozen headings' window under that very press (a crash).
 TEST_F(JanelaDadosUsuario, AHeadingClickThatCommitsAWideningPriceKeepsTheHeadingsWindow) {
-    ModeloSintetico m = Modelo(3, 4);
-    m.cab->nCasasDecimais[1] = 2;
-    m.cab->nLarguraDados[1] = 1134; // 75 pixels at 96 dpi: too narrow for 1.250.000,00
-    Abre(std::move(m));
-    CDadosFrame* f = Janela();
+    CDadosFrame* f = AbreComPrecoEstreito(4); // too narrow for 1.250.000,00
     ASSERT_NE(f, nullptr);
-    f->Raise();
     CGridModelo& g = f->Dados()->Grade();
     const int antes = g.GetColSize(8);
     g.SetFocus();
