@@ -1,6 +1,7 @@
 #include "model/arquivo_modelo.h"
 
 #include "model/arquivo_seguro.h"
+#include "model/em_partes.h"
 
 #include <algorithm>
 #include <atomic>
@@ -63,35 +64,16 @@ bool LeExato(int fd, void* destino, std::size_t n, off_t offset) {
 // side. A thread that cannot be started leaves its part to the caller's thread.
 bool LeExatoEmPartes(int fd, void* destino, std::size_t n, off_t offset) {
     constexpr std::size_t PARTE_MINIMA = std::size_t(16) << 20, PAGINA = 4096;
-    const std::size_t nucleos = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t partes = std::min({n / PARTE_MINIMA, std::size_t(4), nucleos});
-    if (partes <= 1)
-        return LeExato(fd, destino, n, offset);
-    const std::size_t parte = (n / partes + PAGINA - 1) / PAGINA * PAGINA;
     auto* base = static_cast<char*>(destino);
     std::atomic<bool> ok{true};
-    auto le = [&](std::size_t p) {
-        const std::size_t inicio = p * parte;
-        if (inicio >= n)
-            return;
-        const std::size_t qtd = std::min(parte, n - inicio);
-        if (!LeExato(fd, base + inicio, qtd, offset + static_cast<off_t>(inicio)))
-            ok = false;
-    };
-    std::vector<std::thread> threads;
-    std::vector<std::size_t> restantes;
-    for (std::size_t p = 1; p < partes; ++p) {
-        try {
-            threads.emplace_back(le, p);
-        } catch (const std::system_error&) {
-            restantes.push_back(p);
-        }
-    }
-    le(0);
-    for (std::size_t p : restantes)
-        le(p);
-    for (auto& t : threads)
-        t.join();
+    // Split by whole pages.
+    EmPartes((n + PAGINA - 1) / PAGINA, PARTE_MINIMA / PAGINA, 4,
+             [&](std::size_t primeira, std::size_t fim) {
+                 const std::size_t inicio = primeira * PAGINA;
+                 const std::size_t qtd = std::min(fim * PAGINA, n) - inicio;
+                 if (!LeExato(fd, base + inicio, qtd, offset + static_cast<off_t>(inicio)))
+                     ok = false;
+             });
     return ok;
 }
 

@@ -1,5 +1,7 @@
 #include "model/bloco_registros.h"
 
+#include "model/memoria_grande.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -7,11 +9,7 @@
 #include <new>
 #include <vector>
 
-#include <sys/mman.h>
-
 namespace {
-
-constexpr std::size_t PAGINA_GRANDE = std::size_t(2) << 20;
 
 struct Bloco {
     char* inicio;
@@ -35,10 +33,8 @@ Registro& Blocos() {
 void* AlocaBlocoRegistros(std::size_t tamanho, std::size_t n) {
     if (n == 0 || tamanho == 0 || n > std::size_t(-1) / tamanho / 2) return nullptr;
     const std::size_t bytes = tamanho * n;
-    const std::size_t arredondado = (bytes + PAGINA_GRANDE - 1) / PAGINA_GRANDE * PAGINA_GRANDE;
-    void* p = std::aligned_alloc(PAGINA_GRANDE, arredondado);
+    void* p = AlocaPaginasGrandes(bytes);
     if (!p) return nullptr;
-    ::madvise(p, arredondado, MADV_HUGEPAGE); // a hint: refused where there are none
     Registro& r = Blocos();
     try {
         std::lock_guard<std::mutex> l(r.mutex);

@@ -5,6 +5,7 @@
 #include "libs/calcular/interface_calculo.h"
 #include "libs/calcular/textos_calculo.h"
 #include "libs/calcular/trabalho_calculo.h"
+#include "model/memoria_grande.h"
 
 #include <algorithm>
 #include <atomic>
@@ -18,8 +19,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <sys/mman.h>
 
 ContextoCalculo::ContextoCalculo(std::filesystem::path a, InterfaceCalculo& i,
                                  std::filesystem::path pasta, OpcoesMotor m)
@@ -240,13 +239,10 @@ bool CalculaCandidatosEmParalelo(ContextoCalculo& ctx, int nTrabalhadores) {
 ColunasResiduos::ColunasResiduos(int n, int nColunas)
     : m_n(std::max(n, 0)), m_nColunas(std::clamp(nColunas, 0, MAX_CANDIDATOS)),
       m_calculada(std::size_t(m_nColunas), 0) {
-    constexpr std::size_t PAGINA_GRANDE = std::size_t(2) << 20;
     const std::size_t bytes = std::size_t(m_n) * std::size_t(m_nColunas) * sizeof(double);
     if (bytes == 0) return;
-    const std::size_t arredondado = (bytes + PAGINA_GRANDE - 1) / PAGINA_GRANDE * PAGINA_GRANDE;
-    m_bloco = static_cast<double*>(std::aligned_alloc(PAGINA_GRANDE, arredondado));
+    m_bloco = static_cast<double*>(AlocaPaginasGrandes(bytes));
     if (!m_bloco) throw std::bad_alloc();
-    ::madvise(m_bloco, arredondado, MADV_HUGEPAGE); // a hint: refused where there are none
 }
 
 ColunasResiduos::~ColunasResiduos() {
