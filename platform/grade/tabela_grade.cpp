@@ -94,11 +94,34 @@ CTabelaGradeTexto::CTabelaGradeTexto(int linhas, int colunas) {
     DefineTamanho(linhas, colunas);
 }
 
+template <class F> void CTabelaGradeTexto::RedistribuiColunas(int colunas, F novaColuna) {
+    colunas = std::max(colunas, 0);
+    const std::size_t antigas = static_cast<std::size_t>(m_nColunas);
+    const std::size_t novas = static_cast<std::size_t>(colunas);
+    Grande<std::string> textos(Linhas() * novas);
+    for (std::size_t r = 0; r < Linhas(); ++r) {
+        for (std::size_t c = 0; c < antigas; ++c) {
+            const int d = novaColuna(static_cast<int>(c));
+            if (d >= 0 && d < colunas)
+                textos[r * novas + static_cast<std::size_t>(d)] = std::move(m_textos[r * antigas + c]);
+        }
+        std::map<int, FormatoGrade> f;
+        for (auto& [c, fmt] : m_formatos[r]) {
+            const int d = novaColuna(c);
+            if (d >= 0 && d < colunas) f[d] = fmt;
+        }
+        m_formatos[r] = std::move(f);
+    }
+    m_textos = std::move(textos);
+    m_nColunas = colunas;
+}
+
 void CTabelaGradeTexto::DefineTamanho(int linhas, int colunas) {
-    m_nColunas = std::max(colunas, 0);
-    m_linhas.resize(static_cast<std::size_t>(std::max(linhas, 0)));
-    for (auto& l : m_linhas)
-        l.textos.resize(static_cast<std::size_t>(m_nColunas));
+    const auto n = static_cast<std::size_t>(std::max(linhas, 0));
+    if (std::max(colunas, 0) != m_nColunas)
+        RedistribuiColunas(colunas, [](int c) { return c; });
+    m_formatos.resize(n);
+    m_textos.resize(n * static_cast<std::size_t>(m_nColunas));
 }
 
 void CTabelaGradeTexto::Avisa(wxGridTableRequest pedido, int a, int b) {
@@ -109,49 +132,44 @@ void CTabelaGradeTexto::Avisa(wxGridTableRequest pedido, int a, int b) {
 }
 
 bool CTabelaGradeTexto::InsertRows(size_t pos, size_t num) {
-    pos = std::min(pos, m_linhas.size());
-    Linha vazia;
-    vazia.textos.resize(static_cast<std::size_t>(m_nColunas));
-    m_linhas.insert(m_linhas.begin() + static_cast<std::ptrdiff_t>(pos), num, vazia);
+    pos = std::min(pos, Linhas());
+    const auto colunas = static_cast<std::size_t>(m_nColunas);
+    m_textos.insert(m_textos.begin() + static_cast<std::ptrdiff_t>(pos * colunas), num * colunas,
+                    std::string());
+    m_formatos.insert(m_formatos.begin() + static_cast<std::ptrdiff_t>(pos), num, {});
     Avisa(wxGRIDTABLE_NOTIFY_ROWS_INSERTED, static_cast<int>(pos), static_cast<int>(num));
     return true;
 }
 
 bool CTabelaGradeTexto::AppendRows(size_t num) {
-    Linha vazia;
-    vazia.textos.resize(static_cast<std::size_t>(m_nColunas));
-    m_linhas.insert(m_linhas.end(), num, vazia);
+    m_formatos.resize(Linhas() + num);
+    m_textos.resize(Linhas() * static_cast<std::size_t>(m_nColunas));
     Avisa(wxGRIDTABLE_NOTIFY_ROWS_APPENDED, static_cast<int>(num));
     return true;
 }
 
 bool CTabelaGradeTexto::DeleteRows(size_t pos, size_t num) {
-    if (pos >= m_linhas.size()) return false;
-    num = std::min(num, m_linhas.size() - pos);
-    m_linhas.erase(m_linhas.begin() + static_cast<std::ptrdiff_t>(pos),
-                   m_linhas.begin() + static_cast<std::ptrdiff_t>(pos + num));
+    if (pos >= Linhas()) return false;
+    num = std::min(num, Linhas() - pos);
+    const auto colunas = static_cast<std::size_t>(m_nColunas);
+    m_textos.erase(m_textos.begin() + static_cast<std::ptrdiff_t>(pos * colunas),
+                   m_textos.begin() + static_cast<std::ptrdiff_t>((pos + num) * colunas));
+    m_formatos.erase(m_formatos.begin() + static_cast<std::ptrdiff_t>(pos),
+                     m_formatos.begin() + static_cast<std::ptrdiff_t>(pos + num));
     Avisa(wxGRIDTABLE_NOTIFY_ROWS_DELETED, static_cast<int>(pos), static_cast<int>(num));
     return true;
 }
 
 bool CTabelaGradeTexto::InsertCols(size_t pos, size_t num) {
-    pos = std::min(pos, static_cast<size_t>(m_nColunas));
-    for (auto& l : m_linhas) {
-        l.textos.insert(l.textos.begin() + static_cast<std::ptrdiff_t>(pos), num, std::string());
-        std::map<int, FormatoGrade> f;
-        for (auto& [c, fmt] : l.formatos)
-            f[c >= static_cast<int>(pos) ? c + static_cast<int>(num) : c] = fmt;
-        l.formatos = std::move(f);
-    }
-    m_nColunas += static_cast<int>(num);
-    Avisa(wxGRIDTABLE_NOTIFY_COLS_INSERTED, static_cast<int>(pos), static_cast<int>(num));
+    const int p = static_cast<int>(std::min(pos, static_cast<size_t>(m_nColunas)));
+    const int n = static_cast<int>(num);
+    RedistribuiColunas(m_nColunas + n, [p, n](int c) { return c >= p ? c + n : c; });
+    Avisa(wxGRIDTABLE_NOTIFY_COLS_INSERTED, p, n);
     return true;
 }
 
 bool CTabelaGradeTexto::AppendCols(size_t num) {
-    m_nColunas += static_cast<int>(num);
-    for (auto& l : m_linhas)
-        l.textos.resize(static_cast<std::size_t>(m_nColunas));
+    RedistribuiColunas(m_nColunas + static_cast<int>(num), [](int c) { return c; });
     Avisa(wxGRIDTABLE_NOTIFY_COLS_APPENDED, static_cast<int>(num));
     return true;
 }
@@ -159,56 +177,47 @@ bool CTabelaGradeTexto::AppendCols(size_t num) {
 bool CTabelaGradeTexto::DeleteCols(size_t pos, size_t num) {
     if (pos >= static_cast<size_t>(m_nColunas)) return false;
     num = std::min(num, static_cast<size_t>(m_nColunas) - pos);
-    for (auto& l : m_linhas) {
-        l.textos.erase(l.textos.begin() + static_cast<std::ptrdiff_t>(pos),
-                       l.textos.begin() + static_cast<std::ptrdiff_t>(pos + num));
-        std::map<int, FormatoGrade> f;
-        for (auto& [c, fmt] : l.formatos)
-            if (c < static_cast<int>(pos))
-                f[c] = fmt;
-            else if (c >= static_cast<int>(pos + num))
-                f[c - static_cast<int>(num)] = fmt;
-        l.formatos = std::move(f);
-    }
-    m_nColunas -= static_cast<int>(num);
-    Avisa(wxGRIDTABLE_NOTIFY_COLS_DELETED, static_cast<int>(pos), static_cast<int>(num));
+    const int p = static_cast<int>(pos), n = static_cast<int>(num);
+    RedistribuiColunas(m_nColunas - n, [p, n](int c) { return c < p ? c : c >= p + n ? c - n : -1; });
+    Avisa(wxGRIDTABLE_NOTIFY_COLS_DELETED, p, n);
     return true;
 }
 
 void CTabelaGradeTexto::Clear() {
-    for (auto& l : m_linhas) {
-        for (auto& t : l.textos)
-            t.clear();
-        l.formatos.clear();
-    }
+    for (auto& t : m_textos)
+        t.clear();
+    for (auto& f : m_formatos)
+        f.clear();
 }
 
 std::string CTabelaGradeTexto::Texto(int linha, int coluna) const {
-    if (linha < 0 || linha >= static_cast<int>(m_linhas.size()) || coluna < 0 ||
-        coluna >= m_nColunas)
+    if (linha < 0 || linha >= static_cast<int>(Linhas()) || coluna < 0 || coluna >= m_nColunas)
         return {};
-    return m_linhas[static_cast<std::size_t>(linha)].textos[static_cast<std::size_t>(coluna)];
+    return m_textos[static_cast<std::size_t>(linha) * static_cast<std::size_t>(m_nColunas) +
+                    static_cast<std::size_t>(coluna)];
 }
 
 void CTabelaGradeTexto::DefineTexto(int linha, int coluna, const std::string& texto) {
-    if (linha < 0 || linha >= static_cast<int>(m_linhas.size()) || coluna < 0 ||
-        coluna >= m_nColunas)
-        return;
-    m_linhas[static_cast<std::size_t>(linha)].textos[static_cast<std::size_t>(coluna)] = texto;
+    if (std::string* t = TextosLinha(linha); t && coluna >= 0 && coluna < m_nColunas)
+        t[coluna] = texto;
+}
+
+std::string* CTabelaGradeTexto::TextosLinha(int linha) {
+    if (linha < 0 || linha >= static_cast<int>(Linhas())) return nullptr;
+    return m_textos.data() + static_cast<std::size_t>(linha) * static_cast<std::size_t>(m_nColunas);
 }
 
 FormatoGrade CTabelaGradeTexto::Formato(int linha, int coluna) const {
-    if (linha < 0 || linha >= static_cast<int>(m_linhas.size())) return {};
-    const auto& f = m_linhas[static_cast<std::size_t>(linha)].formatos;
+    if (linha < 0 || linha >= static_cast<int>(Linhas())) return {};
+    const auto& f = m_formatos[static_cast<std::size_t>(linha)];
     const auto it = f.find(coluna);
     return it == f.end() ? FormatoGrade{} : it->second;
 }
 
 void CTabelaGradeTexto::DefineFormato(int linha, int coluna, const FormatoGrade& formato) {
-    if (linha < 0 || linha >= static_cast<int>(m_linhas.size()) || coluna < 0 ||
-        coluna >= m_nColunas)
+    if (linha < 0 || linha >= static_cast<int>(Linhas()) || coluna < 0 || coluna >= m_nColunas)
         return;
-    auto& f = m_linhas[static_cast<std::size_t>(linha)].formatos;
+    auto& f = m_formatos[static_cast<std::size_t>(linha)];
     if (formato == FormatoGrade{})
         f.erase(coluna);
     else
@@ -216,12 +225,20 @@ void CTabelaGradeTexto::DefineFormato(int linha, int coluna, const FormatoGrade&
 }
 
 void CTabelaGradeTexto::Reordena(int primeira, const std::vector<int>& ordem) {
-    if (primeira < 0 || primeira + ordem.size() != m_linhas.size()) return;
-    std::vector<Linha> novas;
-    novas.reserve(ordem.size());
-    for (const int i : ordem)
-        novas.push_back(std::move(m_linhas[static_cast<std::size_t>(primeira + i)]));
-    std::move(novas.begin(), novas.end(), m_linhas.begin() + primeira);
+    if (primeira < 0 || primeira + ordem.size() != Linhas()) return;
+    const auto colunas = static_cast<std::size_t>(m_nColunas);
+    const auto base = static_cast<std::size_t>(primeira);
+    Grande<std::string> textos(ordem.size() * colunas);
+    Grande<std::map<int, FormatoGrade>> formatos(ordem.size());
+    for (std::size_t k = 0; k < ordem.size(); ++k) {
+        const std::size_t de = base + static_cast<std::size_t>(ordem[k]);
+        std::move(m_textos.begin() + static_cast<std::ptrdiff_t>(de * colunas),
+                  m_textos.begin() + static_cast<std::ptrdiff_t>((de + 1) * colunas),
+                  textos.begin() + static_cast<std::ptrdiff_t>(k * colunas));
+        formatos[k] = std::move(m_formatos[de]);
+    }
+    std::move(textos.begin(), textos.end(), m_textos.begin() + static_cast<std::ptrdiff_t>(base * colunas));
+    std::move(formatos.begin(), formatos.end(), m_formatos.begin() + static_cast<std::ptrdiff_t>(base));
 }
 
 void CTabelaGradeAdaptada::SubstituiTabela(TabelaTexto tabela) {

@@ -3,6 +3,7 @@
 // and columns (the headings) are ordinary cells of the table.
 #pragma once
 
+#include "model/memoria_grande.h"
 #include "platform/grade/nucleo/texto_grade.h"
 #include "tools/tabela_texto.h"
 
@@ -81,7 +82,7 @@ class CTabelaGradeTexto : public CTabelaGrade {
 public:
     CTabelaGradeTexto(int linhas = 0, int colunas = 0);
 
-    int GetNumberRows() override { return static_cast<int>(m_linhas.size()); }
+    int GetNumberRows() override { return static_cast<int>(m_formatos.size()); }
     int GetNumberCols() override { return m_nColunas; }
     bool InsertRows(size_t pos, size_t num) override;
     bool AppendRows(size_t num) override;
@@ -99,15 +100,22 @@ public:
 
     // Sets the size without telling a grid (before the table is given to one).
     void DefineTamanho(int linhas, int colunas);
+    // The GetNumberCols() texts of a row, to be written in place (nullptr out of range).
+    // Different rows may be written from different threads at the same time.
+    std::string* TextosLinha(int linha);
 
 private:
-    struct Linha {
-        std::vector<std::string> textos;
-        std::map<int, FormatoGrade> formatos;
-    };
+    template <class T> using Grande = std::vector<T, AlocadorGrande<T>>;
     void Avisa(wxGridTableRequest pedido, int a, int b = -1);
+    std::size_t Linhas() const { return m_formatos.size(); }
+    // The texts laid out again with `colunas` columns: the old column c goes to novaColuna(c)
+    // (dropped when it returns -1).
+    template <class F> void RedistribuiColunas(int colunas, F novaColuna);
 
-    std::vector<Linha> m_linhas;
+    // Row after row, m_nColunas texts each: one block for a table of 60,000 rows.
+    Grande<std::string> m_textos;
+    // Each row's own cell formats by column.
+    Grande<std::map<int, FormatoGrade>> m_formatos;
     int m_nColunas = 0;
 };
 
