@@ -100,28 +100,27 @@ ResultadoCook CalculaDistanciaCook(const CabecalhoModelo& compacto, int nRegistr
 
 ResultadoCook CalculaDistanciaCook(const CabecalhoModelo& compacto,
                                    const ListaTrabalho& registros) {
-    return CalculaDistanciaCook(
-        compacto, static_cast<int>(registros.size()),
-        [&registros](const std::function<void(int, const RegistroTrabalho&)>& f) {
-            for (std::size_t i = 0; i < registros.size(); ++i)
-                if (registros[i])
-                    f(static_cast<int>(i), *registros[i]);
-        });
+    return CalculaDistanciaCook(compacto, static_cast<int>(registros.size()),
+                                PercorreLista(registros));
+}
+
+void FormataLinhaCook(const ResultadoCook& r, int k, std::string* c) {
+    const int d = r.nCasasDecimais;
+    const double y = r.observadoTransf[k], res = r.residuoTransf[k];
+    const double relativo = y == 0.0 ? 100 * res : 100 * res / y;
+    const int numero = r.numero[k];
+    c[0] = std::to_string(numero);
+    c[1] = FormataNumero(y, d);
+    c[2] = FormataNumero(y - res, d);
+    c[3] = FormataNumero(res, d);
+    c[4] = FormataNumero(relativo, 2);
+    c[5] = FormataNumero(r.residuoPadronizado[numero - 1], 2);
+    c[6] = FormataNumero(r.distancia[k], 4);
 }
 
 std::vector<std::array<std::string, 7>> PreencheTabelaCook(const ResultadoCook& r) {
-    std::vector<std::array<std::string, 7>> linhas;
-    const int d = r.nCasasDecimais;
-    for (std::size_t k = 0; k < r.distancia.size(); ++k) {
-        const double y = r.observadoTransf[k], res = r.residuoTransf[k];
-        const double relativo = y == 0.0 ? 100 * res : 100 * res / y;
-        const int numero = r.numero[k];
-        linhas.push_back({FormataC("%d", numero), FormataNumero(y, d), FormataNumero(y - res, d),
-                          FormataNumero(res, d), FormataNumero(relativo, 2),
-                          FormataNumero(r.residuoPadronizado[numero - 1], 2),
-                          FormataNumero(r.distancia[k], 4)});
-    }
-    return linhas;
+    return LinhasDeTexto<7>(r.distancia.size(),
+                            [&](int k, std::string* c) { FormataLinhaCook(r, k, c); });
 }
 
 std::array<DadosGrafico, 2> PreencheGraficosCook(const ResultadoCook& r) {
@@ -130,6 +129,8 @@ std::array<DadosGrafico, 2> PreencheGraficosCook(const ResultadoCook& r) {
     g[1].titulo = "Distância de Cook";
     const std::size_t n = r.bCalculado ? r.distancia.size() : 0;
     SerieDados pontos0, pontos1;
+    pontos0.pontos.reserve(n);
+    pontos1.pontos.reserve(n);
     double lo = std::numeric_limits<double>::infinity(), hi = -lo, zMax = 2.0;
     double dMax = 1.0, dMin = 0.0;
     for (std::size_t k = 0; k < n; ++k) {
@@ -147,7 +148,7 @@ std::array<DadosGrafico, 2> PreencheGraficosCook(const ResultadoCook& r) {
             dMax = std::max(dMax, dist);
             dMin = std::min(dMin, dist);
         }
-        const std::string rotulo = FormataC("%i", numero);
+        const std::string rotulo = std::to_string(numero);
         pontos0.pontos.push_back(
             {est, z, rotulo, std::fabs(z) >= 2.0 ? CorPonto::Vermelho : CorPonto::EstiloPonto});
         pontos1.pontos.push_back(

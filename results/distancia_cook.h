@@ -5,15 +5,12 @@
 
 #include "model/arquivo_modelo.h"
 #include "results/grafico.h"
+#include "results/variaveis.h"
 
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
-
-// Hands each work record, with its index, to the function it is given.
-using PercorreTrabalho =
-    std::function<void(const std::function<void(int i, const RegistroTrabalho& t)>& f)>;
 
 struct ResultadoCook {
     bool bCalculado = false; // false when X'X could not be inverted
@@ -42,6 +39,8 @@ ResultadoCook CalculaDistanciaCook(const CabecalhoModelo& compacto, int nRegistr
 // "Dado", "Preço Observado", "Valor Estimado", "Resíduo", "Resíduo Relativo",
 // "Resíduo/DP", "Distância de Cook".
 std::vector<std::array<std::string, 7>> PreencheTabelaCook(const ResultadoCook& r);
+// Row k (0..distancia.size()-1) of the same into celulas[0..6]; it only reads r.
+void FormataLinhaCook(const ResultadoCook& r, int k, std::string* celulas);
 // [0] standardised residual against estimate (series 0..2 lines, 3 points);
 // [1] Cook's distance by observation number (series 0 the line at 1.0, 1 the points).
 std::array<DadosGrafico, 2> PreencheGraficosCook(const ResultadoCook& r);

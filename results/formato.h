@@ -2,7 +2,10 @@
 // user's decimal separator, the transformation names and the model's names as UTF-8.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 struct CabecalhoModelo;
 
@@ -16,3 +19,12 @@ std::string FormataValor(const char* formato, double x);
 std::string TextoTransformacao(int codigo, double p);
 // Variable v's name (model order or compact order, as the header is) in UTF-8.
 std::string NomeVariavel(const CabecalhoModelo& cab, int v);
+
+// The n rows of N texts that linha(i, celulas) writes, row i into celulas[0..N-1].
+template <std::size_t N, class F>
+std::vector<std::array<std::string, N>> LinhasDeTexto(std::size_t n, F linha) {
+    std::vector<std::array<std::string, N>> linhas(n);
+    for (std::size_t i = 0; i < n; ++i)
+        linha(static_cast<int>(i), linhas[i].data());
+    return linhas;
+}

@@ -67,28 +67,35 @@ ResultadoResiduos CalculaResiduos(const CabecalhoModelo& cab, const ListaDados& 
     return r;
 }
 
+void FormataLinhaResiduos(const ResultadoResiduos& r, bool bEscalaRegressao, int i,
+                          std::string* c) {
+    const double y = bEscalaRegressao ? r.observadoTransf[i] : r.observado[i];
+    const double yc = bEscalaRegressao ? r.estimadoTransf[i] : r.estimado[i];
+    const double res = bEscalaRegressao ? r.residuoTransf[i] : r.residuo[i];
+    const double media = bEscalaRegressao ? r.mediaTransf : r.media;
+    const double sqt = bEscalaRegressao ? r.sqTotalTransf : r.sqTotal;
+    const double sqe = bEscalaRegressao ? r.sqResidualTransf : r.sqResidual;
+    const double sqr = bEscalaRegressao ? r.sqExplicadaTransf : r.sqExplicada;
+    const double desvio = (y - media) * (y - media);
+    c[0] = " ";
+    c[1] = std::to_string(r.numero[i]);
+    c[2] = FormataNumero(y, 2);
+    c[3] = FormataNumero(yc, 2);
+    c[4] = FormataNumero(res, 2);
+    c[5] = FormataNumeroPercentual(100 * res / y, 2, true);
+    c[6] = FormataNumero(r.residuo[i] / r.desvioPadraoEstimativa, 2);
+    c[7] = FormataNumero(r.residuoTransf[i] / r.desvioPadrao, 2);
+    c[8] = FormataNumeroPercentual(100 * desvio / sqt, 2, true);
+    c[9] = FormataNumeroPercentual(100 * res * res / sqe, 2, true);
+    c[10] = FormataNumeroPercentual(100 * (desvio - res * res) / sqr, 2, true);
+}
+
 std::vector<std::array<std::string, 11>> PreencheResiduos(const ResultadoResiduos& r,
                                                           bool bEscalaRegressao) {
-    std::vector<std::array<std::string, 11>> linhas;
-    for (int i = 0; i < r.nIncluidos; ++i) {
-        const double y = bEscalaRegressao ? r.observadoTransf[i] : r.observado[i];
-        const double yc = bEscalaRegressao ? r.estimadoTransf[i] : r.estimado[i];
-        const double res = bEscalaRegressao ? r.residuoTransf[i] : r.residuo[i];
-        const double media = bEscalaRegressao ? r.mediaTransf : r.media;
-        const double sqt = bEscalaRegressao ? r.sqTotalTransf : r.sqTotal;
-        const double sqe = bEscalaRegressao ? r.sqResidualTransf : r.sqResidual;
-        const double sqr = bEscalaRegressao ? r.sqExplicadaTransf : r.sqExplicada;
-        const double desvio = (y - media) * (y - media);
-        linhas.push_back({" ", FormataC("%d", r.numero[i]), FormataNumero(y, 2),
-                          FormataNumero(yc, 2), FormataNumero(res, 2),
-                          FormataNumeroPercentual(100 * res / y, 2, true),
-                          FormataNumero(r.residuo[i] / r.desvioPadraoEstimativa, 2),
-                          FormataNumero(r.residuoTransf[i] / r.desvioPadrao, 2),
-                          FormataNumeroPercentual(100 * desvio / sqt, 2, true),
-                          FormataNumeroPercentual(100 * res * res / sqe, 2, true),
-                          FormataNumeroPercentual(100 * (desvio - res * res) / sqr, 2, true)});
-    }
-    return linhas;
+    return LinhasDeTexto<11>(static_cast<std::size_t>(std::max(r.nIncluidos, 0)),
+                             [&](int i, std::string* c) {
+                                 FormataLinhaResiduos(r, bEscalaRegressao, i, c);
+                             });
 }
 
 DadosGrafico PreencheGraficoResiduos(const ResultadoResiduos& r, bool bEscalaRegressao) {
@@ -98,6 +105,7 @@ DadosGrafico PreencheGraficoResiduos(const ResultadoResiduos& r, bool bEscalaReg
     const auto& res = bEscalaRegressao ? r.residuoTransf : r.residuo;
     const double s = bEscalaRegressao ? r.desvioPadrao : r.desvioPadraoEstimativa;
     SerieDados pontos;
+    pontos.pontos.reserve(static_cast<std::size_t>(std::max(r.nIncluidos, 0)));
     double lo = std::numeric_limits<double>::infinity(), hi = -lo, z = 2.0;
     for (int i = 0; i < r.nIncluidos; ++i) {
         const double ordenada = res[i] / s;
@@ -107,7 +115,7 @@ DadosGrafico PreencheGraficoResiduos(const ResultadoResiduos& r, bool bEscalaReg
         }
         if (std::isfinite(ordenada))
             z = std::max(z, std::fabs(ordenada));
-        pontos.pontos.push_back({x[i], ordenada, FormataC("%i", r.numero[i]),
+        pontos.pontos.push_back({x[i], ordenada, std::to_string(r.numero[i]),
                                  std::fabs(ordenada) >= 2.0 ? CorPonto::Vermelho
                                                             : CorPonto::EstiloPonto});
     }

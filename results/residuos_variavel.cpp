@@ -55,6 +55,7 @@ DadosGrafico Grafico(std::string titulo, const std::vector<double>& x, const std
     DadosGrafico g;
     g.titulo = std::move(titulo);
     SerieDados pontos;
+    pontos.pontos.reserve(x.size());
     double lo = std::numeric_limits<double>::infinity(), hi = -lo, m = 2.0;
     for (std::size_t i = 0; i < x.size(); ++i) {
         if (std::isfinite(x[i])) {
@@ -63,7 +64,7 @@ DadosGrafico Grafico(std::string titulo, const std::vector<double>& x, const std
         }
         if (std::isfinite(y[i])) m = std::max(m, std::fabs(y[i]));
         pontos.pontos.push_back(
-            {x[i], y[i], FormataC("%i", rotulos[i]),
+            {x[i], y[i], std::to_string(rotulos[i]),
              std::fabs(y[i]) < 2.0 ? CorPonto::EstiloPonto : CorPonto::Vermelho});
     }
     if (lo <= hi) {
@@ -82,9 +83,16 @@ DadosGrafico Grafico(std::string titulo, const std::vector<double>& x, const std
 ResultadoResiduosVariavel CalculaResiduosVariavel(const CabecalhoModelo& compacto,
                                                   const ListaTrabalho& registros, int v,
                                                   bool bResiduoModelo) {
+    return CalculaResiduosVariavel(compacto, static_cast<int>(registros.size()),
+                                   PercorreLista(registros), v, bResiduoModelo);
+}
+
+ResultadoResiduosVariavel CalculaResiduosVariavel(const CabecalhoModelo& compacto, int nRegistros,
+                                                  const PercorreTrabalho& percorre, int v,
+                                                  bool bResiduoModelo) {
     ResultadoResiduosVariavel r;
     const int k = static_cast<int>(IndicesHabilitadas(compacto).size());
-    const int nReg = NumeroRegistros(compacto, registros.size());
+    const int nReg = NumeroRegistros(compacto, static_cast<std::size_t>(std::max(nRegistros, 0)));
     const int e = EquacaoEscolhida(compacto);
     if (k < 2 || v < 0 || v >= k) return r;
     const int dep = k - 1;
@@ -101,16 +109,18 @@ ResultadoResiduosVariavel CalculaResiduosVariavel(const CabecalhoModelo& compact
 
     // The included observations' transformed values, the examined variable moved to
     // the dependent's place.
-    std::vector<double> x;
-    for (int i = 0; i < nReg; ++i) {
-        const RegistroTrabalho* t = registros[i].get();
-        if (!t || t->bExcluido) continue;
+    // Only these figures of each included record are kept (the records themselves may be
+    // read one at a time from the file), with its stored residual of the equation.
+    std::vector<double> x, residuoArquivo;
+    percorre([&](int i, const RegistroTrabalho& t) {
+        if (i < 0 || i >= nReg || t.bExcluido) return;
         r.posicao.push_back(i);
-        r.numero.push_back(t->nNumero);
+        r.numero.push_back(t.nNumero);
+        residuoArquivo.push_back(t.dResiduos[e]);
         for (int j = 0; j < k; ++j)
-            x.push_back(TransformaValor(t->dValores[j], compacto.nTransformacao[j][e],
+            x.push_back(TransformaValor(t.dValores[j], compacto.nTransformacao[j][e],
                                         compacto.dExpoente[j][e]));
-    }
+    });
     const int n = static_cast<int>(r.posicao.size());
     const double se = Guarda(compacto.dDesvioPadrao[e]);
     for (int h = 0; h < n; ++h) {
@@ -122,7 +132,7 @@ ResultadoResiduosVariavel CalculaResiduosVariavel(const CabecalhoModelo& compact
             r.ajustado[r.posicao[h]] = soma / compacto.dCoeficiente[v][e];
         }
         r.valorVariavel.push_back(l[v]);
-        r.residuoModelo.push_back(registros[r.posicao[h]]->dResiduos[e] / se);
+        r.residuoModelo.push_back(residuoArquivo[static_cast<std::size_t>(h)] / se);
         std::swap(l[v], l[dep]);
     }
     if (!bResiduoModelo && n > 0) {
@@ -159,17 +169,21 @@ ResultadoResiduosVariavel CalculaResiduosVariavel(const CabecalhoModelo& compact
     return r;
 }
 
+void FormataLinhaResiduosVariavel(const ResultadoResiduosVariavel& r, int h, std::string* c) {
+    const double valor = r.valor[h], res = r.residuo[h];
+    c[0] = std::to_string(r.numero[h]);
+    c[1] = FormataNumero(valor, 2);
+    c[2] = FormataNumero(valor - res, 2);
+    c[3] = FormataNumero(res, 2);
+    c[4] = FormataNumero(100 * res / (valor == 0.0 ? 1.0 : valor), 2);
+    c[5] = FormataNumero(r.residuoPadronizado[r.posicao[h]], 2);
+}
+
 std::vector<std::array<std::string, 6>>
 PreencheResiduosVariavel(const ResultadoResiduosVariavel& r) {
-    std::vector<std::array<std::string, 6>> linhas;
-    for (std::size_t h = 0; h < r.valor.size(); ++h) {
-        const double valor = r.valor[h], res = r.residuo[h];
-        linhas.push_back({FormataC("%d", r.numero[h]), FormataNumero(valor, 2),
-                          FormataNumero(valor - res, 2), FormataNumero(res, 2),
-                          FormataNumero(100 * res / (valor == 0.0 ? 1.0 : valor), 2),
-                          FormataNumero(r.residuoPadronizado[r.posicao[h]], 2)});
-    }
-    return linhas;
+    return LinhasDeTexto<6>(r.valor.size(), [&](int h, std::string* c) {
+        FormataLinhaResiduosVariavel(r, h, c);
+    });
 }
 
 std::array<DadosGrafico, 2> PreencheGraficosResiduosVariavel(const ResultadoResiduosVariavel& r) {

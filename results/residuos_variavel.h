@@ -7,6 +7,7 @@
 
 #include "model/arquivo_modelo.h"
 #include "results/grafico.h"
+#include "results/variaveis.h"
 
 #include <array>
 #include <string>
@@ -45,6 +46,11 @@ struct ResultadoResiduosVariavel {
 ResultadoResiduosVariavel CalculaResiduosVariavel(const CabecalhoModelo& compacto,
                                                   const ListaTrabalho& registros, int v,
                                                   bool bResiduoModelo);
+// The same from records handed one at a time (index from 0, file order) by percorre, so the
+// caller need not hold them all; nRegistros: the records there are.
+ResultadoResiduosVariavel CalculaResiduosVariavel(const CabecalhoModelo& compacto, int nRegistros,
+                                                  const PercorreTrabalho& percorre, int v,
+                                                  bool bResiduoModelo);
 
 inline constexpr std::array<const char*, 6> COLUNAS_RESIDUOS_VARIAVEL = {
     "Dado", "Preço Observado", "Valor Estimado", "Resíduo", "Resíduo Relativo", "Resíduo/DP"};
@@ -52,6 +58,8 @@ inline constexpr std::array<const char*, 6> COLUNAS_RESIDUOS_VARIAVEL = {
 // residual (divided by 1.0 when the value is 0) and standardised residual.
 std::vector<std::array<std::string, 6>>
 PreencheResiduosVariavel(const ResultadoResiduosVariavel& r);
+// Row h of the same into celulas[0..5]; it only reads r.
+void FormataLinhaResiduosVariavel(const ResultadoResiduosVariavel& r, int h, std::string* celulas);
 
 // [0] v's standardised residuals against its estimate, [1] the model's standardised
 // residuals against v's transformed value; in each, series 0..2 the lines at -2, 0 and

@@ -30,3 +30,11 @@ int ContaIncluidos(const CabecalhoModelo& cab, const ListaTrabalho& registros) {
         c += registros[r] && registros[r]->bExcluido == 0;
     return c;
 }
+
+PercorreTrabalho PercorreLista(const ListaTrabalho& registros) {
+    return [&registros](const std::function<void(int, const RegistroTrabalho&)>& f) {
+        for (std::size_t i = 0; i < registros.size(); ++i)
+            if (registros[i])
+                f(static_cast<int>(i), *registros[i]);
+    };
+}

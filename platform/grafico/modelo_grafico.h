@@ -74,6 +74,8 @@ public:
     int AdicionaPonto3D(double x, double y, double z, std::string rotulo = {},
                         CorGrafico cor = COR_DA_SERIE);
     void LimpaPontos() { m_pontos.clear(); }
+    // Room for n points, for a series about to receive them.
+    void ReservaPontos(std::size_t n) { m_pontos.reserve(n); }
     // Fills the series with n sample values (a fixed, smooth-looking sequence).
     void PreencheAmostras(int n);
     int NumeroPontos() const { return static_cast<int>(m_pontos.size()); }

@@ -1,5 +1,6 @@
 #include "results/ui/grade_resultado.h"
 
+#include "model/em_partes.h"
 #include "shell/grade/grid_modelo.h"
 
 #include <algorithm>
@@ -108,6 +109,19 @@ void Termina(CGridModelo& g) {
 }
 
 } // namespace grade_resultado
+
+void PreencheGradeResultadoPorLinha(CGridModelo& g, CTabelaGradeTexto& t, int n,
+                                    const std::function<void(int i, std::string* celulas)>& formata,
+                                    const std::function<AlinhamentoGrade(int coluna)>& alinhamento) {
+    n = std::max(n, 0);
+    grade_resultado::Inicia(g, t, n, alinhamento);
+    // A few thousand rows a thread: below that, starting one costs more than it saves.
+    EmPartes(static_cast<std::size_t>(n), 8192, 4, [&](std::size_t inicio, std::size_t fim) {
+        for (std::size_t i = inicio; i < fim; ++i)
+            formata(static_cast<int>(i), t.TextosLinha(static_cast<int>(i) + 1));
+    });
+    grade_resultado::Termina(g);
+}
 
 void AjustaColunasResultado(CGridModelo& g, CTabelaGradeTexto&) {
     g.AlargaAosTextos(0, true);

@@ -61,6 +61,12 @@ void PreencheGradeResultado(CGridModelo& g, CTabelaGradeTexto& t, Linhas&& linha
     }
     grade_resultado::Termina(g);
 }
+// Rows 1..n, row i + 1 written by formata(i, celulas) into its GetNumberCols() texts (every
+// one of them). Large tables are written by a few threads at once: formata only reads what
+// it shares.
+void PreencheGradeResultadoPorLinha(CGridModelo& g, CTabelaGradeTexto& t, int n,
+                                    const std::function<void(int i, std::string* celulas)>& formata,
+                                    const std::function<AlinhamentoGrade(int coluna)>& alinhamento);
 // Every column as wide as its heading and its longest text (measured once per column, not
 // once per cell: the tables reach 60,000 rows).
 void AjustaColunasResultado(CGridModelo& g, CTabelaGradeTexto& t);

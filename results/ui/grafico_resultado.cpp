@@ -54,6 +54,7 @@ void PreencheGrafico(CTChart& grafico, const DadosGrafico& dados, int tipoGrafic
     for (int s = 0; s < n; ++s) {
         SerieGrafico& serie = grafico.Serie(s);
         serie.LimpaPontos();
+        serie.ReservaPontos(dados.series[static_cast<std::size_t>(s)].pontos.size());
         for (const PontoDados& p : dados.series[static_cast<std::size_t>(s)].pontos)
             serie.AdicionaPonto(p.x, p.y, p.rotulo, CorDoPapel(p.cor, estilo));
     }

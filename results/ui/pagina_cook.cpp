@@ -35,7 +35,8 @@ void CDCookView::Recalcula() {
     m_r = CalculaDistanciaCook(*m_pCompacto, std::max(cab.nDados, 0), [&](const auto& f) {
         PercorreRegistrosTrabalho(caminho, cab, f);
     });
-    PreencheGrade(PreencheTabelaCook(m_r));
+    PreencheGradePorLinha(static_cast<int>(m_r.distancia.size()),
+                          [this](int k, std::string* celulas) { FormataLinhaCook(m_r, k, celulas); });
     AjustaColunas();
     Grade()->CongelaFixas();
     Redesenha();

@@ -93,6 +93,11 @@ void CPaginaGradeResiduos::PreencheLinhas(std::vector<std::vector<std::string>> 
     PreencheGradeResultado(*m_pGrade, *m_pTabela, std::move(linhas), Alinhamento());
 }
 
+void CPaginaGradeResiduos::PreencheGradePorLinha(
+    int n, const std::function<void(int i, std::string* celulas)>& formata) {
+    PreencheGradeResultadoPorLinha(*m_pGrade, *m_pTabela, n, formata, Alinhamento());
+}
+
 void CPaginaGradeResiduos::AjustaColunas() {
     AjustaColunasResultado(*m_pGrade, *m_pTabela);
 }
@@ -208,18 +213,6 @@ void CPaginaGradeResiduos::Copia() {
             return;
         }
     m_pGrade->Copia();
-}
-
-void CPaginaGradeResiduos::RecarregaTrabalho(std::unique_ptr<CabecalhoModelo>& compacto,
-                                             ListaTrabalho& registros) {
-    CQueltoDoc& doc = Documento();
-    compacto = std::make_unique<CabecalhoModelo>();
-    CompactaCabecalho(compacto.get(), *doc.Cabecalho());
-    auto copia = std::make_unique<CabecalhoModelo>(*doc.Cabecalho());
-    if (registros.empty())
-        LeRegistrosTrabalho(doc.Modelo().Caminho(), *copia, registros);
-    else
-        RecarregaRegistrosTrabalho(doc.Modelo().Caminho(), *copia, registros);
 }
 
 AvaliadorRede CPaginaGradeResiduos::AvaliadorDocumento() const {

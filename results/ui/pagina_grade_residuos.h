@@ -60,6 +60,9 @@ protected:
     }
     // The rows are freed as they go into the grid.
     void PreencheLinhas(std::vector<std::vector<std::string>> linhas);
+    // Rows 1..n, row i + 1 written by formata(i, celulas) into its texts, a few threads at
+    // once on large tables (formata only reads what it shares).
+    void PreencheGradePorLinha(int n, const std::function<void(int i, std::string* celulas)>& formata);
     // Every column as wide as its heading and its longest text (measured once per column,
     // not once per cell: the tables reach 60,000 rows).
     void AjustaColunas();
@@ -74,9 +77,6 @@ protected:
     void Dispoe(wxWindow* direita);
     virtual int TipoGrafico(int i) const;
 
-    // A fresh compact header of the document and its work records read (again) from the
-    // model file: every computation on them starts from the file's values.
-    void RecarregaTrabalho(std::unique_ptr<CabecalhoModelo>& compacto, ListaTrabalho& registros);
     // The document's trained network as the computations take it (0.0 when untrained).
     AvaliadorRede AvaliadorDocumento() const;
 

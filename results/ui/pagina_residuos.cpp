@@ -74,7 +74,9 @@ void CResiduosView::Recalcula() {
 }
 
 void CResiduosView::Preenche() {
-    PreencheGrade(PreencheResiduos(m_r, m_bEscalaRegressao));
+    PreencheGradePorLinha(m_r.nIncluidos, [this](int i, std::string* celulas) {
+        FormataLinhaResiduos(m_r, m_bEscalaRegressao, i, celulas);
+    });
     Grade()->AlargaAosTextos();
     Redesenha();
     if (m_r.nIncluidos > 0) {

@@ -41,7 +41,6 @@ private:
     wxSpinButton* m_pSpin;
     wxToggleButton* m_pCaixa;
     std::unique_ptr<CabecalhoModelo> m_pCompacto;
-    ListaTrabalho m_registros;
     ResultadoResiduosVariavel m_r;
     SelecaoResiduosVariavel m_s;
     int m_k = 0;

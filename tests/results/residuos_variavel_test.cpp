@@ -356,3 +356,40 @@ TEST_F(ResiduosVariavel, ObservationPaneShowsTheDocumentsRecord) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ResiduosVariavel, FromRecordsReadOneAtATimeEqualsTheWholeList) {
+    // The window reads the file record by record; both ways, on a model with excluded
+    // observations, give the same figures to the last bit and the same rows.
+    auto mt = ModeloMtcars();
+    mt.dados[4]->bDesabilitado = 1;
+    mt.dados[17]->bDesabilitado = 1;
+    mt.cab->nDadosHabilitados = 30;
+    const auto lista = mt.Trabalho(pasta);
+    const auto arquivo = pasta / "modelo.qlt"; // written by Trabalho()
+    const int k = static_cast<int>(IndicesHabilitadas(*mt.Compacto()).size());
+    for (int v = 0; v < k; ++v)
+        for (const bool bModelo : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "v " << v << (bModelo ? " model" : " regressed"));
+            const auto a = CalculaResiduosVariavel(*mt.Compacto(), lista, v, bModelo);
+            const auto b = CalculaResiduosVariavel(
+                *mt.Compacto(), mt.cab->nDados,
+                [&](const auto& f) { EXPECT_EQ(PercorreRegistrosTrabalho(arquivo, *mt.cab, f), 1); },
+                v, bModelo);
+            ASSERT_TRUE(b.bCalculado);
+            EXPECT_EQ(b.posicao, a.posicao);
+            EXPECT_EQ(b.numero, a.numero);
+            EXPECT_EQ(b.ajustado, a.ajustado);
+            EXPECT_EQ(b.residuoPadronizado, a.residuoPadronizado);
+            EXPECT_EQ(b.residuoModelo, a.residuoModelo);
+            EXPECT_EQ(b.valorVariavel, a.valorVariavel);
+            EXPECT_EQ(b.coeficientes, a.coeficientes);
+            EXPECT_EQ(b.valor, a.valor);
+            EXPECT_EQ(b.residuo, a.residuo);
+            EXPECT_EQ(PreencheResiduosVariavel(b), PreencheResiduosVariavel(a));
+            EXPECT_EQ(b.posicao.size(), 30u);
+        }
+}
+
+} // namespace
