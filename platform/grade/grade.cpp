@@ -311,6 +311,8 @@ void CGrade::SelecaoSemCabecalhos() {
     ClearSelection();
     for (const wxGridBlockCoords& b : blocos)
         SelectBlock(b.GetTopRow(), b.GetLeftCol(), b.GetBottomRow(), b.GetRightCol(), true);
+    // Its corner that the key moved comes into view, as the cursor would.
+    if (!blocos.empty()) MakeCellVisible(blocos.back().GetTopRow(), blocos.back().GetLeftCol());
 }
 
 void CGrade::AoSelecionar(wxGridEvent& e) {

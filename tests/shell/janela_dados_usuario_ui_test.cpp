@@ -712,6 +712,10 @@ TEST_F(JanelaDadosUsuario, ShiftWithJumpKeysSelectsNoHeading) {
         EXPECT_EQ(lista[0], wxGridBlockCoords(c.topo, c.esquerda, c.base, c.direita)) << c.nome;
         EXPECT_EQ(g.GetGridCursorRow(), c.linha) << c.nome;
         EXPECT_EQ(g.GetGridCursorCol(), c.coluna) << c.nome;
+        // The corner the key moved is in view.
+        const bool bAcima = c.topo != c.linha || c.esquerda != c.coluna;
+        EXPECT_TRUE(bAcima ? g.IsVisible(c.topo, c.esquerda) : g.IsVisible(c.base, c.direita))
+            << c.nome;
     }
     g.SetFocus();
     g.ClearSelection();
