@@ -284,11 +284,13 @@ void CGrade::RetemCursor() {
 bool CGrade::CelulaDadosProxima(int& linha, int& coluna) const {
     if (linha < LinhasFixas()) {
         linha = LinhasFixas();
-        while (linha < GetNumberRows() && GetRowSize(linha) == 0) ++linha;
+        while (linha < GetNumberRows() && GetRowSize(linha) == 0)
+            ++linha;
     }
     if (coluna < ColunasFixas()) {
         coluna = ColunasFixas();
-        while (coluna < GetNumberCols() && GetColSize(coluna) == 0) ++coluna;
+        while (coluna < GetNumberCols() && GetColSize(coluna) == 0)
+            ++coluna;
     }
     return linha < GetNumberRows() && coluna < GetNumberCols();
 }
@@ -338,8 +340,14 @@ void CGrade::AoSelecionar(wxGridEvent& e) {
 
 void CGrade::AoTecla(wxKeyEvent& e) {
     switch (e.GetKeyCode()) {
-    case WXK_HOME: case WXK_NUMPAD_HOME: case WXK_PAGEUP: case WXK_NUMPAD_PAGEUP:
-    case WXK_UP: case WXK_NUMPAD_UP: case WXK_LEFT: case WXK_NUMPAD_LEFT:
+    case WXK_HOME:
+    case WXK_NUMPAD_HOME:
+    case WXK_PAGEUP:
+    case WXK_NUMPAD_PAGEUP:
+    case WXK_UP:
+    case WXK_NUMPAD_UP:
+    case WXK_LEFT:
+    case WXK_NUMPAD_LEFT:
         if (!m_bTeclaMovimento) {
             m_bTeclaMovimento = true;
             CallAfter([this] { m_bTeclaMovimento = false; });
@@ -347,7 +355,8 @@ void CGrade::AoTecla(wxKeyEvent& e) {
         // With Shift wx stretches the selection up to the headings instead.
         if (e.ShiftDown()) CallAfter([this] { SelecaoSemCabecalhos(); });
         break;
-    default: break;
+    default:
+        break;
     }
     if (e.GetModifiers() == wxMOD_CONTROL && e.GetKeyCode() == 'C') {
         Copia();
