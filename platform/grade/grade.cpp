@@ -281,9 +281,53 @@ void CGrade::RetemCursor() {
     CallAfter([this] { m_bRetemCursor = false; });
 }
 
+bool CGrade::CelulaDadosProxima(int& linha, int& coluna) const {
+    if (linha < LinhasFixas()) {
+        linha = LinhasFixas();
+        while (linha < GetNumberRows() && GetRowSize(linha) == 0)
+            ++linha;
+    }
+    if (coluna < ColunasFixas()) {
+        coluna = ColunasFixas();
+        while (coluna < GetNumberCols() && GetColSize(coluna) == 0)
+            ++coluna;
+    }
+    return linha < GetNumberRows() && coluna < GetNumberCols();
+}
+
+void CGrade::SelecaoSemCabecalhos() {
+    int primeiraLinha = 0, primeiraColuna = 0;
+    if (!CelulaDadosProxima(primeiraLinha, primeiraColuna)) return;
+    if (GetSelectionMode() != wxGridSelectCells) primeiraColuna = 0;
+    std::vector<wxGridBlockCoords> blocos;
+    bool bMudou = false;
+    for (const wxGridBlockCoords& b : GetSelectedBlocks()) {
+        const int topo = std::max(b.GetTopRow(), primeiraLinha);
+        const int esquerda = std::max(b.GetLeftCol(), primeiraColuna);
+        bMudou = bMudou || topo != b.GetTopRow() || esquerda != b.GetLeftCol();
+        if (topo <= b.GetBottomRow() && esquerda <= b.GetRightCol())
+            blocos.emplace_back(topo, esquerda, b.GetBottomRow(), b.GetRightCol());
+    }
+    if (!bMudou) return;
+    // The block stretched last stays last: Shift with the next key goes on from it.
+    ClearSelection();
+    for (const wxGridBlockCoords& b : blocos)
+        SelectBlock(b.GetTopRow(), b.GetLeftCol(), b.GetBottomRow(), b.GetRightCol(), true);
+    // Its corner that the key moved comes into view, as the cursor would.
+    if (!blocos.empty()) MakeCellVisible(blocos.back().GetTopRow(), blocos.back().GetLeftCol());
+}
+
 void CGrade::AoSelecionar(wxGridEvent& e) {
     if (e.GetRow() < LinhasFixas() || e.GetCol() < ColunasFixas()) {
         e.Veto();
+        // wx's Home, Ctrl+Home, Page Up and Ctrl+arrows aim at the grid's first row or
+        // column, which here are headings: the cursor goes to the nearest cell of data.
+        const int atualLinha = GetGridCursorRow(), atualColuna = GetGridCursorCol();
+        int linha = e.GetRow(), coluna = e.GetCol();
+        if (m_bTeclaMovimento && !m_bRetemCursor && atualLinha >= LinhasFixas() &&
+            atualColuna >= ColunasFixas() && CelulaDadosProxima(linha, coluna) &&
+            (linha != atualLinha || coluna != atualColuna))
+            GoToCell(linha, coluna);
         return;
     }
     if (m_bRetemCursor && (e.GetRow() != GetGridCursorRow() || e.GetCol() != GetGridCursorCol())) {
@@ -295,6 +339,25 @@ void CGrade::AoSelecionar(wxGridEvent& e) {
 }
 
 void CGrade::AoTecla(wxKeyEvent& e) {
+    switch (e.GetKeyCode()) {
+    case WXK_HOME:
+    case WXK_NUMPAD_HOME:
+    case WXK_PAGEUP:
+    case WXK_NUMPAD_PAGEUP:
+    case WXK_UP:
+    case WXK_NUMPAD_UP:
+    case WXK_LEFT:
+    case WXK_NUMPAD_LEFT:
+        if (!m_bTeclaMovimento) {
+            m_bTeclaMovimento = true;
+            CallAfter([this] { m_bTeclaMovimento = false; });
+        }
+        // With Shift wx stretches the selection up to the headings instead.
+        if (e.ShiftDown()) CallAfter([this] { SelecaoSemCabecalhos(); });
+        break;
+    default:
+        break;
+    }
     if (e.GetModifiers() == wxMOD_CONTROL && e.GetKeyCode() == 'C') {
         Copia();
         return;

@@ -174,6 +174,12 @@ private:
     // the user's correction goes into the cell it was meant for.
     void RetemCursor();
     void AoTecla(wxKeyEvent& e);
+    // The shown cell nearest to (linha, coluna) that is not a heading: a heading's row or
+    // column gives way to the first shown row or column after the headings. False when the
+    // grid has no such cell.
+    bool CelulaDadosProxima(int& linha, int& coluna) const;
+    // Takes the headings out of the selection (rows, and columns when cells are selected).
+    void SelecaoSemCabecalhos();
     void AoRedimensionar(wxGridSizeEvent& e);
     void AlargaColunas(int primeiraColuna, int ultimaColuna, bool bCelulas, bool bAoConteudo);
 
@@ -191,4 +197,6 @@ private:
     bool m_bWysiwyg = false;
     bool m_bCabecalhoQuebrado = false;
     bool m_bRetemCursor = false;
+    // A key that moves the cursor is being handled (until the next idle time).
+    bool m_bTeclaMovimento = false;
 };

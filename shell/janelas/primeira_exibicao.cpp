@@ -1,11 +1,11 @@
 #include "shell/janelas/primeira_exibicao.h"
 
+#include "platform/simbolo_gtk.h"
+
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
-
-#include <dlfcn.h>
 
 #include <cstring>
 
@@ -57,8 +57,9 @@ void PreparaPrimeiraExibicao(wxTopLevelWindow* janela) {
     if (!bInstalado) {
         // The writer can be set once per process; it stays, and filters only while a
         // first show is pending.
-        auto define = reinterpret_cast<DefineEscritor>(dlsym(RTLD_DEFAULT, "g_log_set_writer_func"));
-        g_padrao = reinterpret_cast<Escritor>(dlsym(RTLD_DEFAULT, "g_log_writer_default"));
+        DefineEscritor define = nullptr;
+        Resolve(define, "g_log_set_writer_func");
+        Resolve(g_padrao, "g_log_writer_default");
         if (!define || !g_padrao)
             return;
         define(Escreve, nullptr, nullptr);
@@ -177,13 +178,21 @@ void FocoAoRealizar(wxWindow* janela, wxWindow* anterior) {
     using DefineFoco = void (*)(void*, void*);
     using Conecta = unsigned long (*)(void*, const char*, void (*)(), void*,
                                       void (*)(void*, void*), int);
-    static const auto realizado =
-        reinterpret_cast<Consulta>(dlsym(RTLD_DEFAULT, "gtk_widget_get_realized"));
-    static const auto focoDe = reinterpret_cast<FocoDe>(dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
-    static const auto define =
-        reinterpret_cast<DefineFoco>(dlsym(RTLD_DEFAULT, "gtk_window_set_focus"));
-    static const auto conecta =
-        reinterpret_cast<Conecta>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
+    struct Funcoes {
+        Consulta realizado = nullptr;
+        FocoDe focoDe = nullptr;
+        DefineFoco define = nullptr;
+        Conecta conecta = nullptr;
+    };
+    static const Funcoes f = [] {
+        Funcoes r;
+        Resolve(r.realizado, "gtk_widget_get_realized");
+        Resolve(r.focoDe, "gtk_window_get_focus");
+        Resolve(r.define, "gtk_window_set_focus");
+        Resolve(r.conecta, "g_signal_connect_data");
+        return r;
+    }();
+    const auto [realizado, focoDe, define, conecta] = f;
     wxWindow* topo = janela ? wxGetTopLevelParent(janela) : nullptr;
     wxWindow* foco = wxWindow::FindFocus();
     if (!topo || !foco || foco == anterior || !realizado || !focoDe || !define || !conecta)

@@ -16,7 +16,21 @@ mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 cp "$modelo" "$trabalho/modelo.qlt"
 "$programa" "$trabalho/modelo.qlt" "$@" >"$trabalho/saida" 2>"$trabalho/erros" &
 quelto=$!
-janela=$(timeout 20 xdotool search --sync --onlyvisible --pid "$quelto" --name "^Quelto" 2>/dev/null | head -n1)
+# The main window, by its own title. xdotool's name search also matches a window with no
+# name at all, such as the splash window, which is gone a second later (on a loaded machine
+# it can be the only match when the search runs): each match's title is read back. A search
+# that reads a window as it is destroyed ends with an X error and finds nothing, so the
+# search is run again until the main window shows.
+janela=""
+limite=$((SECONDS + 20))
+while [ -z "$janela" ] && [ "$SECONDS" -lt "$limite" ] && kill -0 "$quelto" 2>/dev/null; do
+  for w in $(timeout 5 xdotool search --sync --onlyvisible --pid "$quelto" --name "^Quelto - " 2>/dev/null); do
+    case "$(xdotool getwindowname "$w" 2>/dev/null)" in
+      "Quelto - "*) janela=$w; break ;;
+    esac
+  done
+  [ -n "$janela" ] || sleep 0.2
+done
 if [ -z "$janela" ]; then
   echo "a janela do programa não apareceu"; cat "$trabalho/erros"; exit 1
 fi

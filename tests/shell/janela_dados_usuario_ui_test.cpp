@@ -5,6 +5,7 @@
 // grid's frozen window does not arrive).
 #include "model/cp1252.h"
 #include "report_editor/ui/cores_formato.h"
+#include "platform/grade/tabela_grade.h"
 #include "resources/textos.h"
 #include "shell/controles/ids_comando.h"
 #include "shell/data/dados_bar.h"
@@ -16,6 +17,7 @@
 #include <wx/checkbox.h>
 #include <wx/clipbrd.h>
 #include <wx/dcclient.h>
+#include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/dcscreen.h>
 #include <wx/print.h>
@@ -585,6 +587,149 @@ TEST_F(JanelaDadosUsuario, FormatBarButtonsAndColoursReachTheCurrentCell) {
     EXPECT_EQ(formato(2).crTexto, wxRED->GetRGB());
     EscolheCor(cmdfmt::COR, *wxBLACK);
     EscolheCor(cmdfmt::COR_FUNDO, *wxWHITE);
+}
+
+// The grid's keys that jump move the cursor among the cells of data. wx aims Home, Ctrl+Home,
+// Page Up and Ctrl+Up at the grid's first row or column, which are headings here: the
+// cursor used to stay where it was. Nothing ever lands on a heading or a hidden column.
+struct TeclaGrade {
+    const char* nome;
+    int linha, coluna; // the cell the key is pressed on
+    int tecla, modificadores;
+    int linhaFinal, colunaFinal; // -1: the grid's last
+};
+
+void ConfereTeclas(wxGrid& g, const std::vector<TeclaGrade>& casos) {
+    const int ultimaLinha = g.GetNumberRows() - 1, ultimaColuna = g.GetNumberCols() - 1;
+    wxUIActionSimulator simulador;
+    for (const TeclaGrade& c : casos) {
+        g.SetFocus();
+        g.GoToCell(c.linha < 0 ? ultimaLinha : c.linha, c.coluna < 0 ? ultimaColuna : c.coluna);
+        ProcessaPendentes();
+        simulador.Char(c.tecla, c.modificadores);
+        ProcessaPendentes();
+        const int linha = c.linhaFinal < 0 ? ultimaLinha : c.linhaFinal;
+        const int coluna = c.colunaFinal < 0 ? ultimaColuna : c.colunaFinal;
+        EXPECT_EQ(g.GetGridCursorRow(), linha) << c.nome;
+        EXPECT_EQ(g.GetGridCursorCol(), coluna) << c.nome;
+        EXPECT_TRUE(g.IsVisible(linha, coluna)) << c.nome;
+    }
+}
+
+TEST_F(JanelaDadosUsuario, JumpKeysMoveAmongTheCellsOfData) {
+    Abre(Modelo(3, 80));
+    CDadosFrame* f = Janela();
+    ASSERT_NE(f, nullptr);
+    f->Raise();
+    CGridModelo& g = f->Dados()->Grade();
+    ASSERT_EQ(g.LinhasFixas(), 1);
+    ASSERT_EQ(g.ColunasFixas(), 2);
+    // Row 1, column 2: the first cell of data (the headings are row 0, columns 0 and 1).
+    ConfereTeclas(g, {
+        {"Ctrl+Home", 50, 7, WXK_HOME, wxMOD_CONTROL, 1, 2},
+        {"Ctrl+End", 1, 2, WXK_END, wxMOD_CONTROL, -1, -1},
+        {"Home", 40, 7, WXK_HOME, wxMOD_NONE, 40, 2},
+        {"End", 40, 2, WXK_END, wxMOD_NONE, 40, -1},
+        {"Page Up near the top", 3, 4, WXK_PAGEUP, wxMOD_NONE, 1, 4},
+        {"Ctrl+Up", 30, 7, WXK_UP, wxMOD_CONTROL, 1, 7},
+        {"Up on the first row", 1, 7, WXK_UP, wxMOD_NONE, 1, 7},
+        {"Left on the first column", 9, 2, WXK_LEFT, wxMOD_NONE, 9, 2},
+    });
+    // Page Down and Page Up go a screen's height, and never past the data.
+    g.SetFocus();
+    g.GoToCell(1, 4);
+    ProcessaPendentes();
+    wxUIActionSimulator simulador;
+    simulador.Char(WXK_PAGEDOWN);
+    ProcessaPendentes();
+    const int abaixo = g.GetGridCursorRow();
+    EXPECT_GT(abaixo, 2);
+    EXPECT_EQ(g.GetGridCursorCol(), 4);
+    simulador.Char(WXK_PAGEUP);
+    ProcessaPendentes();
+    EXPECT_EQ(g.GetGridCursorRow(), 1);
+}
+
+// The same keys in a grid laid out as the result and simulation windows lay theirs out:
+// one heading column, the next two hidden, whole rows selected.
+TEST_F(JanelaDadosUsuario, JumpKeysSkipHiddenColumnsInAResultGrid) {
+    auto* janela = new wxFrame(pai, wxID_ANY, "Resultados", wxDefaultPosition, wxSize(700, 500));
+    auto* g = new CGridModelo(janela, wxID_ANY);
+    auto* tabela = new CTabelaGradeTexto(60, 8);
+    for (int l = 0; l < 60; ++l)
+        for (int c = 0; c < 8; ++c) tabela->DefineTexto(l, c, std::to_string(l * 10 + c));
+    g->DefineTabela(tabela, 1, 1);
+    g->EnableEditing(false);
+    g->SetSelectionMode(wxGrid::wxGridSelectRows);
+    g->SetColSize(1, 0);
+    g->SetColSize(2, 0);
+    janela->Show();
+    janela->Raise();
+    ProcessaPendentes();
+    ConfereTeclas(*g, {
+        {"Ctrl+Home", 40, 6, WXK_HOME, wxMOD_CONTROL, 1, 3},
+        {"Home", 20, 6, WXK_HOME, wxMOD_NONE, 20, 3},
+        {"Ctrl+End", 1, 3, WXK_END, wxMOD_CONTROL, -1, -1},
+        {"Ctrl+Left", 20, 6, WXK_LEFT, wxMOD_CONTROL, 20, 3},
+        {"Left on the first shown column", 20, 3, WXK_LEFT, wxMOD_NONE, 20, 3},
+        {"Page Up near the top", 2, 5, WXK_PAGEUP, wxMOD_NONE, 1, 5},
+    });
+    janela->Destroy();
+    ProcessaPendentes();
+}
+
+// With Shift the same keys stretch the selection up to the first cells of data, not over
+// the headings: a copy holds the data alone, and Shift with the next key goes on from there.
+TEST_F(JanelaDadosUsuario, ShiftWithJumpKeysSelectsNoHeading) {
+    Abre(Modelo(3, 80));
+    CDadosFrame* f = Janela();
+    ASSERT_NE(f, nullptr);
+    f->Raise();
+    CGridModelo& g = f->Dados()->Grade();
+    struct Caso {
+        const char* nome;
+        int linha, coluna, tecla, modificadores;
+        int topo, esquerda, base, direita; // the one block selected
+    };
+    const int shift = wxMOD_SHIFT, ctrlShift = wxMOD_CONTROL | wxMOD_SHIFT;
+    wxUIActionSimulator simulador;
+    for (const Caso& c : {Caso{"Ctrl+Shift+Home", 50, 7, WXK_HOME, ctrlShift, 1, 2, 50, 7},
+                          Caso{"Shift+Home", 50, 7, WXK_HOME, shift, 50, 2, 50, 7},
+                          Caso{"Shift+Page Up", 3, 7, WXK_PAGEUP, shift, 1, 7, 3, 7},
+                          Caso{"Ctrl+Shift+Up", 30, 7, WXK_UP, ctrlShift, 1, 7, 30, 7},
+                          Caso{"Shift+Up on the first row", 1, 7, WXK_UP, shift, 1, 7, 1, 7},
+                          Caso{"Ctrl+Shift+End", 2, 3, WXK_END, ctrlShift, 2, 3, 80,
+                               g.GetNumberCols() - 1}}) {
+        g.SetFocus();
+        g.ClearSelection();
+        g.GoToCell(c.linha, c.coluna);
+        ProcessaPendentes();
+        simulador.Char(c.tecla, c.modificadores);
+        ProcessaPendentes();
+        const wxGridBlocks blocos = g.GetSelectedBlocks();
+        const std::vector<wxGridBlockCoords> lista(blocos.begin(), blocos.end());
+        ASSERT_EQ(lista.size(), 1u) << c.nome;
+        EXPECT_EQ(lista[0], wxGridBlockCoords(c.topo, c.esquerda, c.base, c.direita)) << c.nome;
+        EXPECT_EQ(g.GetGridCursorRow(), c.linha) << c.nome;
+        EXPECT_EQ(g.GetGridCursorCol(), c.coluna) << c.nome;
+        // The corner the key moved is in view.
+        const bool bAcima = c.topo != c.linha || c.esquerda != c.coluna;
+        EXPECT_TRUE(bAcima ? g.IsVisible(c.topo, c.esquerda) : g.IsVisible(c.base, c.direita))
+            << c.nome;
+    }
+    g.SetFocus();
+    g.ClearSelection();
+    g.GoToCell(50, 7);
+    ProcessaPendentes();
+    simulador.Char(WXK_HOME, ctrlShift);
+    ProcessaPendentes();
+    EXPECT_EQ(g.TextoSelecao().find("Endere"), std::string::npos);
+    simulador.Char(WXK_DOWN, shift);
+    ProcessaPendentes();
+    const wxGridBlocks blocos = g.GetSelectedBlocks();
+    const std::vector<wxGridBlockCoords> lista(blocos.begin(), blocos.end());
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0], wxGridBlockCoords(2, 2, 50, 7));
 }
 
 } // namespace
