@@ -38,6 +38,7 @@
 #include <wx/printdlg.h>
 #include <wx/stdpaths.h>
 
+#include <algorithm>
 
 namespace {
 Programa* g_pAtual = nullptr;
@@ -200,10 +201,16 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
     m_pPrincipal = new CMainFrame(m_pGerente.get(), m_opcoes);
     wxTheApp->SetTopWindow(m_pPrincipal);
     const RetanguloPerfil& r = m_opcoes.rectJanela;
-    if (PosicaoValida(r, area.width, area.height))
+    if (PosicaoValida(r, area.width, area.height)) {
         m_pPrincipal->SetSize(r.esquerda, r.topo, r.Largura(), r.Altura());
-    else
+    } else {
+        // No stored placement: most of the screen, centred on it.
+        const wxRect util = tela.GetClientArea();
+        m_pPrincipal->SetSize(std::min(1200, util.width * 9 / 10),
+                              std::min(800, util.height * 9 / 10));
         m_pPrincipal->Centre();
+    }
+    m_pPrincipal->DefineRetanguloRestaurado(m_pPrincipal->GetRect());
     CTelaAbertura::MostraAbertura(m_pPrincipal);
     m_pCalculadora = new CCalculadora(m_pPrincipal);
     m_pCalculadora->SetName("calculadora");

@@ -273,7 +273,22 @@ void CMainFrame::GuardaRetangulo() {
 void CMainFrame::AoTamanho(wxSizeEvent& e) {
     m_opcoes.bMaximizada = IsMaximized() ? 1 : 0;
     GuardaRetangulo();
+    // The maximized state reaches wx with the manager's state event, which may come after
+    // the size: the check waits for both.
+    CallAfter(&CMainFrame::ConfereRestauracao);
     e.Skip();
+}
+
+void CMainFrame::ConfereRestauracao() {
+    const bool bMaximizada = IsMaximized();
+    const bool bEraMaximizada = m_bEraMaximizada;
+    m_bEraMaximizada = bMaximizada;
+    if (!bEraMaximizada || bMaximizada || IsIconized() || m_rectRestaurado.IsEmpty())
+        return;
+    // Smaller than any size a user would give the window: the menu and tool bar alone.
+    const wxSize s = GetSize();
+    if (s.x < 320 || s.y < 240)
+        SetSize(m_rectRestaurado);
 }
 
 void CMainFrame::AoMover(wxMoveEvent& e) {

@@ -30,6 +30,10 @@ public:
     // When a model of this path (as CaminhoCanonico gives it) is open in any window, its
     // model window becomes the active one: true.
     bool AtivaModelo(const std::string& caminho);
+    // The rectangle the window takes when it leaves the maximized state. The window starts
+    // maximized before GTK has sized it, and the manager would otherwise restore it to the
+    // few pixels of its menu and tool bar.
+    void DefineRetanguloRestaurado(const wxRect& r) { m_rectRestaurado = r; }
 
     // The report editor's requests: icon 162, 163 or 164 by document type; the format bar.
     wxIcon ObtemIcone(int tipo) const override;
@@ -45,6 +49,7 @@ private:
     void AoTamanho(wxSizeEvent& e);
     void AoMover(wxMoveEvent& e);
     void GuardaRetangulo();
+    void ConfereRestauracao();
     void AoOcioso(wxIdleEvent& e);
 
     OpcoesPrograma& m_opcoes;
@@ -52,4 +57,6 @@ private:
     std::array<bool, 4> m_barras{true, true, true, true};
     bool m_bBarraFormato = true;
     HistoricoNoMenu m_historico;
+    wxRect m_rectRestaurado;
+    bool m_bEraMaximizada = false;
 };
