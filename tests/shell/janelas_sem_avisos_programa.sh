@@ -8,17 +8,8 @@ set -u
 programa="$1"; modelo="$2"
 . "$(dirname "$0")/tela_openbox.sh"
 
-export HOME="$trabalho/casa" XDG_RUNTIME_DIR="$trabalho/run"
-mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 cp "$modelo" "$trabalho/modelo.qlt"
-"$programa" "$trabalho/modelo.qlt" -nosplash >/dev/null 2>"$trabalho/erros" &
-quelto=$!
-pids+=($quelto)
-janela=$(timeout 20 xdotool search --sync --onlyvisible --pid "$quelto" --name "^Quelto" 2>/dev/null | head -n1)
-if [ -z "$janela" ]; then
-  echo "a janela do programa não apareceu"; cat "$trabalho/erros"; exit 1
-fi
-sleep 3
+inicia_programa "$trabalho/modelo.qlt"
 # Menu and item keys: Ferramentas > Equação, Resíduos do modelo, Correlações, Projetar;
 # Gráficos > Aderência, Variáveis; Variáveis > Distribuição Frequência, Exibir Variáveis;
 # Dados > Editar. Each window's menu offers the next one.

@@ -7,8 +7,6 @@ set -u
 programa="$1"; modelo="$2"
 . "$(dirname "$0")/tela_openbox.sh"
 
-export HOME="$trabalho/casa" XDG_RUNTIME_DIR="$trabalho/run"
-mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 cp "$modelo" "$trabalho/modelo.qlt"
 
 # The main window's id and its size as "width height".
@@ -18,14 +16,7 @@ tamanho() {
 
 # Without a stored placement (first start), then with the one the first run left.
 for rodada in primeira segunda; do
-  "$programa" "$trabalho/modelo.qlt" -nosplash >/dev/null 2>"$trabalho/erros" &
-  quelto=$!
-  pids+=($quelto)
-  janela=$(timeout 20 xdotool search --sync --onlyvisible --pid "$quelto" --name "^Quelto" 2>/dev/null | head -n1)
-  if [ -z "$janela" ]; then
-    echo "$rodada: a janela do programa não apareceu"; cat "$trabalho/erros"; exit 1
-  fi
-  sleep 3
+  inicia_programa "$trabalho/modelo.qlt" "$rodada"
   read -r largura altura <<<"$(tamanho "$janela")"
   if [ "${largura:-0}" -lt 1200 ]; then
     echo "$rodada: a janela não começou maximizada (${largura}x${altura})"; exit 1

@@ -29,3 +29,20 @@ export DISPLAY=":$(head -n1 "$trabalho/tela")" NO_AT_BRIDGE=1
 openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
+
+# Starts the program ($programa, with the work folder as its home) on the model file $1 without
+# the splash, its stderr in $trabalho/erros; sets $quelto to its process and $janela to its main
+# window, or fails the test when the window does not show in 20 s. $2: the name of this round
+# in the message.
+inicia_programa() {
+  export HOME="$trabalho/casa" XDG_RUNTIME_DIR="$trabalho/run"
+  mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+  "$programa" "$1" -nosplash >/dev/null 2>"$trabalho/erros" &
+  quelto=$!
+  pids+=($quelto)
+  janela=$(timeout 20 xdotool search --sync --onlyvisible --pid "$quelto" --name "^Quelto" 2>/dev/null | head -n1)
+  if [ -z "$janela" ]; then
+    echo "${2:+$2: }a janela do programa não apareceu"; cat "$trabalho/erros"; exit 1
+  fi
+  sleep 3
+}
