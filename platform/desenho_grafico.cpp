@@ -145,6 +145,20 @@ inline std::uint32_t Sobre(std::uint32_t s, std::uint32_t d) {
     return r;
 }
 
+// Pointers are stamped when a series has few colours, each rendered once.
+constexpr std::size_t MAXIMO_CARIMBOS = 64;
+
+bool PoucasCores(const SerieGrafico& s) {
+    std::vector<CorGrafico> cores;
+    for (int i = 0; i < s.NumeroPontos(); ++i) {
+        const CorGrafico c = s.CorDoPonto(i);
+        if (std::find(cores.begin(), cores.end(), c) != cores.end()) continue;
+        if (cores.size() == MAXIMO_CARIMBOS) return false;
+        cores.push_back(c);
+    }
+    return true;
+}
+
 class Desenhista : public MedidorTexto {
 public:
     Desenhista(wxGraphicsContext& gc, double ppp, bool pontosEmPixels = false)
@@ -442,7 +456,7 @@ void Desenhista::Ponteiro(wxGraphicsPath& c, int estilo, double x, double y, dou
 
 void Desenhista::Pontos(const SerieGrafico& s) {
     if (!s.Ponteiro().visivel) return;
-    if (m_pontosEmPixels) {
+    if (m_pontosEmPixels && PoucasCores(s)) {
         wxRect2DDouble regiao;
         wxRect2DDouble::Intersect(m_area, m_areaPontos, &regiao);
         AlvoRaster alvo(m_gc, regiao);
@@ -554,8 +568,9 @@ Carimbo Desenhista::FazCarimbo(const SerieGrafico& s, CorGrafico cor) {
 
 // The screen's way for a raster target: each colour's pointer is rendered once and
 // composited, in the series' order, at each point's position rounded to a whole pixel. A
-// point whose pointer lands where the last pointer stamped at that very pixel had its
-// colour changes nothing visible and is skipped.
+// point is skipped when the last pointer stamped at that very pixel had its colour: among
+// points on one pixel the last one stays on top, as drawn in order; only the edge of a
+// neighbour's pointer drawn in between may stay over the repeated one.
 void Desenhista::PontosCarimbados(const SerieGrafico& s, const AlvoRaster& alvo) {
     const double dx = m_g.profundidadeX / 2, dy = m_g.profundidadeY / 2;
     cairo_surface_t* sup = alvo.superficie;
@@ -577,7 +592,8 @@ void Desenhista::PontosCarimbados(const SerieGrafico& s, const AlvoRaster& alvo)
 
     std::vector<CorGrafico> cores;
     std::vector<Carimbo> carimbos;
-    std::vector<std::uint32_t> ultimo(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    // The pointer last stamped at each pixel: its colour's place in cores, plus one.
+    std::vector<std::uint8_t> ultimo(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
     const auto& pts = s.Pontos();
     for (std::size_t i = 0; i < pts.size(); ++i) {
         const auto& p = pts[i];
@@ -600,7 +616,7 @@ void Desenhista::PontosCarimbados(const SerieGrafico& s, const AlvoRaster& alvo)
         if (px >= 0 && py >= 0 && px < w && py < h) {
             auto& u = ultimo[static_cast<std::size_t>(py) * static_cast<std::size_t>(w) + static_cast<std::size_t>(px)];
             if (u == k + 1) continue;
-            u = static_cast<std::uint32_t>(k + 1);
+            u = static_cast<std::uint8_t>(k + 1);
         }
         for (int yy = ya; yy < yb; ++yy) {
             auto* linha = reinterpret_cast<std::uint32_t*>(dados + static_cast<std::ptrdiff_t>(yy) * passo);

@@ -450,3 +450,14 @@ TEST(DesenhoGrafico, StampedPointersKeepTheOrderOfTheSeries) {
     EXPECT_FALSE(TemCor(img, q.geo.mapaX.Pixel(8), q.geo.mapaY.Pixel(3), AZUL, 60));
     EXPECT_TRUE(TemCor(img, q.geo.mapaX.Pixel(2), q.geo.mapaY.Pixel(1.5), RGBGrafico(0, 0, 190), 70));
 }
+
+// A series of many colours (more than a few pointers to render) keeps its vector pointers.
+TEST(DesenhoGrafico, ManyColouredPointsStayVectorPaths) {
+    ModeloGrafico m;
+    CTChart::DefineMinMax(m.eixoInferior, 0, 10);
+    CTChart::DefineMinMax(m.eixoEsquerdo, 0, 10);
+    auto& s = m.Serie(m.AdicionaSerie(SERIE_PONTOS));
+    for (int i = 0; i < 100; ++i)
+        s.AdicionaPonto(0.37 + i * 0.093, 5.13 + (i % 9) * 0.41, "", RGBGrafico(i * 2, 255 - i * 2, 90));
+    EXPECT_EQ(MaiorDiferenca(DesenhaEmImagem(m, false), DesenhaEmImagem(m, true)), 0);
+}
