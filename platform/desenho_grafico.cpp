@@ -63,7 +63,6 @@ std::vector<std::size_t> ReduzPorColuna(const std::vector<wxPoint2DDouble>& pts)
     return r;
 }
 
-// Everything one drawing needs: the context, the scale and the layout.
 // One pointer of one colour rendered once: premultiplied ARGB pixels around its centre.
 struct Carimbo {
     int largura = 0, altura = 0, centroX = 0, centroY = 0;
@@ -159,6 +158,7 @@ bool PoucasCores(const SerieGrafico& s) {
     return true;
 }
 
+// Everything one drawing needs: the context, the scale and the layout.
 class Desenhista : public MedidorTexto {
 public:
     Desenhista(wxGraphicsContext& gc, double ppp, bool pontosEmPixels = false)
