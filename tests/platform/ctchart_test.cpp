@@ -1,5 +1,6 @@
 // The chart window: event 3 on a double-click, the repaint switch and calculated series,
-// copying its picture (bitmap and SVG), and the style with its grey-tone printing rule.
+// copying its picture (bitmap and SVG), the style with its grey-tone printing rule, what it
+// paints after each change of its model, and its screen picture's stamped pointers.
 #include <wx/bitmap.h>
 #include <wx/image.h>
 
