@@ -98,26 +98,9 @@ bool CTChart::PintaImagem(wxDC& dc) {
     if (!imagem || !m_bImagemValida || t != m_tamanhoImagem) {
         if (imagem) cairo_surface_destroy(imagem);
         m_pImagem = nullptr;
-        cairo_surface_t* alvo = cairo_get_target(cr);
-        imagem = cairo_surface_create_similar(alvo, cairo_surface_get_content(alvo), t.x, t.y);
-        if (cairo_surface_status(imagem) != CAIRO_STATUS_SUCCESS) {
-            cairo_surface_destroy(imagem);
-            return false;
-        }
-        cairo_t* c = cairo_create(imagem);
-        cairo_set_source_rgb(c, 1, 1, 1);
-        cairo_paint(c);
-        {
-            std::unique_ptr<wxGraphicsContext> gc(
-                wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(c));
-            // As a context on the window's own DC: thin lines on pixel centres.
-            if (gc) gc->EnableOffset(true);
-            const wxRect area = AreaDesenho();
-            if (gc)
-                DesenhaGrafico(*gc, wxRect2DDouble(area.x, area.y, area.width, area.height),
-                               m_modelo, PIXELS_POR_PONTO_TELA);
-        }
-        cairo_destroy(c);
+        imagem = DesenhaImagemTela(cairo_get_target(cr), t, AreaDesenho(), m_modelo,
+                                   PIXELS_POR_PONTO_TELA);
+        if (!imagem) return false;
         m_pImagem = imagem;
         m_tamanhoImagem = t;
         m_bImagemValida = true;

@@ -88,8 +88,9 @@ private:
 
     // The picture last painted on screen, kept on the display's side (a surface like the
     // window's) while the model and the size stay as they are: a window that opens paints
-    // its charts several times, and a chart of 60,000 points costs a tenth of a second.
-    // Every way to the model that can change it drops the picture.
+    // its charts several times. Its pointers are stamped at whole pixels (a chart of 60,000
+    // points drawn as vectors costs a tenth of a second and more). Every way to the model
+    // that can change it drops the picture.
     template <class T> T& Alterado(T& t) {
         m_bImagemValida = false;
         return t;

@@ -8,6 +8,8 @@
 #include <wx/fontenum.h>
 #include <wx/graphics.h>
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -61,10 +63,106 @@ std::vector<std::size_t> ReduzPorColuna(const std::vector<wxPoint2DDouble>& pts)
     return r;
 }
 
+// One pointer of one colour rendered once: premultiplied ARGB pixels around its centre.
+struct Carimbo {
+    int largura = 0, altura = 0, centroX = 0, centroY = 0;
+    std::vector<std::uint32_t> px;
+};
+
+// A raster target that pointers can be stamped on: an image surface reached from user space
+// by a whole-pixel translation. Any other surface (the display's) lends a region of itself
+// as an image, written back when done.
+class AlvoRaster {
+public:
+    // regiao: where the pointers may land, in user space.
+    AlvoRaster(wxGraphicsContext& gc, const wxRect2DDouble& regiao) {
+        auto* cr = static_cast<cairo_t*>(gc.GetNativeContext());
+        if (!cr || wxGraphicsRenderer::GetCairoRenderer() != gc.GetRenderer()) return;
+        cairo_surface_t* s = cairo_get_target(cr);
+        double ex = 0, ey = 0, ox = 0, oy = 0;
+        cairo_surface_get_device_scale(s, &ex, &ey);
+        cairo_surface_get_device_offset(s, &ox, &oy);
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        const double x0 = m.x0 + ox, y0 = m.y0 + oy;
+        if (ex != 1 || ey != 1 || m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0 ||
+            x0 != std::round(x0) || y0 != std::round(y0) || std::fabs(x0) > 1e6 || std::fabs(y0) > 1e6)
+            return;
+        tx = static_cast<int>(x0);
+        ty = static_cast<int>(y0);
+        if (cairo_surface_get_type(s) == CAIRO_SURFACE_TYPE_IMAGE) {
+            if (FormatoAceito(s)) superficie = s;
+            return;
+        }
+        if (!(regiao.m_width > 0 && regiao.m_height > 0 && std::fabs(regiao.m_x) < 1e6 && std::fabs(regiao.m_y) < 1e6 &&
+              regiao.m_width < 1e5 && regiao.m_height < 1e5))
+            return;
+        const int xa = std::max(0, static_cast<int>(std::floor(regiao.m_x + x0)));
+        const int ya = std::max(0, static_cast<int>(std::floor(regiao.m_y + y0)));
+        const int xb = static_cast<int>(std::ceil(regiao.GetRight() + x0));
+        const int yb = static_cast<int>(std::ceil(regiao.GetBottom() + y0));
+        if (xb <= xa || yb <= ya) return;
+        const cairo_rectangle_int_t r = {xa, ya, xb - xa, yb - ya};
+        cairo_surface_flush(s);
+        cairo_surface_t* img = cairo_surface_map_to_image(s, &r);
+        if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS || !FormatoAceito(img)) {
+            cairo_surface_unmap_image(s, img);
+            return;
+        }
+        m_original = s;
+        superficie = img;
+        tx -= xa;
+        ty -= ya;
+    }
+    ~AlvoRaster() {
+        if (m_original) cairo_surface_unmap_image(m_original, superficie);
+    }
+    AlvoRaster(const AlvoRaster&) = delete;
+    AlvoRaster& operator=(const AlvoRaster&) = delete;
+
+    cairo_surface_t* superficie = nullptr;
+    int tx = 0, ty = 0;
+
+private:
+    cairo_surface_t* m_original = nullptr;
+    static bool FormatoAceito(cairo_surface_t* s) {
+        const cairo_format_t f = cairo_image_surface_get_format(s);
+        return f == CAIRO_FORMAT_RGB24 || f == CAIRO_FORMAT_ARGB32;
+    }
+};
+
+// s OVER d on one premultiplied ARGB pixel, rounded as cairo's image backend does.
+inline std::uint32_t Sobre(std::uint32_t s, std::uint32_t d) {
+    const std::uint32_t inv = 255 - (s >> 24);
+    if (inv == 0) return s;
+    std::uint32_t r = 0;
+    for (int k = 0; k < 32; k += 8) {
+        std::uint32_t t = ((d >> k) & 0xFF) * inv + 0x80;
+        t = ((t >> 8) + t) >> 8;
+        r |= std::min<std::uint32_t>(255, t + ((s >> k) & 0xFF)) << k;
+    }
+    return r;
+}
+
+// Pointers are stamped when a series has few colours, each rendered once.
+constexpr std::size_t MAXIMO_CARIMBOS = 64;
+
+bool PoucasCores(const SerieGrafico& s) {
+    std::vector<CorGrafico> cores;
+    for (int i = 0; i < s.NumeroPontos(); ++i) {
+        const CorGrafico c = s.CorDoPonto(i);
+        if (std::find(cores.begin(), cores.end(), c) != cores.end()) continue;
+        if (cores.size() == MAXIMO_CARIMBOS) return false;
+        cores.push_back(c);
+    }
+    return true;
+}
+
 // Everything one drawing needs: the context, the scale and the layout.
 class Desenhista : public MedidorTexto {
 public:
-    Desenhista(wxGraphicsContext& gc, double ppp) : m_gc(gc), m_ppp(ppp), m_px(ppp * 0.75) {}
+    Desenhista(wxGraphicsContext& gc, double ppp, bool pontosEmPixels = false)
+        : m_gc(gc), m_ppp(ppp), m_px(ppp * 0.75), m_pontosEmPixels(pontosEmPixels) {}
 
     TamanhoTexto Mede(const std::string& texto, double pontos, bool negrito) const override {
         Fonte(pontos, negrito, *wxBLACK);
@@ -82,7 +180,10 @@ private:
     wxGraphicsContext& m_gc;
     double m_ppp; // device units per point
     double m_px;  // device units per screen pixel (at 96 dpi)
+    bool m_pontosEmPixels;
     GeometriaGrafico m_g;
+    // Where points may land, in user space: the drawing's area within the points' clip.
+    wxRect2DDouble m_area, m_areaPontos;
 
     void Fonte(double pontos, bool negrito, const wxColour& cor) const {
         m_gc.SetFont(m_gc.CreateFont(pontos * m_ppp, FonteDoGrafico(),
@@ -107,6 +208,10 @@ private:
     void PontosEMarcas(const ModeloGrafico& m);
     void Linhas(const SerieGrafico& s);
     void Pontos(const SerieGrafico& s);
+    void PontosCarimbados(const SerieGrafico& s, const AlvoRaster& alvo);
+    void PincelPonteiro(CorGrafico cor, bool aberto);
+    void PintaPonteiros(const wxGraphicsPath& caminho, bool aberto);
+    Carimbo FazCarimbo(const SerieGrafico& s, CorGrafico cor);
     void Barras(const SerieGrafico& s);
     void Histograma(const SerieGrafico& s);
     void Marcas(const SerieGrafico& s);
@@ -351,6 +456,15 @@ void Desenhista::Ponteiro(wxGraphicsPath& c, int estilo, double x, double y, dou
 
 void Desenhista::Pontos(const SerieGrafico& s) {
     if (!s.Ponteiro().visivel) return;
+    if (m_pontosEmPixels && PoucasCores(s)) {
+        wxRect2DDouble regiao;
+        wxRect2DDouble::Intersect(m_area, m_areaPontos, &regiao);
+        AlvoRaster alvo(m_gc, regiao);
+        if (alvo.superficie) {
+            PontosCarimbados(s, alvo);
+            return;
+        }
+    }
     const double rx = std::max(1, s.Ponteiro().largura) * m_px;
     const double ry = std::max(1, s.Ponteiro().altura) * m_px;
     const int estilo = s.Ponteiro().estilo;
@@ -380,15 +494,138 @@ void Desenhista::Pontos(const SerieGrafico& s) {
             Ponteiro(caminho, estilo, x, y, rx, ry);
             ++n;
         }
-        if (aberto) {
-            Caneta(CorWx(cor), 1.5);
-            m_gc.StrokePath(caminho);
-        } else {
-            Pincel(CorWx(cor));
-            Caneta(CorWx(TonalidadeCor(cor, 0.6)), 0.8);
-            m_gc.DrawPath(caminho);
+        PincelPonteiro(cor, aberto);
+        PintaPonteiros(caminho, aberto);
+    }
+}
+
+void Desenhista::PincelPonteiro(CorGrafico cor, bool aberto) {
+    if (aberto) {
+        Caneta(CorWx(cor), 1.5);
+    } else {
+        Pincel(CorWx(cor));
+        Caneta(CorWx(TonalidadeCor(cor, 0.6)), 0.8);
+    }
+}
+
+void Desenhista::PintaPonteiros(const wxGraphicsPath& caminho, bool aberto) {
+    if (aberto) m_gc.StrokePath(caminho);
+    else m_gc.DrawPath(caminho);
+}
+
+// The pointer drawn by the same calls as a path of pointers, centred on a whole pixel of a
+// transparent surface, and cut to the pixels it touches.
+Carimbo Desenhista::FazCarimbo(const SerieGrafico& s, CorGrafico cor) {
+    const double rx = std::max(1, s.Ponteiro().largura) * m_px;
+    const double ry = std::max(1, s.Ponteiro().altura) * m_px;
+    const int estilo = s.Ponteiro().estilo;
+    const bool aberto = estilo == PONTEIRO_CRUZ || estilo == PONTEIRO_XIS;
+    const int meio = static_cast<int>(std::ceil(std::max(rx, ry) + 2 * m_px)) + 2;
+    const int lado = 2 * meio + 1;
+    Carimbo c;
+    cairo_surface_t* sup = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, lado, lado);
+    if (cairo_surface_status(sup) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(sup);
+        return c;
+    }
+    cairo_t* cr = cairo_create(sup);
+    {
+        std::unique_ptr<wxGraphicsContext> gc(
+            wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr));
+        if (gc) {
+            gc->EnableOffset(m_gc.OffsetEnabled());
+            gc->SetAntialiasMode(m_gc.GetAntialiasMode());
+            Desenhista d(*gc, m_ppp);
+            wxGraphicsPath caminho = gc->CreatePath();
+            d.Ponteiro(caminho, estilo, meio, meio, rx, ry);
+            d.PincelPonteiro(cor, aberto);
+            d.PintaPonteiros(caminho, aberto);
         }
     }
+    cairo_destroy(cr);
+    cairo_surface_flush(sup);
+    const unsigned char* dados = cairo_image_surface_get_data(sup);
+    const int passo = cairo_image_surface_get_stride(sup);
+    auto pixel = [&](int x, int y) {
+        return reinterpret_cast<const std::uint32_t*>(dados + static_cast<std::ptrdiff_t>(y) * passo)[x];
+    };
+    int x0 = lado, y0 = lado, x1 = -1, y1 = -1;
+    for (int y = 0; y < lado; ++y)
+        for (int x = 0; x < lado; ++x)
+            if (pixel(x, y)) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    if (x1 >= 0) {
+        c.largura = x1 - x0 + 1;
+        c.altura = y1 - y0 + 1;
+        c.centroX = meio - x0;
+        c.centroY = meio - y0;
+        c.px.reserve(static_cast<std::size_t>(c.largura) * static_cast<std::size_t>(c.altura));
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) c.px.push_back(pixel(x, y));
+    }
+    cairo_surface_destroy(sup);
+    return c;
+}
+
+// The screen's way for a raster target: each colour's pointer is rendered once and
+// composited, in the series' order, at each point's position rounded to a whole pixel. A
+// point is skipped when the last pointer stamped at that very pixel had its colour: among
+// points on one pixel the last one stays on top, as drawn in order; only the edge of a
+// neighbour's pointer drawn in between may stay over the repeated one.
+void Desenhista::PontosCarimbados(const SerieGrafico& s, const AlvoRaster& alvo) {
+    const double dx = m_g.profundidadeX / 2, dy = m_g.profundidadeY / 2;
+    cairo_surface_t* sup = alvo.superficie;
+    cairo_surface_flush(sup);
+    const int w = cairo_image_surface_get_width(sup), h = cairo_image_surface_get_height(sup);
+    const int passo = cairo_image_surface_get_stride(sup);
+    unsigned char* dados = cairo_image_surface_get_data(sup);
+    if (!dados || w <= 0 || h <= 0) return;
+    // The clip in device pixels: a pixel belongs to it when its centre does.
+    wxRect2DDouble r;
+    wxRect2DDouble::Intersect(m_area, m_areaPontos, &r);
+    if (r.m_width <= 0 || r.m_height <= 0) return;
+    auto limite = [](double v, int maximo) {
+        return static_cast<int>(std::clamp(std::lround(v), 0L, static_cast<long>(maximo)));
+    };
+    const int cx0 = limite(r.m_x + alvo.tx, w), cx1 = limite(r.GetRight() + alvo.tx, w);
+    const int cy0 = limite(r.m_y + alvo.ty, h), cy1 = limite(r.GetBottom() + alvo.ty, h);
+    if (cx0 >= cx1 || cy0 >= cy1) return;
+
+    std::vector<CorGrafico> cores;
+    std::vector<Carimbo> carimbos;
+    // The pointer last stamped at each pixel: its colour's place in cores, plus one.
+    std::vector<std::uint8_t> ultimo(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    const auto& pts = s.Pontos();
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        const auto& p = pts[i];
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+        const double x = m_g.mapaX.Pixel(p.x) + dx + alvo.tx, y = m_g.mapaY.Pixel(p.y) - dy + alvo.ty;
+        if (!(std::fabs(x) < 1e6 && std::fabs(y) < 1e6)) continue;
+        const int px = static_cast<int>(std::lround(x)), py = static_cast<int>(std::lround(y));
+        const CorGrafico cor = s.CorDoPonto(static_cast<int>(i));
+        std::size_t k = 0;
+        while (k < cores.size() && cores[k] != cor) ++k;
+        if (k == cores.size()) {
+            cores.push_back(cor);
+            carimbos.push_back(FazCarimbo(s, cor));
+        }
+        const Carimbo& c = carimbos[k];
+        const int ox = px - c.centroX, oy = py - c.centroY;
+        const int xa = std::max(ox, cx0), xb = std::min(ox + c.largura, cx1);
+        const int ya = std::max(oy, cy0), yb = std::min(oy + c.altura, cy1);
+        if (xa >= xb || ya >= yb) continue;
+        if (px >= 0 && py >= 0 && px < w && py < h) {
+            auto& u = ultimo[static_cast<std::size_t>(py) * static_cast<std::size_t>(w) + static_cast<std::size_t>(px)];
+            if (u == k + 1) continue;
+            u = static_cast<std::uint8_t>(k + 1);
+        }
+        for (int yy = ya; yy < yb; ++yy) {
+            auto* linha = reinterpret_cast<std::uint32_t*>(dados + static_cast<std::ptrdiff_t>(yy) * passo);
+            const std::uint32_t* fonte = c.px.data() + static_cast<std::size_t>(yy - oy) * static_cast<std::size_t>(c.largura);
+            for (int xx = xa; xx < xb; ++xx)
+                if (const std::uint32_t v = fonte[xx - ox]) linha[xx] = Sobre(v, linha[xx]);
+        }
+    }
+    cairo_surface_mark_dirty(sup);
 }
 
 void Desenhista::Barras(const SerieGrafico& s) {
@@ -534,7 +771,8 @@ void Desenhista::PontosEMarcas(const ModeloGrafico& m) {
     const double dx = m_g.profundidadeX, dy = m_g.profundidadeY;
     m_gc.PushState();
     const double folga = FolgaPonteiros(m, m_px);
-    m_gc.Clip(p.x - folga, p.y - dy - folga, p.largura + dx + 2 * folga, p.altura + dy + 2 * folga);
+    m_areaPontos = wxRect2DDouble(p.x - folga, p.y - dy - folga, p.largura + dx + 2 * folga, p.altura + dy + 2 * folga);
+    m_gc.Clip(m_areaPontos.m_x, m_areaPontos.m_y, m_areaPontos.m_width, m_areaPontos.m_height);
     for (int i = 0; i < m.NumeroSeries(); ++i)
         if (m.Serie(i).Visivel() && m.Serie(i).Tipo() == SERIE_PONTOS) Pontos(m.Serie(i));
     for (int i = 0; i < m.NumeroSeries(); ++i)
@@ -684,6 +922,7 @@ void Desenhista::Graficos3D(const ModeloGrafico& m) {
 void Desenhista::Desenha(const ModeloGrafico& m, const wxRect2DDouble& area) {
     m_gc.SetAntialiasMode(wxANTIALIAS_DEFAULT);
     m_gc.PushState();
+    m_area = area;
     m_gc.Clip(area.m_x, area.m_y, area.m_width, area.m_height);
     m_g = Geometria(m, area);
     Painel(m, area);
@@ -712,9 +951,35 @@ double PixelsPorPontoDe(const wxDC& dc) {
     return ppi.y > 0 ? ppi.y / 72.0 : 96.0 / 72.0;
 }
 
-void DesenhaGrafico(wxGraphicsContext& gc, const wxRect2DDouble& area, const ModeloGrafico& m, double ppp) {
+void DesenhaGrafico(wxGraphicsContext& gc, const wxRect2DDouble& area, const ModeloGrafico& m, double ppp,
+                    bool pontosEmPixels) {
     if (area.m_width < 2 || area.m_height < 2) return;
-    Desenhista(gc, ppp > 0 ? ppp : 96.0 / 72.0).Desenha(m, area);
+    Desenhista(gc, ppp > 0 ? ppp : 96.0 / 72.0, pontosEmPixels).Desenha(m, area);
+}
+
+cairo_surface_t* DesenhaImagemTela(cairo_surface_t* janela, const wxSize& tamanho, const wxRect& area,
+                                   const ModeloGrafico& m, double ppp, bool pontosEmPixels) {
+    if (!janela || tamanho.x <= 0 || tamanho.y <= 0) return nullptr;
+    cairo_surface_t* imagem = cairo_surface_create_similar(janela, CAIRO_CONTENT_COLOR, tamanho.x, tamanho.y);
+    if (cairo_surface_status(imagem) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(imagem);
+        return nullptr;
+    }
+    cairo_t* c = cairo_create(imagem);
+    cairo_set_source_rgb(c, 1, 1, 1);
+    cairo_paint(c);
+    {
+        std::unique_ptr<wxGraphicsContext> gc(
+            wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(c));
+        // As a context on the window's own DC: thin lines on pixel centres.
+        if (gc) {
+            gc->EnableOffset(true);
+            DesenhaGrafico(*gc, wxRect2DDouble(area.x, area.y, area.width, area.height), m, ppp,
+                           pontosEmPixels);
+        }
+    }
+    cairo_destroy(c);
+    return imagem;
 }
 
 GeometriaGrafico GeometriaDoDesenho(wxGraphicsContext& gc, const wxRect2DDouble& area,

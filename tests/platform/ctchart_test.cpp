@@ -1,9 +1,12 @@
 // The chart window: event 3 on a double-click, the repaint switch and calculated series,
-// copying its picture (bitmap and SVG), and the style with its grey-tone printing rule.
+// copying its picture (bitmap and SVG), the style with its grey-tone printing rule, what it
+// paints after each change of its model, and its screen picture's stamped pointers.
 #include <wx/bitmap.h>
 #include <wx/image.h>
 
 #include "platform/ctchart.h"
+#include "platform/desenho_grafico.h"
+#include "platform/simbolo_gtk.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -11,6 +14,11 @@
 #include <wx/dcmemory.h>
 #include <wx/dcclient.h>
 #include <wx/frame.h>
+#include <wx/graphics.h>
+
+#include <cairo.h>
+#include <cstdint>
+#include <memory>
 
 namespace {
 struct Janela {
@@ -99,34 +107,83 @@ TEST(CTChart, PictureGoesToTheClipboardAsBitmapAndSvg) {
 }
 
 namespace {
-// What the screen shows of the chart window.
-wxImage NaTela(CTChart& g) {
+// The toolkit's own call that draws a widget, as its paint, into any cairo context.
+void DesenhaWidget(void* widget, cairo_t* cr) {
+    static void (*desenha)(void*, cairo_t*) = nullptr;
+    if (!desenha) Resolve(desenha, "gtk_widget_draw");
+    ASSERT_TRUE(desenha);
+    desenha(widget, cr);
+}
+
+// Yields until the toolkit has laid the chart out at the size wx reports for it, filling
+// its frame: a frame just shown or resized gets its layout at a later frame of the toolkit,
+// later still on a loaded machine.
+void EsperaDisposicao(CTChart& g) {
+    static int (*largura)(void*) = nullptr;
+    static int (*altura)(void*) = nullptr;
+    if (!largura) {
+        Resolve(largura, "gtk_widget_get_allocated_width");
+        Resolve(altura, "gtk_widget_get_allocated_height");
+    }
+    ASSERT_TRUE(largura && altura);
+    auto pronta = [&] {
+        const wxSize t = g.GetClientSize();
+        return t == g.GetParent()->GetClientSize() && t.x > 1 && largura(g.GetHandle()) == t.x &&
+               altura(g.GetHandle()) == t.y;
+    };
+    for (int i = 0; i < 1000 && !pronta(); ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    ASSERT_TRUE(pronta()) << "the chart was not laid out in 10 s";
+}
+
+// What the chart window paints, made by one paint of the window into an off-screen surface
+// of the display. Not read back from the window: the virtual display is shared by every GUI
+// test program, whose windows may lie over this one when its pixels are read.
+wxImage Pintura(CTChart& g) {
+    EsperaDisposicao(g);
     int pinturas = 0;
     auto conta = [&pinturas](wxPaintEvent& e) {
         ++pinturas;
         e.Skip();
     };
     g.Bind(wxEVT_PAINT, conta);
-    g.Refresh(false);
-    g.Update();
-    // GTK draws at its next frame, later on a loaded machine: wait for the paint, then a
-    // few more rounds for the frame to reach the screen.
-    for (int i = 0; i < 250 && pinturas == 0; ++i) {
-        wxYield();
-        wxMilliSleep(20);
-    }
-    for (int i = 0; i < 5; ++i) {
-        wxYield();
-        wxMilliSleep(20);
-    }
-    if (!g.Unbind(wxEVT_PAINT, conta)) ADD_FAILURE() << "paint counter left bound";
     const wxSize t = g.GetClientSize();
-    wxBitmap bmp(t, 24);
-    wxMemoryDC m(bmp);
-    wxClientDC tela(&g);
-    m.Blit(0, 0, t.x, t.y, &tela, 0, 0);
-    m.SelectObject(wxNullBitmap);
-    return bmp.ConvertToImage();
+    // An off-screen surface of the display's (the window's text settings), then read back.
+    cairo_surface_t* tela = nullptr;
+    {
+        wxClientDC dc(&g);
+        auto* crJanela = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext());
+        tela = cairo_surface_create_similar(cairo_get_target(crJanela), CAIRO_CONTENT_COLOR, t.x, t.y);
+    }
+    cairo_t* cr = cairo_create(tela);
+    DesenhaWidget(g.GetHandle(), cr);
+    cairo_destroy(cr);
+    cairo_surface_t* sup = cairo_image_surface_create(CAIRO_FORMAT_RGB24, t.x, t.y);
+    cr = cairo_create(sup);
+    cairo_set_source_surface(cr, tela, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(tela);
+    cairo_surface_flush(sup);
+    if (!g.Unbind(wxEVT_PAINT, conta)) ADD_FAILURE() << "paint counter left bound";
+    EXPECT_EQ(pinturas, 1);
+    wxImage img(t);
+    const unsigned char* d = cairo_image_surface_get_data(sup);
+    const int passo = cairo_image_surface_get_stride(sup);
+    for (int y = 0; y < t.y; ++y)
+        for (int x = 0; x < t.x; ++x) {
+            const auto v = reinterpret_cast<const std::uint32_t*>(d + y * passo)[x];
+            img.SetRGB(x, y, (v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+        }
+    cairo_surface_destroy(sup);
+    return img;
+}
+
+bool Iguais(const wxImage& a, const wxImage& b) {
+    return a.GetSize() == b.GetSize() &&
+           std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
 }
 } // namespace
 
@@ -139,28 +196,109 @@ TEST(CTChart, RepaintShowsEveryChangeOfTheModel) {
     for (int i = 0; i < 50; ++i)
         s.AdicionaPonto(i, i % 7);
     g.Atualiza();
-    const wxImage antes = NaTela(g);
+    const wxImage antes = Pintura(g);
     ASSERT_TRUE(antes.IsOk());
-    auto difere = [&](const wxImage& depois) {
-        return !std::equal(antes.GetData(),
-                           antes.GetData() + 3 * antes.GetWidth() * antes.GetHeight(),
-                           depois.GetData());
-    };
-    EXPECT_FALSE(difere(NaTela(g)));
+    EXPECT_TRUE(Iguais(antes, Pintura(g)));
     // A series changed through the control, without Atualiza.
     g.Serie(0).AdicionaPonto(25, 30);
-    EXPECT_TRUE(difere(NaTela(g)));
+    EXPECT_FALSE(Iguais(antes, Pintura(g)));
     // The title, then a new size.
     g.AdicionaLinhaTitulo("Resíduos");
-    const wxImage comTitulo = NaTela(g);
-    EXPECT_TRUE(difere(comTitulo));
+    const wxImage comTitulo = Pintura(g);
+    EXPECT_FALSE(Iguais(antes, comTitulo));
     // A strip left at the bottom for the controls placed over the chart.
     g.ReservaFaixaInferior(40);
-    const wxImage comFaixa = NaTela(g);
-    EXPECT_FALSE(std::equal(comTitulo.GetData(),
-                            comTitulo.GetData() + 3 * comTitulo.GetWidth() * comTitulo.GetHeight(),
-                            comFaixa.GetData()));
+    const wxImage comFaixa = Pintura(g);
+    EXPECT_FALSE(Iguais(comTitulo, comFaixa));
+    // A new size: the picture is drawn anew at that size, not the old one cut.
     j.frame->SetSize(wxSize(420, 300));
-    wxYield();
-    EXPECT_NE(NaTela(g).GetWidth(), comTitulo.GetWidth());
+    const wxImage menor = Pintura(g);
+    EXPECT_NE(menor.GetWidth(), comTitulo.GetWidth());
+    g.Atualiza();
+    EXPECT_TRUE(Iguais(menor, Pintura(g)));
+}
+
+namespace {
+// A surface of the display read back into an image.
+wxImage Lida(cairo_surface_t* tela, const wxSize& t) {
+    cairo_surface_t* sup = cairo_image_surface_create(CAIRO_FORMAT_RGB24, t.x, t.y);
+    cairo_t* cr = cairo_create(sup);
+    cairo_set_source_surface(cr, tela, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(sup);
+    wxImage img(t);
+    const unsigned char* d = cairo_image_surface_get_data(sup);
+    const int passo = cairo_image_surface_get_stride(sup);
+    for (int y = 0; y < t.y; ++y)
+        for (int x = 0; x < t.x; ++x) {
+            const auto v = reinterpret_cast<const std::uint32_t*>(d + y * passo)[x];
+            img.SetRGB(x, y, (v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+        }
+    cairo_surface_destroy(sup);
+    return img;
+}
+} // namespace
+
+// On the screen the pointers are stamped on a region of the display's surface lent as an
+// image and written back: every other pixel (text, lines, grid) is the vector drawing's to
+// the bit, and each pointer sits on the whole pixel nearest its point, filled with its
+// colour. Its antialiased edge is cairo's and not the X server's rasteriser, so within the
+// pointers' boxes only the centres are compared.
+TEST(CTChart, ScreenPictureStampsPointersAndLeavesEverythingElseAsDrawn) {
+    Janela j;
+    CTChart& g = *j.grafico;
+    g.AdicionaLinhaTitulo("Resíduos x Valores Estimados");
+    g.EixoInferior().titulo = "Valores Estimados";
+    g.EixoEsquerdo().titulo = "Resíduos Padronizados";
+    CTChart::DefineMinMax(g.EixoInferior(), 0, 20);
+    CTChart::DefineMinMax(g.EixoEsquerdo(), 0, 12);
+    auto& linha = g.Serie(g.AdicionaSerie(SERIE_LINHA));
+    for (int i = 0; i < 20; ++i) linha.AdicionaPonto(i, (i * 7) % 11);
+    auto& pontos = g.Serie(g.AdicionaSerie(SERIE_PONTOS));
+    pontos.DefineCor(RGBGrafico(0, 0, 255));
+    pontos.Ponteiro() = {PONTEIRO_CIRCULO, 3, 3, true};
+    for (int i = 0; i < 6; ++i)
+        pontos.AdicionaPonto(1.3 + 3.1 * i, 1.7 + (i * 5) % 9, "", i == 2 ? RGBGrafico(220, 0, 0) : COR_DA_SERIE);
+    EsperaDisposicao(g);
+    const wxSize t = g.GetClientSize();
+    wxClientDC dc(&g);
+    cairo_surface_t* janela = cairo_get_target(static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext()));
+    cairo_surface_t* vetorial = DesenhaImagemTela(janela, t, wxRect(t), g.Modelo(), 96.0 / 72.0, false);
+    cairo_surface_t* carimbada = DesenhaImagemTela(janela, t, wxRect(t), g.Modelo(), 96.0 / 72.0, true);
+    ASSERT_TRUE(vetorial && carimbada);
+    const wxImage a = Lida(vetorial, t), b = Lida(carimbada, t);
+    cairo_surface_destroy(vetorial);
+    cairo_surface_destroy(carimbada);
+    GeometriaGrafico geo;
+    {
+        wxBitmap bmp(t, 24);
+        wxMemoryDC m(bmp);
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(m));
+        geo = GeometriaDoDesenho(*gc, wxRect2DDouble(0, 0, t.x, t.y), g.Modelo(), 96.0 / 72.0);
+    }
+    std::vector<wxPoint> centros;
+    for (const auto& p : pontos.Pontos())
+        centros.emplace_back(int(std::lround(geo.mapaX.Pixel(p.x))), int(std::lround(geo.mapaY.Pixel(p.y))));
+    int diferentes = 0, nosPonteiros = 0;
+    for (int y = 0; y < t.y; ++y)
+        for (int x = 0; x < t.x; ++x) {
+            const bool noPonteiro = std::any_of(centros.begin(), centros.end(), [&](const wxPoint& c) {
+                return std::abs(x - c.x) <= 5 && std::abs(y - c.y) <= 5;
+            });
+            if (a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
+                a.GetBlue(x, y) != b.GetBlue(x, y))
+                ++(noPonteiro ? nosPonteiros : diferentes);
+        }
+    EXPECT_EQ(diferentes, 0);
+    // The points lie off whole pixels: the stamped pointers are not the vector ones.
+    EXPECT_GT(nosPonteiros, 0);
+    for (std::size_t i = 0; i < centros.size(); ++i) {
+        const wxPoint c = centros[i];
+        const int vermelho = i == 2 ? 220 : 0, azul = i == 2 ? 0 : 255;
+        for (int d = -1; d <= 1; ++d) {
+            EXPECT_EQ(b.GetRed(c.x + d, c.y), vermelho) << "point " << i;
+            EXPECT_EQ(b.GetBlue(c.x, c.y + d), azul) << "point " << i;
+        }
+    }
 }

@@ -346,3 +346,118 @@ TEST(DesenhoGrafico, ChartPrintsIntoAPdfPageAtNineBySixCentimetres) {
     EXPECT_NE(pdf.find("/MediaBox [ 0 0 595.27"), std::string::npos);
     EXPECT_NE(pdf.find("/FontFile"), std::string::npos); // the texts are real text
 }
+
+namespace {
+// A chart drawn on a white client-side image, its pointers as vector paths or stamped.
+wxImage DesenhaEmImagem(const ModeloGrafico& m, bool pontosEmPixels, wxSize t = wxSize(400, 300)) {
+    cairo_surface_t* sup = cairo_image_surface_create(CAIRO_FORMAT_RGB24, t.x, t.y);
+    cairo_t* cr = cairo_create(sup);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    {
+        std::unique_ptr<wxGraphicsContext> gc(
+            wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr));
+        gc->EnableOffset(true);
+        DesenhaGrafico(*gc, wxRect2DDouble(0, 0, t.x, t.y), m, PPP, pontosEmPixels);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(sup);
+    wxImage img(t);
+    const unsigned char* d = cairo_image_surface_get_data(sup);
+    const int passo = cairo_image_surface_get_stride(sup);
+    for (int y = 0; y < t.y; ++y)
+        for (int x = 0; x < t.x; ++x) {
+            const auto v = reinterpret_cast<const std::uint32_t*>(d + y * passo)[x];
+            img.SetRGB(x, y, (v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+        }
+    cairo_surface_destroy(sup);
+    return img;
+}
+
+int MaiorDiferenca(const wxImage& a, const wxImage& b) {
+    int maior = 0;
+    const int n = 3 * a.GetWidth() * a.GetHeight();
+    for (int i = 0; i < n; ++i) maior = std::max(maior, std::abs(a.GetData()[i] - b.GetData()[i]));
+    return maior;
+}
+} // namespace
+
+// On the screen every pointer is composited from one picture of it per colour at whole
+// pixels. Where a point falls on a whole pixel and overlaps no other, that is the vector
+// drawing: the pointer's fill and outline blended first on transparency and then on the
+// chart round differently from both blended straight on the chart, by one unit at most of
+// a channel, and only at the antialiased edges.
+TEST(DesenhoGrafico, StampedPointersMatchTheVectorDrawingAtWholePixels) {
+    const int estilos[] = {PONTEIRO_CIRCULO, PONTEIRO_QUADRADO, PONTEIRO_TRIANGULO, PONTEIRO_LOSANGO,
+                           PONTEIRO_CRUZ, PONTEIRO_XIS, PONTEIRO_ESTRELA};
+    for (int estilo : estilos) {
+        ModeloGrafico m;
+        CTChart::DefineMinMax(m.eixoInferior, 0, 10);
+        CTChart::DefineMinMax(m.eixoEsquerdo, 0, 10);
+        auto& s = m.Serie(m.AdicionaSerie(SERIE_PONTOS));
+        s.DefineCor(AZUL);
+        s.Ponteiro() = {estilo, 3, 4, true};
+        // Points on whole pixels: the layout's mapping read backwards.
+        const GeometriaGrafico g = [&] {
+            s.AdicionaPonto(0, 0);
+            return Desenha(m, wxSize(400, 300)).geo;
+        }();
+        s.LimpaPontos();
+        for (int i = 0; i < 6; ++i) {
+            const double x = g.mapaX.Valor(std::round(g.mapaX.Pixel(1 + 1.6 * i)));
+            const double y = g.mapaY.Valor(std::round(g.mapaY.Pixel(i % 2 ? 8 : 2)));
+            s.AdicionaPonto(x, y, "", i == 3 ? VERMELHO : COR_DA_SERIE);
+        }
+        const wxImage vetor = DesenhaEmImagem(m, false), carimbo = DesenhaEmImagem(m, true);
+        EXPECT_LE(MaiorDiferenca(vetor, carimbo), 1) << "pointer style " << estilo;
+        // A third of a pixel off, a stamped pointer still lands on the whole pixel.
+        ModeloGrafico fora = m;
+        fora.Serie(0).LimpaPontos();
+        for (int i = 0; i < s.NumeroPontos(); ++i) {
+            const auto& p = s.Pontos()[static_cast<std::size_t>(i)];
+            fora.Serie(0).AdicionaPonto(g.mapaX.Valor(g.mapaX.Pixel(p.x) + 0.3),
+                                        g.mapaY.Valor(g.mapaY.Pixel(p.y) - 0.3), "",
+                                        i == 3 ? VERMELHO : COR_DA_SERIE);
+        }
+        EXPECT_LE(MaiorDiferenca(vetor, DesenhaEmImagem(fora, true)), 1) << "pointer style " << estilo;
+        EXPECT_GT(MaiorDiferenca(vetor, DesenhaEmImagem(fora, false)), 20) << "pointer style " << estilo;
+        // and the pointers are there (the filled ones show their colour at the centre).
+        if (estilo != PONTEIRO_CRUZ && estilo != PONTEIRO_XIS)
+            EXPECT_TRUE(TemCor(carimbo, g.mapaX.Pixel(s.Pontos()[3].x), g.mapaY.Pixel(s.Pontos()[3].y),
+                           VERMELHO, 10))
+            << "pointer style " << estilo;
+    }
+}
+
+// A dense cloud keeps the series' order: the last point drawn at a pixel is the one on top,
+// whatever was drawn there before, and a point repeated over itself changes nothing.
+TEST(DesenhoGrafico, StampedPointersKeepTheOrderOfTheSeries) {
+    ModeloGrafico m;
+    CTChart::DefineMinMax(m.eixoInferior, 0, 10);
+    CTChart::DefineMinMax(m.eixoEsquerdo, 0, 10);
+    auto& s = m.Serie(m.AdicionaSerie(SERIE_PONTOS));
+    s.DefineCor(AZUL);
+    s.Ponteiro() = {PONTEIRO_QUADRADO, 4, 4, true};
+    // Blue, red, blue at one place; red, blue, red at another; 3,000 blue points elsewhere.
+    for (int i = 0; i < 3000; ++i) s.AdicionaPonto(1 + (i % 50) * 0.05, 1 + (i / 50) * 0.05);
+    for (CorGrafico c : {AZUL, VERMELHO, AZUL}) s.AdicionaPonto(7, 7, "", c);
+    for (CorGrafico c : {VERMELHO, AZUL, VERMELHO}) s.AdicionaPonto(8, 3, "", c);
+    const Quadro q = Desenha(m);
+    const wxImage img = DesenhaEmImagem(m, true, q.imagem.GetSize());
+    EXPECT_TRUE(TemCor(img, q.geo.mapaX.Pixel(7), q.geo.mapaY.Pixel(7), AZUL, 10));
+    EXPECT_FALSE(TemCor(img, q.geo.mapaX.Pixel(7), q.geo.mapaY.Pixel(7), VERMELHO, 60));
+    EXPECT_TRUE(TemCor(img, q.geo.mapaX.Pixel(8), q.geo.mapaY.Pixel(3), VERMELHO, 10));
+    EXPECT_FALSE(TemCor(img, q.geo.mapaX.Pixel(8), q.geo.mapaY.Pixel(3), AZUL, 60));
+    EXPECT_TRUE(TemCor(img, q.geo.mapaX.Pixel(2), q.geo.mapaY.Pixel(1.5), RGBGrafico(0, 0, 190), 70));
+}
+
+// A series of many colours (more than a few pointers to render) keeps its vector pointers.
+TEST(DesenhoGrafico, ManyColouredPointsStayVectorPaths) {
+    ModeloGrafico m;
+    CTChart::DefineMinMax(m.eixoInferior, 0, 10);
+    CTChart::DefineMinMax(m.eixoEsquerdo, 0, 10);
+    auto& s = m.Serie(m.AdicionaSerie(SERIE_PONTOS));
+    for (int i = 0; i < 100; ++i)
+        s.AdicionaPonto(0.37 + i * 0.093, 5.13 + (i % 9) * 0.41, "", RGBGrafico(i * 2, 255 - i * 2, 90));
+    EXPECT_EQ(MaiorDiferenca(DesenhaEmImagem(m, false), DesenhaEmImagem(m, true)), 0);
+}
