@@ -6,6 +6,7 @@
 #include "report_editor/ui/ids_relatorio.h"
 #include "report_editor/ui/text_ruler.h"
 #include "report_editor/ui/wordpad_view.h"
+#include "shell/controles/dispoe_controle.h"
 #include "shell/controles/ids_comando.h"
 #include "shell/nucleo/comandos_modelo.h"
 #include "shell/nucleo/opcoes_programa.h"
@@ -90,6 +91,10 @@ CDocChildFrame::CDocChildFrame(wxDocument* doc, CWordPadView* view, wxMDIParentF
     s->Add(m_pRegua, 0, wxEXPAND);
     s->Add(m_pCtrl, 1, wxEXPAND);
     SetSizer(s);
+    // GTK lays the page out once with the sizes the controls were created with, before the
+    // sizer gives them the page's: the text, at wx's default size, would be smaller than its
+    // scroll bars.
+    AjustaTamanhosIniciais(this);
     // The text takes the keyboard whenever the window becomes the active one.
     Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& e) {
         if (e.GetActive())
@@ -140,7 +145,12 @@ void CDocChildFrame::CarregaTipo(int tipo) {
     }
 }
 
+// The main window's status bar draws itself at once (wx updates it synchronously). A window
+// still being built (a new report laying out its text) is not on screen yet: drawn then, the
+// main window's tabs show the new page's tab before GTK has given it a size.
 void CDocChildFrame::SetStatusText(const wxString& texto, int campo) {
+    if (!IsShown())
+        return;
     if (wxFrame* f = GetMDIParent())
         if (f->GetStatusBar()) {
             f->SetStatusText(texto, campo);

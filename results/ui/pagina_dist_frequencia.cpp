@@ -109,19 +109,23 @@ wxString CDistFrequencia::TituloImpressao() const {
 }
 
 // The data grid on the left half, the class table in the upper-right quarter, the chart
-// below it with the class spin at its top-left corner and the variable spin at its
-// top-right corner.
+// below it with the class spin at its bottom-left corner and the variable spin at its
+// bottom-right corner, in a strip the chart leaves free under its axis labels: neither
+// covers the title or the plot.
 void CDistFrequencia::Dispoe() {
     const wxSize t = GetClientSize();
     const int meiaAltura = t.y / 2, meiaLargura = t.x / 2;
     PoeControle(m_pGrade, MARGEM, MARGEM, meiaLargura - 2 * MARGEM, t.y - 2 * MARGEM);
     PoeControle(m_pTabela, meiaLargura + MARGEM, MARGEM, t.x - meiaLargura - 2 * MARGEM,
                 meiaAltura - 2 * MARGEM);
-    m_pGrafico->SetSize(meiaLargura + MARGEM, meiaAltura + MARGEM, t.x - meiaLargura - 2 * MARGEM,
-                        t.y - meiaAltura - 2 * MARGEM);
+    const wxRect grafico(meiaLargura + MARGEM, meiaAltura + MARGEM, t.x - meiaLargura - 2 * MARGEM,
+                         t.y - meiaAltura - 2 * MARGEM);
+    m_pGrafico->SetSize(grafico);
     const wxSize g = m_pGiroVariavel->GetBestSize();
-    m_pGiroClasses->SetSize(meiaLargura + MARGEM, meiaAltura + MARGEM, g.x, g.y);
-    m_pGiroVariavel->SetSize(t.x - MARGEM - g.x, meiaAltura + MARGEM, g.x, g.y);
+    const int base = grafico.GetBottom() + 1 - g.y;
+    m_pGiroClasses->SetSize(grafico.GetLeft(), base, g.x, g.y);
+    m_pGiroVariavel->SetSize(grafico.GetRight() + 1 - g.x, base, g.x, g.y);
+    m_pGrafico->ReservaFaixaInferior(g.y);
     m_pGiroClasses->Raise();
     m_pGiroVariavel->Raise();
 }

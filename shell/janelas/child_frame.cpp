@@ -104,7 +104,10 @@ CChildFrame::CChildFrame(wxDocument* doc, CQueltoView* view)
     ladoEsquerdo->Add(view->Lista(), 1, wxEXPAND);
     // The summary pane keeps its width when the window is resized (a sash gravity would
     // lose it for good to a passing tiny size while the window is maximized); dragging the
-    // sash sets the width.
+    // sash sets the width. The splitter also moves its sash by itself, and says so with the
+    // same event, when a passing size leaves the sash outside it or its left pane too
+    // narrow (as when the main window is restored from maximized): such a move is not the
+    // user's width, and the pane takes its width back when the window grows again.
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         const wxSize c = GetClientSize();
         m_pDivisor->SetSize(c);
@@ -112,8 +115,14 @@ CChildFrame::CChildFrame(wxDocument* doc, CQueltoView* view)
             m_pDivisor->SetSashPosition(c.x - m_nLarguraResumo);
         e.Skip();
     });
+    m_pDivisor->Bind(wxEVT_SPLITTER_SASH_POS_CHANGING, [this](wxSplitterEvent& e) {
+        m_bArrastandoDivisor = true;
+        e.Skip();
+    });
     m_pDivisor->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, [this](wxSplitterEvent& e) {
-        m_nLarguraResumo = m_pDivisor->GetClientSize().x - e.GetSashPosition();
+        if (m_bArrastandoDivisor)
+            m_nLarguraResumo = m_pDivisor->GetClientSize().x - e.GetSashPosition();
+        m_bArrastandoDivisor = false;
         e.Skip();
     });
 

@@ -90,6 +90,7 @@ private:
     wxWindow* m_pResumo = nullptr;
     CPropertyGridView* m_pVistaResumo = nullptr;
     int m_nLarguraResumo = 380; // the summary pane's width
+    bool m_bArrastandoDivisor = false; // the user is dragging the sash
     wxMiniFrame* m_pBarraCampos = nullptr;
     wxListBox* m_pCampos = nullptr;
 };

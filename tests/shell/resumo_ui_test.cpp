@@ -471,4 +471,23 @@ TEST_F(Resumo, PaneKeepsItsWidthWhenTheMainWindowIsMaximized) {
     EXPECT_EQ(vista->Grade()->GetPosition().x + largura, janela->GetClientSize().x);
 }
 
+// Restored from maximized, the main window passed through a narrow size in which the splitter
+// moved its sash by itself; that move was kept as the pane's width, which then cut the
+// values ("1 - 0,9653387 / 0,965") once the window was large again.
+TEST_F(Resumo, PaneTakesBackItsWidthAfterANarrowPassingSize) {
+    wxFrame* principal = programa->Principal();
+    const int antes = vista->Grade()->GetSize().x;
+    EXPECT_GE(antes, 370);
+    for (const int estreita : {560, 300, 120}) {
+        principal->SetSize(estreita, 500);
+        Espera([] { return false; }, 400);
+        principal->SetSize(1400, 900);
+        Espera([] { return false; }, 400);
+        EXPECT_NEAR(vista->Grade()->GetSize().x, antes, 5) << estreita;
+        EXPECT_EQ(vista->Grade()->GetPosition().x + vista->Grade()->GetSize().x,
+                  janela->GetClientSize().x)
+            << estreita;
+    }
+}
+
 } // namespace

@@ -108,9 +108,11 @@ bool CPCAView::ExecutaComando(int id) {
     return true;
 }
 
-// The tabs over the upper half; the bar chart in the lower left quarter with its spin at
-// its top right corner; the scatter in the lower right quarter with the vertical axis' spin
-// at its top left corner and the horizontal axis' at its bottom right corner.
+// The tabs over the upper half; the bar chart in the lower left quarter, the scatter in the
+// lower right quarter. The spins sit in a strip each chart leaves free under its axis
+// labels, where they cover no title and no plot: the bar chart's at its bottom left corner,
+// the scatter's vertical axis' at its bottom left corner and the horizontal axis' at its
+// bottom right corner.
 void CPCAView::Dispoe() {
     const wxSize t = GetClientSize();
     const int w = t.x, h = t.y;
@@ -120,13 +122,15 @@ void CPCAView::Dispoe() {
     m_pGraficoCorrelacoes->SetSize(0, topo, std::max(0, w / 2 - 1), altura);
     const int esquerda = w / 2 + 1;
     m_pGraficoDispersao->SetSize(esquerda, topo, std::max(0, w - esquerda), altura);
+    const int base = topo + altura;
     const wxSize g0 = m_pGiros[VARIAVEL]->GetBestSize();
-    m_pGiros[VARIAVEL]->SetSize(w / 2 - 1 - g0.x, topo, g0.x, g0.y);
+    m_pGiros[VARIAVEL]->SetSize(0, base - g0.y, g0.x, g0.y);
+    m_pGraficoCorrelacoes->ReservaFaixaInferior(g0.y);
     const wxSize g1 = m_pGiros[EIXO_Y]->GetBestSize();
-    m_pGiros[EIXO_Y]->SetSize(esquerda, topo, g1.x, g1.y);
+    m_pGiros[EIXO_Y]->SetSize(esquerda, base - g1.y, g1.x, g1.y);
     const wxSize g2 = m_pGiros[EIXO_X]->GetBestSize();
-    m_pGiros[EIXO_X]->SetSize(w - g2.x, topo + altura - g2.y, g2.x, g2.y);
-    m_pGraficoDispersao->ReservaFaixaInferior(g2.y);
+    m_pGiros[EIXO_X]->SetSize(w - g2.x, base - g2.y, g2.x, g2.y);
+    m_pGraficoDispersao->ReservaFaixaInferior(std::max(g1.y, g2.y));
     for (wxSpinButton* g : m_pGiros)
         g->Raise();
 }

@@ -419,6 +419,20 @@ TEST_F(DistFrequencia, ClassesOfSpeedAsRsTableAndTheCountKeptInTheModel) {
     EXPECT_EQ(g->TextoCelula(1, 0), "1");
     EXPECT_EQ(g->TextoCelula(1, 1), "4");
     EXPECT_EQ(g->TextoCelula(1, 2), "2");
+    // Both spins lie inside the chart, apart, and cover neither its title nor its plot nor its
+    // axis labels (the chart is drawn above them); they used to sit on its title band.
+    {
+        CTChart* grafico = p->Grafico();
+        const wxRect classes(grafico->ScreenToClient(p->GiroClasses()->GetScreenPosition()),
+                             p->GiroClasses()->GetSize());
+        const wxRect variavel(grafico->ScreenToClient(p->GiroVariavel()->GetScreenPosition()),
+                              p->GiroVariavel()->GetSize());
+        for (const wxRect& botao : {classes, variavel}) {
+            EXPECT_TRUE(grafico->GetClientRect().Contains(botao)) << botao.x;
+            EXPECT_FALSE(botao.Intersects(grafico->AreaDesenho())) << botao.x << " " << botao.y;
+        }
+        EXPECT_FALSE(classes.Intersects(variavel));
+    }
 
     // The class spin stops at 2 and 64.
     for (int i = 0; i < 10; ++i)

@@ -52,14 +52,25 @@ TEST_F(JanelaPCA, ExampleGridsAgainstRAndTheCharts) {
     namespace r = pca_exemplo_r;
     CPCAView* p = Abre(Exemplo());
     ASSERT_NE(p, nullptr);
-    // The x axis's button in the chart's corner leaves the axis labels uncovered: the chart is
-    // drawn above it.
+    // Each chart's buttons lie inside it and cover neither its title nor its plot nor its axis
+    // labels (the chart is drawn above them), nor one another; the bar chart's button used to
+    // sit on its title band, touching the scatter's vertical-axis button.
     {
-        CTChart* grafico = p->GraficoDispersao();
-        const wxRect botao(
-            grafico->ScreenToClient(p->Girador(CPCAView::EIXO_X)->GetScreenPosition()),
-            p->Girador(CPCAView::EIXO_X)->GetSize());
-        EXPECT_FALSE(botao.Intersects(grafico->AreaDesenho())) << botao.y;
+        const std::pair<CPCAView::Giro, CTChart*> giros[] = {
+            {CPCAView::VARIAVEL, p->GraficoCorrelacoes()},
+            {CPCAView::EIXO_Y, p->GraficoDispersao()},
+            {CPCAView::EIXO_X, p->GraficoDispersao()}};
+        std::vector<wxRect> naTela;
+        for (const auto& [giro, grafico] : giros) {
+            wxSpinButton* b = p->Girador(giro);
+            const wxRect botao(grafico->ScreenToClient(b->GetScreenPosition()), b->GetSize());
+            EXPECT_TRUE(grafico->GetClientRect().Contains(botao)) << giro;
+            EXPECT_FALSE(botao.Intersects(grafico->AreaDesenho())) << giro << " " << botao.y;
+            naTela.emplace_back(b->GetScreenPosition(), b->GetSize());
+        }
+        for (std::size_t i = 0; i < naTela.size(); ++i)
+            for (std::size_t j = i + 1; j < naTela.size(); ++j)
+                EXPECT_FALSE(wxRect(naTela[i]).Inflate(2).Intersects(naTela[j])) << i << " " << j;
     }
     EXPECT_EQ(p->Abas()->GetPageText(0), wxString::FromUTF8("Correlação"));
     EXPECT_EQ(p->Abas()->GetPageText(1), "AutoVetores");
