@@ -7,6 +7,7 @@
 #include "platform/ctchart.h"
 #include "platform/desenho_grafico.h"
 #include "platform/simbolo_gtk.h"
+#include "imagem_cairo.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -160,24 +161,10 @@ wxImage Pintura(CTChart& g) {
     cairo_t* cr = cairo_create(tela);
     DesenhaWidget(g.GetHandle(), cr);
     cairo_destroy(cr);
-    cairo_surface_t* sup = cairo_image_surface_create(CAIRO_FORMAT_RGB24, t.x, t.y);
-    cr = cairo_create(sup);
-    cairo_set_source_surface(cr, tela, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
+    const wxImage img = ImagemDaSuperficie(tela, t);
     cairo_surface_destroy(tela);
-    cairo_surface_flush(sup);
     if (!g.Unbind(wxEVT_PAINT, conta)) ADD_FAILURE() << "paint counter left bound";
     EXPECT_EQ(pinturas, 1);
-    wxImage img(t);
-    const unsigned char* d = cairo_image_surface_get_data(sup);
-    const int passo = cairo_image_surface_get_stride(sup);
-    for (int y = 0; y < t.y; ++y)
-        for (int x = 0; x < t.x; ++x) {
-            const auto v = reinterpret_cast<const std::uint32_t*>(d + y * passo)[x];
-            img.SetRGB(x, y, (v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-        }
-    cairo_surface_destroy(sup);
     return img;
 }
 
@@ -218,28 +205,6 @@ TEST(CTChart, RepaintShowsEveryChangeOfTheModel) {
     EXPECT_TRUE(Iguais(menor, Pintura(g)));
 }
 
-namespace {
-// A surface of the display read back into an image.
-wxImage Lida(cairo_surface_t* tela, const wxSize& t) {
-    cairo_surface_t* sup = cairo_image_surface_create(CAIRO_FORMAT_RGB24, t.x, t.y);
-    cairo_t* cr = cairo_create(sup);
-    cairo_set_source_surface(cr, tela, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(sup);
-    wxImage img(t);
-    const unsigned char* d = cairo_image_surface_get_data(sup);
-    const int passo = cairo_image_surface_get_stride(sup);
-    for (int y = 0; y < t.y; ++y)
-        for (int x = 0; x < t.x; ++x) {
-            const auto v = reinterpret_cast<const std::uint32_t*>(d + y * passo)[x];
-            img.SetRGB(x, y, (v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-        }
-    cairo_surface_destroy(sup);
-    return img;
-}
-} // namespace
-
 // On the screen the pointers are stamped on a region of the display's surface lent as an
 // image and written back: every other pixel (text, lines, grid) is the vector drawing's to
 // the bit, and each pointer sits on the whole pixel nearest its point, filled with its
@@ -267,7 +232,7 @@ TEST(CTChart, ScreenPictureStampsPointersAndLeavesEverythingElseAsDrawn) {
     cairo_surface_t* vetorial = DesenhaImagemTela(janela, t, wxRect(t), g.Modelo(), 96.0 / 72.0, false);
     cairo_surface_t* carimbada = DesenhaImagemTela(janela, t, wxRect(t), g.Modelo(), 96.0 / 72.0, true);
     ASSERT_TRUE(vetorial && carimbada);
-    const wxImage a = Lida(vetorial, t), b = Lida(carimbada, t);
+    const wxImage a = ImagemDaSuperficie(vetorial, t), b = ImagemDaSuperficie(carimbada, t);
     cairo_surface_destroy(vetorial);
     cairo_surface_destroy(carimbada);
     GeometriaGrafico geo;

@@ -8,6 +8,7 @@
 #include "model/ambiente.h"
 #include "platform/ctchart.h"
 #include "platform/desenho_grafico.h"
+#include "imagem_cairo.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcgraph.h>
@@ -361,15 +362,7 @@ wxImage DesenhaEmImagem(const ModeloGrafico& m, bool pontosEmPixels, wxSize t = 
         DesenhaGrafico(*gc, wxRect2DDouble(0, 0, t.x, t.y), m, PPP, pontosEmPixels);
     }
     cairo_destroy(cr);
-    cairo_surface_flush(sup);
-    wxImage img(t);
-    const unsigned char* d = cairo_image_surface_get_data(sup);
-    const int passo = cairo_image_surface_get_stride(sup);
-    for (int y = 0; y < t.y; ++y)
-        for (int x = 0; x < t.x; ++x) {
-            const auto v = reinterpret_cast<const std::uint32_t*>(d + y * passo)[x];
-            img.SetRGB(x, y, (v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-        }
+    const wxImage img = ImagemDaSuperficie(sup, t);
     cairo_surface_destroy(sup);
     return img;
 }
