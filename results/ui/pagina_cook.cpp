@@ -27,14 +27,8 @@ void CDCookView::Prepara() {
 void CDCookView::Recalcula() {
     // The records are read one at a time from the file: the distances keep only the few
     // figures of each they need, beside the records the first tab may hold.
-    CQueltoDoc& doc = Documento();
-    m_pCompacto = std::make_unique<CabecalhoModelo>();
-    CompactaCabecalho(m_pCompacto.get(), *doc.Cabecalho());
-    const CabecalhoModelo& cab = *doc.Cabecalho();
-    const std::filesystem::path caminho = doc.Modelo().Caminho();
-    m_r = CalculaDistanciaCook(*m_pCompacto, std::max(cab.nDados, 0), [&](const auto& f) {
-        PercorreRegistrosTrabalho(caminho, cab, f);
-    });
+    m_r = CalculaDistanciaCook(*CabecalhoCompacto(), std::max(Documento().Cabecalho()->nDados, 0),
+                               PercorreArquivo());
     PreencheGradePorLinha(static_cast<int>(m_r.distancia.size()),
                           [this](int k, std::string* celulas) { FormataLinhaCook(m_r, k, celulas); });
     AjustaColunas();

@@ -21,7 +21,6 @@ private:
     void Redesenha() override;
     int SeriePontos(int grafico) const override { return grafico == 0 ? 3 : 1; }
 
-    std::unique_ptr<CabecalhoModelo> m_pCompacto;
     ResultadoCook m_r;
 };
 

@@ -118,14 +118,9 @@ void CDistFrequencia::Dispoe() {
     PoeControle(m_pGrade, MARGEM, MARGEM, meiaLargura - 2 * MARGEM, t.y - 2 * MARGEM);
     PoeControle(m_pTabela, meiaLargura + MARGEM, MARGEM, t.x - meiaLargura - 2 * MARGEM,
                 meiaAltura - 2 * MARGEM);
-    const wxRect grafico(meiaLargura + MARGEM, meiaAltura + MARGEM, t.x - meiaLargura - 2 * MARGEM,
-                         t.y - meiaAltura - 2 * MARGEM);
-    m_pGrafico->SetSize(grafico);
-    const wxSize g = m_pGiroVariavel->GetBestSize();
-    const int base = grafico.GetBottom() + 1 - g.y;
-    m_pGiroClasses->SetSize(grafico.GetLeft(), base, g.x, g.y);
-    m_pGiroVariavel->SetSize(grafico.GetRight() + 1 - g.x, base, g.x, g.y);
-    m_pGrafico->ReservaFaixaInferior(g.y);
+    m_pGrafico->SetSize(meiaLargura + MARGEM, meiaAltura + MARGEM, t.x - meiaLargura - 2 * MARGEM,
+                        t.y - meiaAltura - 2 * MARGEM);
+    m_pGrafico->PoeNosCantosInferiores(m_pGiroClasses, m_pGiroVariavel);
     m_pGiroClasses->Raise();
     m_pGiroVariavel->Raise();
 }

@@ -215,6 +215,19 @@ void CPaginaGradeResiduos::Copia() {
     m_pGrade->Copia();
 }
 
+std::unique_ptr<CabecalhoModelo> CPaginaGradeResiduos::CabecalhoCompacto() const {
+    auto compacto = std::make_unique<CabecalhoModelo>();
+    CompactaCabecalho(compacto.get(), *Documento().Cabecalho());
+    return compacto;
+}
+
+PercorreTrabalho CPaginaGradeResiduos::PercorreArquivo() const {
+    const CabecalhoModelo& cab = *Documento().Cabecalho();
+    return [&cab, caminho = Documento().Modelo().Caminho()](const auto& f) {
+        PercorreRegistrosTrabalho(caminho, cab, f);
+    };
+}
+
 AvaliadorRede CPaginaGradeResiduos::AvaliadorDocumento() const {
     const CabecalhoModelo& cab = *Documento().Cabecalho();
     const std::size_t entradas =

@@ -10,6 +10,7 @@
 #include "results/ui/grade_resultado.h"
 #include "results/ui/impressao_resultado.h"
 #include "results/ui/janela_resultado.h"
+#include "results/variaveis.h"
 
 #include <array>
 #include <functional>
@@ -77,6 +78,11 @@ protected:
     void Dispoe(wxWindow* direita);
     virtual int TipoGrafico(int i) const;
 
+    // The document's header compacted to its enabled variables.
+    std::unique_ptr<CabecalhoModelo> CabecalhoCompacto() const;
+    // The document's work records handed one at a time from the model file: a computation
+    // starts from the file's values and keeps only what it needs of each record.
+    PercorreTrabalho PercorreArquivo() const;
     // The document's trained network as the computations take it (0.0 when untrained).
     AvaliadorRede AvaliadorDocumento() const;
 

@@ -71,15 +71,8 @@ void CResiduosVarView::Prepara() {
 void CResiduosVarView::Recalcula() {
     // Every computation starts from the file's values, read one record at a time: only the
     // few figures the residuals need are kept of each.
-    CQueltoDoc& doc = Documento();
-    m_pCompacto = std::make_unique<CabecalhoModelo>();
-    CompactaCabecalho(m_pCompacto.get(), *doc.Cabecalho());
-    const CabecalhoModelo& cab = *doc.Cabecalho();
-    const std::filesystem::path caminho = doc.Modelo().Caminho();
-    m_r = CalculaResiduosVariavel(
-        *m_pCompacto, std::max(cab.nDados, 0),
-        [&](const auto& f) { PercorreRegistrosTrabalho(caminho, cab, f); }, m_s.nVariavel,
-        m_s.bResiduoModelo);
+    m_r = CalculaResiduosVariavel(*CabecalhoCompacto(), std::max(Documento().Cabecalho()->nDados, 0),
+                                  PercorreArquivo(), m_s.nVariavel, m_s.bResiduoModelo);
     PreencheGradePorLinha(static_cast<int>(m_r.valor.size()), [this](int h, std::string* celulas) {
         FormataLinhaResiduosVariavel(m_r, h, celulas);
     });

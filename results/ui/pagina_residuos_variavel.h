@@ -40,7 +40,6 @@ private:
     CResiduosPropertyGrid* m_pPainel;
     wxSpinButton* m_pSpin;
     wxToggleButton* m_pCaixa;
-    std::unique_ptr<CabecalhoModelo> m_pCompacto;
     ResultadoResiduosVariavel m_r;
     SelecaoResiduosVariavel m_s;
     int m_k = 0;
