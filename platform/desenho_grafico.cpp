@@ -208,7 +208,15 @@ private:
     void PontosEMarcas(const ModeloGrafico& m);
     void Linhas(const SerieGrafico& s);
     void Pontos(const SerieGrafico& s);
-    void PontosCarimbados(const SerieGrafico& s, const AlvoRaster& alvo);
+    // A series' pointer: its radii in device units, its style, and whether it is only
+    // stroked (a cross) or filled and outlined.
+    struct FormaPonteiro {
+        double rx, ry;
+        int estilo;
+        bool aberto;
+    };
+    FormaPonteiro Forma(const SerieGrafico& s) const;
+    void PontosCarimbados(const SerieGrafico& s, const AlvoRaster& alvo, const wxRect2DDouble& regiao);
     void PincelPonteiro(CorGrafico cor, bool aberto);
     void PintaPonteiros(const wxGraphicsPath& caminho, bool aberto);
     Carimbo FazCarimbo(const SerieGrafico& s, CorGrafico cor);
@@ -461,14 +469,11 @@ void Desenhista::Pontos(const SerieGrafico& s) {
         wxRect2DDouble::Intersect(m_area, m_areaPontos, &regiao);
         AlvoRaster alvo(m_gc, regiao);
         if (alvo.superficie) {
-            PontosCarimbados(s, alvo);
+            PontosCarimbados(s, alvo, regiao);
             return;
         }
     }
-    const double rx = std::max(1, s.Ponteiro().largura) * m_px;
-    const double ry = std::max(1, s.Ponteiro().altura) * m_px;
-    const int estilo = s.Ponteiro().estilo;
-    const bool aberto = estilo == PONTEIRO_CRUZ || estilo == PONTEIRO_XIS;
+    const auto [rx, ry, estilo, aberto] = Forma(s);
     const double dx = m_g.profundidadeX / 2, dy = m_g.profundidadeY / 2;
     // Points of one colour go out as one path: 60,000 points stay fast.
     const auto& pts = s.Pontos();
@@ -499,6 +504,12 @@ void Desenhista::Pontos(const SerieGrafico& s) {
     }
 }
 
+Desenhista::FormaPonteiro Desenhista::Forma(const SerieGrafico& s) const {
+    const int estilo = s.Ponteiro().estilo;
+    return {std::max(1, s.Ponteiro().largura) * m_px, std::max(1, s.Ponteiro().altura) * m_px, estilo,
+            estilo == PONTEIRO_CRUZ || estilo == PONTEIRO_XIS};
+}
+
 void Desenhista::PincelPonteiro(CorGrafico cor, bool aberto) {
     if (aberto) {
         Caneta(CorWx(cor), 1.5);
@@ -516,10 +527,7 @@ void Desenhista::PintaPonteiros(const wxGraphicsPath& caminho, bool aberto) {
 // The pointer drawn by the same calls as a path of pointers, centred on a whole pixel of a
 // transparent surface, and cut to the pixels it touches.
 Carimbo Desenhista::FazCarimbo(const SerieGrafico& s, CorGrafico cor) {
-    const double rx = std::max(1, s.Ponteiro().largura) * m_px;
-    const double ry = std::max(1, s.Ponteiro().altura) * m_px;
-    const int estilo = s.Ponteiro().estilo;
-    const bool aberto = estilo == PONTEIRO_CRUZ || estilo == PONTEIRO_XIS;
+    const auto [rx, ry, estilo, aberto] = Forma(s);
     const int meio = static_cast<int>(std::ceil(std::max(rx, ry) + 2 * m_px)) + 2;
     const int lado = 2 * meio + 1;
     Carimbo c;
@@ -571,7 +579,8 @@ Carimbo Desenhista::FazCarimbo(const SerieGrafico& s, CorGrafico cor) {
 // point is skipped when the last pointer stamped at that very pixel had its colour: among
 // points on one pixel the last one stays on top, as drawn in order; only the edge of a
 // neighbour's pointer drawn in between may stay over the repeated one.
-void Desenhista::PontosCarimbados(const SerieGrafico& s, const AlvoRaster& alvo) {
+void Desenhista::PontosCarimbados(const SerieGrafico& s, const AlvoRaster& alvo,
+                                  const wxRect2DDouble& r) {
     const double dx = m_g.profundidadeX / 2, dy = m_g.profundidadeY / 2;
     cairo_surface_t* sup = alvo.superficie;
     cairo_surface_flush(sup);
@@ -579,9 +588,7 @@ void Desenhista::PontosCarimbados(const SerieGrafico& s, const AlvoRaster& alvo)
     const int passo = cairo_image_surface_get_stride(sup);
     unsigned char* dados = cairo_image_surface_get_data(sup);
     if (!dados || w <= 0 || h <= 0) return;
-    // The clip in device pixels: a pixel belongs to it when its centre does.
-    wxRect2DDouble r;
-    wxRect2DDouble::Intersect(m_area, m_areaPontos, &r);
+    // The clip (r, in user space) in device pixels: a pixel belongs to it when its centre does.
     if (r.m_width <= 0 || r.m_height <= 0) return;
     auto limite = [](double v, int maximo) {
         return static_cast<int>(std::clamp(std::lround(v), 0L, static_cast<long>(maximo)));
