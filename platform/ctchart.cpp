@@ -135,6 +135,19 @@ void CTChart::ReservaFaixaInferior(int pixels) {
     Refresh(false);
 }
 
+void CTChart::PoeNosCantosInferiores(wxWindow* esquerda, wxWindow* direita) {
+    int faixa = 0;
+    for (wxWindow* c : {esquerda, direita}) {
+        if (!c) continue;
+        const wxRect r = c->GetParent() == this ? wxRect(GetClientSize()) : GetRect();
+        const wxSize s = c->GetBestSize();
+        const int x = c == esquerda ? r.x : std::max(r.x, r.GetRight() + 1 - s.x);
+        c->SetSize(x, std::max(r.y, r.GetBottom() + 1 - s.y), s.x, s.y);
+        faixa = std::max(faixa, s.y);
+    }
+    ReservaFaixaInferior(faixa);
+}
+
 void CTChart::OnDuploClique(wxMouseEvent&) {
     wxCommandEvent evento(EVT_TCHART_EVENTO3, GetId());
     evento.SetEventObject(this);

@@ -35,6 +35,10 @@ public:
     // the chart (spin buttons in its corners): the axis labels are drawn above it. The
     // printed and copied pictures use the whole area.
     void ReservaFaixaInferior(int pixels);
+    // Controls (either may be null) at the chart's bottom left and bottom right corners, at
+    // their best sizes, and the strip as tall as the taller reserved for them. They are the
+    // chart's children or its siblings; none leaves the chart's top left corner.
+    void PoeNosCantosInferiores(wxWindow* esquerda, wxWindow* direita);
     // Where the chart is drawn on the screen: the client area above that strip.
     wxRect AreaDesenho() const;
 

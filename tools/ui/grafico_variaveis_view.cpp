@@ -290,13 +290,8 @@ void CGraficoVariaveis::Dispoe() {
 }
 
 void CGraficoVariaveis::DispoeSpins() {
-    const wxSize g = m_pGrafico->GetClientSize();
-    auto tamanho = [](wxSpinButton* s) { return s->GetBestSize(); };
-    m_pSpinY->SetSize(wxRect(wxPoint(0, 0), tamanho(m_pSpinY)));
-    const wxSize tx = tamanho(m_pSpinX), tz = tamanho(m_pSpinZ);
-    m_pSpinX->SetSize(wxRect(wxPoint(std::max(0, g.x - tx.x), std::max(0, g.y - tx.y)), tx));
-    m_pSpinZ->SetSize(wxRect(wxPoint(0, std::max(0, g.y - tz.y)), tz));
-    m_pGrafico->ReservaFaixaInferior(std::max(tx.y, tz.y));
+    m_pSpinY->SetSize(wxRect(wxPoint(0, 0), m_pSpinY->GetBestSize()));
+    m_pGrafico->PoeNosCantosInferiores(m_pSpinZ, m_pSpinX);
 }
 
 // --- commands ---------------------------------------------------------------------------

@@ -122,15 +122,8 @@ void CPCAView::Dispoe() {
     m_pGraficoCorrelacoes->SetSize(0, topo, std::max(0, w / 2 - 1), altura);
     const int esquerda = w / 2 + 1;
     m_pGraficoDispersao->SetSize(esquerda, topo, std::max(0, w - esquerda), altura);
-    const int base = topo + altura;
-    const wxSize g0 = m_pGiros[VARIAVEL]->GetBestSize();
-    m_pGiros[VARIAVEL]->SetSize(0, base - g0.y, g0.x, g0.y);
-    m_pGraficoCorrelacoes->ReservaFaixaInferior(g0.y);
-    const wxSize g1 = m_pGiros[EIXO_Y]->GetBestSize();
-    m_pGiros[EIXO_Y]->SetSize(esquerda, base - g1.y, g1.x, g1.y);
-    const wxSize g2 = m_pGiros[EIXO_X]->GetBestSize();
-    m_pGiros[EIXO_X]->SetSize(w - g2.x, base - g2.y, g2.x, g2.y);
-    m_pGraficoDispersao->ReservaFaixaInferior(std::max(g1.y, g2.y));
+    m_pGraficoCorrelacoes->PoeNosCantosInferiores(m_pGiros[VARIAVEL], nullptr);
+    m_pGraficoDispersao->PoeNosCantosInferiores(m_pGiros[EIXO_Y], m_pGiros[EIXO_X]);
     for (wxSpinButton* g : m_pGiros)
         g->Raise();
 }

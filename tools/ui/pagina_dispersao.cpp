@@ -94,9 +94,7 @@ void CPaginaDispersao::Dispoe() {
     caixa(m_pGrafico, w / 2 + 2, h / 2 + 2, w - 4, h - 2);
     const wxSize sy = m_pPassoY->GetBestSize();
     m_pPassoY->SetSize(w / 2 + 2, h / 2 + 2, sy.x, sy.y);
-    const wxSize sx = m_pPassoX->GetBestSize();
-    m_pPassoX->SetSize(w - 4 - sx.x, h - 2 - sx.y, sx.x, sx.y);
-    m_pGrafico->ReservaFaixaInferior(sx.y);
+    m_pGrafico->PoeNosCantosInferiores(nullptr, m_pPassoX);
     m_pPassoY->Raise();
     m_pPassoX->Raise();
 }
