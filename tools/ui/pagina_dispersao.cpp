@@ -181,8 +181,10 @@ void CPaginaDispersao::PreencheGradeMarcada(const ListaDados& dados,
 void CPaginaDispersao::ListaComMarcas() {
     m_pLista->EnableCheckBoxes(true);
     m_pLista->AssignImageList(ImagensVista(), wxIMAGE_LIST_SMALL);
+    // The list sends this for the fill's own CheckItem too, while each new row is the last:
+    // only the dependent variable's row is checked again.
     m_pLista->Bind(wxEVT_LIST_ITEM_UNCHECKED, [this](wxListEvent& e) {
-        if (e.GetIndex() == m_pLista->GetItemCount() - 1) m_pLista->CheckItem(e.GetIndex(), true);
+        if (e.GetIndex() == m_nVariaveis - 1) m_pLista->CheckItem(e.GetIndex(), true);
     });
 }
 

@@ -17,6 +17,7 @@
 #include <wx/propgrid/props.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <cstring>
 
@@ -89,6 +90,7 @@ CProjetarFormView::CProjetarFormView(wxWindow* pai, CQueltoDoc& doc)
     MostraDescricao(m_pGrade);
     m_pGrade->AddPage();
     m_pGrade->Bind(wxEVT_PG_CHANGED, &CProjetarFormView::AoMudar, this);
+    m_pGrade->GetGrid()->Bind(wxEVT_CHAR, &CProjetarFormView::AoDigitarNaGrade, this);
     auto* s = new wxBoxSizer(wxVERTICAL);
     s->Add(m_pLegenda, 0, wxEXPAND);
     s->Add(m_pGrade, 1, wxEXPAND | wxBOTTOM, 1);
@@ -327,8 +329,31 @@ void CProjetarFormView::AoMudar(wxPropertyGridEvent& e) {
             Documento().Modify(true);
             AtualizaLista();
         }
-        if (k + 1 < kEnderecos)
-            m_pGrade->SelectProperty(wxString::Format("e%zu", k + 1));
+        // Chosen inside the grid's event, the next item would lose the keys to the grid.
+        if (k + 1 < kEnderecos) {
+            wxWeakRef<CProjetarFormView> eu(this);
+            CallAfter([eu, k] {
+                if (eu) eu->m_pGrade->SelectProperty(wxString::Format("e%zu", k + 1), true);
+            });
+        }
+    }
+}
+
+// The grid keeps the keys when an item was chosen by a click on its caption; the grid would
+// drop a typed character: it starts editing the item instead, as in the list's cells.
+void CProjetarFormView::AoDigitarNaGrade(wxKeyEvent& e) {
+    wxPropertyGrid* g = m_pGrade->GetGrid();
+    wxPGProperty* p = g->GetSelection();
+    const wxChar c = e.GetUnicodeKey();
+    if (!p || p->IsCategory() || g->IsEditorFocused() || e.HasModifiers() || c == WXK_NONE ||
+        c < WXK_SPACE || c == WXK_DELETE) {
+        e.Skip();
+        return;
+    }
+    g->SelectProperty(p, true);
+    if (auto* t = dynamic_cast<wxTextCtrl*>(g->GetEditorControl())) {
+        t->SelectAll();
+        t->WriteText(wxString(c));
     }
 }
 
@@ -349,7 +374,7 @@ void CProjetarFormView::AlteraVariavel(int v, wxString texto) {
     if (!bNumero) {
         if (NumeroAvaliandos() > 0)
             item->SetValueFromString(U(Registros().Texto(linha, PRIMEIRA_COLUNA_VALOR + v)));
-        m_pGrade->SelectProperty(item);
+        m_pGrade->SelectProperty(item, true);
         return;
     }
     if (CFrameIntervalo* f = Intervalo()) f->LimpaResultados();
@@ -365,7 +390,7 @@ void CProjetarFormView::AlteraVariavel(int v, wxString texto) {
         NotificadorJanela avisos(this);
         if (avisos.Pergunta("Deseja Extrapolar ?", BotoesPergunta::SimNao, IconeMensagem::Pergunta) !=
             RespostaPergunta::Sim) {
-            m_pGrade->SelectProperty(item);
+            m_pGrade->SelectProperty(item, true);
             return;
         }
         item->SetValueFromString(U(formatado));
@@ -378,7 +403,7 @@ void CProjetarFormView::AlteraVariavel(int v, wxString texto) {
     }
     for (std::size_t k = static_cast<std::size_t>(v) + 1; k < m_pItens.size(); ++k)
         if (m_pItens[k]) {
-            m_pGrade->SelectProperty(m_pItens[k]);
+            m_pGrade->SelectProperty(m_pItens[k], true);
             break;
         }
 }

@@ -65,6 +65,7 @@ private:
     bool ProjetaLinha(int linha, bool bAtual);
     void PreparaEstatisticas();
     void AoMudar(wxPropertyGridEvent& e);
+    void AoDigitarNaGrade(wxKeyEvent& e);
     void AlteraVariavel(int v, wxString texto);
     void AtualizaLegenda();
 

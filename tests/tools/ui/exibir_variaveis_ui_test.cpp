@@ -49,11 +49,13 @@ const FiguraR kLnMpg = {2.9608617457415245, 2.3418058061473270, 3.52341501438640
 class ExibirVariaveis : public ProgramaBase {
 protected:
     std::filesystem::path arquivo;
+    bool bHpDesabilitado = false;
 
     void SetUp() override {
         DefineSeparadores({',', '.'});
         RegistraJanelasFerramentas();
         ModeloRegressao m = ModeloMtcarsLog();
+        if (bHpDesabilitado) m.cab->bHabilitada[1] = 0;
         for (int i : kExcluidas) {
             m.dados[i]->bDesabilitado = 1;
             --m.cab->nDadosHabilitados;
@@ -265,6 +267,56 @@ TEST_F(ExibirVariaveis, SaveAsksThenExcludesTheMarksWritesTheModelAndCloses) {
     EXPECT_EQ(lido->bHabilitada[2], 1);
     for (int i = 0; i < 32; ++i)
         EXPECT_EQ(dados[i]->bDesabilitado != 0, i == 2 || i == 4 || i == 16) << i;
+}
+
+// The same model with hp disabled in the file.
+class ExibirVariaveisHpDesabilitado : public ExibirVariaveis {
+protected:
+    void SetUp() override {
+        bHpDesabilitado = true;
+        ExibirVariaveis::SetUp();
+    }
+};
+
+TEST_F(ExibirVariaveisHpDesabilitado, BoxesShowTheFileAndASaveWithoutChangesDoesNothing) {
+    const std::string antes = LeBytes(arquivo);
+    Janela()->Abas()->SetSelection(2); // Normalizada fills when first shown
+    ProcessaPendentes();
+    for (CPaginaDispersao* p : {static_cast<CPaginaDispersao*>(Direta()),
+                                static_cast<CPaginaDispersao*>(Janela()->Normalizada())}) {
+        ASSERT_EQ(p->Lista()->GetItemCount(), 3);
+        for (int v = 0; v < 3; ++v)
+            EXPECT_EQ(p->Lista()->IsItemChecked(v), v != 1) << v;
+    }
+
+    // Nothing marked and no box changed, or hp checked and unchecked again: no question, no
+    // write, the window stays.
+    Janela()->Abas()->SetSelection(0);
+    ProcessaPendentes();
+    for (bool bMexe : {false, true}) {
+        if (bMexe) {
+            Direta()->Lista()->CheckItem(1, true);
+            Direta()->Lista()->CheckItem(1, false);
+        }
+        EnviaMenu(Janela(), SALVAR_DISPERSAO);
+        ProcessaPendentes();
+        EXPECT_TRUE(avisos.perguntas.empty()) << bMexe;
+        EXPECT_EQ(LeBytes(arquivo), antes) << bMexe;
+        ASSERT_NE(Janela(), nullptr) << bMexe;
+        EXPECT_FALSE(Doc()->IsModified()) << bMexe;
+    }
+
+    // Checked, it is enabled by the save.
+    Direta()->Lista()->CheckItem(1, true);
+    avisos.respostas = {RespostaPergunta::Sim};
+    EnviaMenu(Janela(), SALVAR_DISPERSAO);
+    ProcessaPendentes();
+    EXPECT_EQ(avisos.perguntas,
+              std::vector<std::string>{"Deseja desativar os elementos selecionados?"});
+    auto lido = std::make_unique<CabecalhoModelo>();
+    ASSERT_TRUE(LeCabecalhoModelo(arquivo, lido.get()));
+    EXPECT_EQ(lido->bHabilitada[1], 1);
+    EXPECT_EQ(lido->nDadosHabilitados, 30);
 }
 
 TEST_F(ExibirVariaveis, KMeansFromScriptedStartsEqualsRsLloyd) {
