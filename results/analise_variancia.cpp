@@ -4,12 +4,25 @@
 #include "results/formato.h"
 #include "results/variaveis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace {
 
-std::string SomaQuadrados(double x) { return FormataValor(x > 100 ? "%.0f" : "%f", x); }
+// x through its column's format; a figure that is not zero but would show as zero through
+// it is written as the summary pane writes s.
+std::string Figura(const char* formato, double x) {
+    std::string texto = FormataValor(formato, x);
+    if (x != 0.0 && std::isfinite(x) && texto.find_first_of("123456789") == std::string::npos)
+        texto = FormataValor("%.5G", x);
+    return texto;
+}
+
+std::string SomaQuadrados(double x) {
+    return Figura(x > 100 ? "%.0f" : "%f", x);
+}
 
 double Divide(double a, int b) {
     return b == 0 ? std::numeric_limits<double>::quiet_NaN() : a / b + 0.0;
@@ -34,18 +47,54 @@ AnaliseVariancia CalculaAnaliseVariancia(const CabecalhoModelo& cab, const Lista
     return a;
 }
 
-std::vector<std::array<std::string, 5>> LinhasAnaliseVariancia(const CabecalhoModelo& cab,
-                                                               const ListaDados& dados) {
+TabelaAnaliseVariancia MontaTabelaAnaliseVariancia(const CabecalhoModelo& cab,
+                                                   const ListaDados& dados) {
     AnaliseVariancia a;
     if (cab.nCalculado != 0)
         a = CalculaAnaliseVariancia(cab, dados);
     const int n = cab.nCalculado != 0 ? a.nIncluidos : std::max(cab.nDadosHabilitados, 0);
     const int k = a.nVariaveis;
-    return {{
+    const double quadradoExplicado = Divide(a.explicada, k - 1);
+    const double quadradoResidual = Divide(a.residual, n - k);
+    TabelaAnaliseVariancia t;
+    t.textos = {{
         {"Explicada", SomaQuadrados(a.explicada), FormataC("%i", k - 1),
-         FormataValor("%.4f", Divide(a.explicada, k - 1)), FormataValor("%.2f", a.F)},
+         Figura("%.4f", quadradoExplicado), Figura("%.2f", a.F)},
         {"Não Explicada", SomaQuadrados(a.residual), FormataC("%i", n - k),
-         FormataValor("%.4f", Divide(a.residual, n - k)), ""},
+         Figura("%.4f", quadradoResidual), ""},
         {"Total", SomaQuadrados(a.total), FormataC("%i", n - 1), "", ""},
     }};
+    t.valores = {{
+        {0.0, a.explicada, double(k - 1), quadradoExplicado, a.F},
+        {0.0, a.residual, double(n - k), quadradoResidual, 0.0},
+        {0.0, a.total, double(n - 1), 0.0, 0.0},
+    }};
+    for (auto& linha : t.valores)
+        for (double& v : linha)
+            if (!std::isfinite(v)) v = 0.0;
+    return t;
+}
+
+std::vector<std::array<std::string, 5>> LinhasAnaliseVariancia(const CabecalhoModelo& cab,
+                                                               const ListaDados& dados) {
+    const TabelaAnaliseVariancia t = MontaTabelaAnaliseVariancia(cab, dados);
+    return {t.textos.begin(), t.textos.end()};
+}
+
+std::vector<int> OrdemAnaliseVariancia(const TabelaAnaliseVariancia& t, int col, bool bCrescente) {
+    std::vector<int> ordem(t.textos.size());
+    std::iota(ordem.begin(), ordem.end(), 0);
+    if (col < 0 || col >= 5) return ordem;
+    const auto c = static_cast<std::size_t>(col);
+    const auto compara = [&](int x, int y) {
+        const auto a = static_cast<std::size_t>(x), b = static_cast<std::size_t>(y);
+        if (c == 0) return t.textos[a][0].compare(t.textos[b][0]);
+        const double u = t.valores[a][c], v = t.valores[b][c];
+        return u < v ? -1 : (v < u ? 1 : 0);
+    };
+    std::stable_sort(ordem.begin(), ordem.end(), [&](int x, int y) {
+        const int r = compara(x, y);
+        return bCrescente ? r < 0 : r > 0;
+    });
+    return ordem;
 }

@@ -21,8 +21,23 @@ struct AnaliseVariancia {
 // a non-finite F.
 AnaliseVariancia CalculaAnaliseVariancia(const CabecalhoModelo& cab, const ListaDados& dados);
 
-// Rows "Explicada", "Não Explicada", "Total" with the texts of the columns "Fonte
-// Variação", "Soma Quadrados", "Graus Liberdade", "Quadrado Médio", "F Calculado". A
-// model that is not calculated shows zeros; a figure that divides by zero shows "Erro".
+// The dialog's table: rows "Explicada", "Não Explicada", "Total", columns "Fonte
+// Variação", "Soma Quadrados", "Graus Liberdade", "Quadrado Médio", "F Calculado". Each
+// cell's text, and the figure it shows, by which its column sorts (0 for the row names,
+// the empty cells and "Erro").
+struct TabelaAnaliseVariancia {
+    std::array<std::array<std::string, 5>, 3> textos;
+    std::array<std::array<double, 5>, 3> valores{};
+};
+
+// A model that is not calculated shows zeros; a figure that divides by zero shows "Erro".
+// A figure that is not zero but that its column's format would show as zero (sums of
+// squares of a 1/y equation) is written "%.5G": "6,2712E-08".
+TabelaAnaliseVariancia MontaTabelaAnaliseVariancia(const CabecalhoModelo& cab,
+                                                   const ListaDados& dados);
+// The texts of the table's three rows.
 std::vector<std::array<std::string, 5>> LinhasAnaliseVariancia(const CabecalhoModelo& cab,
                                                                const ListaDados& dados);
+// The order of the rows (indices into the table) that sorts column col: the row names by
+// their text, the other columns by their figures; equal keys keep their order.
+std::vector<int> OrdemAnaliseVariancia(const TabelaAnaliseVariancia& t, int col, bool bCrescente);

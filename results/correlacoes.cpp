@@ -8,6 +8,16 @@
 #include <cmath>
 #include <memory>
 
+namespace {
+
+// A coefficient in hundredths, rounded up: ceil(100 x r), where a small negative r gives
+// 0 and not -0.
+double CentesimoAcima(double r) {
+    return std::ceil(100 * r) + 0.0;
+}
+
+} // namespace
+
 bool CalculaCorrelacoes(const std::filesystem::path& modelo, double* isoladas, double* parciais) {
     std::fill(isoladas, isoladas + TAMANHO_CORRELACOES, 0.0);
     std::fill(parciais, parciais + TAMANHO_CORRELACOES, 0.0);
@@ -85,7 +95,8 @@ std::vector<std::vector<std::string>> LinhasCorrelacoes(const CabecalhoModelo& c
                                    TextoTransformacao(cab.nTransformacao[v][e], cab.dExpoente[v][e]),
                                    NomeVariavel(cab, v)};
         for (int j = 0; j < k; ++j)
-            l.push_back(j == i ? "" : FormataValor("%2.0f", std::ceil(100 * matriz[i * MAX_VARIAVEIS + j])));
+            l.push_back(
+                j == i ? "" : FormataValor("%2.0f", CentesimoAcima(matriz[i * MAX_VARIAVEIS + j])));
         linhas.push_back(std::move(l));
     }
     return linhas;
@@ -105,9 +116,9 @@ std::array<DadosGrafico, 2> GraficosCorrelacoes(const CabecalhoModelo& cab, cons
     g[1].titulo = "Correlações com Influência p/" + nome;
     for (int i = 0; i < k; ++i) {
         g[0].series[0].pontos.push_back(
-            {double(i + 1), std::ceil(100 * isoladas[a * MAX_VARIAVEIS + i]), {}, CorPonto::Serie});
+            {double(i + 1), CentesimoAcima(isoladas[a * MAX_VARIAVEIS + i]), {}, CorPonto::Serie});
         g[1].series[0].pontos.push_back(
-            {double(i + 1), std::ceil(100 * parciais[a * MAX_VARIAVEIS + i]), {}, CorPonto::Serie});
+            {double(i + 1), CentesimoAcima(parciais[a * MAX_VARIAVEIS + i]), {}, CorPonto::Serie});
     }
     return g;
 }

@@ -5,11 +5,11 @@
 #include "libs/calcular/motor_rapido.h"
 #include "libs/calcular/textos_calculo.h"
 #include "libs/calcular/trabalho_calculo.h"
+#include "model/numeros.h"
 #include "model/transformacoes.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -222,9 +222,7 @@ public:
     }
     void NovoMelhor(double d) override {
         if (!m_progresso) return;
-        char texto[64];
-        std::snprintf(texto, sizeof texto, "%9.9f", d);
-        m_ctx.ui.ProgressoTexto(texto);
+        m_ctx.ui.ProgressoTexto(FormataNumero(d, 9));
     }
     void Avaliada(const int* cur, double d) override {
         if (m_busca) InsereCandidato(m_ctx, d, cur, m_w.k);

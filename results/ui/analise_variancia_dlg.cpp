@@ -121,13 +121,8 @@ CAnaliseVariancia::CAnaliseVariancia(CQueltoDoc* doc, wxWindow* pai)
     // The rows of the chosen equation (zeros while the model is not calculated).
     if (m_pDoc) {
         if (!m_pDoc->DadosCarregados()) m_pDoc->CarregaDados();
-        const auto linhas = LinhasAnaliseVariancia(*m_pDoc->Cabecalho(), m_pDoc->Dados());
-        for (int r = 0; r < 3 && r < static_cast<int>(linhas.size()); ++r)
-            for (int c = 0; c < 5; ++c)
-                m_pTabela->SetCellValue(
-                    r, c,
-                    wxString::FromUTF8(
-                        linhas[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+        m_tabela = MontaTabelaAnaliseVariancia(*m_pDoc->Cabecalho(), m_pDoc->Dados());
+        MostraTabela();
     }
     AplicaCores();
     AplicaNegrito();
@@ -227,23 +222,23 @@ void CAnaliseVariancia::ClicaCabecalho(int col, bool bEsquerdo) {
     AplicaSeta();
 }
 
-// The figures compare as numbers, the row names as text.
+// The figures compare by their values (a text such as "6,2712E-08" does not read back as
+// one), the row names as text.
 void CAnaliseVariancia::Classifica() {
-    const int linhas = m_pTabela->GetNumberRows(), colunas = m_pTabela->GetNumberCols();
-    std::vector<std::vector<wxString>> textos(static_cast<std::size_t>(linhas));
-    std::vector<std::string> chaves;
-    for (int r = 0; r < linhas; ++r) {
-        for (int c = 0; c < colunas; ++c)
-            textos[static_cast<std::size_t>(r)].push_back(m_pTabela->GetCellValue(r, c));
-        chaves.push_back(m_pTabela->GetCellValue(r, m_nColunaClassificada).utf8_string());
+    const std::vector<int> ordem =
+        OrdemAnaliseVariancia(m_tabela, m_nColunaClassificada, m_bCrescente);
+    const TabelaAnaliseVariancia antes = m_tabela;
+    for (std::size_t r = 0; r < ordem.size(); ++r) {
+        const auto de = static_cast<std::size_t>(ordem[r]);
+        m_tabela.textos[r] = antes.textos[de];
+        m_tabela.valores[r] = antes.valores[de];
     }
-    const FuncaoComparacao compara = m_nColunaClassificada == 0 ? FuncaoComparacao(ComparaTexto)
-                                                                : FuncaoComparacao(ComparaNumerico);
-    const std::vector<int> ordem = OrdemClassificacao(chaves, compara, m_bCrescente);
-    for (int r = 0; r < linhas; ++r)
-        for (int c = 0; c < colunas; ++c)
-            m_pTabela->SetCellValue(
-                r, c,
-                textos[static_cast<std::size_t>(ordem[static_cast<std::size_t>(r)])]
-                      [static_cast<std::size_t>(c)]);
+    MostraTabela();
+}
+
+void CAnaliseVariancia::MostraTabela() {
+    for (std::size_t r = 0; r < m_tabela.textos.size(); ++r)
+        for (std::size_t c = 0; c < m_tabela.textos[r].size(); ++c)
+            m_pTabela->SetCellValue(static_cast<int>(r), static_cast<int>(c),
+                                    wxString::FromUTF8(m_tabela.textos[r][c]));
 }

@@ -2,6 +2,8 @@
 // three-row table, with controls that only style the table. Writes nothing to the model.
 #pragma once
 
+#include "results/analise_variancia.h"
+
 #include <wx/dialog.h>
 
 class CQueltoDoc;
@@ -27,12 +29,15 @@ public:
 
 private:
     void Classifica();
+    void MostraTabela();
     void AplicaNegrito();
     void AplicaSeta();
     void AplicaLarguraMinima();
     void AplicaCores();
 
     CQueltoDoc* m_pDoc;
+    // What the grid shows, in its present row order.
+    TabelaAnaliseVariancia m_tabela;
     wxGrid* m_pTabela;
     wxCheckBox* m_pNegrito;
     wxCheckBox* m_pSeta;

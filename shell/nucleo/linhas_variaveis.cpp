@@ -40,7 +40,7 @@ LinhaVariavel MontaLinha(const CabecalhoModelo& cab, int v) {
         if (v != k - 1) {
             l.relacao = FormataNumero(efeito, 2);
             l.t = FormataNumero(cab.dT[v][e], 2);
-            l.significancia = FormataNumero(cab.dSignificancia[v][e], 2);
+            l.significancia = FormataNumero(100.0 - cab.dSignificancia[v][e], 2);
         }
     }
     return l;

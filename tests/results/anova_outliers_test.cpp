@@ -38,6 +38,30 @@ TEST_F(Tabelas, AnalysisOfVarianceRowsOfCarsAndMtcars) {
     EXPECT_EQ(l[2], (Linha5{"Total", "1126", "31", "", ""}));
 }
 
+// The example model as the calculation library left it: its chosen equation has 1/y as its
+// dependent, so the sums of squares are of order 1e-8, which "%f" and "%.4f" show as zeros;
+// they are written "%.5G". R, on the chosen equation's forms:
+//   a <- anova(lm(I(1/y) ~ I(1/a) + log(q) + v + p + d + i))
+//   sum(a$"Sum Sq"[1:6]) 6.269039919e-08, a$"Sum Sq"[7] 3.481802739e-09 (35 df), total
+//   6.617220193e-08; mean squares 1.044839987e-08 and 9.948007826e-11; F 105.0300728.
+TEST_F(Tabelas, TinySumsOfSquaresOfAOneOverYEquationShowTheirDigits) {
+    const std::filesystem::path exemplo = QLT_FIXTURES_DIR "/../../examples/apartamentos.qlt";
+    auto cab = std::make_unique<CabecalhoModelo>();
+    ListaDados dados;
+    ListaAvaliandos avaliandos;
+    ASSERT_EQ(LeCabecalhoModelo(exemplo, cab.get()), 1);
+    ASSERT_EQ(LeRegistrosModelo(exemplo, *cab, dados, avaliandos), 1);
+    const auto a = CalculaAnaliseVariancia(*cab, dados);
+    EXPECT_NEAR(a.explicada, 6.269039919e-08, 1e-16);
+    EXPECT_NEAR(a.residual, 3.481802739e-09, 1e-17);
+    EXPECT_NEAR(a.total, 6.617220193e-08, 1e-16);
+    EXPECT_NEAR(a.F, 105.0300728, 1e-6);
+    const auto l = LinhasAnaliseVariancia(*cab, dados);
+    EXPECT_EQ(l[0], (Linha5{"Explicada", "6,269E-08", "6", "1,0448E-08", "105,03"}));
+    EXPECT_EQ(l[1], (Linha5{"Não Explicada", "3,4818E-09", "35", "9,948E-11", ""}));
+    EXPECT_EQ(l[2], (Linha5{"Total", "6,6172E-08", "41", "", ""}));
+}
+
 TEST_F(Tabelas, SumOfSquaresUpToOneHundredKeepsSixDecimals) {
     auto m = ModeloCars();
     for (auto& d : m.dados)

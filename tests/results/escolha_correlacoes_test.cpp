@@ -6,6 +6,7 @@
 #include "results/correlacoes.h"
 #include "model/numeros.h"
 #include "results/escolha_equacao.h"
+#include "results/formato.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,29 @@ TEST_F(Escolha, CorrelationsOfMtcarsFromTheSavedModel) {
     EXPECT_EQ(g[0].series[0].pontos[2].y, 100.0);
 
     EXPECT_FALSE(CalculaCorrelacoes(pasta / "nenhum.qlt", iso.data(), parc.data()));
+}
+
+// The example model as the calculation library left it, on its chosen equation's forms:
+// "Quartos" and "Padrão" correlate at -0.00154, whose ceiling in hundredths is 0, never
+// "-0". R: T <- cbind(1/a, log(q), v, p, d, i, 1/y); cor(T)[2, 4]; ceiling(100 * cor(T))
+TEST_F(Escolha, IsolatedCorrelationsOfTheExampleModelShowNoMinusZero) {
+    constexpr int kR[7][7] = {{100, -96, -77, -1, 7, 3, 8},   {-96, 100, 83, 0, -5, 1, -10},
+                              {-77, 83, 100, 9, -4, 9, -22},  {-1, 0, 9, 100, -14, -18, -69},
+                              {7, -5, -4, -14, 100, -3, 67},  {3, 1, 9, -18, -3, 100, 35},
+                              {8, -10, -22, -69, 67, 35, 100}};
+    const std::filesystem::path exemplo = QLT_FIXTURES_DIR "/../../examples/apartamentos.qlt";
+    auto cab = std::make_unique<CabecalhoModelo>();
+    ASSERT_EQ(LeCabecalhoModelo(exemplo, cab.get()), 1);
+    std::vector<double> iso(TAMANHO_CORRELACOES), parc(TAMANHO_CORRELACOES);
+    ASSERT_TRUE(CalculaCorrelacoes(exemplo, iso.data(), parc.data()));
+    EXPECT_NEAR(iso[1 * 40 + 3], -0.00154122, 1e-8);
+    const auto linhas = LinhasCorrelacoes(*cab, iso.data());
+    ASSERT_EQ(linhas.size(), 7u);
+    for (int i = 0; i < 7; ++i)
+        for (int j = 0; j < 7; ++j)
+            EXPECT_EQ(linhas[i][j + 3], i == j ? "" : FormataC("%2.0f", double(kR[i][j])))
+                << i << "," << j;
+    EXPECT_EQ(linhas[3][4], " 0");
 }
 
 TEST_F(Escolha, ConstantVariableHasNoCorrelation) {

@@ -4,7 +4,11 @@
 #include "shell/nucleo/linhas_variaveis.h"
 #include "tests/comum/modelo_sintetico.h"
 
+#include "model/arquivo_modelo.h"
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 TEST(LinhasVariaveis, NeverCalculatedModelLeavesTheEquationColumnsEmptyAndDisagrees) {
     ModeloSintetico m(3, 5);
@@ -30,7 +34,6 @@ TEST(LinhasVariaveis, CalculatedModelFillsByStateAndChosenEquation) {
     c.nTransformacao[0][1] = TRANSF_LN;
     c.dT[0][1] = 17.816084;
     c.dEfeitoPercentual[0][1] = -3.5;
-    c.dSignificancia[0][1] = 0.0012;
     c.nRelacao[0] = RELACAO_NEGATIVA;
     c.nTransformacao[2][1] = TRANSF_POTENCIA;
     c.dExpoente[2][1] = 0.5;
@@ -42,7 +45,6 @@ TEST(LinhasVariaveis, CalculatedModelFillsByStateAndChosenEquation) {
     EXPECT_EQ(l0.equacao, "ln(x)");
     EXPECT_EQ(l0.t, "17,81"); // the number mask cuts, it does not round
     EXPECT_EQ(l0.relacao, "-3,50");
-    EXPECT_EQ(l0.significancia, "0,00");
     EXPECT_EQ(l0.nTeste, IMG_CONCORDA);
     const LinhaVariavel l1 = MontaLinha(c, 1);
     EXPECT_EQ(l1.nIcone, IMG_DICOTOMICA);
@@ -52,6 +54,30 @@ TEST(LinhasVariaveis, CalculatedModelFillsByStateAndChosenEquation) {
     EXPECT_EQ(l2.equacao, "x^0,50");
     EXPECT_EQ(l2.relacao, "");
     EXPECT_EQ(l2.t, "");
+}
+
+// The example model as the calculation library left it. "Significância" is 100 minus the
+// stored confidence of each t. R, on the chosen equation's forms:
+//   m <- lm(I(1/y) ~ I(1/a) + log(q) + v + p + d + i); summary(m)$coefficients
+// t -3.7562, -2.0777, -4.7935, -13.0270, 15.2846, 7.8654 (the list cuts to 2 decimals);
+// two-sided p-values in % 0.0628, 4.5137, 0.0030, 5.5e-13, 4.6e-15, 3.0e-07. The library
+// keeps a confidence of at most 99.99, so the last four read 0,01.
+TEST(LinhasVariaveis, SignificanceOfTheExampleModelIsOneHundredMinusTheConfidence) {
+    DefineSeparadores({',', '.'});
+    auto cab = std::make_unique<CabecalhoModelo>();
+    ASSERT_EQ(LeCabecalhoModelo(QLT_FIXTURES_DIR "/../../examples/apartamentos.qlt", cab.get()), 1);
+    ASSERT_NE(cab->nCalculado, 0);
+    const struct {
+        const char* t;
+        const char* significancia;
+    } esperados[] = {{"-3,75", "0,06"},  {"-2,07", "4,51"}, {"-4,79", "0,01"},
+                     {"-13,02", "0,01"}, {"15,28", "0,01"}, {"7,86", "0,01"}};
+    for (int v = 0; v < 6; ++v) {
+        const LinhaVariavel l = MontaLinha(*cab, v);
+        EXPECT_EQ(l.t, esperados[v].t) << v;
+        EXPECT_EQ(l.significancia, esperados[v].significancia) << v;
+    }
+    EXPECT_EQ(MontaLinha(*cab, 6).significancia, ""); // the dependent
 }
 
 TEST(LinhasVariaveis, TransformationTexts) {

@@ -3,6 +3,7 @@
 // the file byte for byte as it was.
 #include "libs/calcular/calcula_modelo.h"
 #include "libs/calcular/textos_calculo.h"
+#include "model/ambiente.h"
 #include "model/transformacoes.h"
 #include "tests/libs/calcular/modelo_teste.h"
 
@@ -91,6 +92,31 @@ TEST_F(Calculo, GeralKeepsEveryDistinctCombinationRankedAndWritesTheirStatistics
             depois.compare(ini + 1120, TAMANHO_DADO - 1120, antes, ini + 1120, TAMANHO_DADO - 1120),
             0);
     }
+}
+
+// The search's progress window shows the best score so far with the user's separators;
+// the last is the best of all, R's sqrt(summary(lm(log(Volume) ~ log(Girth) +
+// log(Height), trees))$r.squared) = 0.988776205475346.
+TEST_F(Calculo, ProgressShowsTheRunningBestWithTheUsersSeparators) {
+    const struct {
+        SeparadoresNumero sep;
+        const char* melhor;
+    } casos[] = {{{',', '.'}, "0,988776205"}, {{'.', ','}, "0.988776205"}};
+    for (const auto& caso : casos) {
+        DefineSeparadores(caso.sep);
+        ui.textos.clear();
+        ASSERT_TRUE(Trees()->Grava(arquivo));
+        ui.opcoes = [](CabecalhoModelo& t) {
+            DefineBusca(t, METODO_GERAL, {TRANSF_INVERSO, TRANSF_LN});
+            return true;
+        };
+        ASSERT_TRUE(Calcula());
+        // The candidates' window that follows clears the text.
+        ASSERT_GE(ui.textos.size(), 2u);
+        EXPECT_EQ(ui.textos.back(), "");
+        EXPECT_EQ(ui.textos[ui.textos.size() - 2], caso.melhor);
+    }
+    DefineSeparadores({',', '.'});
 }
 
 TEST_F(Calculo, SimplificadoVisitsFifteenCombinations) {

@@ -156,6 +156,39 @@ TEST_F(Analise, VarianceDialogShowsRsTableAndSortsByHeadingClicks) {
     }
 }
 
+// The example model's chosen equation has 1/y as its dependent: its sums and mean squares
+// (R: 6.269e-08, 3.4818e-09, 6.6172e-08; 1.0448e-08, 9.948e-11) are written "%.5G", and a
+// heading click sorts them by value, though their texts do not read back as numbers.
+TEST_F(Analise, VarianceDialogOfAOneOverYEquationShowsAndSortsTinyFigures) {
+    const auto arquivo = pasta / "apartamentos.qlt";
+    std::filesystem::copy_file(QLT_FIXTURES_DIR "/../../examples/apartamentos.qlt", arquivo);
+    Inicia(arquivo);
+    AoAbrir resposta(wxString::FromUTF8("Análise da Variância"), [&](wxDialog* d) {
+        auto* dlg = dynamic_cast<CAnaliseVariancia*>(d);
+        ASSERT_NE(dlg, nullptr);
+        wxGrid* g = dlg->Tabela();
+        const std::array<Linha, 3> linhas = {
+            {{"Explicada", "6,269E-08", "6", "1,0448E-08", "105,03"},
+             {"Não Explicada", "3,4818E-09", "35", "9,948E-11", ""},
+             {"Total", "6,6172E-08", "41", "", ""}}};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 5; ++c)
+                EXPECT_EQ(g->GetCellValue(r, c).utf8_string(),
+                          linhas[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
+                    << r << "," << c;
+        ClicaCabecalho(g, 3, wxEVT_GRID_LABEL_LEFT_CLICK); // the empty cell sorts as 0
+        EXPECT_EQ(Coluna0(g), (std::vector<std::string>{"Total", "Não Explicada", "Explicada"}));
+        EXPECT_EQ(g->GetCellValue(1, 3).utf8_string(), "9,948E-11");
+        ClicaCabecalho(g, 1, wxEVT_GRID_LABEL_LEFT_CLICK);
+        ClicaCabecalho(g, 1, wxEVT_GRID_LABEL_LEFT_CLICK);
+        EXPECT_EQ(Coluna0(g), (std::vector<std::string>{"Total", "Explicada", "Não Explicada"}));
+        EXPECT_EQ(g->GetCellValue(2, 1).utf8_string(), "3,4818E-09");
+        d->EndModal(wxID_OK);
+    });
+    EnviaMenu(JanelaModelo(), cmd::ANALISE_VARIANCIA);
+    EXPECT_TRUE(resposta.abriu);
+}
+
 TEST_F(Analise, VarianceDialogStylingControls) {
     auto m = ModeloCars();
     Inicia(Grava(m, "cars", 3));
