@@ -231,14 +231,12 @@ void CTextRuler::Termina(bool bAplicar) {
     m_arrastando = Marcador::Nenhum;
     if (!bAplicar)
         return;
-    const FormatoParagrafo f = FormatoDaRegua(m_marcadores, W());
-    CControleRico* c = m_pVista->Controle();
-    const wxRichTextAttr a = AtributosRecuos(f);
-    const wxRichTextRange faixa = c->HasSelection() ? c->GetSelectionRange()
-                                                    : wxRichTextRange(c->GetInsertionPoint(), c->GetInsertionPoint());
-    c->SetStyleEx(faixa, a, wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_PARAGRAPHS_ONLY);
-    if (m_pVista->GetDocument())
-        m_pVista->GetDocument()->Modify(true);
+    // The indents and the tab stops go to every paragraph of the selection; alignment and
+    // bullets stay each paragraph's own.
+    ParagrafoParcial p;
+    p.f = FormatoDaRegua(m_marcadores, W());
+    p.bRecuoInicial = p.bDeslocamento = p.bRecuoDireito = p.bTabulacoes = true;
+    m_pVista->AplicaFormatoParagrafo(p);
     LeVista();
     Refresh(false);
 }

@@ -594,17 +594,16 @@ void CWordPadView::AoAtualizar(wxUpdateUIEvent& e) {
 }
 
 void CWordPadView::AlternaMarcadores() {
-    const long ini = m_pCtrl->HasSelection() ? m_pCtrl->GetSelectionRange().GetStart() : m_pCtrl->GetInsertionPoint();
-    const long fim = m_pCtrl->HasSelection() ? m_pCtrl->GetSelectionRange().GetEnd() : ini;
-    wxRichTextAttr atual;
-    m_pCtrl->GetStyle(ini, atual);
-    const bool liga = !atual.HasBulletStyle() || atual.GetBulletStyle() == wxTEXT_ATTR_BULLET_STYLE_NONE;
-    FormatoParagrafo f = ParagrafoDeAtributos(atual);
-    f.bMarcador = liga;
-    if (liga && f.nDeslocamento == 0)
-        f.nDeslocamento = 360;
-    m_pCtrl->SetStyleEx(wxRichTextRange(ini, fim), AtributosParagrafo(f),
-                        wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_PARAGRAPHS_ONLY);
+    const std::vector<wxRichTextParagraph*> lista = ParagrafosSelecao();
+    if (lista.empty())
+        return;
+    // The first paragraph decides: bullets on unless it has them.
+    const bool liga = !ParagrafoDeAtributos(lista.front()->GetCombinedAttributes()).bMarcador;
+    MudaParagrafos([liga](FormatoParagrafo& f) {
+        f.bMarcador = liga;
+        if (liga && f.nDeslocamento == 0)
+            f.nDeslocamento = 360;
+    });
 }
 
 std::vector<wxRichTextParagraph*> CWordPadView::ParagrafosSelecao() const {
@@ -642,14 +641,25 @@ ParagrafoParcial CWordPadView::FormatoParagrafoSelecao() const {
 }
 
 void CWordPadView::AplicaFormatoParagrafo(const ParagrafoParcial& p) {
-    const std::vector<wxRichTextParagraph*> lista = ParagrafosSelecao();
-    m_pCtrl->BeginBatchUndo(wxString::FromUTF8("Formatar parágrafo"));
-    for (wxRichTextParagraph* par : lista) {
+    MudaParagrafos([&p](FormatoParagrafo& f) { AplicaParcial(f, p); });
+}
+
+void CWordPadView::MudaParagrafos(const std::function<void(FormatoParagrafo&)>& muda) {
+    // Each paragraph's range and new format are taken before any is written: a style
+    // change with undo replaces the paragraph objects it touches.
+    std::vector<std::pair<wxRichTextRange, FormatoParagrafo>> novos;
+    for (wxRichTextParagraph* par : ParagrafosSelecao()) {
         FormatoParagrafo f = ParagrafoDeAtributos(par->GetCombinedAttributes());
-        AplicaParcial(f, p);
-        m_pCtrl->SetStyleEx(par->GetRange(), AtributosParagrafo(f),
-                            wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_PARAGRAPHS_ONLY);
+        muda(f);
+        // SetStyleEx takes a range ending one past its last position, and a paragraph's
+        // range ends on its last position: an empty paragraph's range is that position.
+        const wxRichTextRange r = par->GetRange();
+        novos.emplace_back(wxRichTextRange(r.GetStart(), r.GetEnd() + 1), f);
     }
+    m_pCtrl->BeginBatchUndo(wxString::FromUTF8("Formatar parágrafo"));
+    for (const auto& [faixa, f] : novos)
+        m_pCtrl->SetStyleEx(faixa, AtributosParagrafo(f),
+                            wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_PARAGRAPHS_ONLY);
     m_pCtrl->EndBatchUndo();
     GetDocument()->Modify(true);
 }

@@ -9,6 +9,8 @@
 #include <wx/richtext/richtextctrl.h>
 #include <wx/weakref.h>
 
+#include <functional>
+
 class CQueltoDoc;
 class CWordPadDoc;
 class CDocChildFrame;
@@ -96,6 +98,9 @@ private:
     void AbreProcura(bool bSubstituir);
     std::vector<wxRichTextParagraph*> ParagrafosSelecao() const;
     void AlternaMarcadores();
+    // Each paragraph of the selection (the caret's paragraph without one, an empty one
+    // too) takes its own format as changed by muda; one undo step.
+    void MudaParagrafos(const std::function<void(FormatoParagrafo&)>& muda);
     int UnidadeAtual() const;
 
     CControleRico* m_pCtrl = nullptr;

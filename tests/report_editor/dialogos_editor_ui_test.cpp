@@ -6,6 +6,7 @@
 #include "report_editor/ui/dialogos_paragrafo.h"
 #include "report_editor/ui/doc_child_frame.h"
 #include "report_editor/ui/editor_programa.h"
+#include "report_editor/ui/ids_relatorio.h"
 #include "report_editor/ui/opcoes_editor_dlg.h"
 #include "report_editor/ui/text_ruler.h"
 #include "report_editor/ui/wordpad_doc.h"
@@ -48,6 +49,16 @@ struct Dialogos : ProgramaBase {
     static void Comando(CWordPadDoc* doc, int id) {
         wxCommandEvent e(wxEVT_MENU, IdWx(id));
         doc->GetView()->GetFrame()->GetEventHandler()->ProcessEvent(e);
+    }
+    // Keys typed into the text control, one character event each, as the keyboard sends them.
+    static void Digita(wxRichTextCtrl* c, const wxString& texto) {
+        for (wxUniChar ch : texto) {
+            wxKeyEvent e(wxEVT_CHAR);
+            e.m_keyCode = static_cast<int>(ch.GetValue());
+            e.m_uniChar = ch.GetValue();
+            e.SetEventObject(c);
+            c->ProcessWindowEvent(e);
+        }
     }
     static bool Habilitado(CWordPadDoc* doc, int id) {
         wxUpdateUIEvent u(id);
@@ -353,6 +364,150 @@ TEST_F(Dialogos, FormatBarParagraphButtons) {
     for (int id : {cmdfmt::ALINHAR_ESQUERDA, cmdfmt::CENTRALIZAR, cmdfmt::ALINHAR_DIREITA,
                    cmdfmt::MARCADORES})
         EXPECT_FALSE(barra->GetToolEnabled(IdWx(id))) << id;
+}
+
+// Every paragraph command reaches the caret's paragraph: an empty one in the middle or at
+// the end of the text, and a paragraph whose first position holds the caret; the other
+// paragraphs keep their format, and text typed there afterwards keeps the new format.
+// Lengths in centimetres of 568 twips: "Esquerda" 5 cm is 2,840 twips, a tab at 2 cm and the
+// ruler's indent dragged to 2 cm 1,136; a bullet without an offset gets 360.
+TEST_F(Dialogos, ParagraphCommandsReachTheCaretsParagraphEvenEmpty) {
+    CWordPadDoc* doc = Novo(4, "");
+    ASSERT_NE(doc, nullptr);
+    CControleRico* c = doc->GetView()->Controle();
+    auto* janela = dynamic_cast<CDocChildFrame*>(doc->GetView()->GetFrame());
+    ASSERT_NE(janela, nullptr);
+    CTextRuler* regua = janela->Regua();
+    CParagraphDlg::Executa() = [](CParagraphDlg& d) {
+        d.TransferDataToWindow();
+        d.Campo(CParagraphDlg::ID_ESQUERDA)->ChangeValue("5");
+        return d.TransferDataFromWindow() ? wxID_OK : wxID_CANCEL;
+    };
+    CTabStopsDlg::Executa() = [](CTabStopsDlg& d) {
+        d.Posicao()->ChangeValue("2");
+        EXPECT_TRUE(d.Adiciona());
+        return d.TransferDataFromWindow() ? wxID_OK : wxID_CANCEL;
+    };
+    auto arrastaRecuo = [&] {
+        regua->LeVista();
+        ASSERT_EQ(regua->Marcadores().nPar, 0);
+        auto mouse = [&](wxEventType tipo, int x) {
+            wxMouseEvent e(tipo);
+            e.m_x = x;
+            e.m_y = 26; // the indent pair's lower part: the first line moves with it
+            e.SetEventObject(regua);
+            regua->ProcessWindowEvent(e);
+        };
+        mouse(wxEVT_LEFT_DOWN, regua->PixelDe(0));
+        mouse(wxEVT_MOTION, regua->PixelDe(1136));
+        mouse(wxEVT_LEFT_UP, regua->PixelDe(1136));
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> aplica;
+        std::function<void(const FormatoParagrafo&)> confere;
+    };
+    const Caso comandos[] = {
+        {"Paragrafo", [&] { Comando(doc, cmdrel::PARAGRAFO); },
+         [](const FormatoParagrafo& f) {
+             EXPECT_NEAR(f.nRecuoInicial, 2840, 3);
+             EXPECT_EQ(f.nDeslocamento, 0);
+         }},
+        {"Centralizar", [&] { EXPECT_TRUE(ClicaFerramenta(programa->Principal(), cmdfmt::CENTRALIZAR)); },
+         [](const FormatoParagrafo& f) { EXPECT_EQ(f.alinhamento, Alinhamento::Centro); }},
+        {"Tabulacoes", [&] { Comando(doc, cmdrel::TABULACOES); },
+         [](const FormatoParagrafo& f) {
+             ASSERT_EQ(f.tabulacoes.size(), 1u);
+             EXPECT_NEAR(f.tabulacoes[0], 1136, 3);
+         }},
+        {"Marcadores", [&] { Comando(doc, cmdrel::MARCADOR); },
+         [](const FormatoParagrafo& f) {
+             EXPECT_TRUE(f.bMarcador);
+             EXPECT_NEAR(f.nDeslocamento, 360, 3);
+         }},
+        {"Regua", arrastaRecuo,
+         [](const FormatoParagrafo& f) {
+             EXPECT_NEAR(f.nRecuoInicial, 1136, 3);
+             EXPECT_EQ(f.nDeslocamento, 0);
+         }},
+    };
+    // "um", "", "dois", "": positions 0-2, 3, 4-8, 9.
+    const struct {
+        long caret;
+        int paragrafo;
+        const char* texto;
+    } lugares[] = {{3, 1, "xy"}, {9, 3, "xy"}, {4, 2, "xydois"}};
+    for (const Caso& comando : comandos)
+        for (const auto& lugar : lugares) {
+            SCOPED_TRACE(std::string(comando.nome) + " at " + std::to_string(lugar.caret));
+            DocumentoRico d;
+            d.paragrafos.resize(4);
+            d.paragrafos[0].trechos = {{FormatoCaractere{}, "um"}};
+            d.paragrafos[2].trechos = {{FormatoCaractere{}, "dois"}};
+            doc->GetView()->CarregaDocumento(d);
+            doc->Modify(false);
+            const std::vector<Paragrafo> antes = doc->GetView()->Documento().paragrafos;
+            c->SetInsertionPoint(lugar.caret);
+            comando.aplica();
+            std::vector<Paragrafo> depois = doc->GetView()->Documento().paragrafos;
+            ASSERT_EQ(depois.size(), 4u);
+            for (int i = 0; i < 4; ++i) {
+                if (i != lugar.paragrafo) {
+                    EXPECT_EQ(depois[i].formato, antes[i].formato) << i;
+                }
+            }
+            comando.confere(depois[lugar.paragrafo].formato);
+            EXPECT_TRUE(doc->IsModified());
+
+            Digita(c, "xy");
+            depois = doc->GetView()->Documento().paragrafos;
+            ASSERT_EQ(depois.size(), 4u);
+            EXPECT_EQ(depois[lugar.paragrafo].Texto(), lugar.texto);
+            comando.confere(depois[lugar.paragrafo].formato);
+            regua->LeVista(); // the ruler shows the caret's paragraph
+            EXPECT_EQ(regua->Marcadores().nPrimeira, depois[lugar.paragrafo].formato.nRecuoInicial);
+        }
+}
+
+// A selection over several paragraphs: the paragraph dialog reaches each of them, an empty
+// one and the last included, and the bullet switch changes only the bullet and the offset,
+// each paragraph keeping its own alignment and tab stops.
+TEST_F(Dialogos, ParagraphCommandsOnASelectionOfSeveralParagraphs) {
+    CWordPadDoc* doc = Novo(4, "");
+    ASSERT_NE(doc, nullptr);
+    CControleRico* c = doc->GetView()->Controle();
+    DocumentoRico d;
+    d.paragrafos.resize(3);
+    d.paragrafos[0].trechos = {{FormatoCaractere{}, "um"}};
+    d.paragrafos[0].formato.alinhamento = Alinhamento::Direita;
+    d.paragrafos[2].trechos = {{FormatoCaractere{}, "dois"}};
+    d.paragrafos[2].formato.tabulacoes = {1136};
+    doc->GetView()->CarregaDocumento(d);
+    c->SetSelection(1, 6); // "m" to "do"
+    Comando(doc, cmdrel::MARCADOR);
+    std::vector<Paragrafo> p = doc->GetView()->Documento().paragrafos;
+    ASSERT_EQ(p.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(p[i].formato.bMarcador) << i;
+        EXPECT_NEAR(p[i].formato.nDeslocamento, 360, 3) << i;
+    }
+    EXPECT_EQ(p[0].formato.alinhamento, Alinhamento::Direita);
+    EXPECT_EQ(p[1].formato.alinhamento, Alinhamento::Esquerda);
+    ASSERT_EQ(p[2].formato.tabulacoes.size(), 1u);
+    EXPECT_NEAR(p[2].formato.tabulacoes[0], 1136, 3);
+    EXPECT_TRUE(p[1].formato.tabulacoes.empty());
+
+    c->SetSelection(3, c->GetLastPosition()); // the empty paragraph to the end
+    CParagraphDlg::Executa() = [](CParagraphDlg& dlg) {
+        dlg.TransferDataToWindow();
+        dlg.Campo(CParagraphDlg::ID_DIREITA)->ChangeValue("1");
+        return dlg.TransferDataFromWindow() ? wxID_OK : wxID_CANCEL;
+    };
+    Comando(doc, cmdrel::PARAGRAFO);
+    p = doc->GetView()->Documento().paragrafos;
+    EXPECT_EQ(p[0].formato.nRecuoDireito, 0);
+    EXPECT_NEAR(p[1].formato.nRecuoDireito, 568, 3);
+    EXPECT_NEAR(p[2].formato.nRecuoDireito, 568, 3);
 }
 
 // The page setup of a report without a model: the margins dialog in the program's unit;
