@@ -394,6 +394,29 @@ TEST_F(JanelaDadosTest, APasteWithRefusedCellsShowsOneMessage) {
     EXPECT_EQ(g.TextoCelula(3, 9), "9");
 }
 
+// Rows pasted as R writes them, on both tabs: the texts that read only with the dot as
+// decimal mark are refused, and so is "6.575", which the user's separators would store as
+// 6.575 thousands; the one message says why.
+TEST_F(JanelaDadosTest, APasteUsingTheDotAsDecimalMarkRefusesItsThousandsGroupsAndSaysWhy) {
+    Abre(Modelo(5, 2, 2));
+    CDadosFrame* f = Janela();
+    for (CDadosEditarView* v : {f->Dados(), f->Avaliandos()}) {
+        CGridModelo& g = v->Grade();
+        const std::string antigo = g.TextoCelula(1, 9);
+        g.SetGridCursor(1, 7);
+        ui.mensagens.clear();
+        v->Cola("0.00632\t0.538\t6.575\t24.0\r\n0.02731\t0.469\t6.421\t21.6\r\n");
+        ASSERT_EQ(ui.mensagens.size(), 1u);
+        EXPECT_EQ(ui.mensagens[0],
+                  std::string("8 valores colados foram recusados e as células mantiveram os "
+                              "seus valores; o primeiro na linha 1, coluna X1:\n") +
+                      Texto(304) +
+                      "\n\nComo os dados colados usam o ponto como separador decimal, valores "
+                      "como 6.575 também foram recusados.");
+        EXPECT_EQ(g.TextoCelula(1, 9), antigo);
+    }
+}
+
 // The texts of the address columns read whole when the window opens (a long address, a
 // district in bold): their columns grow from their stored widths to the texts.
 TEST_F(JanelaDadosTest, AddressTextsReadWholeWhenTheWindowOpens) {
