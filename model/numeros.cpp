@@ -247,13 +247,20 @@ bool LeNumero(std::string_view texto, double& valor) {
     return true;
 }
 
-bool NumeroDigitadoValido(std::string_view texto) {
-    const SeparadoresNumero sep = Separadores();
+namespace {
+
+// The text without the blanks and tabs at either end.
+std::string_view SemBrancos(std::string_view texto) {
     const auto branco = [](char c) { return c == ' ' || c == '\t'; };
     while (!texto.empty() && branco(texto.front()))
         texto.remove_prefix(1);
     while (!texto.empty() && branco(texto.back()))
         texto.remove_suffix(1);
+    return texto;
+}
+
+bool NumeroValidoCom(std::string_view texto, SeparadoresNumero sep) {
+    texto = SemBrancos(texto);
     if (texto.empty()) return true;
     if (texto.front() == '-' || texto.front() == '+') texto.remove_prefix(1);
     int nDigitosGrupo = 0;     // digits since the start or the last thousands separator
@@ -283,6 +290,36 @@ bool NumeroDigitadoValido(std::string_view texto) {
     }
     if (!bDecimal && nGrupos > 0 && nDigitosGrupo != 3) return false;
     return bDigito;
+}
+
+} // namespace
+
+bool NumeroDigitadoValido(std::string_view texto) {
+    return NumeroValidoCom(texto, Separadores());
+}
+
+bool NumeroComPontoDecimal(std::string_view texto) {
+    return NumeroValidoCom(texto, {'.', ','});
+}
+
+bool LeInteiroDigitado(std::string_view texto, int& valor) {
+    texto = SemBrancos(texto);
+    bool bNegativo = false;
+    if (!texto.empty() && (texto.front() == '-' || texto.front() == '+')) {
+        bNegativo = texto.front() == '-';
+        texto.remove_prefix(1);
+    }
+    if (texto.empty()) return false;
+    int64_t v = 0;
+    for (const char c : texto) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+        if (v > int64_t{std::numeric_limits<int32_t>::max()} + 1) return false;
+    }
+    if (bNegativo) v = -v;
+    if (v != Limita(v)) return false;
+    valor = static_cast<int>(v);
+    return true;
 }
 
 bool LeNumeroDigitado(std::string_view texto, double& valor) {

@@ -23,6 +23,14 @@ bool LeNumero(std::string_view texto, double& valor);
 // "2.5", "1.2345", "0.500", "1,234.5" (separators ',' and '.') are not: LeNumero would
 // read them ten-fold or more. The check for every number field and cell the user fills.
 bool NumeroDigitadoValido(std::string_view texto);
+// Whether a text is a number written with the dot as decimal mark and the comma between
+// thousands ("0.538", "24.0", "1,234.5"), by the rule of NumeroDigitadoValido.
+bool NumeroComPontoDecimal(std::string_view texto);
+// Reads a whole number the user typed into a count field: blanks around it, one optional
+// sign, then digits only. False, valor untouched, for an empty text, any other character
+// (separators, a decimal part, letters: "1.5" and "15abc" are not read as 1 or 15) or a
+// number an int cannot hold.
+bool LeInteiroDigitado(std::string_view texto, int& valor);
 // Reads a number the user typed: false, valor untouched, when NumeroDigitadoValido refuses
 // the text; otherwise its value, unclamped.
 bool LeNumeroDigitado(std::string_view texto, double& valor);

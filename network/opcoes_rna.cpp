@@ -3,7 +3,6 @@
 #include "network/textos_rede.h"
 
 #include <algorithm>
-#include <climits>
 
 int VariaveisHabilitadasOpcoes(const CabecalhoModelo& cab) {
     const int nVariaveis = std::clamp(cab.nVariaveis, 0, MAX_VARIAVEIS);
@@ -61,22 +60,6 @@ int VerificaEpocas(int nEpocas) {
 int VerificaNeuronios(int nNeuronios, int nHabilitadas) {
     const FaixaNeuronios f = FaixaNeuroniosOpcoes(nHabilitadas);
     return nNeuronios >= f.minimo && nNeuronios <= f.maximo ? 0 : TXT_NEURONIOS_FAIXA;
-}
-
-int LeInteiroOpcoes(std::string_view texto) {
-    std::size_t i = 0;
-    while (i < texto.size() && (texto[i] == ' ' || texto[i] == '\t'))
-        ++i;
-    bool bNegativo = false;
-    if (i < texto.size() && (texto[i] == '-' || texto[i] == '+')) bNegativo = texto[i++] == '-';
-    long long valor = 0;
-    for (; i < texto.size() && texto[i] >= '0' && texto[i] <= '9'; ++i) {
-        valor = valor * 10 + (texto[i] - '0');
-        if (valor > static_cast<long long>(INT_MAX) + 1)
-            valor = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (bNegativo) valor = -valor;
-    return static_cast<int>(std::clamp<long long>(valor, INT_MIN, INT_MAX));
 }
 
 ResultadoOpcoesRNA ConfirmaOpcoesRNA(CabecalhoModelo& cab, const ValoresOpcoesRNA& valores,

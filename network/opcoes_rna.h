@@ -4,8 +4,6 @@
 
 #include "model/registros.h"
 
-#include <string_view>
-
 // Accepted ranges. The learning rate and the epochs follow their messages (strings 275
 // and 268); the neurons follow the spin control: twice the inputs up to 160, never below 2.
 inline constexpr double TAXA_APRENDIZAGEM_MINIMA = 0.0000001;
@@ -47,11 +45,7 @@ int VerificaTolerancia(double tolerancia);
 int VerificaEpocas(int nEpocas);
 int VerificaNeuronios(int nNeuronios, int nHabilitadas);
 
-// The integer of a digits-only field: optional blanks and sign, then digits; 0 when the
-// text does not start a number; clamped to the int range.
-int LeInteiroOpcoes(std::string_view texto);
-
-// The values typed, already read (LeNumero for the decimals, LeInteiroOpcoes for counts).
+// The values typed, already read (LeNumero for the decimals, LeInteiroDigitado for counts).
 struct ValoresOpcoesRNA {
     double dTaxaAprendizagem = 0.0;
     double dTolerancia = 0.0;

@@ -100,8 +100,9 @@ CTreinamentoRNADlg::CTreinamentoRNADlg(wxWindow* pai, CabecalhoModelo& cab)
     m_pGiro->Bind(wxEVT_SPIN, &CTreinamentoRNADlg::AoGiro, this);
     // The spin follows what is typed in its buddy.
     m_pNeuronios->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
-        m_pGiro->SetValue(
-            std::clamp(LeInteiroOpcoes(Texto(m_pNeuronios)), m_pGiro->GetMin(), m_pGiro->GetMax()));
+        int n = 0;
+        if (LeInteiroDigitado(Texto(m_pNeuronios), n))
+            m_pGiro->SetValue(std::clamp(n, m_pGiro->GetMin(), m_pGiro->GetMax()));
     });
     EnterPressionaPadrao(this);
     Inicia();
@@ -156,26 +157,34 @@ void CTreinamentoRNADlg::AoGiro(wxSpinEvent& e) {
 }
 
 void CTreinamentoRNADlg::AoIniciar(wxCommandEvent&) {
+    const auto recusa = [this](wxTextCtrl* campo, const std::string& mensagem,
+                               IconeMensagem icone) {
+        NotificadorJanela(this).Mensagem(mensagem, icone, {});
+        campo->SetFocus();
+        campo->SelectAll();
+    };
     for (wxTextCtrl* campo : {m_pTaxa, m_pTolerancia, m_pMomentum})
-        if (!NumeroDigitadoValido(Texto(campo))) {
-            NotificadorJanela(this).Mensagem(::Texto(304), IconeMensagem::Pare, {});
-            campo->SetFocus();
-            campo->SelectAll();
-            return;
-        }
+        if (!NumeroDigitadoValido(Texto(campo)))
+            return recusa(campo, ::Texto(304), IconeMensagem::Pare);
     ValoresOpcoesRNA v;
+    // A digits-only field still takes any pasted text: it is read whole or refused.
+    if (!LeInteiroDigitado(Texto(m_pEpocas), v.nEpocas))
+        return recusa(m_pEpocas, ::Texto(304), IconeMensagem::Pare);
+    if (!LeInteiroDigitado(Texto(m_pNeuronios), v.nNeuronios))
+        return recusa(m_pNeuronios, ::Texto(304), IconeMensagem::Pare);
     LeNumero(Texto(m_pTaxa), v.dTaxaAprendizagem);
     LeNumero(Texto(m_pTolerancia), v.dTolerancia);
     LeNumero(Texto(m_pMomentum), v.dMomentum);
-    v.nEpocas = LeInteiroOpcoes(Texto(m_pEpocas));
-    v.nNeuronios = LeInteiroOpcoes(Texto(m_pNeuronios));
     v.nFuncao = m_nFuncao;
     v.bIniciarPesos = m_pIniciarPesos->GetValue();
     v.bSaidaLinear = m_pSaidaLinear->GetValue();
     const ResultadoOpcoesRNA r = ConfirmaOpcoesRNA(m_cab, v, m_estado.nHabilitadas);
     if (!r.Aceito()) {
+        wxTextCtrl* campo = r.campo == CampoOpcoesRNA::Epocas      ? m_pEpocas
+                            : r.campo == CampoOpcoesRNA::Neuronios ? m_pNeuronios
+                                                                   : nullptr;
+        if (campo) return recusa(campo, TextoRede(r.nMensagem), IconeMensagem::Exclamacao);
         NotificadorJanela(this).Mensagem(TextoRede(r.nMensagem), IconeMensagem::Exclamacao, {});
-        if (r.campo == CampoOpcoesRNA::Epocas) m_pEpocas->SetFocus();
         return;
     }
     EndModal(wxID_OK);

@@ -1,5 +1,6 @@
 #include "shell/data/dados_adicionar_dlg.h"
 
+#include "model/numeros.h"
 #include "resources/textos.h"
 #include "shell/controles/botao_plano.h"
 #include "shell/data/notificador_janela.h"
@@ -56,16 +57,14 @@ int CDadosAdicionar::ShowModal() {
 }
 
 void CDadosAdicionar::Confirma() {
-    const long n = m_pNumero->GetTextValue().empty() ? 0 : [this] {
-        long v = 0;
-        m_pNumero->GetTextValue().ToLong(&v);
-        return v;
-    }();
-    if (n > m_nQuantidade) {
+    // 0 and below are taken as typed: the caller adds nothing.
+    int n = 0;
+    if (!LeInteiroDigitado(m_pNumero->GetTextValue().utf8_string(), n) || n > m_nQuantidade) {
         NotificadorJanela(this).Mensagem(Texto(304), IconeMensagem::Pare, {});
         m_pNumero->SetFocus();
+        m_pNumero->SetSelection(-1, -1);
         return;
     }
-    m_nQuantidade = static_cast<int>(n);
+    m_nQuantidade = n;
     EndModal(wxID_OK);
 }

@@ -17,7 +17,8 @@ public:
     wxSpinCtrl* Numero() const { return m_pNumero; }
     CBotaoPlano* Adicionar() const { return m_pAdicionar; }
     CBotaoPlano* Cancelar() const { return m_pCancelar; }
-    // "Adicionar": a number above the maximum is refused with string 304.
+    // "Adicionar": a text that is not a whole number, or a number above the maximum, is
+    // refused with string 304 and the dialog stays open.
     void Confirma();
 
 private:

@@ -338,9 +338,9 @@ void CDadosEditarView::Cola(const std::string& texto) {
         resumo.nColunasFora =
             std::max(resumo.nColunasFora,
                      static_cast<int>(linhas[static_cast<std::size_t>(i)].size()) - nColunasLivres);
-    m_pRegistros->DefineRecusasGuardadas(&resumo.recusas);
+    m_pRegistros->IniciaColagem(m_pGrade->CamposColagem(linha, coluna, texto), resumo);
     m_pGrade->ColaTexto(linha, coluna, texto, true);
-    m_pRegistros->DefineRecusasGuardadas(nullptr);
+    m_pRegistros->TerminaColagem();
     if (m_nLinhaAtual >= 1) AtualizaBarra(m_nLinhaAtual, m_nColunaAtual);
     const std::string aviso = m_pRegistros->TextoColagem(resumo);
     if (!aviso.empty()) m_notificador.Mensagem(aviso, IconeMensagem::Exclamacao, {});

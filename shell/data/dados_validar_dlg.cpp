@@ -1,5 +1,7 @@
 #include "shell/data/dados_validar_dlg.h"
 
+#include "model/numeros.h"
+#include "resources/textos.h"
 #include "shell/data/notificador_janela.h"
 
 #include <wx/button.h>
@@ -32,13 +34,18 @@ bool CDadosValidar::TransferDataToWindow() {
 }
 
 bool CDadosValidar::TransferDataFromWindow() {
-    long v = -1;
-    if (!m_pPercentual->GetTextValue().ToLong(&v) || v < 1 || v > 50) {
-        NotificadorJanela(this).Mensagem("Digite um número inteiro entre 1 e 50.",
-                                         IconeMensagem::Exclamacao, {});
+    int v = 0;
+    const bool bInteiro = LeInteiroDigitado(m_pPercentual->GetTextValue().utf8_string(), v);
+    if (!bInteiro || v < 1 || v > 50) {
+        if (bInteiro)
+            NotificadorJanela(this).Mensagem("Digite um número inteiro entre 1 e 50.",
+                                             IconeMensagem::Exclamacao, {});
+        else
+            NotificadorJanela(this).Mensagem(Texto(304), IconeMensagem::Pare, {});
         m_pPercentual->SetFocus();
+        m_pPercentual->SetSelection(-1, -1);
         return false;
     }
-    m_nPercentual = static_cast<int>(v);
+    m_nPercentual = v;
     return true;
 }

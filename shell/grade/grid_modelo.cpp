@@ -39,27 +39,36 @@ void CGridModelo::AoClicarFixa(int linha, int coluna) {
     if (m_pbAlterado) *m_pbAlterado = true;
 }
 
-bool CGridModelo::ColaTexto(int linha, int coluna, const std::string& texto, bool bSeleciona) {
-    if (!CelulaEditavel(linha, coluna)) return false;
-    int r0 = INT_MAX, c0 = INT_MAX, r1 = -1, c1 = -1;
+std::vector<CampoColagem> CGridModelo::CamposColagem(int linha, int coluna,
+                                                     const std::string& texto) const {
+    std::vector<CampoColagem> campos;
     int r = linha;
-    for (const auto& campos : DivideColagem(texto)) {
+    for (auto& linhaColada : DivideColagem(texto)) {
         while (r < GetNumberRows() && GetRowSize(r) == 0)
             ++r;
         if (r >= GetNumberRows()) break;
         int c = coluna;
-        for (const std::string& campo : campos) {
+        for (std::string& campo : linhaColada) {
             while (c < GetNumberCols() && GetColSize(c) == 0)
                 ++c;
             if (c >= GetNumberCols()) break;
-            AlteraTextoValidado(r, c, campo);
-            r0 = std::min(r0, r);
-            c0 = std::min(c0, c);
-            r1 = std::max(r1, r);
-            c1 = std::max(c1, c);
+            campos.push_back({r, c, std::move(campo)});
             ++c;
         }
         ++r;
+    }
+    return campos;
+}
+
+bool CGridModelo::ColaTexto(int linha, int coluna, const std::string& texto, bool bSeleciona) {
+    if (!CelulaEditavel(linha, coluna)) return false;
+    int r0 = INT_MAX, c0 = INT_MAX, r1 = -1, c1 = -1;
+    for (const CampoColagem& campo : CamposColagem(linha, coluna, texto)) {
+        AlteraTextoValidado(campo.linha, campo.coluna, campo.texto);
+        r0 = std::min(r0, campo.linha);
+        c0 = std::min(c0, campo.coluna);
+        r1 = std::max(r1, campo.linha);
+        c1 = std::max(c1, campo.coluna);
     }
     ClearSelection();
     if (bSeleciona && r1 >= 0) SelectBlock(r0, c0, r1, c1);

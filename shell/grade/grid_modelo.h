@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/grade/grade.h"
+#include "platform/grade/nucleo/texto_grade.h"
 #include "shell/impressao/nucleo/area_impressao.h"
 
 #include <vector>
@@ -37,6 +38,9 @@ public:
     // Pastes tab-separated text at a cell; false (nothing changed) when the cell is not
     // valid or editable.
     bool ColaTexto(int linha, int coluna, const std::string& texto, bool bSeleciona);
+    // The cells a paste at (linha, coluna) fills, in the order it fills them: hidden rows
+    // and columns are skipped, fields past the last row or column are left out.
+    std::vector<CampoColagem> CamposColagem(int linha, int coluna, const std::string& texto) const;
     bool ColaAreaTransferencia() override;
     // The clipboard holds plain text (what a paste needs).
     static bool AreaTransferenciaTemTexto();

@@ -348,6 +348,51 @@ TEST(SeparadoresDoSistema, FollowTheNumericLocaleOfTheEnvironment) {
         ::unsetenv("LC_ALL");
 }
 
+// A count field reads a whole number or nothing: "1.5" and "15abc" are not 1 and 15, and a
+// number no int holds is not clamped to one.
+TEST_F(Numeros, CountFieldsReadWholeNumbersOnly) {
+    struct Caso {
+        const char* texto;
+        bool bInteiro;
+        int valor;
+    } casos[] = {
+        {"250", true, 250},
+        {"  -12 ", true, -12},
+        {"+7", true, 7},
+        {"007", true, 7},
+        {"0", true, 0},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},
+        {"2147483648", false, 0},
+        {"99999999999999999999999", false, 0},
+        {"1.5", false, 0},
+        {"1,5", false, 0},
+        {"15abc", false, 0},
+        {"+7x", false, 0},
+        {"1.000", false, 0},
+        {"", false, 0},
+        {"   ", false, 0},
+        {"-", false, 0},
+        {"- 5", false, 0},
+        {"1 5", false, 0},
+        {"--5", false, 0},
+    };
+    for (const auto& c : casos) {
+        int v = -777;
+        EXPECT_EQ(LeInteiroDigitado(c.texto, v), c.bInteiro) << c.texto;
+        EXPECT_EQ(v, c.bInteiro ? c.valor : -777) << c.texto;
+    }
+}
+
+// How a paste written with the dot as decimal mark is told from one using the user's
+// separators: the texts that read only with the dot.
+TEST_F(Numeros, NumbersWrittenWithTheDotAsDecimalMark) {
+    for (const char* texto : {"0.538", "24.0", "0.00632", "-1.5", "1,234.5", "6.575", "12"})
+        EXPECT_TRUE(NumeroComPontoDecimal(texto)) << texto;
+    for (const char* texto : {"1.234,5", "1.234.567", "2,5.3", "abc", "0,5.1"})
+        EXPECT_FALSE(NumeroComPontoDecimal(texto)) << texto;
+}
+
 // What a user types or pastes: a dot typed as the decimal mark ("2.5" under ',' and '.')
 // would be read as a thousands separator and store 25; every such text is refused, and
 // text grouped as the program itself writes it reads as LeNumero reads it.

@@ -89,16 +89,6 @@ TEST(OpcoesRNA, ChecksOfTypedValues) {
     EXPECT_STREQ(TextoRede(268), "O número de épocas deve ser superior a 1!");
 }
 
-TEST(OpcoesRNA, IntegerFieldsReadLikeTheirControls) {
-    EXPECT_EQ(LeInteiroOpcoes("250"), 250);
-    EXPECT_EQ(LeInteiroOpcoes("  -12"), -12);
-    EXPECT_EQ(LeInteiroOpcoes("+7x"), 7);
-    EXPECT_EQ(LeInteiroOpcoes("abc"), 0);
-    EXPECT_EQ(LeInteiroOpcoes(""), 0);
-    EXPECT_EQ(LeInteiroOpcoes("99999999999"), 2147483647);
-    EXPECT_EQ(LeInteiroOpcoes("-99999999999"), -2147483647 - 1);
-}
-
 TEST(OpcoesRNA, IniciarStoresTheRateAtOnceAndTheRestOnlyWhenAllIsAccepted) {
     auto cab = Cabecalho(5, 9, ATIV_SIGMOIDE);
     cab->dTaxaAprendizagem = 0.01;

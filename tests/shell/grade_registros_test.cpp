@@ -409,11 +409,11 @@ TEST_F(GradeRegistrosTest, APasteCollectsItsRefusalsAndSaysThemOnce) {
     GradeRegistros g(TipoGradeRegistros::Dados, *m.cab, ui);
     g.Preenche(&m.dados);
     ResumoColagem resumo;
-    g.DefineRecusasGuardadas(&resumo.recusas);
+    g.IniciaColagem({}, resumo);
     EXPECT_EQ(g.DefineTexto(2, PRIMEIRA_COLUNA_VALOR + 1, "2.5"), ResultadoEdicao::Recusada);
     EXPECT_EQ(g.DefineTexto(3, PRIMEIRA_COLUNA_VALOR, "abc"), ResultadoEdicao::Recusada);
     EXPECT_EQ(g.DefineTexto(3, PRIMEIRA_COLUNA_VALOR + 1, "2,5"), ResultadoEdicao::Alterada);
-    g.DefineRecusasGuardadas(nullptr);
+    g.TerminaColagem();
     EXPECT_TRUE(ui.mensagens.empty());
     EXPECT_DOUBLE_EQ(g.Linha(1).valores[1], ModeloSintetico::Valor(1, 1)); // old value kept
     ASSERT_EQ(resumo.recusas.size(), 2u);
@@ -434,6 +434,82 @@ TEST_F(GradeRegistrosTest, APasteCollectsItsRefusalsAndSaysThemOnce) {
     EXPECT_EQ(GradeRegistros::PerguntaColagem(1),
               "Os dados colados têm 1 linha além da última linha da grade.\nDeseja adicionar "
               "as linhas necessárias ?");
+}
+
+// Rows as R writes them use the dot as decimal mark: "6.575" there is six and a half, not
+// the 6.575 thousands the user's separators read. A paste holding a text that reads only
+// with the dot refuses such values too, and says why; other pastes read as always.
+TEST_F(GradeRegistrosTest, APasteUsingTheDotAsDecimalMarkStoresNoValueAThousandFold) {
+    const std::string recusa = Texto(304);
+    const std::string porque = "\n\nComo os dados colados usam o ponto como separador decimal, "
+                               "valores como ";
+    struct Caso {
+        bool bPontoDoUsuario; // the user's own separators are '.' and ','
+        int coluna;           // where the pasted line starts
+        const char* linha;
+        std::vector<double> valores; // X1..X4 afterwards (row 1 held 1, 2, 3, 4)
+        std::string mensagem;
+    } casos[] = {
+        {false,
+         PRIMEIRA_COLUNA_VALOR,
+         "0.00632\t0.538\t6.575\t24.0",
+         {1, 2, 3, 4},
+         "4 valores colados foram recusados e as células mantiveram os seus valores; o "
+         "primeiro na linha 1, coluna X1:\n" +
+             recusa + porque + "6.575 também foram recusados."},
+        {false,
+         PRIMEIRA_COLUNA_VALOR,
+         "6.575\t1.234\t 0.5",
+         {1, 2, 3, 4},
+         "3 valores colados foram recusados e as células mantiveram os seus valores; o "
+         "primeiro na linha 1, coluna X1:\n" +
+             recusa + porque + "6.575 também foram recusados."},
+        {false,
+         PRIMEIRA_COLUNA_VALOR + 1,
+         "-1.234\t2,5\t1,234.5",
+         {1, 2, 2.5, 4},
+         "2 valores colados foram recusados e as células mantiveram os seus valores; o "
+         "primeiro na linha 1, coluna X2:\n" +
+             recusa + porque + "-1.234 também foram recusados."},
+        // Nothing reads only with the dot: the user's separators hold.
+        {false, PRIMEIRA_COLUNA_VALOR, "1.234\t24\t1.234.567", {1234, 24, 1234567, 4}, ""},
+        // A decimal separator says how the thousands separator is meant.
+        {false,
+         PRIMEIRA_COLUNA_VALOR,
+         "1.234,5\t0.5\t7",
+         {1234.5, 2, 7, 4},
+         "O valor colado na linha 1, coluna X2 foi recusado e a célula manteve o seu valor:\n" +
+             recusa},
+        // A dotted text in an address column is no number of the paste.
+        {false, PRIMEIRA_COLUNA_VALOR - 1, "3222.1234\t6.575", {6575, 2, 3, 4}, ""},
+        {true, PRIMEIRA_COLUNA_VALOR, "0.538\t6.575\t24.0", {0.538, 6.575, 24, 4}, ""},
+    };
+    for (const Caso& c : casos) {
+        if (c.bPontoDoUsuario) DefineSeparadores({'.', ','});
+        ModeloSintetico m(5, 2);
+        for (int v = 0; v < 5; ++v)
+            m.cab->nCasasDecimais[v] = 3;
+        GradeRegistros g(TipoGradeRegistros::Dados, *m.cab, ui);
+        g.Preenche(&m.dados);
+        std::vector<CampoColagem> campos;
+        const auto linhas = DivideColagem(c.linha);
+        for (const std::string& texto : linhas.front())
+            campos.push_back({1, c.coluna + static_cast<int>(campos.size()), texto});
+        ResumoColagem resumo;
+        g.IniciaColagem(campos, resumo);
+        for (const CampoColagem& campo : campos)
+            g.DefineTexto(campo.linha, campo.coluna, campo.texto);
+        g.TerminaColagem();
+        for (int v = 0; v < 4; ++v)
+            EXPECT_DOUBLE_EQ(g.Linha(0).valores[static_cast<std::size_t>(v)], c.valores[v])
+                << c.linha << " X" << v + 1;
+        EXPECT_EQ(g.TextoColagem(resumo), c.mensagem) << c.linha;
+        EXPECT_TRUE(ui.mensagens.empty()) << c.linha;
+        // Once the paste is over, a value typed alone reads with the user's separators.
+        EXPECT_EQ(g.DefineTexto(2, PRIMEIRA_COLUNA_VALOR, c.bPontoDoUsuario ? "1,234" : "1.234"),
+                  ResultadoEdicao::Alterada);
+        DefineSeparadores({',', '.'});
+    }
 }
 
 } // namespace

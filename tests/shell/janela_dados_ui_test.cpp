@@ -3,6 +3,7 @@
 // when the grid cannot be written back, and the data dialogs.
 #include "model/cp1252.h"
 #include "model/ui/quelto_doc.h"
+#include "platform/simbolo_gtk.h"
 #include "resources/textos.h"
 #include "shell/controles/botao_plano.h"
 #include "shell/data/classificar_dados_dlg.h"
@@ -242,6 +243,96 @@ TEST_F(JanelaDadosTest, AddDialogOffersWhatIsLeftAndValidationPercentIsBounded) 
     EXPECT_EQ(f->Dados()->Grade().GetNumberRows(), 6);
 }
 
+// What a paste or the keyboard leaves in a spin control's entry, set through GTK (the
+// entry's own filter applies; wxSpinCtrl::SetValue would read the text as a number).
+void TextoDoGiro(wxSpinCtrl* giro, const char* texto) {
+    using DefineTexto = void (*)(void*, const char*);
+    DefineTexto define = nullptr;
+    Resolve(define, "gtk_entry_set_text");
+    ASSERT_NE(define, nullptr);
+    define(giro->GetHandle(), texto);
+}
+
+// Whether the whole text of a spin control is selected (ready to be typed over); an
+// empty one, with the caret at its start.
+bool TextoSelecionado(wxSpinCtrl* giro) {
+    using Limites = int (*)(void*, int*, int*);
+    Limites limites = nullptr;
+    Resolve(limites, "gtk_editable_get_selection_bounds");
+    if (!limites) return false;
+    int ini = -1, fim = -1; // the caret's position twice when nothing is selected
+    limites(giro->GetHandle(), &ini, &fim);
+    return ini == 0 && fim == static_cast<int>(giro->GetTextValue().length());
+}
+
+// A count is read whole or refused: an empty field (what GTK leaves of a pasted "1.5")
+// once added nothing without a word. A refusal keeps the dialog open with the text
+// selected in the focused field; 0 and below are taken, the caller adding nothing.
+TEST_F(JanelaDadosTest, CountDialogsRefuseWhatIsNotAWholeNumberAndStayOpen) {
+    Abre(Modelo(2, 3));
+    CDadosFrame* f = Janela();
+    const std::string m304 = Texto(304), m188 = "Digite um número inteiro entre 1 e 50.";
+    struct Caso {
+        const char* texto;
+        std::string mensagem; // empty: accepted
+        int valor;
+    };
+    const Caso adicionar[] = {
+        {"", m304, 0},  {"1.5", m304, 0}, {"abc", m304, 0}, {"11", m304, 0},
+        {"10", "", 10}, {"0", "", 0},     {"-2", "", -2},
+    };
+    for (const Caso& c : adicionar) {
+        CDadosAdicionar dlg(f);
+        dlg.m_nQuantidade = 10;
+        ui.mensagens.clear();
+        bool bAberto = false, bFoco = false, bSelecionado = false;
+        ExecutaModal(dlg, [&] {
+            TextoDoGiro(dlg.Numero(), c.texto);
+            Clica(dlg.Adicionar());
+            bAberto = dlg.IsModal();
+            bFoco = wxWindow::FindFocus() == dlg.Numero();
+            bSelecionado = TextoSelecionado(dlg.Numero());
+            if (bAberto) dlg.EndModal(wxID_CANCEL);
+        });
+        EXPECT_EQ(ui.mensagens, c.mensagem.empty() ? std::vector<std::string>{}
+                                                   : std::vector<std::string>{c.mensagem})
+            << c.texto;
+        EXPECT_EQ(bAberto, !c.mensagem.empty()) << c.texto;
+        if (c.mensagem.empty()) {
+            EXPECT_EQ(dlg.m_nQuantidade, c.valor) << c.texto;
+        } else {
+            EXPECT_TRUE(bFoco) << c.texto;
+            EXPECT_TRUE(bSelecionado) << c.texto;
+        }
+    }
+    const Caso validar[] = {
+        {"", m304, 0}, {"abc", m304, 0}, {"0", m188, 0}, {"51", m188, 0}, {"50", "", 50},
+    };
+    for (const Caso& c : validar) {
+        CDadosValidar dlg(f);
+        ui.mensagens.clear();
+        bool bAberto = false, bFoco = false, bSelecionado = false;
+        ExecutaModal(dlg, [&] {
+            TextoDoGiro(dlg.Percentual(), c.texto);
+            Clica(dynamic_cast<wxButton*>(dlg.FindWindow(wxID_OK)));
+            bAberto = dlg.IsModal();
+            bFoco = wxWindow::FindFocus() == dlg.Percentual();
+            bSelecionado = TextoSelecionado(dlg.Percentual());
+            if (bAberto) dlg.EndModal(wxID_CANCEL);
+        });
+        EXPECT_EQ(ui.mensagens, c.mensagem.empty() ? std::vector<std::string>{}
+                                                   : std::vector<std::string>{c.mensagem})
+            << c.texto;
+        EXPECT_EQ(bAberto, !c.mensagem.empty()) << c.texto;
+        if (c.mensagem.empty()) {
+            EXPECT_EQ(dlg.m_nPercentual, c.valor) << c.texto;
+        } else {
+            EXPECT_TRUE(bFoco) << c.texto;
+            EXPECT_TRUE(bSelecionado) << c.texto;
+        }
+    }
+}
+
 // GTK draws a spin control's "-" and "+" beside its number: a width fixed for the number
 // alone hides the "+" button.
 TEST_F(JanelaDadosTest, SpinControlsOfTheCountDialogsShowBothButtons) {
@@ -392,6 +483,29 @@ TEST_F(JanelaDadosTest, APasteWithRefusedCellsShowsOneMessage) {
     EXPECT_EQ(g.TextoCelula(2, 7), "4");
     EXPECT_EQ(g.TextoCelula(1, 8), "2,50");
     EXPECT_EQ(g.TextoCelula(3, 9), "9");
+}
+
+// Rows pasted as R writes them, on both tabs: the texts that read only with the dot as
+// decimal mark are refused, and so is "6.575", which the user's separators would store as
+// 6.575 thousands; the one message says why.
+TEST_F(JanelaDadosTest, APasteUsingTheDotAsDecimalMarkRefusesItsThousandsGroupsAndSaysWhy) {
+    Abre(Modelo(5, 2, 2));
+    CDadosFrame* f = Janela();
+    for (CDadosEditarView* v : {f->Dados(), f->Avaliandos()}) {
+        CGridModelo& g = v->Grade();
+        const std::string antigo = g.TextoCelula(1, 9);
+        g.SetGridCursor(1, 7);
+        ui.mensagens.clear();
+        v->Cola("0.00632\t0.538\t6.575\t24.0\r\n0.02731\t0.469\t6.421\t21.6\r\n");
+        ASSERT_EQ(ui.mensagens.size(), 1u);
+        EXPECT_EQ(ui.mensagens[0],
+                  std::string("8 valores colados foram recusados e as células mantiveram os "
+                              "seus valores; o primeiro na linha 1, coluna X1:\n") +
+                      Texto(304) +
+                      "\n\nComo os dados colados usam o ponto como separador decimal, valores "
+                      "como 6.575 também foram recusados.");
+        EXPECT_EQ(g.TextoCelula(1, 9), antigo);
+    }
 }
 
 // The texts of the address columns read whole when the window opens (a long address, a

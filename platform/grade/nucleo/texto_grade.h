@@ -27,6 +27,12 @@ std::vector<int> OrdemClassificacao(const std::vector<std::string>& chaves,
 // "\r" before the line end goes. A final line end adds no empty line.
 std::vector<std::vector<std::string>> DivideColagem(std::string_view texto);
 
+// A field of a paste and the cell it goes to.
+struct CampoColagem {
+    int linha = 0, coluna = 0;
+    std::string texto;
+};
+
 // The copied text of a block of cells: fields joined by "\t", lines by "\r\n".
 std::string MontaCopia(const std::vector<std::vector<std::string>>& linhas);
 

@@ -324,9 +324,9 @@ std::string GradeRegistros::MotivoRecusa(int coluna, const std::string& texto) c
     return {};
 }
 
-void GradeRegistros::Recusa(int linha, int coluna, const std::string& motivo) {
+void GradeRegistros::Recusa(int linha, int coluna, const std::string& motivo, std::string milhar) {
     if (m_pRecusas) {
-        m_pRecusas->push_back({linha, coluna, motivo});
+        m_pRecusas->push_back({linha, coluna, motivo, std::move(milhar)});
         return;
     }
     // The message box takes the focus from the control that held the text, and that
@@ -338,10 +338,36 @@ void GradeRegistros::Recusa(int linha, int coluna, const std::string& motivo) {
 }
 
 bool GradeRegistros::ValidaTexto(int linha, int coluna, const std::string& texto, bool bAvisa) {
-    const std::string motivo = MotivoRecusa(coluna, texto);
+    std::string motivo = MotivoRecusa(coluna, texto);
+    std::string milhar;
+    if (motivo.empty() && m_bColagemComPonto && EhColunaValor(coluna) && SoMilhar(texto)) {
+        motivo = ::Texto(304);
+        milhar = texto;
+    }
     if (motivo.empty()) return true;
-    if (bAvisa) Recusa(linha, coluna, motivo);
+    if (bAvisa) Recusa(linha, coluna, motivo, std::move(milhar));
     return false;
+}
+
+bool GradeRegistros::SoMilhar(const std::string& texto) {
+    const SeparadoresNumero sep = Separadores();
+    return NumeroDigitadoValido(texto) && texto.find(sep.milhar) != std::string::npos &&
+           texto.find(sep.decimal) == std::string::npos;
+}
+
+void GradeRegistros::IniciaColagem(const std::vector<CampoColagem>& campos, ResumoColagem& resumo) {
+    m_pRecusas = &resumo.recusas;
+    // Only a dot between thousands can be a decimal mark misread.
+    m_bColagemComPonto = Separadores().milhar == '.' &&
+                         std::any_of(campos.begin(), campos.end(), [this](const CampoColagem& c) {
+                             return EhColunaValor(c.coluna) && !NumeroDigitadoValido(c.texto) &&
+                                    NumeroComPontoDecimal(c.texto);
+                         });
+}
+
+void GradeRegistros::TerminaColagem() {
+    m_pRecusas = nullptr;
+    m_bColagemComPonto = false;
 }
 
 ResultadoEdicao GradeRegistros::DefineTexto(int linha, int coluna, const std::string& texto) {
@@ -423,6 +449,12 @@ std::string GradeRegistros::TextoColagem(const ResumoColagem& resumo) const {
                                       "os seus valores; o primeiro " +
                                       onde + ":\n" + r.motivo);
     }
+    const auto milhar = std::find_if(resumo.recusas.begin(), resumo.recusas.end(),
+                                     [](const RecusaEdicao& r) { return !r.milhar.empty(); });
+    if (milhar != resumo.recusas.end())
+        partes.push_back("Como os dados colados usam o ponto como separador decimal, valores "
+                         "como " +
+                         milhar->milhar + " também foram recusados.");
     std::string texto;
     for (const std::string& p : partes)
         texto += (texto.empty() ? "" : "\n\n") + p;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/arquivo_modelo.h"
+#include "platform/grade/nucleo/texto_grade.h"
 
 #include <array>
 #include <cstdint>
@@ -41,6 +42,9 @@ inline constexpr char MSG_AMOSTRA_INCOMPLETA[] =
 struct RecusaEdicao {
     int linha = 0, coluna = 0; // grid coordinates
     std::string motivo;
+    // The text, when a paste using the dot as decimal mark refused it for reading as a
+    // thousands group ("6.575"); empty otherwise.
+    std::string milhar;
 };
 
 // What a paste left out: lines past the rows the grid could take, fields past the last
@@ -121,9 +125,13 @@ public:
     bool ValidaTexto(int linha, int coluna, const std::string& texto, bool bAvisa = true);
     // Why a value text is refused (the message the user sees); empty when it is accepted.
     std::string MotivoRecusa(int coluna, const std::string& texto) const;
-    // While set, refused edits are recorded there instead of being told one by one (a
-    // paste tells them in one message).
-    void DefineRecusasGuardadas(std::vector<RecusaEdicao>* recusas) { m_pRecusas = recusas; }
+    // A paste of these cells starts: until TerminaColagem, refused edits are recorded in
+    // resumo instead of being told one by one (the paste tells them in one message). When
+    // a value of the paste is refused by the user's separators but is a number with the
+    // dot as decimal mark ("0.538"), the values holding the thousands separator and no
+    // decimal separator ("6.575") are refused too: in such a paste they are decimals.
+    void IniciaColagem(const std::vector<CampoColagem>& campos, ResumoColagem& resumo);
+    void TerminaColagem();
     // Stores an edit: a value is read and shown again at the variable's decimals; a text
     // keeps what its field can hold. An unchanged text changes nothing.
     ResultadoEdicao DefineTexto(int linha, int coluna, const std::string& texto);
@@ -166,7 +174,9 @@ public:
 
 private:
     bool RecusaBloqueado();
-    void Recusa(int linha, int coluna, const std::string& motivo);
+    void Recusa(int linha, int coluna, const std::string& motivo, std::string milhar = {});
+    // A value the user's separators read as a thousands group alone ("6.575").
+    static bool SoMilhar(const std::string& texto);
     void AcrescentaLinhaInicial();
     LinhaRegistro LinhaVazia(int numero) const;
     FormatoCelula& FormatoEditavel(LinhaRegistro& l, int coluna);
@@ -186,5 +196,6 @@ private:
     int m_nHabilitados = 0;
     int m_nValidacao = 0;
     std::vector<RecusaEdicao>* m_pRecusas = nullptr;
+    bool m_bColagemComPonto = false;
     bool m_bAvisando = false;
 };

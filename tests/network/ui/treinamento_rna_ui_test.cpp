@@ -104,6 +104,12 @@ TEST_F(TreinamentoRNA, OptionsOpenCorrectedAndRefuseOutOfRangeValues) {
         // A dot typed as the decimal mark would read 5, not 0,5.
         {CTreinamentoRNADlg::ID_TAXA, "0.5", "Este não é um número válido!"},
         {CTreinamentoRNADlg::ID_MOMENTUM, "abc", "Este não é um número válido!"},
+        // A digits-only field still takes a pasted text: a count is read whole or refused
+        // (1.5 once trained one epoch).
+        {CTreinamentoRNADlg::ID_EPOCAS, "1.5", "Este não é um número válido!"},
+        {CTreinamentoRNADlg::ID_EPOCAS, "15abc", "Este não é um número válido!"},
+        {CTreinamentoRNADlg::ID_EPOCAS, "", "Este não é um número válido!"},
+        {CTreinamentoRNADlg::ID_NEURONIOS, "10.0", "Este não é um número válido!"},
     };
     ComOpcoes([&](CTreinamentoRNADlg& d) {
         EXPECT_EQ(d.Campo(CTreinamentoRNADlg::ID_NEURONIOS)->GetValue(), "9");
@@ -120,8 +126,14 @@ TEST_F(TreinamentoRNA, OptionsOpenCorrectedAndRefuseOutOfRangeValues) {
             Clica(d.BotaoIniciar());
             EXPECT_EQ(avisos.mensagens, std::vector<std::string>{c.mensagem}) << c.texto;
             EXPECT_TRUE(d.IsModal()) << c.texto;
-            if (c.campo == CTreinamentoRNADlg::ID_EPOCAS)
-                EXPECT_EQ(wxWindow::FindFocus(), d.Campo(c.campo));
+            if (c.campo == CTreinamentoRNADlg::ID_EPOCAS ||
+                c.campo == CTreinamentoRNADlg::ID_NEURONIOS) {
+                EXPECT_EQ(wxWindow::FindFocus(), d.Campo(c.campo)) << c.texto;
+                long ini = -1, fim = -1;
+                d.Campo(c.campo)->GetSelection(&ini, &fim);
+                EXPECT_EQ(ini, 0) << c.texto;
+                EXPECT_EQ(fim, d.Campo(c.campo)->GetLastPosition()) << c.texto;
+            }
             d.Campo(c.campo)->ChangeValue(antes);
         }
         // A rate of 100 passes its check: the next refusal is the tolerance's.
@@ -135,6 +147,7 @@ TEST_F(TreinamentoRNA, OptionsOpenCorrectedAndRefuseOutOfRangeValues) {
     // "Fechar" leaves the model as it was, even the rate the last check stored.
     EXPECT_FALSE(Doc()->IsModified());
     EXPECT_EQ(Doc()->Cabecalho()->nNeuroniosOcultos, 0);
+    EXPECT_EQ(Doc()->Cabecalho()->nEpocas, 500);
     EXPECT_DOUBLE_EQ(Doc()->Cabecalho()->dTaxaAprendizagem, 0.1);
 }
 
