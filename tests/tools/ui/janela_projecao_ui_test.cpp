@@ -185,14 +185,6 @@ protected:
     }
 };
 
-// A message box runs idle time while it waits for the user; the scripted one does too.
-struct AvisosComOcioso : NotificadorRoteiro {
-    void Mensagem(std::string_view texto, IconeMensagem icone, std::string_view titulo) override {
-        NotificadorRoteiro::Mensagem(texto, icone, titulo);
-        wxTheApp->ProcessIdle();
-    }
-};
-
 // Garagem to the power 0 is a constant beside the intercept: X'X is singular and the window
 // says so as it fills. That message's idle time attached the model window's menu bar a
 // second time (wx's assertion); the window opens in front with its own menu bar.
@@ -205,7 +197,7 @@ TEST_F(JanelaProjecao, AMessageWhileTheWindowFillsLeavesEachMenuBarAttachedOnce)
     CChildFrame* modelo = JanelaModelo();
     ASSERT_NE(modelo, nullptr);
     ASSERT_EQ(modelo->GetMenuBar()->GetFrame(), modelo);
-    AvisosComOcioso ocioso;
+    NotificadorComOcioso ocioso;
     CQueltoDoc::Servicos().notificador = &ocioso;
     EnviaMenu(modelo, cmd::PROJETAR);
     ProcessaPendentes();
