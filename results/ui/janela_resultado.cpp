@@ -4,6 +4,7 @@
 #include "model/ui/quelto_doc.h"
 #include "results/ui/impressao_resultado.h"
 #include "shell/controles/ids_comando.h"
+#include "shell/controles/dispoe_controle.h"
 #include "shell/data/janela_dados.h"
 #include "shell/impressao/configurar_pagina.h"
 #include "shell/janelas/janelas_resultado.h"
@@ -165,6 +166,12 @@ void CJanelaResultado::AdicionaPagina(CPaginaResultado* pagina, const wxString& 
 }
 
 void CJanelaResultado::Inicia() {
+    // Shown before the pages fill: a page that tells or asks the user something as it fills
+    // runs a message box, whose idle time brings the newest MDI page forward and attaches its
+    // menu bar. GTK cannot select a hidden page, and the model window's menu bar, already
+    // attached, was attached a second time (wx's assertion, then the program's end).
+    AjustaTamanhosIniciais(this);
+    Show();
     for (CPaginaResultado* p : m_paginas) {
         auto* v = new CVistaResultado(p);
         v->SetDocument(m_pDoc);

@@ -129,7 +129,8 @@ public:
     // Pages other than the one shown are filled when first shown (a tab click), not when
     // the window opens; call before Inicia. For windows whose pages do not read each other.
     void PreencheAoMostrar() { m_bPreencheAoMostrar = true; }
-    // Gives each page its view, runs their initial updates and shows the first page.
+    // Shows the window, then gives each page its view, runs their initial updates and shows
+    // the first page.
     void Inicia();
     bool Destroy() override;
 

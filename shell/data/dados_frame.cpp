@@ -398,8 +398,10 @@ CDadosFrame* AbreJanelaDados(CQueltoDoc* doc, wxMDIParentFrame* pai) {
     auto* frame = new CDadosFrame(doc, view, pai);
     view->SetFrame(frame);
     doc->m_pJanelaDados = frame;
-    frame->Abre();
+    // Shown before it reads the records: a failed reading says so in a message box, and
+    // that box's idle time may not find the new MDI page hidden (see CJanelaResultado::Inicia).
     frame->Show();
+    frame->Abre();
     frame->Activate();
     // The keys go to the grid from the start; the MDI tab takes the focus on showing, so
     // the grid asks for it after that.

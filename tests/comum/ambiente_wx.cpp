@@ -69,6 +69,12 @@ public:
 
 } // namespace
 
+void NotificadorComOcioso::Mensagem(std::string_view texto, IconeMensagem icone,
+                                    std::string_view titulo) {
+    NotificadorRoteiro::Mensagem(texto, icone, titulo);
+    wxTheApp->ProcessIdle();
+}
+
 void ProcessaEventosPendentes() {
     for (int i = 0; i < 5; ++i) {
         wxTheApp->ProcessPendingEvents();

@@ -34,3 +34,10 @@ public:
 
 // Runs pending events (and idle handlers) for a moment.
 void ProcessaEventosPendentes();
+
+// A message box runs idle time while it waits for the user; this scripted one does too.
+class NotificadorComOcioso : public NotificadorRoteiro {
+public:
+    void Mensagem(std::string_view texto, IconeMensagem icone = IconeMensagem::Exclamacao,
+                  std::string_view titulo = {}) override;
+};

@@ -12,6 +12,7 @@
 #include "shell/data/dados_bar.h"
 #include "shell/data/dados_editar_view.h"
 #include "shell/data/dados_frame.h"
+#include "shell/data/nucleo/grade_registros.h"
 #include "shell/grade/grid_modelo.h"
 #include "shell/impressao/configurar_pagina.h"
 #include "shell/impressao/margens_dlg.h"
@@ -40,6 +41,7 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -173,6 +175,31 @@ TEST_F(ProgramaTeste, CalculateThroughTheLibraryShowsTheTValuesOfR) {
     EXPECT_NEAR(t, T_HEIGHT, 0.01);
     EXPECT_EQ(lista->GetItemText(2, 4), "x");
     EXPECT_EQ(lista->GetItemText(2, 6), "");
+}
+
+// The file lost its records after the model opened: the data window says so as it reads
+// them. That message's idle time, with the window still hidden, attached the model window's
+// menu bar a second time (wx's assertion); the window opens in front with its own menu bar.
+TEST_F(ProgramaTeste, AMessageWhileTheDataWindowReadsLeavesEachMenuBarAttachedOnce) {
+    CChildFrame* janela = JanelaModelo();
+    ASSERT_NE(janela, nullptr);
+    CQueltoDoc* doc = janela->Documento();
+    ProcessaPendentes();
+    ASSERT_EQ(janela->GetMenuBar()->GetFrame(), janela);
+    std::filesystem::resize_file(pasta / "arvores.qlt", TAMANHO_CABECALHO);
+    NotificadorComOcioso ocioso;
+    CQueltoDoc::Servicos().notificador = &ocioso;
+    ASSERT_TRUE(EscolheMenu(janela, cmd::EDITAR_DADOS));
+    ProcessaPendentes();
+    CQueltoDoc::Servicos().notificador = &avisos;
+    EXPECT_NE(std::find(ocioso.mensagens.begin(), ocioso.mensagens.end(), MSG_ACESSO_NEGADO),
+              ocioso.mensagens.end());
+    auto* dados = dynamic_cast<CDadosFrame*>(doc->m_pJanelaDados);
+    ASSERT_NE(dados, nullptr);
+    EXPECT_EQ(programa->Principal()->GetActiveChild(), dados);
+    EXPECT_EQ(dados->GetMenuBar()->GetFrame(), dados);
+    EXPECT_TRUE(dados->GetMenuBar()->IsShown());
+    EXPECT_FALSE(janela->GetMenuBar()->IsAttached());
 }
 
 TEST_F(ProgramaTeste, CalculationWaitsForTheOpenDataWindowAndRunsOnItsSavedEdits) {

@@ -20,6 +20,7 @@
 #include "tests/tools/ui/rotulos_painel.h"
 #include "tools/ui/janela_projecao.h"
 #include "tools/ui/paginas_projecao.h"
+#include "tools/estatisticas_projecao.h"
 #include "tools/relatorio_avaliando.h"
 #include "report_editor/ui/wordpad_doc.h"
 #include "report_editor/ui/wordpad_view.h"
@@ -29,6 +30,7 @@
 #include <wx/propgrid/manager.h>
 
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -87,7 +89,8 @@ protected:
         RegistraJanelasResultados();
     }
 
-    std::filesystem::path Grava(bool bCalculado = true) {
+    std::filesystem::path Grava(bool bCalculado = true,
+                                const std::function<void(CabecalhoModelo&)>& ajusta = {}) {
         ModeloSintetico m(3, 8, 3);
         CabecalhoModelo& c = *m.cab;
         const char* nomes[] = {"Área", "Garagem", "Preço"};
@@ -133,6 +136,7 @@ protected:
                           "Rua %d", i + 1);
         }
         c.nAvaliandoAtual = 0;
+        if (ajusta) ajusta(c);
         const auto arquivo = pasta / "precos.qlt";
         EXPECT_EQ(GravaModelo(arquivo, c, &m.dados, &m.avaliandos), 1);
         return arquivo;
@@ -180,6 +184,33 @@ protected:
         Escolhe(g, p, wxString::FromUTF8(texto));
     }
 };
+
+// Garagem to the power 0 is a constant beside the intercept: X'X is singular and the window
+// says so as it fills. That message's idle time attached the model window's menu bar a
+// second time (wx's assertion); the window opens in front with its own menu bar.
+TEST_F(JanelaProjecao, AMessageWhileTheWindowFillsLeavesEachMenuBarAttachedOnce) {
+    Inicia(Grava(true, [](CabecalhoModelo& c) {
+        c.nTransformacao[1][0] = TRANSF_POTENCIA;
+        c.dExpoente[1][0] = 0.0;
+    }));
+    ProcessaPendentes();
+    CChildFrame* modelo = JanelaModelo();
+    ASSERT_NE(modelo, nullptr);
+    ASSERT_EQ(modelo->GetMenuBar()->GetFrame(), modelo);
+    NotificadorComOcioso ocioso;
+    CQueltoDoc::Servicos().notificador = &ocioso;
+    EnviaMenu(modelo, cmd::PROJETAR);
+    ProcessaPendentes();
+    CQueltoDoc::Servicos().notificador = &avisos;
+    EXPECT_EQ(ocioso.mensagens, std::vector<std::string>{MENSAGEM_MATRIZ_SINGULAR});
+    ASSERT_NE(Janela(), nullptr);
+    EXPECT_TRUE(Janela()->IsShown());
+    EXPECT_EQ(programa->Principal()->GetActiveChild(), Janela());
+    EXPECT_EQ(Janela()->GetMenuBar()->GetFrame(), Janela());
+    EXPECT_TRUE(Janela()->GetMenuBar()->IsShown());
+    EXPECT_FALSE(modelo->GetMenuBar()->IsAttached());
+    EXPECT_FALSE(modelo->GetMenuBar()->IsShown());
+}
 
 TEST_F(JanelaProjecao, ProjetarNeedsACalculatedModel) {
     Inicia(Grava(false));
