@@ -27,11 +27,13 @@ ContextoCalculo::ContextoCalculo(std::filesystem::path a, InterfaceCalculo& i,
 
 namespace {
 
-// Reads the header and every record; false (the header silently, the records with a
-// message) when the file cannot be read.
+// Reads the header and the properties to appraise, and keeps the file open for the
+// observations (read when the calculation needs them); false (the header silently, the
+// rest with a message) when the file cannot be read.
 bool LeModelo(ContextoCalculo& ctx) {
     if (!LeCabecalhoModelo(ctx.arquivo, ctx.cabBiblioteca.get())) return false;
-    if (!LeRegistrosModelo(ctx.arquivo, *ctx.cabBiblioteca, ctx.dados, ctx.avaliandos)) {
+    ctx.modeloAberto = std::make_unique<ModeloAberto>(ctx.arquivo);
+    if (!LeAvaliandosModelo(*ctx.modeloAberto, *ctx.cabBiblioteca, ctx.avaliandos)) {
         ctx.ui.Mensagem(MSG_LEITURA_DADOS, IconeMensagem::Pare, TITULO_MENSAGEM);
         return false;
     }
@@ -51,7 +53,7 @@ AjusteGravacao AjusteResiduos(const ContextoCalculo& ctx) {
         if (const double* c = r.Coluna(e)) colunas.emplace_back(e, c);
     if (colunas.empty()) return {};
     // Each record's row among the included observations, -1 for an excluded one.
-    auto linha = std::make_shared<std::vector<int>>(ctx.dados.size(), -1);
+    auto linha = std::make_shared<std::vector<int>>(std::size_t(p.nDados), -1);
     for (int i = 0; i < p.n; ++i) {
         const auto d = std::size_t(p.incluidos[std::size_t(i)]);
         if (d < linha->size()) (*linha)[d] = i;
@@ -69,9 +71,13 @@ AjusteGravacao AjusteResiduos(const ContextoCalculo& ctx) {
 
 // Writes the header and the records, residuals included, in one safe whole-file write.
 bool GravaResultados(ContextoCalculo& ctx) {
-    if (GravaModelo(ctx.arquivo, *ctx.cabBiblioteca, &ctx.dados, &ctx.avaliandos,
-                    AjusteResiduos(ctx)))
-        return true;
+    const bool gravou =
+        ctx.dados.empty() && ctx.modeloAberto
+            ? GravaModeloCopiandoDados(ctx.arquivo, *ctx.cabBiblioteca, *ctx.modeloAberto,
+                                       &ctx.avaliandos, AjusteResiduos(ctx))
+            : GravaModelo(ctx.arquivo, *ctx.cabBiblioteca, &ctx.dados, &ctx.avaliandos,
+                          AjusteResiduos(ctx));
+    if (gravou) return true;
     ctx.ui.Mensagem(MSG_GRAVACAO_MODELO, IconeMensagem::Pare, TITULO_MENSAGEM);
     return false;
 }

@@ -86,6 +86,10 @@ struct ContextoCalculo {
     Interrupcao interrupcao;
 
     std::unique_ptr<CabecalhoModelo> cabBiblioteca;
+    // The model file held open from the first read to the write. While dados is empty the
+    // records stay in it: the preparation reads the values it needs, and the write copies
+    // the records from it.
+    std::unique_ptr<ModeloAberto> modeloAberto;
     ListaDados dados;
     ListaAvaliandos avaliandos;
     // The reconsider or analysis step changed the records: the whole file is rewritten.
@@ -109,7 +113,7 @@ struct ContextoCalculo {
     // The fast search's columns and sums, kept for the candidates' statistics.
     std::shared_ptr<const AvaliadorRapido> avaliador;
     // Each calculated equation's residuals of the included observations, put into the
-    // records' copies as the file is written (the records in memory keep the file's).
+    // records' copies as the file is written (records in memory keep the file's).
     // Shared with the workers' contexts.
     std::shared_ptr<ColunasResiduos> residuos;
     // The working buffers of the last equation, taken by the next one instead of fresh
