@@ -5,6 +5,7 @@
 #pragma once
 
 #include "libs/calcular/interrupcao.h"
+#include "libs/calcular/tabelas_calculo.h"
 #include "model/arquivo_modelo.h"
 
 #include <array>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class InterfaceCalculo;
@@ -121,4 +123,7 @@ struct ContextoCalculo {
     std::vector<double> reservaX, reservaResiduos;
     std::unique_ptr<CabecalhoModelo> reservaCab;
     RascunhoOrdem rascunhoDW;
+    // The F table's cell of this calculation's degrees of freedom, read at the first
+    // equation's statistics.
+    std::optional<calcular::CriticosF> criticosF;
 };

@@ -278,5 +278,6 @@ void CalculaEstatisticas(ContextoCalculo& ctx, TrabalhoCalculo& w) {
     bib.nResiduos1[e] = c1 * 100 / n;
     bib.nResiduos164[e] = c164 * 100 / n;
     bib.nResiduos196[e] = c196 * 100 / n;
-    bib.dSignificanciaModelo[e] = calcular::CalculaConfiancaF(bib, e, ctx.szDiretorioPrograma);
+    if (!ctx.criticosF) ctx.criticosF = calcular::LeCriticosF(bib, ctx.szDiretorioPrograma);
+    bib.dSignificanciaModelo[e] = calcular::NivelConfiancaF(bib.dFisher[e], *ctx.criticosF);
 }
