@@ -266,7 +266,8 @@ Busca RodaBusca(const fs::path& arquivo, int k, bool rapido, int nTrabalhadores)
 // Both engines in fresh processes, each reading the file: microseconds per combination.
 void ComparaMotores(const fs::path& pasta, int rodadas) {
     std::printf("Search, reference engine against fast engine, each in a new process that reads "
-                "the file (x, 1/x, ln x; general method; median of %d paired rounds):\n",
+                "the file (x, 1/x, ln x; general method; median of %d paired rounds, one at "
+                "60,000):\n",
                 rodadas);
     std::printf("%-22s %14s %14s %9s   load\n", "n, k (combinations)", "reference us/c",
                 "fast us/c", "ratio");
@@ -277,7 +278,8 @@ void ComparaMotores(const fs::path& pasta, int rodadas) {
         const double comb = std::pow(3.0, k);
         const std::string antes = Carga();
         std::vector<double> ref, rap, razoes;
-        for (int r = 0; r < rodadas; ++r) {
+        // The reference engine takes seconds at 60,000 observations: one pair there.
+        for (int r = 0; r < (n > 5000 ? 1 : rodadas); ++r) {
             Busca a, b;
             if (r % 2 == 0) {
                 a = RodaBusca(arquivo, k, false, 0);
