@@ -4,6 +4,9 @@
 // saving after an edit.
 // Runs under a display: xvfb-run -a build/bench/bench_janela_dados
 // QLT_RODADAS=n sets the number of paired rounds of the opening (9 by default, at least 7).
+// bench_janela_dados --grava-modelo FILE writes the model; bench_janela_dados --uma-abertura
+// FILE opens the data window on it once, as the first opening in a new process, and prints
+// "QLT abertura=seconds pico_MB=... limite_MB=..." (scripts/desempenho.sh).
 #include "bench/janela_bench.h"
 #include "bench/medida_abertura.h"
 #include "shell/data/dados_editar_view.h"
@@ -22,12 +25,16 @@ namespace {
 namespace fs = std::filesystem;
 using namespace medida_abertura;
 
+// The model file of the one-opening mode; empty: a new model for this run.
+std::string g_modelo;
+
 struct Ambiente : AmbienteJanela {
     Ambiente() : AmbienteJanela(ModeloSintetico(40, MAX_DADOS)) {}
+    explicit Ambiente(const std::string& existente) : AmbienteJanela(fs::path(existente)) {}
 };
 
 Ambiente& Amb() {
-    static Ambiente a;
+    static Ambiente a = g_modelo.empty() ? Ambiente() : Ambiente(g_modelo);
     return a;
 }
 
@@ -79,11 +86,13 @@ struct Rodada {
 // One round: the file read, then the command that opens the data window (what the menu
 // command calls) until the window is shown, updated and its grid painted, with the peak
 // memory of the process while it opens against the idle program's.
-Rodada MedeRodada() {
+// Without the reads (the one-opening mode), nothing before the opening touches memory the
+// window could reuse.
+Rodada MedeRodada(bool comLeituras = true) {
     Rodada r;
     Aberto a;
-    r.leitura = LeArquivo();
-    {
+    if (comLeituras) {
+        r.leitura = LeArquivo();
         std::string pronto(fs::file_size(Amb().arquivo), '\0');
         r.leituraPronta = LeArquivo(&pronto);
     }
@@ -188,6 +197,26 @@ BENCHMARK(SalvaAposEdicao)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
+// The first opening in this process, printed for scripts/desempenho.sh.
+int UmaAbertura() {
+    ProcessaEventos();
+    const Rodada r = MedeRodada(false);
+    const auto Mb = [](long kb) { return kb * 1024.0 / 1e6; };
+    std::printf("QLT abertura=%.9f pico_MB=%.1f limite_MB=%.1f\n", r.abertura, Mb(r.picoKb),
+                Mb(r.ocioKb) + double(fs::file_size(Amb().arquivo)) / 1e6 + 100.0);
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    const std::string modo = argc > 2 ? argv[1] : "";
+    if (modo == "--grava-modelo") {
+        const ModeloSintetico m(40, MAX_DADOS);
+        return GravaModelo(argv[2], *m.cab, &m.dados, &m.avaliandos) ? 0 : 1;
+    }
+    if (modo == "--uma-abertura") {
+        g_modelo = argv[2];
+        int n = 1;
+        return ExecutaNoWx(n, argv, UmaAbertura, [] { return static_cast<wxWindow*>(Amb().pai); });
+    }
     return ExecutaBenchJanela(argc, argv, [] { return static_cast<wxWindow*>(Amb().pai); });
 }

@@ -13,6 +13,9 @@
 //   folga_MB   limite_MB - pico_MB (negative: over the bound).
 // Medians over 7 runs; the load is printed by the library's header and again at the end.
 // Runs under a display: xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/bench_janelas_resultado
+// --grava-modelo FILE writes the calculated model; --uma-abertura FILE NAME opens the window
+// NAME (as registered below) on it once, as the first opening in a new process, and prints
+// "QLT abertura=seconds pico_MB=... limite_MB=..." (scripts/desempenho.sh).
 #include "bench/janela_bench.h"
 #include "bench/medida_abertura.h"
 #include "bench/modelo_calculo_bench.h"
@@ -62,6 +65,17 @@ ModeloSintetico ModeloGrande() {
     return m;
 }
 
+// Writes the model and calculates it; false when it could not.
+bool GravaModeloCalculado(const fs::path& arquivo) {
+    const ModeloSintetico m = ModeloGrande();
+    InterfaceBench ui(kVariaveis);
+    return GravaModelo(arquivo, *m.cab, &m.dados, &m.avaliandos) &&
+           CalculaModelo(arquivo, ui, arquivo.parent_path());
+}
+
+// The model file of the one-opening mode; empty: a new model for this run.
+std::string g_modelo;
+
 struct Ambiente : AmbienteJanela {
     std::uintmax_t tamanho = 0;
     Ambiente() : AmbienteJanela(ModeloGrande()) {
@@ -70,6 +84,14 @@ struct Ambiente : AmbienteJanela {
             std::fprintf(stderr, "the model was not calculated\n");
             std::exit(2);
         }
+        Registra();
+    }
+    explicit Ambiente(const std::string& existente) : AmbienteJanela(fs::path(existente)) {
+        Registra();
+    }
+
+private:
+    void Registra() {
         tamanho = fs::file_size(arquivo);
         // QLT_GUARDA_MODELO=path keeps a copy of the calculated model (to open it in the program).
         if (const char* copia = std::getenv("QLT_GUARDA_MODELO"))
@@ -80,7 +102,7 @@ struct Ambiente : AmbienteJanela {
 };
 
 Ambiente& Amb() {
-    static Ambiente a;
+    static Ambiente a = g_modelo.empty() ? Ambiente() : Ambiente(g_modelo);
     return a;
 }
 
@@ -129,56 +151,76 @@ bool MostraAba(wxWindow* janela, int pagina) {
     return true;
 }
 
+// One opening: its time, the file's read before it (0 when not asked), the peak memory and
+// the bound, in MiB. Empty, with a reason, when the window did not open.
+struct Abertura {
+    double t = 0, leitura = 0, pico = 0, limite = 0;
+    const char* erro = nullptr;
+};
+
+Abertura AbreUmaVez(SlotJanela slot, int pagina, bool comLeitura) {
+    const double mb = 1024.0 * 1024.0;
+    Abertura r;
+    auto* doc = new CQueltoDoc;
+    auto* visao = new VisaoModelo;
+    visao->SetDocument(doc);
+    if (!doc->OnOpenDocument(wxString(Amb().arquivo.c_str(), *wxConvFileName))) {
+        delete visao;
+        r.erro = "the model did not open";
+        return r;
+    }
+    wxTheApp->Yield(true);
+    if (comLeitura) r.leitura = LeArquivo();
+    // What earlier runs freed goes back to the system, so that the idle figure is what the
+    // program with this model open holds.
+    malloc_trim(0);
+    if (!medida_abertura::ZeraPico()) {
+        delete visao;
+        r.erro = "clear_refs refused";
+        return r;
+    }
+    const long ocioso = medida_abertura::StatusKb("VmRSS");
+    auto t0 = Relogio::now();
+    wxWindow* janela = AbreComoComando(*doc, slot);
+    auto t1 = Relogio::now();
+    if (janela && pagina > 0) {
+        // A tab is its own command: timed from the click, the window open before it.
+        t0 = Relogio::now();
+        if (!MostraAba(janela, pagina)) {
+            janela->Destroy();
+            janela = nullptr;
+        }
+        t1 = Relogio::now();
+    }
+    const long hwm = medida_abertura::StatusKb("VmHWM");
+    if (!janela) {
+        delete visao;
+        r.erro = "the window did not open";
+        return r;
+    }
+    r.t = Segundos(t0, t1);
+    r.pico = hwm * 1024.0 / mb;
+    r.limite = (ocioso * 1024.0 + double(Amb().tamanho)) / mb + 100.0;
+    janela->Destroy();
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->Yield(true);
+    delete visao;
+    return r;
+}
+
 void AbreJanela(benchmark::State& estado, SlotJanela slot, int pagina) {
     const double mb = 1024.0 * 1024.0;
     double razao = 0, pico = 0, limite = 0;
     for (auto _ : estado) {
-        auto* doc = new CQueltoDoc;
-        auto* visao = new VisaoModelo;
-        visao->SetDocument(doc);
-        if (!doc->OnOpenDocument(wxString(Amb().arquivo.c_str(), *wxConvFileName))) {
-            estado.SkipWithError("the model did not open");
-            delete visao;
+        const Abertura a = AbreUmaVez(slot, pagina, true);
+        if (a.erro) {
+            estado.SkipWithError(a.erro);
             break;
         }
-        wxTheApp->Yield(true);
-        const double leitura = LeArquivo();
-        // What earlier runs freed goes back to the system, so that the idle figure is
-        // what the program with this model open holds.
-        malloc_trim(0);
-        if (!medida_abertura::ZeraPico()) {
-            estado.SkipWithError("clear_refs refused");
-            delete visao;
-            break;
-        }
-        const long ocioso = medida_abertura::StatusKb("VmRSS");
-        auto t0 = Relogio::now();
-        wxWindow* janela = AbreComoComando(*doc, slot);
-        auto t1 = Relogio::now();
-        if (janela && pagina > 0) {
-            // A tab is its own command: timed from the click, the window open before it.
-            t0 = Relogio::now();
-            if (!MostraAba(janela, pagina)) {
-                janela->Destroy();
-                janela = nullptr;
-            }
-            t1 = Relogio::now();
-        }
-        const long hwm = medida_abertura::StatusKb("VmHWM");
-        if (!janela) {
-            estado.SkipWithError("the window did not open");
-            delete visao;
-            break;
-        }
-        const double t = Segundos(t0, t1);
-        estado.SetIterationTime(t);
-        razao = t / leitura;
-        pico = hwm * 1024.0 / mb;
-        limite = (ocioso * 1024.0 + double(Amb().tamanho)) / mb + 100.0;
-        janela->Destroy();
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-        delete visao;
+        estado.SetIterationTime(a.t);
+        razao = a.t / a.leitura;
+        pico = a.pico;
+        limite = a.limite;
     }
     estado.counters["x_leitura"] = razao;
     estado.counters["pico_MB"] = pico;
@@ -199,19 +241,54 @@ void Registra(const char* nome, SlotJanela slot, int pagina = 0) {
         ->ReportAggregatesOnly(true);
 }
 
+struct JanelaNomeada {
+    const char* nome;
+    SlotJanela slot;
+    int pagina;
+};
+const JanelaNomeada kJanelas[] = {
+    {"Residuos", SlotJanela::Residuos, 0},
+    {"Cook", SlotJanela::Residuos, 1},
+    {"ResiduosVariaveis", SlotJanela::ResiduosVariaveis, 0},
+    {"Aderencia", SlotJanela::Aderencia, 0},
+    {"Validacao", SlotJanela::Validacao, 0},
+    {"ExibirVariaveis/Direta", SlotJanela::ExibirVariaveis, 0},
+    {"ExibirVariaveis/Transformada", SlotJanela::ExibirVariaveis, 1},
+    {"ExibirVariaveis/Normalizada", SlotJanela::ExibirVariaveis, 2},
+    {"PCA", SlotJanela::PCA, 0},
+    {"Projecao", SlotJanela::Projecao, 0},
+};
+const JanelaNomeada* g_janela = nullptr;
+
+// The first opening of g_janela in this process, printed for scripts/desempenho.sh.
+int UmaAbertura() {
+    wxTheApp->Yield(true);
+    const Abertura a = AbreUmaVez(g_janela->slot, g_janela->pagina, false);
+    if (a.erro) {
+        std::fprintf(stderr, "%s\n", a.erro);
+        return 2;
+    }
+    // MB of 10^6 bytes, as the other figures.
+    const double mb = 1024.0 * 1024.0 / 1e6;
+    std::printf("QLT abertura=%.9f pico_MB=%.1f limite_MB=%.1f\n", a.t, a.pico * mb, a.limite * mb);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    Registra("Residuos", SlotJanela::Residuos);
-    Registra("Cook", SlotJanela::Residuos, 1);
-    Registra("ResiduosVariaveis", SlotJanela::ResiduosVariaveis);
-    Registra("Aderencia", SlotJanela::Aderencia);
-    Registra("Validacao", SlotJanela::Validacao);
-    Registra("ExibirVariaveis/Direta", SlotJanela::ExibirVariaveis);
-    Registra("ExibirVariaveis/Transformada", SlotJanela::ExibirVariaveis, 1);
-    Registra("ExibirVariaveis/Normalizada", SlotJanela::ExibirVariaveis, 2);
-    Registra("PCA", SlotJanela::PCA);
-    Registra("Projecao", SlotJanela::Projecao);
+    const std::string modo = argc > 2 ? argv[1] : "";
+    if (modo == "--grava-modelo") return GravaModeloCalculado(argv[2]) ? 0 : 1;
+    if (modo == "--uma-abertura" && argc == 4) {
+        g_modelo = argv[2];
+        for (const auto& j : kJanelas)
+            if (std::string(argv[3]) == j.nome) g_janela = &j;
+        if (!g_janela) return 2;
+        int n = 1;
+        return ExecutaNoWx(n, argv, UmaAbertura, [] { return static_cast<wxWindow*>(Amb().pai); });
+    }
+    for (const auto& j : kJanelas)
+        Registra(j.nome, j.slot, j.pagina);
     const int r = ExecutaBenchJanela(argc, argv, [] { return static_cast<wxWindow*>(Amb().pai); });
     std::printf("model %.1f MB; load at the end: %s\n", double(Amb().tamanho) / 1e6,
                 medida_abertura::Carga().c_str());

@@ -1,17 +1,28 @@
-// Paired rounds in one process, on the machine as it is, with its load printed:
+// The README's speed figures, each measured as the user meets it and printed with the
+// machine's load. Every timed calculation and every window's opening runs in a fresh
+// process (this program started again with a --filho-* mode, or a window benchmark in its
+// one-opening mode), and each figure is the median of paired rounds whose two sides run
+// in alternating order:
 //
-// 1. The worker pool: the search (options, sums, search) with the automatic worker count
-//    against one worker, at n = 500, 5,000 and 60,000 with k = 8 and 10; each round runs
-//    both, in alternating order, and the median of the rounds' ratios must be at most 1.1.
-//    Beside it, the speed-up of the part after the sums with one worker per core against
-//    one worker.
-// 2. With --carga the same check while this program keeps every core busy itself.
-// 3. The whole calculation (read, search, the 100 candidates' statistics, safe write) at
-//    n = 60,000, k = 8 against copying the same file with fsync; the median ratio must be
-//    at most 2. Beside it, the time the disk takes to remove the copy: the calculation's
-//    safe write pays as much when it replaces the old file, the copy does not.
+// 1. The search with the reference and the fast engine, each process reading the model
+//    file itself: microseconds per combination and their ratio.
+// 2. The worker pool: the search with the automatic worker count against one worker, at
+//    n = 500, 5,000 and 60,000 with k = 8 and 10 (goal: median ratio at most 1.1), and the
+//    speed-up of the part after the sums with one worker per core against one worker.
+//    With --carga the same check while this program keeps every core busy.
+// 3. The whole calculation (read, search, the 100 candidates' statistics, safe write) of
+//    60,000 x 8 against copying the same file with `dd conv=fsync` to a new file, both
+//    timed from their start to their exit (goal: median ratio at most 2).
+// 4. With --janelas PROGRAM_FOLDER (under a display): each window's first opening in a new
+//    process against `cat` of the model file.
 //
-// Usage: bench_desempenho_calculo [--carga] [--rodadas N] [--so-busca | --so-modelo]
+// Usage: bench_desempenho_calculo [--carga] [--rodadas N] [--rodadas-janelas N]
+//                                 [--so-busca | --so-modelo] [--janelas FOLDER]
+//        bench_desempenho_calculo --espera-troca FILE COMMAND...  (milliseconds from the
+//        command's start until FILE is replaced by a rename in its folder)
+//        bench_desempenho_calculo --tempo COMMAND...  (milliseconds from its start to its exit)
+//        bench_desempenho_calculo --grava-modelo FILE N K  (the benchmark's model, its options
+//        saved as the calculation here chooses them)
 // Exit status 1 when a goal is missed.
 #include "bench/modelo_calculo_bench.h"
 #include "libs/calcular/calcula_modelo.h"
@@ -21,14 +32,26 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
 #include <string>
+#include <sys/inotify.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
+namespace fs = std::filesystem;
 using Relogio = std::chrono::steady_clock;
 
 double Segundos(Relogio::time_point a, Relogio::time_point b) {
@@ -36,6 +59,7 @@ double Segundos(Relogio::time_point a, Relogio::time_point b) {
 }
 
 double Mediana(std::vector<double> v) {
+    if (v.empty()) return 0.0;
     std::sort(v.begin(), v.end());
     const std::size_t m = v.size() / 2;
     return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2.0;
@@ -48,6 +72,12 @@ std::string Carga() {
         std::fclose(f);
     }
     std::string s(linha);
+    // The three averages only.
+    for (int campos = 0, i = 0; i < int(s.size()); ++i)
+        if (s[std::size_t(i)] == ' ' && ++campos == 3) {
+            s.resize(std::size_t(i));
+            break;
+        }
     while (!s.empty() && (s.back() == '\n' || s.back() == ' '))
         s.pop_back();
     return s;
@@ -76,13 +106,77 @@ private:
     std::vector<std::thread> m_threads;
 };
 
-// One search with the fast engine and nTrabalhadores: its whole time and the time after
-// the sums (from the bar's first position to the window's close).
-struct TempoBusca {
-    double total = 0.0, aposSomas = 0.0;
+// A process run to its end: its wall time from start to exit and what it printed.
+struct Processo {
+    double segundos = 0.0, cpu = 0.0; // wall time, and user + system time of the process
+    std::string saida;
+    bool ok = false;
 };
 
-TempoBusca Busca(const ModeloBench& modelo, int k, int nTrabalhadores) {
+// Runs argv (searched in PATH), stdout into a pipe (or /dev/null), stderr inherited or
+// appended to the file erros.
+Processo Executa(const std::vector<std::string>& argv, bool descartaSaida = false,
+                 const std::string& erros = {}) {
+    std::vector<char*> args;
+    for (const auto& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    int tubo[2] = {-1, -1};
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    if (!erros.empty())
+        posix_spawn_file_actions_addopen(&acoes, 2, erros.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                         0644);
+    if (descartaSaida) {
+        posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
+    } else {
+        if (::pipe2(tubo, O_CLOEXEC) != 0) std::exit(2);
+        posix_spawn_file_actions_adddup2(&acoes, tubo[1], 1);
+    }
+    Processo r;
+    pid_t pid = -1;
+    const auto t0 = Relogio::now();
+    const int erro = posix_spawnp(&pid, args[0], &acoes, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&acoes);
+    if (tubo[1] >= 0) ::close(tubo[1]);
+    if (erro != 0) {
+        std::fprintf(stderr, "cannot run %s\n", args[0]);
+        std::exit(2);
+    }
+    if (tubo[0] >= 0) {
+        char buf[4096];
+        for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) != 0;)
+            if (n > 0)
+                r.saida.append(buf, std::size_t(n));
+            else if (errno != EINTR)
+                break;
+        ::close(tubo[0]);
+    }
+    int status = 0;
+    rusage uso{};
+    while (::wait4(pid, &status, 0, &uso) < 0 && errno == EINTR) {
+    }
+    r.segundos = Segundos(t0, Relogio::now());
+    r.cpu = double(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) +
+            double(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) * 1e-6;
+    r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return r;
+}
+
+std::string g_eu; // this program, as started
+
+// The fields of a child's line "QLT key=value ...": value of key, NaN when missing.
+double Campo(const std::string& saida, const std::string& chave) {
+    const auto p = saida.find(" " + chave + "=");
+    if (p == std::string::npos) return std::nan("");
+    return std::atof(saida.c_str() + p + chave.size() + 2);
+}
+
+// ---- The children: one calculation each, in a fresh process ----
+
+// Reads the model and runs the search (no statistics, nothing written). Prints the whole
+// time (reading included) and the time after the sums.
+int FilhoBusca(const fs::path& arquivo, int k, bool rapido, int nTrabalhadores) {
     InterfaceBench ui(k);
     Relogio::time_point inicioBusca{}, fim{};
     ui.aoProgresso = [&](int) {
@@ -90,51 +184,153 @@ TempoBusca Busca(const ModeloBench& modelo, int k, int nTrabalhadores) {
     };
     ui.aoFechar = [&] { fim = Relogio::now(); };
     OpcoesMotor motor;
+    motor.bRapido = rapido;
     motor.nTrabalhadores = nTrabalhadores;
-    ContextoCalculo ctx(modelo.arquivo, ui, modelo.arquivo.parent_path(), motor);
-    if (!LeCabecalhoModelo(ctx.arquivo, ctx.cabBiblioteca.get()) ||
-        !LeRegistrosModelo(ctx.arquivo, *ctx.cabBiblioteca, ctx.dados, ctx.avaliandos)) {
-        std::fprintf(stderr, "model not read\n");
-        std::exit(2);
-    }
     const auto t0 = Relogio::now();
-    if (CalculaRegressao(ctx, MODO_INTERATIVO, 0) != METODO_GERAL) {
-        std::fprintf(stderr, "search failed\n");
+    ContextoCalculo ctx(arquivo, ui, arquivo.parent_path(), motor);
+    if (!LeCabecalhoModelo(ctx.arquivo, ctx.cabBiblioteca.get()) ||
+        !LeRegistrosModelo(ctx.arquivo, *ctx.cabBiblioteca, ctx.dados, ctx.avaliandos))
+        return 2;
+    if (CalculaRegressao(ctx, MODO_INTERATIVO, 0) != METODO_GERAL) return 2;
+    const auto t1 = Relogio::now();
+    std::printf("QLT total=%.9f apos_somas=%.9f candidatos=%d\n", Segundos(t0, t1),
+                Segundos(inicioBusca, fim), ctx.nCandidatos);
+    return 0;
+}
+
+// The whole calculation of the file: its time and phases (from the progress windows:
+// reading and preparing until the search's window opens, the search, the candidates'
+// statistics, and writing after the last).
+int FilhoCalcula(const fs::path& arquivo, int k) {
+    InterfaceBench ui(k);
+    std::vector<Relogio::time_point> marcas;
+    ui.aoAbrir = [&] { marcas.push_back(Relogio::now()); };
+    ui.aoFechar = [&] { marcas.push_back(Relogio::now()); };
+    const auto t0 = Relogio::now();
+    if (!CalculaModelo(arquivo, ui, arquivo.parent_path())) return 2;
+    const auto t1 = Relogio::now();
+    std::printf("QLT total=%.9f", Segundos(t0, t1));
+    if (marcas.size() == 4)
+        std::printf(" leitura=%.9f busca=%.9f candidatos=%.9f gravacao=%.9f",
+                    Segundos(t0, marcas[0]), Segundos(marcas[0], marcas[1]),
+                    Segundos(marcas[2], marcas[3]), Segundos(marcas[3], t1));
+    std::printf("\n");
+    return 0;
+}
+
+// Runs the command and waits until a file named like `arquivo` is moved into its folder
+// (the safe write's rename); prints the milliseconds from the command's start.
+int EsperaTroca(const fs::path& arquivo, char** comando) {
+    const int fd = inotify_init1(IN_CLOEXEC);
+    if (fd < 0 || inotify_add_watch(fd, arquivo.parent_path().c_str(), IN_MOVED_TO) < 0) return 2;
+    const std::string nome = arquivo.filename().string();
+    pid_t pid = -1;
+    const auto t0 = Relogio::now();
+    if (posix_spawnp(&pid, comando[0], nullptr, nullptr, comando, environ) != 0) return 2;
+    for (;;) {
+        pollfd p{fd, POLLIN, 0};
+        const int n = ::poll(&p, 1, 120000);
+        if (n <= 0) return 3; // two minutes without the file
+        alignas(inotify_event) char buf[8192];
+        const ssize_t lidos = ::read(fd, buf, sizeof buf);
+        const auto agora = Relogio::now();
+        for (ssize_t i = 0; i < lidos;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(buf + i);
+            if (e->len > 0 && nome == e->name) {
+                int status = 0;
+                ::waitpid(pid, &status, 0);
+                std::printf("%.1f\n", Segundos(t0, agora) * 1e3);
+                return 0;
+            }
+            i += ssize_t(sizeof(inotify_event) + e->len);
+        }
+    }
+}
+
+// ---- The rounds ----
+
+struct Busca {
+    double total = 0.0, aposSomas = 0.0;
+};
+
+Busca RodaBusca(const fs::path& arquivo, int k, bool rapido, int nTrabalhadores) {
+    const Processo p = Executa({g_eu, "--filho-busca", arquivo.string(), std::to_string(k),
+                                rapido ? "rapido" : "referencia", std::to_string(nTrabalhadores)});
+    if (!p.ok) {
+        std::fprintf(stderr, "search failed: %s\n", p.saida.c_str());
         std::exit(2);
     }
-    const auto t1 = Relogio::now();
-    return {Segundos(t0, t1), Segundos(inicioBusca, fim)};
+    return {Campo(p.saida, "total"), Campo(p.saida, "apos_somas")};
+}
+
+// Both engines in fresh processes, each reading the file: microseconds per combination.
+void ComparaMotores(const fs::path& pasta, int rodadas) {
+    std::printf("Search, reference engine against fast engine, each in a new process that reads "
+                "the file (x, 1/x, ln x; general method; median of %d paired rounds, one at "
+                "60,000):\n",
+                rodadas);
+    std::printf("%-22s %14s %14s %9s   load\n", "n, k (combinations)", "reference us/c",
+                "fast us/c", "ratio");
+    for (const auto& [n, k] : {std::pair{500, 8}, {5000, 8}, {60000, 8}, {500, 10}}) {
+        const fs::path arquivo =
+            pasta / ("busca_" + std::to_string(n) + "_" + std::to_string(k) + ".qlt");
+        GravaModeloBench(arquivo, n, k);
+        const double comb = std::pow(3.0, k);
+        const std::string antes = Carga();
+        std::vector<double> ref, rap, razoes;
+        // The reference engine takes seconds at 60,000 observations: one pair there.
+        for (int r = 0; r < (n > 5000 ? 1 : rodadas); ++r) {
+            Busca a, b;
+            if (r % 2 == 0) {
+                a = RodaBusca(arquivo, k, false, 0);
+                b = RodaBusca(arquivo, k, true, 0);
+            } else {
+                b = RodaBusca(arquivo, k, true, 0);
+                a = RodaBusca(arquivo, k, false, 0);
+            }
+            ref.push_back(a.total / comb * 1e6);
+            rap.push_back(b.total / comb * 1e6);
+            razoes.push_back(a.total / b.total);
+        }
+        char rotulo[48];
+        std::snprintf(rotulo, sizeof rotulo, "%d, %d (%.0f)", n, k, comb);
+        std::printf("%-22s %14.2f %14.3f %8.0fx   %s -> %s\n", rotulo, Mediana(ref), Mediana(rap),
+                    Mediana(razoes), antes.c_str(), Carga().c_str());
+        std::fflush(stdout);
+        fs::remove(arquivo);
+    }
 }
 
 // The worker pool's check at every size; false when a median ratio is above 1.1.
-bool VerificaTrabalhadores(int rodadas, bool comVelocidade) {
+bool VerificaTrabalhadores(const fs::path& pasta, int rodadas, bool comVelocidade) {
     std::printf("%-16s %10s %10s %12s %8s", "n, k", "auto ms", "1 worker", "auto/1 med.", "goal");
-    if (comVelocidade) std::printf(" %16s", "after sums 1/8");
+    if (comVelocidade) std::printf(" %16s", "after sums 1/all");
     std::printf("   load before -> after\n");
     bool ok = true;
     const int nucleos = NucleosDisponiveis();
     for (int k : {8, 10})
         for (int n : {500, 5000, 60000}) {
-            const ModeloBench& modelo = Modelo(n, k);
+            const fs::path arquivo =
+                pasta / ("trab_" + std::to_string(n) + "_" + std::to_string(k) + ".qlt");
+            GravaModeloBench(arquivo, n, k);
             const std::string antes = Carga();
-            Busca(modelo, k, 1); // the file in the page cache, the code warm
             std::vector<double> razoes, tAuto, tUm, aceleracao;
             for (int r = 0; r < rodadas; ++r) {
-                TempoBusca a, u;
+                Busca a, u;
                 if (r % 2 == 0) {
-                    a = Busca(modelo, k, 0);
-                    u = Busca(modelo, k, 1);
+                    a = RodaBusca(arquivo, k, true, 0);
+                    u = RodaBusca(arquivo, k, true, 1);
                 } else {
-                    u = Busca(modelo, k, 1);
-                    a = Busca(modelo, k, 0);
+                    u = RodaBusca(arquivo, k, true, 1);
+                    a = RodaBusca(arquivo, k, true, 0);
                 }
                 razoes.push_back(a.total / u.total);
                 tAuto.push_back(a.total);
                 tUm.push_back(u.total);
             }
-            // Apart, so that no round's pair follows a run on every core.
             for (int r = 0; comVelocidade && r < rodadas; ++r) {
-                const TempoBusca um = Busca(modelo, k, 1), todos = Busca(modelo, k, nucleos);
+                const Busca um = RodaBusca(arquivo, k, true, 1),
+                            todos = RodaBusca(arquivo, k, true, nucleos);
                 aceleracao.push_back(um.aposSomas / todos.aposSomas);
             }
             const double razao = Mediana(razoes);
@@ -147,107 +343,193 @@ bool VerificaTrabalhadores(int rodadas, bool comVelocidade) {
             if (comVelocidade) std::printf(" %15.2fx", Mediana(aceleracao));
             std::printf("   %s -> %s\n", antes.c_str(), Carga().c_str());
             std::fflush(stdout);
+            fs::remove(arquivo);
         }
     return ok;
 }
 
-// Reads the file and writes a copy beside it, flushed with fsync, then removes the copy:
-// the copy's time, and apart the removal's (what replacing a file of that size costs the
-// disk by itself, paid by every safe write of the model but not by the copy).
-struct TempoCopia {
-    double copia = 0.0, remocao = 0.0;
-};
-
-TempoCopia CopiaComFsync(const std::filesystem::path& origem) {
-    const auto destino = origem.string() + ".copia";
-    const auto t0 = Relogio::now();
-    const int de = ::open(origem.c_str(), O_RDONLY | O_CLOEXEC);
-    const int para = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    std::vector<char> buffer(std::size_t(1) << 20);
-    bool ok = de >= 0 && para >= 0;
-    for (ssize_t lidos; ok && (lidos = ::read(de, buffer.data(), buffer.size())) > 0;)
-        ok = ::write(para, buffer.data(), std::size_t(lidos)) == lidos;
-    ok = ok && ::fsync(para) == 0;
-    if (de >= 0) ::close(de);
-    if (para >= 0) ::close(para);
-    const auto t1 = Relogio::now();
-    std::filesystem::remove(destino);
-    const auto t2 = Relogio::now();
-    if (!ok) {
-        std::fprintf(stderr, "copy failed\n");
+// `dd conv=fsync` of the file to a new file beside it: the process's time; the copy is
+// removed afterwards, not timed.
+double CopiaDd(const fs::path& origem, std::vector<double>* cpu = nullptr) {
+    const std::string destino = origem.string() + ".copia";
+    const Processo p = Executa(
+        {"dd", "if=" + origem.string(), "of=" + destino, "bs=1M", "conv=fsync", "status=none"});
+    fs::remove(destino);
+    if (cpu) cpu->push_back(p.cpu);
+    if (!p.ok) {
+        std::fprintf(stderr, "dd failed\n");
         std::exit(2);
     }
-    return {Segundos(t0, t1), Segundos(t1, t2)};
+    return p.segundos;
 }
 
 // The whole calculation against the file's copy; false when the median ratio is above 2.
-bool VerificaModelo(int rodadas) {
+bool VerificaModelo(const fs::path& pasta, int rodadas) {
     const int n = 60000, k = 8;
-    const ModeloBench& modelo = Modelo(n, k);
-    InterfaceBench ui(k);
-    // The phases, from the progress windows: reading and preparing until the search's
-    // window opens, the search, the candidates' statistics, and writing after the last.
-    std::vector<Relogio::time_point> marcas;
-    ui.aoAbrir = [&] { marcas.push_back(Relogio::now()); };
-    ui.aoFechar = [&] { marcas.push_back(Relogio::now()); };
-    std::vector<double> fases[4];
-    const auto calcula = [&] {
-        marcas.clear();
-        const auto t0 = Relogio::now();
-        if (!CalculaModelo(modelo.arquivo, ui, modelo.arquivo.parent_path())) {
+    const fs::path arquivo = pasta / "modelo_60000_8.qlt";
+    GravaModeloBench(arquivo, n, k);
+    std::vector<double> cpuCalculo, cpuCopia;
+    const auto calcula = [&](std::vector<double>* fases) {
+        const Processo p = Executa({g_eu, "--filho-calcula", arquivo.string(), std::to_string(k)});
+        if (fases) cpuCalculo.push_back(p.cpu);
+        if (!p.ok) {
             std::fprintf(stderr, "calculation failed\n");
             std::exit(2);
         }
-        const auto t1 = Relogio::now();
-        if (marcas.size() == 4) {
-            fases[0].push_back(Segundos(t0, marcas[0]));
-            fases[1].push_back(Segundos(marcas[0], marcas[1]));
-            fases[2].push_back(Segundos(marcas[2], marcas[3]));
-            fases[3].push_back(Segundos(marcas[3], t1));
+        if (fases) {
+            const char* nomes[] = {"total", "leitura", "busca", "candidatos", "gravacao"};
+            for (int i = 0; i < 5; ++i)
+                fases[i].push_back(Campo(p.saida, nomes[i]));
         }
-        return Segundos(t0, t1);
+        return p.segundos;
     };
     const std::string antes = Carga();
-    calcula();
-    for (auto& f : fases)
-        f.clear();
-    std::vector<double> razoes, tCalculo, tCopia, tRemocao;
+    calcula(nullptr); // the first write of the results: every round then replaces the same
+    std::vector<double> fases[5], razoes, tCalculo, tCopia;
     for (int r = 0; r < rodadas; ++r) {
-        double c;
-        TempoCopia p;
+        double c, d;
         if (r % 2 == 0) {
-            c = calcula();
-            p = CopiaComFsync(modelo.arquivo);
+            c = calcula(fases);
+            d = CopiaDd(arquivo, &cpuCopia);
         } else {
-            p = CopiaComFsync(modelo.arquivo);
-            c = calcula();
+            d = CopiaDd(arquivo, &cpuCopia);
+            c = calcula(fases);
         }
-        razoes.push_back(c / p.copia);
+        razoes.push_back(c / d);
         tCalculo.push_back(c);
-        tCopia.push_back(p.copia);
-        tRemocao.push_back(p.remocao);
+        tCopia.push_back(d);
     }
     const double razao = Mediana(razoes);
     const bool bom = razao <= 2.0;
-    std::printf("CalculaModelo n = %d, k = %d (%.0f MB): %.0f ms; copy with fsync %.0f ms; "
-                "median ratio %.2f (goal <= 2: %s)   load %s -> %s\n",
-                n, k, double(std::filesystem::file_size(modelo.arquivo)) / 1e6,
-                Mediana(tCalculo) * 1e3, Mediana(tCopia) * 1e3, razao, bom ? "ok" : "MISSED",
-                antes.c_str(), Carga().c_str());
-    if (!fases[0].empty())
-        std::printf("  medians: reading and preparing %.0f ms, search %.0f ms, candidates %.0f ms, "
-                    "writing %.0f ms\n  (removing the copy afterwards takes %.0f ms, not counted "
-                    "in the copy; the calculation pays as much when its file replaces the old one)\n",
-                    Mediana(fases[0]) * 1e3, Mediana(fases[1]) * 1e3, Mediana(fases[2]) * 1e3,
-                    Mediana(fases[3]) * 1e3, Mediana(tRemocao) * 1e3);
+    std::printf("CalculaModelo n = %d, k = %d (%.0f MB), a new process each round: %.0f ms; "
+                "dd conv=fsync to a new file %.0f ms; median ratio %.2f (goal <= 2: %s)   "
+                "load %s -> %s\n",
+                n, k, double(fs::file_size(arquivo)) / 1e6, Mediana(tCalculo) * 1e3,
+                Mediana(tCopia) * 1e3, razao, bom ? "ok" : "MISSED", antes.c_str(),
+                Carga().c_str());
+    std::printf("  inside the process, medians: CalculaModelo %.0f ms = reading and preparing "
+                "%.0f, search %.0f, candidates %.0f, writing %.0f\n",
+                Mediana(fases[0]) * 1e3, Mediana(fases[1]) * 1e3, Mediana(fases[2]) * 1e3,
+                Mediana(fases[3]) * 1e3, Mediana(fases[4]) * 1e3);
+    std::printf("  processor time (user + system), medians: calculation %.0f ms, dd %.0f ms\n",
+                Mediana(cpuCalculo) * 1e3, Mediana(cpuCopia) * 1e3);
+    std::printf("  each round's ratio:");
+    for (double x : razoes)
+        std::printf(" %.2f", x);
+    std::printf("\n");
+    std::fflush(stdout);
     return bom;
+}
+
+// `cat` of the file to /dev/null: the process's time.
+double Cat(const fs::path& arquivo) {
+    const Processo p = Executa({"cat", arquivo.string()}, true);
+    if (!p.ok) {
+        std::fprintf(stderr, "cat failed\n");
+        std::exit(2);
+    }
+    return p.segundos;
+}
+
+// One window's first opening in a new process (the benchmark's one-opening mode prints
+// "QLT abertura=s pico_MB=... limite_MB=..."; the toolkit's warnings go to erros), paired
+// with `cat` of its model.
+void JanelaPareada(const std::vector<std::string>& comando, const fs::path& modelo,
+                   const char* rotulo, int rodadas, const std::string& erros) {
+    const std::string antes = Carga();
+    std::vector<double> aberturas, cats, razoes, picos, limites;
+    for (int r = 0; r < rodadas; ++r) {
+        Processo p;
+        double c;
+        if (r % 2 == 0) {
+            p = Executa(comando, false, erros);
+            c = Cat(modelo);
+        } else {
+            c = Cat(modelo);
+            p = Executa(comando, false, erros);
+        }
+        const double a = Campo(p.saida, "abertura");
+        if (!p.ok || std::isnan(a)) {
+            std::printf("%-30s failed: %s\n", rotulo, p.saida.c_str());
+            return;
+        }
+        aberturas.push_back(a);
+        cats.push_back(c);
+        razoes.push_back(a / c);
+        picos.push_back(Campo(p.saida, "pico_MB"));
+        limites.push_back(Campo(p.saida, "limite_MB"));
+    }
+    const double pico = *std::max_element(picos.begin(), picos.end());
+    std::printf("%-30s %8.0f %8.0f %8.2f %9.0f / %.0f MB   %s -> %s\n", rotulo,
+                Mediana(aberturas) * 1e3, Mediana(cats) * 1e3, Mediana(razoes), pico,
+                Mediana(limites), antes.c_str(), Carga().c_str());
+    std::fflush(stdout);
+}
+
+void MedeJanelas(const fs::path& pastaBench, const fs::path& pasta, int rodadas) {
+    // The models: written once by the window benchmarks themselves.
+    const fs::path dados = pasta / "dados_60000_40.qlt",
+                   calculado = pasta / "calculado_60000_8.qlt";
+    const std::string bDados = (pastaBench / "bench_janela_dados").string();
+    const std::string bResultado = (pastaBench / "bench_janelas_resultado").string();
+    if (!Executa({bDados, "--grava-modelo", dados.string()}).ok ||
+        !Executa({bResultado, "--grava-modelo", calculado.string()}).ok) {
+        std::printf("the window benchmarks' models were not written\n");
+        return;
+    }
+    std::printf("\nEach window's first opening in a new process (from the call its menu command "
+                "makes to the painted window), against `cat` of the model file to /dev/null "
+                "(the process's time); the process's peak memory while it opens against the "
+                "bound idle + file + 100 MB; medians of %d paired rounds:\n",
+                rodadas);
+    std::printf("%-30s %8s %8s %8s %20s   load\n", "window", "open ms", "cat ms", "ratio",
+                "peak / bound");
+    // The toolkit's warnings of the windows' processes, kept apart from the figures.
+    const std::string erros = (pasta / "janelas.log").string();
+    JanelaPareada({bDados, "--uma-abertura", dados.string()}, dados, "data (60,000 x 40, 124 MB)",
+                  rodadas, erros);
+    const std::pair<const char*, const char*> janelas[] = {
+        {"Residuos", "residuals"},
+        {"Cook", "Cook (tab)"},
+        {"ResiduosVariaveis", "residuals per variable"},
+        {"Aderencia", "adherence"},
+        {"Validacao", "validation"},
+        {"ExibirVariaveis/Direta", "scatter, direct"},
+        {"ExibirVariaveis/Transformada", "scatter, transformed (tab)"},
+        {"ExibirVariaveis/Normalizada", "scatter, normalised (tab)"},
+        {"PCA", "PCA"},
+        {"Projecao", "projection"},
+    };
+    for (const auto& [nome, rotulo] : janelas)
+        JanelaPareada({bResultado, "--uma-abertura", calculado.string(), nome}, calculado, rotulo,
+                      rodadas, erros);
+    fs::remove(dados);
+    fs::remove(calculado);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    g_eu = fs::canonical("/proc/self/exe").string();
+    const std::string modo = argc > 1 ? argv[1] : "";
+    if (modo == "--filho-busca" && argc == 6)
+        return FilhoBusca(argv[2], std::atoi(argv[3]), std::string(argv[4]) == "rapido",
+                          std::atoi(argv[5]));
+    if (modo == "--filho-calcula" && argc == 4) return FilhoCalcula(argv[2], std::atoi(argv[3]));
+    if (modo == "--espera-troca" && argc >= 4) return EsperaTroca(argv[2], argv + 3);
+    if (modo == "--tempo" && argc >= 3) {
+        const Processo p = Executa(std::vector<std::string>(argv + 2, argv + argc), true);
+        std::printf("%.1f\n", p.segundos * 1e3);
+        return p.ok ? 0 : 2;
+    }
+    if (modo == "--grava-modelo" && argc == 5) {
+        GravaModeloBench(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+        return fs::exists(argv[2]) ? 0 : 2;
+    }
+
     bool carga = false, busca = true, modelo = true;
-    int rodadas = 16; // even: each side runs first in half of the rounds
+    int rodadas = 9, rodadasBusca = 3, rodadasJanelas = 5;
+    fs::path janelas;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--carga")
@@ -258,27 +540,44 @@ int main(int argc, char** argv) {
             busca = false;
         else if (a == "--rodadas" && i + 1 < argc)
             rodadas = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--rodadas-janelas" && i + 1 < argc)
+            rodadasJanelas = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--janelas" && i + 1 < argc)
+            janelas = argv[++i];
         else {
-            std::fprintf(stderr, "usage: %s [--carga] [--rodadas N] [--so-busca | --so-modelo]\n",
+            std::fprintf(stderr,
+                         "usage: %s [--carga] [--rodadas N] [--rodadas-janelas N] "
+                         "[--so-busca | --so-modelo] [--janelas FOLDER]\n",
                          argv[0]);
             return 2;
         }
     }
-    std::printf("%d cores, %d idle now; %d paired rounds per figure; load %s\n",
-                NucleosDisponiveis(), NucleosLivres(), rodadas, Carga().c_str());
+    char modeloPasta[] = "/tmp/qlt_desempenho_XXXXXX";
+    if (!::mkdtemp(modeloPasta)) return 2;
+    const fs::path pasta = modeloPasta;
+    std::printf("%d cores, %d idle now; load %s\n", NucleosDisponiveis(), NucleosLivres(),
+                Carga().c_str());
     bool ok = true;
     if (busca) {
-        std::printf("\nSearch, automatic workers against one (x, 1/x, ln x; general method):\n");
-        ok = VerificaTrabalhadores(rodadas, true) && ok;
+        std::printf("\n");
+        ComparaMotores(pasta, rodadasBusca);
+        std::printf("\nSearch in a new process, automatic workers against one (median of %d "
+                    "paired rounds):\n",
+                    rodadas);
+        ok = VerificaTrabalhadores(pasta, rodadas, true) && ok;
         if (carga) {
             std::printf("\nThe same with every core kept busy by this program:\n");
             Carregador c(NucleosDisponiveis());
-            ok = VerificaTrabalhadores(rodadas, false) && ok;
+            ok = VerificaTrabalhadores(pasta, rodadas, false) && ok;
         }
     }
     if (modelo) {
-        std::printf("\nWhole calculation against copying the file:\n");
-        ok = VerificaModelo(rodadas) && ok;
+        std::printf("\nWhole calculation against copying the file (median of %d paired "
+                    "rounds):\n",
+                    rodadas);
+        ok = VerificaModelo(pasta, rodadas) && ok;
     }
+    if (!janelas.empty()) MedeJanelas(janelas, pasta, rodadasJanelas);
+    fs::remove_all(pasta);
     return ok ? 0 : 1;
 }

@@ -26,6 +26,15 @@ struct AmbienteJanela {
     // The model m is written to arquivo.
     explicit AmbienteJanela(const ModeloSintetico& m) {
         GravaModelo(arquivo, *m.cab, &m.dados, &m.avaliandos);
+        Inicia();
+    }
+    // A model file written before (by an earlier run of the benchmark).
+    explicit AmbienteJanela(std::filesystem::path existente) : arquivo(std::move(existente)) {
+        Inicia();
+    }
+
+private:
+    void Inicia() {
         ServicosDocumento s;
         s.notificador = &silencio;
         CQueltoDoc::DefineServicos(std::move(s));
@@ -34,6 +43,19 @@ struct AmbienteJanela {
         pai->Show();
     }
 };
+
+// Runs f inside a wx application (a benchmark's one-opening mode), then destroys the main
+// window; f's result is the exit status.
+inline int ExecutaNoWx(int argc, char** argv, int (*f)(), wxWindow* (*principal)()) {
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv)) return 1;
+    wxTheApp->CallOnInit();
+    const int r = f();
+    principal()->Destroy();
+    wxTheApp->ProcessPendingEvents();
+    wxEntryCleanup();
+    return r;
+}
 
 // Runs the registered benchmarks, then destroys the main window.
 inline int ExecutaBenchJanela(int argc, char** argv, wxWindow* (*principal)()) {

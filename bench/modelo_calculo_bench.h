@@ -6,6 +6,7 @@
 #include "model/arquivo_modelo.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -49,34 +50,50 @@ private:
     int m_k;
 };
 
+// Writes a model file of n observations and k variables whose saved options are those
+// InterfaceBench chooses (what the program's options dialog then shows).
+inline void GravaModeloBench(const std::filesystem::path& arquivo, int n, int k) {
+    auto cab = std::make_unique<CabecalhoModelo>();
+    IniciaCabecalhoNovo(*cab, 1134, 1134, 1134, 1134);
+    AplicaLargurasPadrao(*cab);
+    for (int v = 0; v < k; ++v)
+        std::snprintf(cab->szNomes[v], sizeof cab->szNomes[v], "X%d", v + 1);
+    cab->opcoes.nMetodo = METODO_GERAL;
+    std::memset(cab->opcoes.bTransformacaoPermitida, 0, sizeof cab->opcoes.bTransformacaoPermitida);
+    cab->opcoes.bTransformacaoPermitida[TRANSF_X] = 1;
+    cab->opcoes.bTransformacaoPermitida[TRANSF_INVERSO] = 1;
+    cab->opcoes.bTransformacaoPermitida[TRANSF_LN] = 1;
+    cab->opcoes.bDurbinWatson = 1;
+    cab->opcoes.nVariavelDW = k - 1;
+    cab->nVariaveis = k;
+    cab->nDependente = k - 1;
+    cab->nDados = cab->nDadosHabilitados = n;
+    ListaDados dados;
+    std::mt19937 gerador(14653);
+    std::uniform_real_distribution<double> u(1.0, 100.0);
+    std::normal_distribution<double> ruido(0.0, 0.1);
+    for (int r = 0; r < n; ++r) {
+        auto d = std::make_unique<RegistroDado>();
+        std::memset(d.get(), 0, sizeof *d);
+        double y = 2.0;
+        for (int v = 0; v < k - 1; ++v) {
+            d->dValores[v] = u(gerador);
+            y += (v % 2 ? 0.3 * std::log(d->dValores[v]) : 5.0 / d->dValores[v]);
+        }
+        d->dValores[k - 1] = std::exp(y + ruido(gerador));
+        dados.push_back(std::move(d));
+    }
+    GravaModelo(arquivo, *cab, &dados, nullptr);
+}
+
 // A model file of n observations and k variables, kept for the whole run.
 struct ModeloBench {
     std::filesystem::path arquivo;
     ModeloBench(int n, int k) {
-        auto cab = std::make_unique<CabecalhoModelo>();
-        IniciaCabecalhoNovo(*cab, 1134, 1134, 1134, 1134);
-        cab->nVariaveis = k;
-        cab->nDependente = k - 1;
-        cab->nDados = cab->nDadosHabilitados = n;
-        ListaDados dados;
-        std::mt19937 gerador(14653);
-        std::uniform_real_distribution<double> u(1.0, 100.0);
-        std::normal_distribution<double> ruido(0.0, 0.1);
-        for (int r = 0; r < n; ++r) {
-            auto d = std::make_unique<RegistroDado>();
-            std::memset(d.get(), 0, sizeof *d);
-            double y = 2.0;
-            for (int v = 0; v < k - 1; ++v) {
-                d->dValores[v] = u(gerador);
-                y += (v % 2 ? 0.3 * std::log(d->dValores[v]) : 5.0 / d->dValores[v]);
-            }
-            d->dValores[k - 1] = std::exp(y + ruido(gerador));
-            dados.push_back(std::move(d));
-        }
         arquivo = std::filesystem::temp_directory_path() /
                   ("qlt_bench_calcular_" + std::to_string(::getpid()) + "_" + std::to_string(n) +
                    "_" + std::to_string(k) + ".qlt");
-        GravaModelo(arquivo, *cab, &dados, nullptr);
+        GravaModeloBench(arquivo, n, k);
     }
     ~ModeloBench() { std::filesystem::remove(arquivo); }
 };

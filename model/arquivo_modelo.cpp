@@ -2,6 +2,7 @@
 
 #include "model/arquivo_seguro.h"
 #include "model/em_partes.h"
+#include "model/memoria_grande.h"
 
 #include <algorithm>
 #include <atomic>
@@ -95,10 +96,11 @@ bool GravaExato(int fd, const void* origem, std::size_t n, off_t offset) {
 // Writes qtd observations, each copy passed through ajuste on its way out, by blocks of a
 // few hundred: a helper thread copies and changes the next blocks while this thread
 // writes the last one (the copy into the file's pages is the larger half of the work).
-// Without the helper, or for a short list, one after the other. grava(p, bytes) writes
-// at the file's next position.
-template <typename Grava>
-bool GravaDadosAjustados(const ListaDados& lista, std::size_t qtd, const AjusteGravacao& ajuste,
+// Without the helper, or for a short list, one after the other. fonte(i, destino, k)
+// copies observations i .. i + k - 1 into destino (false: they could not be had);
+// grava(p, bytes) writes at the file's next position.
+template <typename Fonte, typename Grava>
+bool GravaDadosAjustados(Fonte&& fonte, std::size_t qtd, const AjusteGravacao& ajuste,
                          Grava& grava) {
     // Blocks of 1 MB, eight ahead at most: few hand-overs, each of which costs a wake-up
     // (long on a busy machine).
@@ -106,25 +108,29 @@ bool GravaDadosAjustados(const ListaDados& lista, std::size_t qtd, const AjusteG
     if (qtd == 0)
         return true;
     const std::size_t nBlocos = (qtd + POR_BLOCO - 1) / POR_BLOCO;
-    // Every record of a buffer is copied in before it is read: no zeroing.
-    std::vector<std::unique_ptr<RegistroDado[]>> buffers(std::min(BUFFERS, nBlocos));
-    for (auto& b : buffers)
-        b.reset(new RegistroDado[std::min(POR_BLOCO, qtd)]);
+    // The buffers in one block (on huge pages where the kernel offers them: a few faults
+    // instead of a few thousand); every record is copied in before it is read.
+    const std::size_t nBuffers = std::min(BUFFERS, nBlocos), porBuffer = std::min(POR_BLOCO, qtd);
+    std::unique_ptr<void, void (*)(void*)> bloco(
+        AlocaPaginasGrandes(nBuffers * porBuffer * TAMANHO_DADO), &std::free);
+    if (!bloco)
+        return false;
+    auto buffer = [&](std::size_t b) {
+        return static_cast<RegistroDado*>(bloco.get()) + (b % nBuffers) * porBuffer;
+    };
     auto qtdDo = [&](std::size_t b) { return std::min(POR_BLOCO, qtd - b * POR_BLOCO); };
     auto prepara = [&](std::size_t b) {
-        RegistroDado* destino = buffers[b % buffers.size()].get();
+        RegistroDado* destino = buffer(b);
         const std::size_t i = b * POR_BLOCO, k = qtdDo(b);
-        for (std::size_t j = 0; j < k; ++j)
-            std::memcpy(static_cast<void*>(destino + j), lista[i + j].get(), TAMANHO_DADO);
+        if (!fonte(i, destino, k))
+            return false;
         ajuste(i, destino, k);
+        return true;
     };
-    auto grava1 = [&](std::size_t b) {
-        return grava(buffers[b % buffers.size()].get(), qtdDo(b) * TAMANHO_DADO);
-    };
+    auto grava1 = [&](std::size_t b) { return grava(buffer(b), qtdDo(b) * TAMANHO_DADO); };
     auto emSequencia = [&](std::size_t desde) {
         for (std::size_t b = desde; b < nBlocos; ++b) {
-            prepara(b);
-            if (!grava1(b))
+            if (!prepara(b) || !grava1(b))
                 return false;
         }
         return true;
@@ -143,12 +149,17 @@ bool GravaDadosAjustados(const ListaDados& lista, std::size_t qtd, const AjusteG
                 for (std::size_t b = 0; b < nBlocos; ++b) {
                     {
                         std::unique_lock<std::mutex> l(mutex);
-                        cv.wait(l, [&] { return parar || b < gravados + buffers.size(); });
+                        cv.wait(l, [&] { return parar || b < gravados + nBuffers; });
                         if (parar)
                             return;
                     }
-                    prepara(b);
+                    const bool pronto = prepara(b);
                     std::lock_guard<std::mutex> l(mutex);
+                    if (!pronto) {
+                        falhou = true;
+                        cv.notify_all();
+                        return;
+                    }
                     prontos = b + 1;
                     cv.notify_all();
                 }
@@ -333,9 +344,13 @@ int GravaModelo(const std::filesystem::path& arquivo, const CabecalhoModelo& cab
     return GravaModelo(arquivo, cab, dados, avaliandos, AjusteGravacao{});
 }
 
-int GravaModelo(const std::filesystem::path& arquivo, const CabecalhoModelo& cab,
-                const ListaDados* dados, const ListaAvaliandos* avaliandos,
-                const AjusteGravacao& ajuste) {
+namespace {
+
+// GravaModelo's write; with origem, the observations are copied from that open model file
+// instead of dados (and origem is closed once they are).
+int GravaModeloDe(const std::filesystem::path& arquivo, const CabecalhoModelo& cab,
+                  const ListaDados* dados, const ListaAvaliandos* avaliandos,
+                  const AjusteGravacao& ajuste, ModeloAberto* origem) {
     if (!ContagensValidas(cab))
         return 0;
     const auto n = static_cast<std::size_t>(cab.nDados);
@@ -404,13 +419,115 @@ int GravaModelo(const std::filesystem::path& arquivo, const CabecalhoModelo& cab
             }
             return true;
         };
-        if (dados && (ajuste ? !GravaDadosAjustados(*dados, n, ajuste, grava)
-                             : !gravaLista(*dados, n)))
+        const auto daLista = [&](std::size_t i, RegistroDado* destino, std::size_t k) {
+            for (std::size_t j = 0; j < k; ++j)
+                std::memcpy(static_cast<void*>(destino + j), (*dados)[i + j].get(), TAMANHO_DADO);
+            return true;
+        };
+        if (origem) {
+            // Read by blocks of a few hundred records from the open file.
+            const auto doArquivo = [&](std::size_t i, RegistroDado* destino, std::size_t k) {
+                return LeExato(origem->Descritor(), destino, k * TAMANHO_DADO,
+                               off_t(TAMANHO_CABECALHO + i * TAMANHO_DADO));
+            };
+            const bool copiados = GravaDadosAjustados(
+                doArquivo, n, ajuste ? ajuste : [](std::size_t, RegistroDado*, std::size_t) {},
+                grava);
+            origem->Fecha();
+            if (!copiados)
+                return false;
+        } else if (dados && (ajuste ? !GravaDadosAjustados(daLista, n, ajuste, grava)
+                                    : !gravaLista(*dados, n))) {
             return false;
+        }
         if (avaliandos && !gravaLista(*avaliandos, m))
             return false;
         return true;
     }) ? 1 : 0;
+}
+
+} // namespace
+
+int GravaModelo(const std::filesystem::path& arquivo, const CabecalhoModelo& cab,
+                const ListaDados* dados, const ListaAvaliandos* avaliandos,
+                const AjusteGravacao& ajuste) {
+    return GravaModeloDe(arquivo, cab, dados, avaliandos, ajuste, nullptr);
+}
+
+int GravaModeloCopiandoDados(const std::filesystem::path& arquivo, const CabecalhoModelo& cab,
+                             ModeloAberto& origem, const ListaAvaliandos* avaliandos,
+                             const AjusteGravacao& ajuste) {
+    if (!origem.Aberto() || !ContagensValidas(cab))
+        return 0;
+    struct stat st {};
+    if (::fstat(origem.Descritor(), &st) != 0 ||
+        std::uintmax_t(st.st_size) < TAMANHO_CABECALHO + TAMANHO_DADO * std::uintmax_t(cab.nDados))
+        return 0;
+    return GravaModeloDe(arquivo, cab, nullptr, avaliandos, ajuste, &origem);
+}
+
+ModeloAberto::ModeloAberto(const std::filesystem::path& arquivo) : m_fd(AbreLeitura(arquivo)) {}
+
+ModeloAberto::~ModeloAberto() {
+    Fecha();
+}
+
+void ModeloAberto::Fecha() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+int LeValoresModelo(const ModeloAberto& f, const CabecalhoModelo& cab, const int* colunas, int k,
+                    double* valores, std::uint8_t* excluido) {
+    if (!f.Aberto() || !ContagensValidas(cab) || k < 0 || k > MAX_VARIAVEIS)
+        return 0;
+    for (int p = 0; p < k; ++p)
+        if (colunas[p] < 0 || colunas[p] >= MAX_VARIAVEIS)
+            return 0;
+    const auto n = static_cast<std::size_t>(cab.nDados);
+    // Each part reads its records a block at a time into a buffer of its own and keeps only
+    // the fields asked for.
+    constexpr std::size_t POR_LEITURA = 512;
+    std::atomic<bool> ok{true};
+    EmPartes(n, 8192, 4, [&](std::size_t inicio, std::size_t fim) {
+        std::unique_ptr<RegistroDado[]> bloco(new (std::nothrow) RegistroDado[POR_LEITURA]);
+        if (!bloco) {
+            ok = false;
+            return;
+        }
+        for (std::size_t r = inicio; r < fim && ok;) {
+            const std::size_t qtd = std::min(POR_LEITURA, fim - r);
+            if (!LeExato(f.Descritor(), bloco.get(), qtd * TAMANHO_DADO,
+                         off_t(TAMANHO_CABECALHO + r * TAMANHO_DADO))) {
+                ok = false;
+                return;
+            }
+            for (std::size_t j = 0; j < qtd; ++j, ++r) {
+                const RegistroDado& d = bloco[j];
+                for (int p = 0; p < k; ++p)
+                    valores[r * std::size_t(k) + std::size_t(p)] = d.dValores[colunas[p]];
+                excluido[r] = d.bDesabilitado;
+            }
+        }
+    });
+    return ok ? 1 : 0;
+}
+
+int LeAvaliandosModelo(const ModeloAberto& f, const CabecalhoModelo& cab,
+                       ListaAvaliandos& avaliandos) {
+    if (!f.Aberto() || !ContagensValidas(cab))
+        return 0;
+    avaliandos.resize(static_cast<std::size_t>(cab.nAvaliandos));
+    off_t offset = static_cast<off_t>(TAMANHO_CABECALHO + TAMANHO_DADO * std::size_t(cab.nDados));
+    for (auto& a : avaliandos) {
+        if (!a)
+            a = std::make_unique<RegistroAvaliando>();
+        if (!LeExato(f.Descritor(), a.get(), TAMANHO_AVALIANDO, offset))
+            return 0;
+        offset += static_cast<off_t>(TAMANHO_AVALIANDO);
+    }
+    return 1;
 }
 
 int GravaResiduos(const std::filesystem::path& arquivo, const CabecalhoModelo& cab,

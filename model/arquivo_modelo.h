@@ -5,6 +5,7 @@
 
 #include "model/registros.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -49,6 +50,35 @@ using AjusteGravacao = std::function<void(std::size_t primeiro, RegistroDado* co
 int GravaModelo(const std::filesystem::path& arquivo, const CabecalhoModelo& cab,
                 const ListaDados* dados, const ListaAvaliandos* avaliandos,
                 const AjusteGravacao& ajuste);
+// A model file held open for reading, so that what a calculation reads and what its write
+// copies come from the same file even when another is saved under its name meanwhile.
+class ModeloAberto {
+public:
+    explicit ModeloAberto(const std::filesystem::path& arquivo);
+    ~ModeloAberto();
+    ModeloAberto(const ModeloAberto&) = delete;
+    ModeloAberto& operator=(const ModeloAberto&) = delete;
+    bool Aberto() const { return m_fd >= 0; }
+    int Descritor() const { return m_fd; }
+    void Fecha();
+
+private:
+    int m_fd;
+};
+// Of every observation r, the values of variables colunas[0 .. k-1] into valores[r * k ..]
+// and its excluded flag into excluido[r] (nDados of each), read in blocks; nothing else of
+// the records is kept.
+int LeValoresModelo(const ModeloAberto& f, const CabecalhoModelo& cab, const int* colunas, int k,
+                    double* valores, std::uint8_t* excluido);
+// The M appraisal records alone (the list is sized to M).
+int LeAvaliandosModelo(const ModeloAberto& f, const CabecalhoModelo& cab,
+                       ListaAvaliandos& avaliandos);
+// GravaModelo's safe write with the N observations copied from the open file origem, each
+// passed through ajuste on its way (may be empty); origem is closed once they are copied,
+// before the new file takes the old one's place. 0 when origem is shorter than cab says.
+int GravaModeloCopiandoDados(const std::filesystem::path& arquivo, const CabecalhoModelo& cab,
+                             ModeloAberto& origem, const ListaAvaliandos* avaliandos,
+                             const AjusteGravacao& ajuste);
 // Rewrites the header and the residual block (800 bytes at 320) of each observation of
 // an existing file, in place; record r takes the residuals of work record r.
 int GravaResiduos(const std::filesystem::path& arquivo, const CabecalhoModelo& cab,

@@ -1,18 +1,131 @@
 #!/usr/bin/env bash
-# Prints the README's speed figures, each with the machine's load: the search with both
-# engines (bench_calcular, Google Benchmark), then paired ratios measured in one process
-# (bench_desempenho_calculo): the automatic worker count against one worker, and the whole
-# calculation against copying the model file with fsync. Extra arguments go to the latter
-# (--carga also loads every core while it checks the worker count; --rodadas N).
+# Prints the README's speed figures, each measured as the user meets it and printed with the
+# machine's load; every figure is the median of paired rounds whose sides alternate in order.
+#   bash scripts/desempenho.sh [--rapido] [--carga] [--rodadas N] [--rodadas-janelas N]
+#                              [--rodadas-programa N] [--sem-janelas] [--sem-programa]
+# 1. bench_desempenho_calculo: the search with both engines and with the automatic worker
+#    count against one worker, and the whole calculation of 60,000 x 8 against `dd
+#    conv=fsync` of its file to a new file, each run in a new process that reads the file;
+#    then each window's first opening in a new process against `cat` of its model.
+# 2. The program itself (build/bin/Quelto under Xvfb and openbox, driven with xdotool):
+#    Ferramentas > Calcular on a 60,000 x 8 model, timed from Return on "Calcular" in the
+#    options dialog until the model file is replaced, against `dd conv=fsync` of the file.
+# --rapido: fewer rounds (a quick look, not figures). --carga also loads every core while
+# the worker count is checked. The whole run takes about four minutes on an idle machine.
 # Exit status 1 when a goal is missed.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$raiz"
+args=()
+janelas=1 programa=1 rodadasPrograma=7
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --rapido) args+=(--rodadas 3 --rodadas-janelas 1); rodadasPrograma=3 ;;
+    --sem-janelas) janelas=0 ;;
+    --sem-programa) programa=0 ;;
+    --rodadas-programa) rodadasPrograma="$2"; shift ;;
+    --rodadas|--rodadas-janelas) args+=("$1" "$2"); shift ;;
+    *) args+=("$1") ;;
+  esac
+  shift
+done
+. "$raiz/scripts/cache_compilador.sh"
 if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${lancador[@]}"
 fi
-cmake --build build -j 4 --target bench_calcular bench_desempenho_calculo
-echo "== load: $(cat /proc/loadavg)"
-build/bench/bench_calcular --benchmark_filter=BM_BuscaReferenciaERapida
+cmake --build build -j "${JOBS:-4}" --target bench_desempenho_calculo bench_janela_dados \
+  bench_janelas_resultado programa >/dev/null
+medidor="$raiz/build/bench/bench_desempenho_calculo"
+carga() { cut -d' ' -f1-3 /proc/loadavg; }
+
+trab="$(mktemp -d /tmp/qlt_desempenho_sh_XXXXXX)"
+export HOME="$trab/home" XDG_RUNTIME_DIR="$trab/run" NO_AT_BRIDGE=1
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+pidX="" pidWM="" pidQ=""
+encerra() {
+  [ -n "$pidQ" ] && kill "$pidQ" 2>/dev/null || true
+  [ -n "$pidWM" ] && kill "$pidWM" 2>/dev/null || true
+  [ -n "$pidX" ] && kill "$pidX" 2>/dev/null || true
+  rm -rf "$trab"
+}
+trap encerra EXIT
+# A display of its own, with a window manager, as a user's.
+tela=${TELA:-17}
+while [ -e "/tmp/.X11-unix/X$tela" ] || [ -e "/tmp/.X$tela-lock" ]; do tela=$((tela + 1)); done
+Xvfb ":$tela" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 & pidX=$!
+export DISPLAY=":$tela"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 & pidWM=$!
+sleep 0.5
+
+echo "== $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load $(carga)"
+[ "$janelas" = 1 ] && args+=(--janelas "$raiz/build/bench")
+status=0
+"$medidor" "${args[@]}" || status=$?
+[ "$status" -gt 1 ] && exit "$status"
+
+[ "$programa" = 1 ] || exit "$status"
+# The program's own Calcular.
+modelo="$trab/calculo.qlt"
+"$medidor" --grava-modelo "$trab/original.qlt" 60000 8
+mediana() { sort -g | awk '{v[NR]=$1} END {if (NR % 2) print v[(NR+1)/2]; else print (v[NR/2]+v[NR/2+1])/2}'; }
+# Waits (up to 20 s) for a visible window whose title matches $1; prints its id.
+espera_janela() {
+  local w
+  for _ in $(seq 200); do
+    for w in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+      if xdotool getwindowname "$w" 2>/dev/null | grep -Eq "$1"; then echo "$w"; return 0; fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+calcula_no_programa() {
+  cp "$trab/original.qlt" "$modelo"
+  sync
+  "$raiz/build/bin/Quelto" -nosplash "$modelo" >"$trab/quelto.log" 2>&1 & pidQ=$!
+  local principal
+  principal=$(espera_janela "^Quelto - .*calculo") || { echo "the program's window did not open" >&2; return 1; }
+  sleep 1
+  # A first start shows the tip of the day: closed as a user closes it.
+  if w=$(xdotool search --onlyvisible --name "^Dica do Dia" 2>/dev/null | head -n 1) && [ -n "$w" ]; then
+    xdotool windowactivate --sync "$w" key Escape; sleep 0.5
+  fi
+  xdotool windowactivate --sync "$principal" >/dev/null 2>&1 || true
+  xdotool key --clearmodifiers alt+f c
+  local opcoes
+  opcoes=$(espera_janela "^Op") || { echo "the options dialog did not open" >&2; return 1; }
+  xdotool windowactivate --sync "$opcoes" >/dev/null 2>&1 || true
+  sleep 0.5
+  "$medidor" --espera-troca "$modelo" xdotool key Return
+  kill "$pidQ" 2>/dev/null || true
+  wait "$pidQ" 2>/dev/null || true
+  pidQ=""
+}
+copia_dd() {
+  cp "$trab/original.qlt" "$modelo"
+  sync
+  "$medidor" --tempo dd if="$modelo" of="$modelo.copia" bs=1M conv=fsync status=none
+  rm -f "$modelo.copia"
+}
 echo
-build/bench/bench_desempenho_calculo "$@"
+echo "The program's Calcular (Ferramentas > Calcular, 60,000 x 8, x, 1/x, ln x, general method),"
+echo "from Return on \"Calcular\" until the model file is replaced, against dd conv=fsync of the"
+echo "file to a new file ($rodadasPrograma paired rounds):"
+carga0=$(carga)
+tp=() td=() tr=()
+for r in $(seq "$rodadasPrograma"); do
+  if [ $((r % 2)) = 1 ]; then
+    p=$(calcula_no_programa); d=$(copia_dd)
+  else
+    d=$(copia_dd); p=$(calcula_no_programa)
+  fi
+  tp+=("$p") td+=("$d") tr+=("$(awk -v a="$p" -v b="$d" 'BEGIN {printf "%.2f", a / b}')")
+done
+mp=$(printf '%s\n' "${tp[@]}" | mediana)
+md=$(printf '%s\n' "${td[@]}" | mediana)
+mr=$(printf '%s\n' "${tr[@]}" | mediana)
+printf 'Calcular in the program: median %.0f ms; dd conv=fsync %.0f ms; median ratio %.2f   load %s -> %s\n' \
+  "$mp" "$md" "$mr" "$carga0" "$(carga)"
+echo "  each round (program ms / dd ms): $(paste -d/ <(printf '%s\n' "${tp[@]}") <(printf '%s\n' "${td[@]}") | tr '\n' ' ')"
+exit "$status"

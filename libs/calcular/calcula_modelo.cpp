@@ -27,11 +27,13 @@ ContextoCalculo::ContextoCalculo(std::filesystem::path a, InterfaceCalculo& i,
 
 namespace {
 
-// Reads the header and every record; false (the header silently, the records with a
-// message) when the file cannot be read.
+// Reads the header and the properties to appraise, and keeps the file open for the
+// observations (read when the calculation needs them); false (the header silently, the
+// rest with a message) when the file cannot be read.
 bool LeModelo(ContextoCalculo& ctx) {
     if (!LeCabecalhoModelo(ctx.arquivo, ctx.cabBiblioteca.get())) return false;
-    if (!LeRegistrosModelo(ctx.arquivo, *ctx.cabBiblioteca, ctx.dados, ctx.avaliandos)) {
+    ctx.modeloAberto = std::make_unique<ModeloAberto>(ctx.arquivo);
+    if (!LeAvaliandosModelo(*ctx.modeloAberto, *ctx.cabBiblioteca, ctx.avaliandos)) {
         ctx.ui.Mensagem(MSG_LEITURA_DADOS, IconeMensagem::Pare, TITULO_MENSAGEM);
         return false;
     }
@@ -44,34 +46,39 @@ bool LeModelo(ContextoCalculo& ctx) {
 AjusteGravacao AjusteResiduos(const ContextoCalculo& ctx) {
     if (!ctx.preparados || !ctx.residuos) return {};
     const DadosPreparados& p = *ctx.preparados;
-    const ColunasResiduos& r = *ctx.residuos;
-    if (r.Linhas() != p.n) return {};
-    std::vector<std::pair<int, const double*>> colunas;
-    for (int e = 0; e < r.Colunas(); ++e)
-        if (const double* c = r.Coluna(e)) colunas.emplace_back(e, c);
-    if (colunas.empty()) return {};
+    const std::shared_ptr<const ColunasResiduos> residuos = ctx.residuos;
+    if (residuos->Linhas() != p.n) return {};
+    std::vector<int> equacoes;
+    for (int e = 0; e < residuos->Colunas(); ++e)
+        if (residuos->Calculada(e)) equacoes.push_back(e);
+    if (equacoes.empty()) return {};
     // Each record's row among the included observations, -1 for an excluded one.
-    auto linha = std::make_shared<std::vector<int>>(ctx.dados.size(), -1);
+    auto linha = std::make_shared<std::vector<int>>(std::size_t(p.nDados), -1);
     for (int i = 0; i < p.n; ++i) {
         const auto d = std::size_t(p.incluidos[std::size_t(i)]);
         if (d < linha->size()) (*linha)[d] = i;
     }
-    return [linha, colunas = std::move(colunas)](std::size_t primeiro, RegistroDado* copias,
-                                                 std::size_t qtd) {
+    return [linha, residuos, equacoes = std::move(equacoes)](
+               std::size_t primeiro, RegistroDado* copias, std::size_t qtd) {
         if (primeiro >= linha->size()) return;
         const int* l = linha->data() + primeiro;
         const std::size_t m = std::min(qtd, linha->size() - primeiro);
-        for (const auto& [e, c] : colunas)
-            for (std::size_t j = 0; j < m; ++j)
-                if (l[j] >= 0) copias[j].dResiduos[e] = c[l[j]];
+        for (std::size_t j = 0; j < m; ++j)
+            if (l[j] >= 0)
+                for (int e : equacoes)
+                    copias[j].dResiduos[e] = residuos->Residuo(e, l[j]);
     };
 }
 
 // Writes the header and the records, residuals included, in one safe whole-file write.
 bool GravaResultados(ContextoCalculo& ctx) {
-    if (GravaModelo(ctx.arquivo, *ctx.cabBiblioteca, &ctx.dados, &ctx.avaliandos,
-                    AjusteResiduos(ctx)))
-        return true;
+    const bool gravou =
+        ctx.dados.empty() && ctx.modeloAberto
+            ? GravaModeloCopiandoDados(ctx.arquivo, *ctx.cabBiblioteca, *ctx.modeloAberto,
+                                       &ctx.avaliandos, AjusteResiduos(ctx))
+            : GravaModelo(ctx.arquivo, *ctx.cabBiblioteca, &ctx.dados, &ctx.avaliandos,
+                          AjusteResiduos(ctx));
+    if (gravou) return true;
     ctx.ui.Mensagem(MSG_GRAVACAO_MODELO, IconeMensagem::Pare, TITULO_MENSAGEM);
     return false;
 }
@@ -238,24 +245,27 @@ bool CalculaCandidatosEmParalelo(ContextoCalculo& ctx, int nTrabalhadores) {
 
 ColunasResiduos::ColunasResiduos(int n, int nColunas)
     : m_n(std::max(n, 0)), m_nColunas(std::clamp(nColunas, 0, MAX_CANDIDATOS)),
-      m_calculada(std::size_t(m_nColunas), 0) {
-    const std::size_t bytes = std::size_t(m_n) * std::size_t(m_nColunas) * sizeof(double);
-    if (bytes == 0) return;
-    m_bloco = static_cast<double*>(AlocaPaginasGrandes(bytes));
-    if (!m_bloco) throw std::bad_alloc();
-}
-
-ColunasResiduos::~ColunasResiduos() {
-    std::free(m_bloco);
-}
+      m_guardadas(std::size_t(m_nColunas)), m_receitas(std::size_t(m_nColunas)),
+      m_calculada(std::size_t(m_nColunas), 0), m_donos(std::size_t(m_nColunas)) {}
 
 double* ColunasResiduos::Escreve(int e) {
+    auto& c = m_guardadas[std::size_t(e)];
+    if (!c) c.reset(new double[std::size_t(m_n)]);
+    m_receitas[std::size_t(e)] = {};
     m_calculada[std::size_t(e)] = 1;
-    return m_bloco + std::size_t(e) * std::size_t(m_n);
+    return c.get();
 }
 
-const double* ColunasResiduos::Coluna(int e) const {
-    return m_calculada[std::size_t(e)] ? m_bloco + std::size_t(e) * std::size_t(m_n) : nullptr;
+void ColunasResiduos::Recalculavel(int e, int k, const double* const* colunas, const double* b,
+                                   double a, std::shared_ptr<const void> dono) {
+    Receita& r = m_receitas[std::size_t(e)];
+    r.k = k;
+    std::copy(colunas, colunas + k, r.colunas);
+    std::copy(b, b + k - 1, r.b);
+    r.a = a;
+    m_donos[std::size_t(e)] = std::move(dono);
+    m_guardadas[std::size_t(e)].reset();
+    m_calculada[std::size_t(e)] = 1;
 }
 
 bool CalculaModelo(const std::filesystem::path& arquivo, InterfaceCalculo& ui,

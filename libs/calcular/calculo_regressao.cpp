@@ -43,6 +43,14 @@ int CodigoValido(int c) {
 bool ReconsideraEAnalisa(ContextoCalculo& ctx, CabecalhoModelo& trabalho, bool reconsiderar,
                          bool analisar) {
     CabecalhoModelo& bib = *ctx.cabBiblioteca;
+    // Both steps work on the records themselves: read them whole.
+    if (ctx.dados.empty() && ctx.modeloAberto) {
+        if (!LeRegistrosModelo(ctx.arquivo, bib, ctx.dados, ctx.avaliandos)) {
+            Erro(ctx, MSG_LEITURA_DADOS);
+            return false;
+        }
+        trabalho.nDadosHabilitados = bib.nDadosHabilitados;
+    }
     if (reconsiderar) {
         CursorEspera cursor(ctx.ui);
         bib.nDadosHabilitados = trabalho.nDadosHabilitados = bib.nDados;
@@ -86,16 +94,30 @@ bool PreparaDados(ContextoCalculo& ctx, TrabalhoCalculo& w) {
         return false;
     }
     const int k = w.k;
-    w.nDados = static_cast<int>(ctx.dados.size());
-    w.valores.resize(std::size_t(w.nDados) * k);
-    w.excluido.resize(std::size_t(w.nDados));
     w.incluidos.clear();
-    for (int r = 0; r < w.nDados; ++r) {
-        const RegistroDado& d = *ctx.dados[std::size_t(r)];
-        for (int p = 0; p < k; ++p)
-            w.valores[std::size_t(r) * k + p] = d.dValores[colunas[p]];
-        w.excluido[std::size_t(r)] = d.bDesabilitado;
-        if (d.bDesabilitado == 0) w.incluidos.push_back(r);
+    if (ctx.dados.empty() && ctx.modeloAberto) {
+        // The records are still in the file: only the values and flags are read.
+        w.nDados = bib.nDados;
+        w.valores.resize(std::size_t(w.nDados) * k);
+        w.excluido.resize(std::size_t(w.nDados));
+        if (w.nDados > 0 &&
+            !LeValoresModelo(*ctx.modeloAberto, bib, colunas, k, &w.valores[0], &w.excluido[0])) {
+            Erro(ctx, MSG_LEITURA_DADOS);
+            return false;
+        }
+        for (int r = 0; r < w.nDados; ++r)
+            if (w.excluido[std::size_t(r)] == 0) w.incluidos.push_back(r);
+    } else {
+        w.nDados = static_cast<int>(ctx.dados.size());
+        w.valores.resize(std::size_t(w.nDados) * k);
+        w.excluido.resize(std::size_t(w.nDados));
+        for (int r = 0; r < w.nDados; ++r) {
+            const RegistroDado& d = *ctx.dados[std::size_t(r)];
+            for (int p = 0; p < k; ++p)
+                w.valores[std::size_t(r) * k + p] = d.dValores[colunas[p]];
+            w.excluido[std::size_t(r)] = d.bDesabilitado;
+            if (d.bDesabilitado == 0) w.incluidos.push_back(r);
+        }
     }
     w.n = static_cast<int>(w.incluidos.size());
     bib.nDadosHabilitados = w.n;

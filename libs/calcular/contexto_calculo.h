@@ -5,6 +5,7 @@
 #pragma once
 
 #include "libs/calcular/interrupcao.h"
+#include "libs/calcular/tabelas_calculo.h"
 #include "model/arquivo_modelo.h"
 
 #include <array>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class InterfaceCalculo;
@@ -49,14 +51,25 @@ struct RascunhoOrdem {
     std::vector<std::uint32_t> conta;
 };
 
-// The residuals of the calculated equations: one column of the included observations per
-// equation, all in one block (on huge pages where the kernel offers them), so the
-// candidates write to memory faulted in a few times instead of a hundred fresh columns.
-// Each column is written by one thread; they are read after every writer finished.
+// The fitted value, in the dependent's transformed scale, of observation j of an equation:
+// the sum of b[p] times the position's transformed value (in position order) plus a. One
+// definition for the statistics and for the residuals written later, so both are the same
+// doubles.
+inline double AjustadoTransformado(const double* const* xs, std::size_t j, const double* b,
+                                   int dep, double a) {
+    double s = 0.0;
+    for (int p = 0; p < dep; ++p)
+        s += b[p] * xs[p][j];
+    return s + a;
+}
+
+// The residuals of the calculated equations, for the write: an equation whose transformed
+// columns stay in memory (the fast engine's) keeps only what computes them again, its
+// coefficients and column pointers; any other keeps a column of its residuals. Each
+// equation is set by one thread; they are read after every writer finished.
 class ColunasResiduos {
 public:
     ColunasResiduos(int n, int nColunas);
-    ~ColunasResiduos();
     ColunasResiduos(const ColunasResiduos&) = delete;
     ColunasResiduos& operator=(const ColunasResiduos&) = delete;
 
@@ -64,13 +77,32 @@ public:
     int Colunas() const { return m_nColunas; }
     // Column e, marked as calculated.
     double* Escreve(int e);
-    // Column e, or null when it was not calculated.
-    const double* Coluna(int e) const;
+    // Equation e marked as calculated, its residuals y' - AjustadoTransformado(...) from the
+    // k columns of transformed values (one per position, the dependent last, each n
+    // values), coefficients b and intercept a; dono keeps the columns alive.
+    void Recalculavel(int e, int k, const double* const* colunas, const double* b, double a,
+                      std::shared_ptr<const void> dono);
+    bool Calculada(int e) const { return m_calculada[std::size_t(e)] != 0; }
+    // Residual of included observation i of a calculated equation e.
+    double Residuo(int e, int i) const {
+        const Receita& r = m_receitas[std::size_t(e)];
+        if (!r.colunas[0]) return m_guardadas[std::size_t(e)][std::size_t(i)];
+        const int dep = r.k - 1;
+        return r.colunas[dep][i] - AjustadoTransformado(r.colunas, std::size_t(i), r.b, dep, r.a);
+    }
 
 private:
+    struct Receita {
+        int k = 0;
+        const double* colunas[MAX_VARIAVEIS] = {};
+        double b[MAX_VARIAVEIS] = {};
+        double a = 0.0;
+    };
     int m_n, m_nColunas;
-    double* m_bloco = nullptr;
+    std::vector<std::unique_ptr<double[]>> m_guardadas;
+    std::vector<Receita> m_receitas;
     std::vector<uint8_t> m_calculada;
+    std::vector<std::shared_ptr<const void>> m_donos;
 };
 
 struct ContextoCalculo {
@@ -86,6 +118,10 @@ struct ContextoCalculo {
     Interrupcao interrupcao;
 
     std::unique_ptr<CabecalhoModelo> cabBiblioteca;
+    // The model file held open from the first read to the write. While dados is empty the
+    // records stay in it: the preparation reads the values it needs, and the write copies
+    // the records from it.
+    std::unique_ptr<ModeloAberto> modeloAberto;
     ListaDados dados;
     ListaAvaliandos avaliandos;
     // The reconsider or analysis step changed the records: the whole file is rewritten.
@@ -109,7 +145,7 @@ struct ContextoCalculo {
     // The fast search's columns and sums, kept for the candidates' statistics.
     std::shared_ptr<const AvaliadorRapido> avaliador;
     // Each calculated equation's residuals of the included observations, put into the
-    // records' copies as the file is written (the records in memory keep the file's).
+    // records' copies as the file is written (records in memory keep the file's).
     // Shared with the workers' contexts.
     std::shared_ptr<ColunasResiduos> residuos;
     // The working buffers of the last equation, taken by the next one instead of fresh
@@ -117,4 +153,7 @@ struct ContextoCalculo {
     std::vector<double> reservaX, reservaResiduos;
     std::unique_ptr<CabecalhoModelo> reservaCab;
     RascunhoOrdem rascunhoDW;
+    // The F table's cell of this calculation's degrees of freedom, read at the first
+    // equation's statistics.
+    std::optional<calcular::CriticosF> criticosF;
 };

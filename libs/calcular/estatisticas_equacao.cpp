@@ -200,10 +200,7 @@ void CalculaEstatisticas(ContextoCalculo& ctx, TrabalhoCalculo& w) {
     const DadosPreparados& dp = w; // read only: the shared values are not copied
     for (int i = 0; i < n; ++i) {
         const std::size_t j = std::size_t(i) * passo;
-        double s = 0.0;
-        for (int p = 0; p < dep; ++p)
-            s += b[p] * xs[p][j];
-        const double yh = s + a;
+        const double yh = AjustadoTransformado(xs, j, b, dep, a);
         const double r = xs[dep][j] - yh;
         w.residuos[std::size_t(i)] = r;
         q += r * r;
@@ -233,7 +230,12 @@ void CalculaEstatisticas(ContextoCalculo& ctx, TrabalhoCalculo& w) {
     // The residual write-back: into the records just before the file is written.
     if (!ctx.residuos || ctx.residuos->Linhas() != n || e >= ctx.residuos->Colunas())
         ctx.residuos = std::make_shared<ColunasResiduos>(n, e + 1);
-    std::copy(w.residuos.begin(), w.residuos.end(), ctx.residuos->Escreve(e));
+    // With the fast engine's columns the write computes them again from the coefficients
+    // (a hundred fresh columns of residuals cost more than that on these machines).
+    if (ctx.avaliador && std::all_of(w.colunas, w.colunas + k, [](const double* c) { return c; }))
+        ctx.residuos->Recalculavel(e, k, w.colunas, b, a, ctx.avaliador);
+    else
+        std::copy(w.residuos.begin(), w.residuos.end(), ctx.residuos->Escreve(e));
 
     for (int p = 0; p < dep; ++p)
         cab.dDurbinWatson[p][e] = 0.0;
@@ -278,5 +280,6 @@ void CalculaEstatisticas(ContextoCalculo& ctx, TrabalhoCalculo& w) {
     bib.nResiduos1[e] = c1 * 100 / n;
     bib.nResiduos164[e] = c164 * 100 / n;
     bib.nResiduos196[e] = c196 * 100 / n;
-    bib.dSignificanciaModelo[e] = calcular::CalculaConfiancaF(bib, e, ctx.szDiretorioPrograma);
+    if (!ctx.criticosF) ctx.criticosF = calcular::LeCriticosF(bib, ctx.szDiretorioPrograma);
+    bib.dSignificanciaModelo[e] = calcular::NivelConfiancaF(bib.dFisher[e], *ctx.criticosF);
 }

@@ -65,30 +65,43 @@ int ColunaTabelaF(int nu1) {
     return nu1 == 120 ? 18 : 19;
 }
 
-double CalculaConfiancaF(const CabecalhoModelo& cab, int e, const std::filesystem::path& pasta) {
-    static constexpr float kNiveis[5] = {0.80f, 0.90f, 0.95f, 0.98f, 0.99f};
-    if (e < 0 || e >= MAX_EQUACOES) return -1.0;
+CriticosF LeCriticosF(const CabecalhoModelo& cab, const std::filesystem::path& pasta) {
+    CriticosF c;
     const int nVar = NumeroVariaveis(cab);
     int k = 0;
     for (int v = 0; v < nVar; ++v)
         k += cab.bHabilitada[v] == 1;
     const int nu1 = k - 1, nu2 = cab.nDadosHabilitados - k;
-    if (nu1 < 1 || nu2 < 1) return -1.0;
+    if (nu1 < 1 || nu2 < 1) return c;
+    c.nLidos = 0;
     const long offset = 8 + 760L * (LinhaTabelaF(nu2) - 1) + 40L * (ColunaTabelaF(nu1) - 1);
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(
         std::fopen((pasta / "sndc.dat").c_str(), "rb"), &std::fclose);
-    if (!f || std::fseek(f.get(), offset, SEEK_SET) != 0) return -1.0;
-    const double F = cab.dFisher[e];
-    double nivel = 0.0;
-    for (float n : kNiveis) {
+    if (!f || std::fseek(f.get(), offset, SEEK_SET) != 0) return c;
+    for (double& critico : c.valores) {
         unsigned char bytes[8];
-        if (std::fread(bytes, 1, sizeof bytes, f.get()) != sizeof bytes) return -1.0;
-        double critico;
+        if (std::fread(bytes, 1, sizeof bytes, f.get()) != sizeof bytes) break;
         std::memcpy(&critico, bytes, sizeof critico);
-        if (F >= critico) nivel = n;
-        if (F <= critico) break;
+        ++c.nLidos;
+    }
+    return c;
+}
+
+double NivelConfiancaF(double F, const CriticosF& c) {
+    static constexpr float kNiveis[5] = {0.80f, 0.90f, 0.95f, 0.98f, 0.99f};
+    double nivel = 0.0;
+    for (int i = 0; i < 5; ++i) {
+        // A value the table did not hold: as a failed read.
+        if (i >= c.nLidos) return -1.0;
+        if (F >= c.valores[i]) nivel = kNiveis[i];
+        if (F <= c.valores[i]) break;
     }
     return nivel;
+}
+
+double CalculaConfiancaF(const CabecalhoModelo& cab, int e, const std::filesystem::path& pasta) {
+    if (e < 0 || e >= MAX_EQUACOES) return -1.0;
+    return NivelConfiancaF(cab.dFisher[e], LeCriticosF(cab, pasta));
 }
 
 } // namespace calcular

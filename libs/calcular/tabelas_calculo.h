@@ -18,6 +18,16 @@ double CalculaSignificanciaT(double nu, double t);
 // be read or the degrees of freedom are not positive.
 double CalculaConfiancaF(const CabecalhoModelo& cab, int e, const std::filesystem::path& pasta);
 
+// The five critical values of the cell of cab's degrees of freedom in "sndc.dat", read
+// once: every equation of one calculation has the same degrees of freedom.
+struct CriticosF {
+    int nLidos = -1; // values read in order (0..5); -1: degrees of freedom not positive
+    double valores[5] = {};
+};
+CriticosF LeCriticosF(const CabecalhoModelo& cab, const std::filesystem::path& pasta);
+// CalculaConfiancaF's level of F from the critical values read.
+double NivelConfiancaF(double F, const CriticosF& c);
+
 // Table row of nu2 and column of nu1 in "sndc.dat" (both from 1).
 int LinhaTabelaF(int nu2);
 int ColunaTabelaF(int nu1);

@@ -104,7 +104,11 @@ TEST(GravaModelo, AChangeOnTheWayOutReachesTheFileAndNotTheRecords) {
         // One record of the block replaced by one of its own: the block is cut in two runs.
         deBloco[300] = std::make_unique<RegistroDado>(*deBloco[300]);
 
-        for (ListaDados* dados : {&mod.dados, &deBloco}) {
+        // The records from a list whose records lie in one run, from a list cut in two
+        // runs, and straight from the model file held open.
+        for (int fonte = 0; fonte < 3; ++fonte) {
+            SCOPED_TRACE(fonte);
+            ListaDados* dados = fonte == 1 ? &deBloco : &mod.dados;
             std::vector<int> vistos;
             const AjusteGravacao ajuste = [&](std::size_t primeiro, RegistroDado* copias,
                                               std::size_t qtd) {
@@ -114,7 +118,14 @@ TEST(GravaModelo, AChangeOnTheWayOutReachesTheFileAndNotTheRecords) {
                 }
             };
             const auto arq = pasta / "m.qlt";
-            ASSERT_EQ(GravaModelo(arq, *mod.cab, dados, &mod.avaliandos, ajuste), 1);
+            const auto grava = [&] {
+                if (fonte < 2) return GravaModelo(arq, *mod.cab, dados, &mod.avaliandos, ajuste);
+                ModeloAberto aberto(origem);
+                const int r = GravaModeloCopiandoDados(arq, *mod.cab, aberto, &mod.avaliandos, ajuste);
+                EXPECT_FALSE(aberto.Aberto()); // closed before the new file took its name
+                return r;
+            };
+            ASSERT_EQ(grava(), 1);
             ASSERT_EQ(vistos.size(), std::size_t(n));
             for (int r = 0; r < n; ++r)
                 ASSERT_EQ(vistos[std::size_t(r)], r);
@@ -138,7 +149,7 @@ TEST(GravaModelo, AChangeOnTheWayOutReachesTheFileAndNotTheRecords) {
             rlimit limite = antes;
             limite.rlim_cur = 1 << 20;
             ::setrlimit(RLIMIT_FSIZE, &limite);
-            const int gravou = GravaModelo(arq, *mod.cab, dados, &mod.avaliandos, ajuste);
+            const int gravou = grava();
             ::setrlimit(RLIMIT_FSIZE, &antes);
             EXPECT_EQ(gravou, 0);
             EXPECT_TRUE(LeBytes(arq) == esperado);
@@ -178,6 +189,41 @@ TEST(GravaModelo, ALinkKeepsPointingAtTheFileItReplaces) {
     ASSERT_EQ(GravaModelo(link, *mod.cab, nullptr, nullptr), 1);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(fs::file_size(arq), 353072u);
+}
+
+TEST(ModeloAberto, ValuesAndFlagsOfChosenColumnsAndAShortFileRefused) {
+    PastaTemporaria pasta;
+    const int n = 9000; // more than one part of the read
+    ModeloSintetico mod(6, n, 1);
+    for (int r : {0, 4321, n - 1})
+        mod.Exclui(r);
+    const auto arq = pasta / "m.qlt";
+    ASSERT_EQ(GravaModelo(arq, *mod.cab, &mod.dados, &mod.avaliandos), 1);
+    ModeloAberto aberto(arq);
+    ASSERT_TRUE(aberto.Aberto());
+    const int colunas[] = {4, 0, 5};
+    std::vector<double> valores(std::size_t(n) * 3, -7.0);
+    std::vector<std::uint8_t> excluido(std::size_t(n), 9);
+    ASSERT_EQ(LeValoresModelo(aberto, *mod.cab, colunas, 3, valores.data(), excluido.data()), 1);
+    for (int r = 0; r < n; ++r) {
+        for (int p = 0; p < 3; ++p)
+            ASSERT_EQ(valores[std::size_t(r) * 3 + std::size_t(p)],
+                      ModeloSintetico::Valor(r, colunas[p]));
+        ASSERT_EQ(excluido[std::size_t(r)], r == 0 || r == 4321 || r == n - 1 ? 1 : 0) << r;
+    }
+    ListaAvaliandos aval;
+    ASSERT_EQ(LeAvaliandosModelo(aberto, *mod.cab, aval), 1);
+    ASSERT_EQ(aval.size(), 1u);
+    EXPECT_EQ(std::memcmp(aval[0].get(), mod.avaliandos[0].get(), TAMANHO_AVALIANDO), 0);
+
+    // A file cut short after it was opened: every read fails and nothing is written.
+    const std::string antes = LeBytes(arq);
+    fs::resize_file(arq, TAMANHO_CABECALHO + TAMANHO_DADO * 100);
+    EXPECT_EQ(LeValoresModelo(aberto, *mod.cab, colunas, 3, valores.data(), excluido.data()), 0);
+    EXPECT_EQ(LeAvaliandosModelo(aberto, *mod.cab, aval), 0);
+    const auto outro = pasta / "outro.qlt";
+    EXPECT_EQ(GravaModeloCopiandoDados(outro, *mod.cab, aberto, &mod.avaliandos, {}), 0);
+    EXPECT_FALSE(fs::exists(outro));
 }
 
 TEST(LeCabecalhoModelo, RefusesCountsThatCannotDescribeTheFile) {

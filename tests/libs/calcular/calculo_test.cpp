@@ -119,6 +119,38 @@ TEST_F(Calculo, ProgressShowsTheRunningBestWithTheUsersSeparators) {
     DefineSeparadores({',', '.'});
 }
 
+TEST_F(Calculo, RecordsLeftInTheFileOrReadWholeWriteTheSameBytes) {
+    // Without the analysis step the records stay in the file (only the values are read, and
+    // the write copies them from it); with it they are read whole. Both files hold the
+    // same records: text and excluded observations' slots as they were, residuals put.
+    auto m = Trees();
+    m->Exclui(4);
+    for (std::size_t r = 0; r < m->dados.size(); ++r)
+        std::snprintf(m->dados[r]->szEndereco, sizeof m->dados[r]->szEndereco, "Rua %zu", r);
+    std::string registros[2];
+    for (int analisa = 0; analisa < 2; ++analisa) {
+        ASSERT_TRUE(m->Grava(arquivo));
+        ui.opcoes = [&](CabecalhoModelo& t) {
+            DefineBusca(t, METODO_GERAL, {TRANSF_INVERSO, TRANSF_LN});
+            t.opcoes.bAnalisarVariaveis = static_cast<uint8_t>(analisa);
+            return true;
+        };
+        ASSERT_TRUE(Calcula());
+        EXPECT_EQ(ui.nAnalises, analisa);
+        registros[analisa] = LeBytes(arquivo).substr(TAMANHO_CABECALHO);
+    }
+    EXPECT_TRUE(registros[0] == registros[1]);
+    auto c = Cabecalho();
+    ListaDados d = Dados(*c);
+    ASSERT_EQ(c->nEquacoes, 27);
+    EXPECT_EQ(std::string(d[30]->szEndereco), "Rua 30");
+    for (int e = 0; e < MAX_EQUACOES; ++e)
+        ASSERT_EQ(d[4]->dResiduos[e], 1000.0 + e); // excluded: every slot kept
+    for (int e = 27; e < MAX_EQUACOES; ++e)
+        ASSERT_EQ(d[0]->dResiduos[e], 1000.0 + e); // slots of no equation kept
+    EXPECT_NE(d[0]->dResiduos[0], 1000.0);
+}
+
 TEST_F(Calculo, SimplificadoVisitsFifteenCombinations) {
     auto m = Trees();
     ASSERT_TRUE(m->Grava(arquivo));
