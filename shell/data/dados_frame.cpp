@@ -398,8 +398,9 @@ CDadosFrame* AbreJanelaDados(CQueltoDoc* doc, wxMDIParentFrame* pai) {
     auto* frame = new CDadosFrame(doc, view, pai);
     view->SetFrame(frame);
     doc->m_pJanelaDados = frame;
-    // Shown before it reads the records: a failed reading says so in a message box, and
-    // that box's idle time may not find the new MDI page hidden (see CJanelaResultado::Inicia).
+    // Shown before it reads the records: a failed reading says so in a message box, whose
+    // idle time brings the newest MDI page forward, which GTK cannot do while the page is
+    // hidden (see CJanelaResultado::Inicia).
     frame->Show();
     frame->Abre();
     frame->Activate();
