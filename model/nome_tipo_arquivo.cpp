@@ -46,22 +46,48 @@ std::vector<std::vector<std::string>> ExtensoesFiltro(const std::string& filtro)
     return tipos;
 }
 
+namespace {
+// Where the extension of nome's last component starts (after its dot), npos when it has
+// none; a leading dot (".oculto") starts a name, not an extension.
+size_t InicioExtensao(const std::string& nome) {
+    const size_t barra = nome.find_last_of('/');
+    const size_t inicioNome = barra == std::string::npos ? 0 : barra + 1;
+    const size_t ponto = nome.find_last_of('.');
+    return ponto != std::string::npos && ponto > inicioNome ? ponto + 1 : std::string::npos;
+}
+
+bool Pasta(const std::string& nome) { return nome.empty() || nome.back() == '/'; }
+} // namespace
+
 std::string NomeDoTipo(const std::string& nome, const std::vector<std::vector<std::string>>& tipos,
                        int indice) {
     if (indice < 0 || indice >= static_cast<int>(tipos.size()) || tipos[indice].empty())
         return nome;
     const std::vector<std::string>& escolhido = tipos[indice];
-    const size_t barra = nome.find_last_of('/');
-    const size_t inicioNome = barra == std::string::npos ? 0 : barra + 1;
-    if (inicioNome >= nome.size()) return nome; // a folder, not a file name
-    const size_t ponto = nome.find_last_of('.');
-    // A leading dot (".oculto") starts a name, not an extension.
-    const bool temExtensao = ponto != std::string::npos && ponto > inicioNome;
-    if (!temExtensao) return nome + "." + escolhido.front();
-    const std::string ext = Minusculas(nome.substr(ponto + 1));
+    if (Pasta(nome)) return nome; // a folder, not a file name
+    const size_t inicio = InicioExtensao(nome);
+    if (inicio == std::string::npos) return nome + "." + escolhido.front();
+    const std::string ext = Minusculas(nome.substr(inicio));
     if (Contem(escolhido, ext)) return nome;
     const bool deOutroTipo = std::any_of(tipos.begin(), tipos.end(),
                                          [&](const auto& t) { return Contem(t, ext); });
     if (!deOutroTipo) return nome;
-    return nome.substr(0, ponto + 1) + escolhido.front();
+    return nome.substr(0, inicio) + escolhido.front();
+}
+
+ArquivoEscolhido ArquivoDoDialogo(const std::string& nome,
+                                  const std::vector<std::vector<std::string>>& tipos, int indice) {
+    const bool bTipoValido = indice >= 0 && indice < static_cast<int>(tipos.size());
+    if (Pasta(nome)) return {nome, indice};
+    const size_t inicio = InicioExtensao(nome);
+    if (inicio == std::string::npos) {
+        if (bTipoValido && !tipos[indice].empty())
+            return {nome + "." + tipos[indice].front(), indice};
+        return {nome, indice};
+    }
+    const std::string ext = Minusculas(nome.substr(inicio));
+    if (bTipoValido && Contem(tipos[indice], ext)) return {nome, indice};
+    for (size_t i = 0; i < tipos.size(); ++i)
+        if (Contem(tipos[i], ext)) return {nome, static_cast<int>(i)};
+    return {nome, indice};
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The name a save dialog returns, made to agree with the file type the user chose in it.
+// The name in a save dialog made to agree with the file type the user picks in it, and the
+// type of file a save dialog's answer asks for.
 
 #include <string>
 #include <vector>
@@ -15,3 +16,14 @@ std::vector<std::vector<std::string>> ExtensoesFiltro(const std::string& filtro)
 // type has no extension).
 std::string NomeDoTipo(const std::string& nome, const std::vector<std::vector<std::string>>& tipos,
                        int indice);
+
+// What a save dialog's answer asks to write: the type whose extension the name has (the
+// chosen type first when several list it), whatever type is chosen in the dialog; a name
+// with none of the dialog's extensions gets the chosen type, and that type's first extension
+// when it has no extension at all.
+struct ArquivoEscolhido {
+    std::string nome;
+    int tipo;
+};
+ArquivoEscolhido ArquivoDoDialogo(const std::string& nome,
+                                  const std::vector<std::vector<std::string>>& tipos, int indice);

@@ -29,6 +29,26 @@ bool MesmoArquivo(int fd, const std::filesystem::path& caminho) {
            a.st_ino == b.st_ino;
 }
 
+// A model with more than one name (hard links, perhaps in other folders) has a companion
+// file for each name, so the file itself is locked too while it has other names: fd gets
+// the held descriptor, -1 when there is nothing to hold. False when another open holds it.
+bool TravaIdentidade(const std::filesystem::path& modelo, int& fd) {
+    fd = -1;
+    struct stat st {};
+    if (::stat(modelo.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink < 2)
+        return true;
+    const int f = ::open(modelo.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+    if (f < 0)
+        return true; // a file we may not write is not written under this name either
+    if (TravaDescritor(f) != 0) {
+        const int erro = errno;
+        ::close(f);
+        return erro != EAGAIN && erro != EACCES;
+    }
+    fd = f;
+    return true;
+}
+
 std::vector<const CabecalhoModelo*>& SomenteLeitura() {
     static std::vector<const CabecalhoModelo*> modelos;
     return modelos;
@@ -66,8 +86,15 @@ std::unique_ptr<TravaModelo> TravaModelo::Obtem(const std::filesystem::path& mod
     // our open and our lock.
     for (int tentativa = 0; tentativa < 8; ++tentativa) {
         const int fd = ::open(arquivo.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (fd < 0)
-            return nullptr; // read-only folder, a link in its place...: no lock
+        if (fd < 0) {
+            // A companion file that is there but cannot be opened belongs to another user
+            // who has the model open. A read-only folder without one, a link in its
+            // place...: no lock.
+            struct stat st {};
+            if (::lstat(arquivo.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+                situacao = SituacaoTrava::Ocupada;
+            return nullptr;
+        }
         if (TravaDescritor(fd) != 0) {
             const int erro = errno;
             ::close(fd);
@@ -76,8 +103,13 @@ std::unique_ptr<TravaModelo> TravaModelo::Obtem(const std::filesystem::path& mod
             return nullptr; // ENOLCK, EINVAL...: the file system keeps no locks
         }
         if (MesmoArquivo(fd, arquivo)) {
+            std::unique_ptr<TravaModelo> trava(new TravaModelo(fd, arquivo));
+            if (!TravaIdentidade(modelo, trava->m_fdIdentidade)) {
+                situacao = SituacaoTrava::Ocupada;
+                return nullptr; // our companion file goes with the object
+            }
             situacao = SituacaoTrava::Obtida;
-            return std::unique_ptr<TravaModelo>(new TravaModelo(fd, arquivo));
+            return trava;
         }
         ::close(fd);
     }
@@ -88,4 +120,6 @@ TravaModelo::~TravaModelo() {
     // Removed while still held, so nobody takes a lock on a file that is going away.
     ::unlink(m_arquivo.c_str());
     ::close(m_fd);
+    if (m_fdIdentidade >= 0)
+        ::close(m_fdIdentidade);
 }

@@ -5,6 +5,8 @@
 // companion file is never rewritten. The lock is an open-file-description lock: the
 // system drops it when the process ends in any way, so a crash leaves no stale lock, and
 // a companion file left behind is taken over by the next process that opens the model.
+// A model file with more than one name (hard links) is locked itself as well, so that
+// every name of it finds it held.
 #pragma once
 
 #include <filesystem>
@@ -27,7 +29,8 @@ inline constexpr const char* DESTINO_OCUPADO =
 
 enum class SituacaoTrava {
     Obtida,   // this process holds the lock
-    Ocupada,  // another process (or another open of this one) holds it
+    Ocupada,  // another process (or another open of this one) holds it, or its companion
+              // file is there and cannot be opened (another user's)
     Indisponivel, // no lock can be taken here (read-only folder, no lock support)
 };
 
@@ -40,8 +43,8 @@ public:
     // Tries once, without waiting. The lock object exists only when the lock was taken.
     static std::unique_ptr<TravaModelo> Obtem(const std::filesystem::path& modelo,
                                               SituacaoTrava& situacao);
-    // Where the companion file of a model lies (beside the model's real file, links
-    // resolved, so every name of one file gives one lock).
+    // Where the companion file of a model lies (beside the model's real file, symbolic
+    // links resolved, so every such name of one file gives one companion file).
     static std::filesystem::path ArquivoTrava(const std::filesystem::path& modelo);
 
     const std::filesystem::path& Arquivo() const { return m_arquivo; }
@@ -49,6 +52,7 @@ public:
 private:
     TravaModelo(int fd, std::filesystem::path arquivo) : m_fd(fd), m_arquivo(std::move(arquivo)) {}
     int m_fd;
+    int m_fdIdentidade = -1; // the model's own file, while it has more than one name
     std::filesystem::path m_arquivo;
 };
 

@@ -71,7 +71,7 @@ void TipoMudou(void* seletor, void* /*pspec*/, void* dados) {
 }
 } // namespace
 
-wxString MostraDialogoSalvar(wxFileDialog& dlg) {
+wxString MostraDialogoSalvar(wxFileDialog& dlg, int* tipo) {
     const TiposDialogo tipos = ExtensoesFiltro(dlg.GetWildcard().utf8_string());
     const FuncoesSeletor& g = Seletor();
     unsigned long ligacao = 0;
@@ -88,8 +88,9 @@ wxString MostraDialogoSalvar(wxFileDialog& dlg) {
     for (;;) {
         if (dlg.ShowModal() != wxID_OK) return {};
         const wxString escolhido = dlg.GetPath();
-        const wxString caminho =
-            wxString::FromUTF8(NomeDoTipo(escolhido.utf8_string(), tipos, dlg.GetFilterIndex()));
+        const ArquivoEscolhido arquivo =
+            ArquivoDoDialogo(escolhido.utf8_string(), tipos, dlg.GetFilterIndex());
+        const wxString caminho = wxString::FromUTF8(arquivo.nome);
         if (caminho != escolhido && wxFileExists(caminho)) {
             const wxString pergunta = wxString::Format(
                 wxString::FromUTF8("O arquivo %s já existe.\nDeseja substituí-lo?"),
@@ -101,6 +102,7 @@ wxString MostraDialogoSalvar(wxFileDialog& dlg) {
                 continue;
             }
         }
+        if (tipo) *tipo = arquivo.tipo;
         return caminho;
     }
 }

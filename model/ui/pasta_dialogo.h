@@ -16,6 +16,8 @@ class wxFileDialog;
 
 // Shows a save dialog whose name follows the type the user picks in it (as desktop save
 // dialogs do on other systems): the name in the dialog takes the type's extension when the
-// type changes, and the path returned carries it (NomeDoTipo). A changed name that names an
-// existing file is asked about before it is returned. Empty when the user cancels.
-wxString MostraDialogoSalvar(wxFileDialog& dlg);
+// type changes (NomeDoTipo). The name accepted decides the type to write when its extension
+// is one of the dialog's, else the type chosen, whose extension a name without one gets
+// (ArquivoDoDialogo); tipo receives that type's index in the filter. A changed name that
+// names an existing file is asked about before it is returned. Empty when the user cancels.
+wxString MostraDialogoSalvar(wxFileDialog& dlg, int* tipo = nullptr);

@@ -108,17 +108,20 @@ bool PedeNomeArquivo(wxString& nome, int idTitulo, bool bAbrir, int* tipo, wxWin
                          bAbrir ? wxFD_OPEN | wxFD_FILE_MUST_EXIST
                                 : wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
         dlg.SetFilterIndex(std::max(0, indice - 1));
+        int nTipoFiltro = 0; // the type opened, or the one the saved name asks for
         if (bAbrir) {
             ok = dlg.ShowModal() == wxID_OK;
-            if (ok)
+            if (ok) {
                 nome = dlg.GetPath();
+                nTipoFiltro = dlg.GetFilterIndex();
+            }
         } else {
-            nome = MostraDialogoSalvar(dlg);
+            nome = MostraDialogoSalvar(dlg, &nTipoFiltro);
             ok = !nome.empty();
         }
         if (ok) {
             LembraPastaDialogo(nome);
-            indice = dlg.GetFilterIndex() + 1;
+            indice = nTipoFiltro + 1;
             // The default extension of the chosen type when the name has none (a type the
             // filter lists without one).
             const int t = FilterIndexToDocType(indice, bAbrir);

@@ -332,16 +332,16 @@ bool CChildFrame::DigitaSenha() {
     return PedeSenhaModelo(*doc->Cabecalho(), doc->Modelo().Senha());
 }
 
-std::optional<std::filesystem::path> CChildFrame::EscolheArquivoExportacao(const std::string& nome) {
-    wxFileDialog dlg(this, U("Exportar dados - Salvar Como"),
+std::optional<ArquivoExportacao> CChildFrame::EscolheArquivoExportacao(const std::string& nome) {
+    wxFileDialog dlg(this, U(textos_comandos::TITULO_EXPORTAR),
                      PastaInicialDialogo(Documento()->GetFilename()), U(nome) + ".tzw",
-                     U("Tramvo Windows 5 (*.tzw)|*.tzw|Planilha do Excel (*.xls) | *.xls"),
-                     wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    const wxString caminho = MostraDialogoSalvar(dlg);
+                     U(textos_comandos::FILTRO_EXPORTAR), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    int tipo = 0;
+    const wxString caminho = MostraDialogoSalvar(dlg, &tipo);
     if (caminho.empty())
         return std::nullopt;
     LembraPastaDialogo(caminho);
-    return CQueltoDoc::Caminho(caminho);
+    return ArquivoExportacao{CQueltoDoc::Caminho(caminho), tipo == textos_comandos::TIPO_PLANILHA};
 }
 
 bool CChildFrame::ExportaPlanilha(const std::filesystem::path& arquivo) {

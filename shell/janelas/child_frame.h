@@ -66,7 +66,7 @@ public:
     void AlterarNomes() override;
     bool Propriedades(CabecalhoModelo& copia, bool bComTitulo) override;
     bool DigitaSenha() override;
-    std::optional<std::filesystem::path> EscolheArquivoExportacao(const std::string& nome) override;
+    std::optional<ArquivoExportacao> EscolheArquivoExportacao(const std::string& nome) override;
     bool ExportaPlanilha(const std::filesystem::path& arquivo) override;
     bool ExportaTramvo(const std::filesystem::path& arquivo) override;
     void Tipologias() override;

@@ -340,18 +340,18 @@ void ComandosJanela::Exporta() {
     if (const auto ponto = nome.find('.'); ponto != std::string::npos)
         nome.erase(ponto);
     std::filesystem::path arquivo;
+    bool bPlanilha = false;
     for (;;) {
         const auto escolhido = m_janela.EscolheArquivoExportacao(nome);
-        if (!escolhido || escolhido->empty())
+        if (!escolhido || escolhido->caminho.empty())
             return;
-        if (!MesmoArquivo(*escolhido, m_janela.Caminho())) {
-            arquivo = *escolhido;
+        if (!MesmoArquivo(escolhido->caminho, m_janela.Caminho())) {
+            arquivo = escolhido->caminho;
+            bPlanilha = escolhido->bPlanilha;
             break;
         }
         m_janela.Mensagem(Texto(301));
     }
-    const std::string ext = arquivo.extension().string();
-    const bool bPlanilha = ext == ".xls";
     const CabecalhoModelo& cab = *m_janela.Cabecalho();
     if (!bPlanilha && (cab.nDados > 1000 || cab.nVariaveis > 30)) {
         m_janela.Mensagem(Texto(282), IconeMensagem::Pare);

@@ -16,6 +16,12 @@
 
 class ProgressoTreinamento;
 
+// A file chosen for the model's export and the format to write there.
+struct ArquivoExportacao {
+    std::filesystem::path caminho;
+    bool bPlanilha = false; // a workbook; else a Tramvo Windows 5 file
+};
+
 class InterfaceJanelaModelo : public Notificador {
 public:
     // The document
@@ -67,8 +73,9 @@ public:
     // true when it was finished.
     virtual bool Propriedades(CabecalhoModelo& copia, bool bComTitulo) = 0;
     virtual bool DigitaSenha() = 0; // 220: true when the password was typed
-    // The export's save dialog; nothing when cancelled.
-    virtual std::optional<std::filesystem::path> EscolheArquivoExportacao(
+    // The export's save dialog: the file and the format its answer asks for; nothing when
+    // cancelled.
+    virtual std::optional<ArquivoExportacao> EscolheArquivoExportacao(
         const std::string& nomePadrao) = 0;
     virtual bool ExportaPlanilha(const std::filesystem::path& arquivo) = 0;
     virtual bool ExportaTramvo(const std::filesystem::path& arquivo) = 0;

@@ -1,6 +1,7 @@
-// A save dialog's name follows the type chosen in it: the model export's dialog offers a
-// Tramvo file and a workbook, and the command picks the writer by the name's extension, so
-// "apartamentos.tzw" saved as "Planilha do Excel" must come back as "apartamentos.xls".
+// A save dialog's name follows the type chosen in it, and the name accepted says what is
+// written: the model export's dialog offers a Tramvo file and a workbook under the suggested
+// "apartamentos.tzw", so choosing "Planilha do Excel" must make it "apartamentos.xls", and
+// "planilha.xls" typed under the suggested Tramvo type must still write a workbook.
 
 #include "model/nome_tipo_arquivo.h"
 
@@ -42,5 +43,41 @@ TEST(NomeDoTipo, SegueOTipoEscolhido) {
     };
     for (const auto& c : casos)
         EXPECT_EQ(NomeDoTipo(c.nome, tipos, c.tipo), c.esperado) << c.nome << " tipo " << c.tipo;
+}
+
+// What the answer of a save dialog asks to write: an extension the dialog offers decides,
+// whatever type is chosen below the name; otherwise the chosen type does.
+TEST(ArquivoDoDialogo, ExtensaoDoDialogoDecideSenaoOTipoEscolhido) {
+    const auto exportacao = ExtensoesFiltro(FILTRO_EXPORTACAO);
+    const auto relatorio = ExtensoesFiltro(
+        "Rich Text Format (RTF)|*.rtf|Text Document|*.txt|Documento Texto no formato MS-DOS|*.txt");
+    const struct {
+        const std::vector<std::vector<std::string>>* tipos;
+        const char* nome;
+        int tipoEscolhido;
+        const char* arquivo;
+        int tipo;
+    } casos[] = {
+        {&exportacao, "/home/u/planilha.xls", 0, "/home/u/planilha.xls", 1}, // the fault seen
+        {&exportacao, "planilha.XLS", 0, "planilha.XLS", 1},
+        {&exportacao, "modelo.tzw", 1, "modelo.tzw", 0},
+        {&exportacao, "v1.5.xls", 0, "v1.5.xls", 1},
+        {&exportacao, "planilha.xls", 1, "planilha.xls", 1},
+        {&exportacao, "planilha", 1, "planilha.xls", 1},                 // no extension
+        {&exportacao, "modelo", 0, "modelo.tzw", 0},
+        {&exportacao, "/home/u.v/planilha", 1, "/home/u.v/planilha.xls", 1}, // a dot in a folder
+        {&exportacao, ".oculto", 1, ".oculto.xls", 1},
+        {&exportacao, "casas.2024", 1, "casas.2024", 1},              // an extension not offered
+        {&exportacao, "casas.2024", 0, "casas.2024", 0},
+        {&relatorio, "notas.txt", 2, "notas.txt", 2},  // the chosen type among those listing it
+        {&relatorio, "notas.txt", 0, "notas.txt", 1},
+        {&relatorio, "notas.rtf", 2, "notas.rtf", 0},
+        {&relatorio, "notas", 2, "notas.txt", 2},
+    };
+    for (const auto& c : casos) {
+        const ArquivoEscolhido a = ArquivoDoDialogo(c.nome, *c.tipos, c.tipoEscolhido);
+        EXPECT_EQ(a.nome, c.arquivo) << c.nome << " tipo " << c.tipoEscolhido;
+        EXPECT_EQ(a.tipo, c.tipo) << c.nome << " tipo " << c.tipoEscolhido;
+    }
 }
 } // namespace

@@ -200,3 +200,60 @@ TEST_F(TravaTest, FolderWhereNoLockCanBeMadeOpensAsBeforeWithoutAWord) {
     EXPECT_EQ(r, 0);
     EXPECT_FALSE(fs::exists(pasta / ".casas.qlt.lock"));
 }
+
+TEST_F(TravaTest, AnotherUsersCompanionFileMeansTheModelIsHeld) {
+    // The owner's companion file is its own (mode 0644 under the usual umask): a second user
+    // who may read and write the model cannot open it. As the superuser the child becomes an
+    // ordinary user; otherwise the companion file is made one its owner cannot write.
+    DocumentoModelo dono(ui, ambiente);
+    ASSERT_TRUE(dono.Abre(modelo));
+    ::chmod(modelo.c_str(), 0666);
+    ::chmod(pasta.Caminho().c_str(), 0777);
+    if (::geteuid() != 0)
+        ::chmod((pasta / ".casas.qlt.lock").c_str(), 0444);
+    const int r = EmOutroProcesso([&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            return 10;
+        SituacaoTrava s;
+        if (TravaModelo::Obtem(modelo, s) || s != SituacaoTrava::Ocupada)
+            return 11;
+        InteracaoRoteirizada outro;
+        outro.resposta = RespostaPergunta::Sim;
+        DocumentoModelo doc(outro, ambiente);
+        if (!doc.Abre(modelo) || !doc.SomenteLeitura() ||
+            outro.perguntas != std::vector<std::string>{textos_trava::PERGUNTA_SOMENTE_LEITURA})
+            return 12;
+        doc.Fecha();
+        return 0;
+    });
+    EXPECT_EQ(r, 0);
+    EXPECT_TRUE(fs::exists(pasta / ".casas.qlt.lock")); // still the owner's
+    EXPECT_EQ(SituacaoEmOutroProcesso(modelo), SituacaoTrava::Ocupada);
+}
+
+TEST_F(TravaTest, EveryHardLinkedNameOfTheModelFindsItHeld) {
+    fs::create_directory(pasta / "outra");
+    const fs::path ligado = pasta / "outra" / "ligado.qlt";
+    fs::create_hard_link(modelo, ligado);
+
+    DocumentoModelo dono(ui, ambiente);
+    ASSERT_TRUE(dono.Abre(modelo));
+    EXPECT_EQ(SituacaoEmOutroProcesso(ligado), SituacaoTrava::Ocupada);
+
+    InteracaoRoteirizada outro;
+    outro.resposta = RespostaPergunta::Nao;
+    {
+        DocumentoModelo segundo(outro, ambiente);
+        EXPECT_FALSE(segundo.Abre(ligado));
+        EXPECT_EQ(outro.perguntas, std::vector<std::string>{textos_trava::PERGUNTA_SOMENTE_LEITURA});
+    }
+    // The refused open left no companion file of its own name behind.
+    EXPECT_FALSE(fs::exists(pasta / "outra" / ".ligado.qlt.lock"));
+
+    dono.Fecha();
+    EXPECT_EQ(SituacaoEmOutroProcesso(ligado), SituacaoTrava::Obtida);
+    // Opened by the other name first, the first name finds it held.
+    DocumentoModelo porLigacao(ui, ambiente);
+    ASSERT_TRUE(porLigacao.Abre(ligado));
+    EXPECT_EQ(SituacaoEmOutroProcesso(modelo), SituacaoTrava::Ocupada);
+}

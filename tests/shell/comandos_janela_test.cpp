@@ -331,7 +331,8 @@ TEST(Exportar, TheModelsOwnFileIsRefusedUnderAnySpellingAndTheDialogComesBack) {
     j.caminho = pasta / "modelo.qlt";
     std::ofstream(j.caminho) << "x";
     std::filesystem::create_directory(pasta / "sub");
-    j.arquivosExportacao = {pasta.Caminho() / "sub" / ".." / "modelo.qlt", pasta / "saida.tzw"};
+    j.arquivosExportacao = {ArquivoExportacao{pasta.Caminho() / "sub" / ".." / "modelo.qlt"},
+                            ArquivoExportacao{pasta / "saida.tzw"}};
     ComandosJanela c(j);
     c.Executa(cmd::EXPORTAR);
     EXPECT_EQ(j.mensagens,
@@ -342,26 +343,27 @@ TEST(Exportar, TheModelsOwnFileIsRefusedUnderAnySpellingAndTheDialogComesBack) {
                                 "mensagem"}));
 }
 
-TEST(Exportar, ExtensionDecidesTheFormatAndTheSiblingLimitsApply) {
+TEST(Exportar, TheDialogsAnswerDecidesTheFormatAndTheSiblingLimitsApply) {
     PastaTemporaria pasta;
     struct Caso {
         const char* nome;
+        bool bPlanilha; // the format the dialog's answer asks for
         int nDados, nVariaveis;
         const char* passo; // the writer, or the refusal
     };
     const Caso casos[] = {
-        {"a.xls", 5000, 40, "xls"},       {"a.XLS", 10, 3, "tzw"},
-        {"a.tzw", 1001, 3, "mensagem"},   {"a.tzw", 10, 31, "mensagem"},
-        {"a.tzw", 1000, 30, "tzw"},
+        {"a.xls", true, 5000, 40, "xls"},      {"a.tzw", false, 1001, 3, "mensagem"},
+        {"a.tzw", false, 10, 31, "mensagem"},  {"a.tzw", false, 1000, 30, "tzw"},
+        {"a.2024", true, 10, 3, "xls"},        {"a.2024", false, 10, 3, "tzw"},
     };
     for (const Caso& caso : casos) {
         JanelaFalsa j;
         j.Cab().nDados = caso.nDados;
         j.Cab().nVariaveis = caso.nVariaveis;
-        j.arquivosExportacao = {pasta / caso.nome};
+        j.arquivosExportacao = {ArquivoExportacao{pasta / caso.nome, caso.bPlanilha}};
         ComandosJanela c(j);
         c.Executa(cmd::EXPORTAR);
-        EXPECT_EQ(j.passos[2], caso.passo) << caso.nome;
+        EXPECT_EQ(j.passos[2], caso.passo) << caso.nome << " " << caso.bPlanilha;
         if (std::string(caso.passo) == "mensagem")
             EXPECT_EQ(j.mensagens.front(),
                       "A quantidade de dados ou variáveis excede o limite do Tramvo Windows!");
@@ -372,7 +374,7 @@ TEST(Exportar, FailedExportSaysSo) {
     PastaTemporaria pasta;
     JanelaFalsa j;
     j.bExportaOk = false;
-    j.arquivosExportacao = {pasta / "a.tzw"};
+    j.arquivosExportacao = {ArquivoExportacao{pasta / "a.tzw"}};
     ComandosJanela c(j);
     c.Executa(cmd::EXPORTAR);
     EXPECT_EQ(j.mensagens, std::vector<std::string>{"Não foi possível exportar o modelo"});

@@ -30,7 +30,7 @@ public:
     std::set<int> indisponiveis;
     ResultadoChamada chamada{SituacaoChamada::Executada, true, {}};
     bool bOkDialogo = true;
-    std::deque<std::optional<std::filesystem::path>> arquivosExportacao;
+    std::deque<std::optional<ArquivoExportacao>> arquivosExportacao;
     std::filesystem::path caminho = "/tmp/modelo.qlt";
     bool bExportaOk = true;
     // What a library call does to the header (as if re-read from the file).
@@ -137,7 +137,7 @@ public:
         passos.push_back("220");
         return bOkDialogo;
     }
-    std::optional<std::filesystem::path> EscolheArquivoExportacao(const std::string& nome) override {
+    std::optional<ArquivoExportacao> EscolheArquivoExportacao(const std::string& nome) override {
         passos.push_back("dialogo " + nome);
         if (arquivosExportacao.empty())
             return std::nullopt;
