@@ -348,6 +348,14 @@ bool VerificaTrabalhadores(const fs::path& pasta, int rodadas, bool comVelocidad
     return ok;
 }
 
+// Lets the disk settle before a timed write: what the last process left to flush, and
+// the blocks a replaced or removed file gave back (the disk here discards them, and for a
+// while after a write of the same size runs slower).
+void Repousa() {
+    ::sync();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+}
+
 // `dd conv=fsync` of the file to a new file beside it: the process's time; the copy is
 // removed afterwards, not timed.
 double CopiaDd(const fs::path& origem, std::vector<double>* cpu = nullptr) {
@@ -389,10 +397,14 @@ bool VerificaModelo(const fs::path& pasta, int rodadas) {
     for (int r = 0; r < rodadas; ++r) {
         double c, d;
         if (r % 2 == 0) {
+            Repousa();
             c = calcula(fases);
+            Repousa();
             d = CopiaDd(arquivo, &cpuCopia);
         } else {
+            Repousa();
             d = CopiaDd(arquivo, &cpuCopia);
+            Repousa();
             c = calcula(fases);
         }
         razoes.push_back(c / d);

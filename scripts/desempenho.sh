@@ -80,6 +80,8 @@ espera_janela() {
   done
   return 1
 }
+# Each timed side starts on a settled disk: the copy's writes flushed, and a pause for the
+# blocks the replaced file gave back (the disk discards them, and runs slower meanwhile).
 calcula_no_programa() {
   cp "$trab/original.qlt" "$modelo"
   sync
@@ -96,7 +98,7 @@ calcula_no_programa() {
   local opcoes
   opcoes=$(espera_janela "^Op") || { echo "the options dialog did not open" >&2; return 1; }
   xdotool windowactivate --sync "$opcoes" >/dev/null 2>&1 || true
-  sleep 0.5
+  sync; sleep 0.5
   "$medidor" --espera-troca "$modelo" xdotool key Return
   kill "$pidQ" 2>/dev/null || true
   wait "$pidQ" 2>/dev/null || true
@@ -104,7 +106,7 @@ calcula_no_programa() {
 }
 copia_dd() {
   cp "$trab/original.qlt" "$modelo"
-  sync
+  sync; sleep 0.5
   "$medidor" --tempo dd if="$modelo" of="$modelo.copia" bs=1M conv=fsync status=none
   rm -f "$modelo.copia"
 }
