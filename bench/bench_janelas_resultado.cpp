@@ -159,7 +159,7 @@ struct Abertura {
 };
 
 Abertura AbreUmaVez(SlotJanela slot, int pagina, bool comLeitura) {
-    const double mb = 1024.0 * 1024.0;
+    const double mb = 1e6; // MB of 10^6 bytes, as every figure of the README
     Abertura r;
     auto* doc = new CQueltoDoc;
     auto* visao = new VisaoModelo;
@@ -209,7 +209,7 @@ Abertura AbreUmaVez(SlotJanela slot, int pagina, bool comLeitura) {
 }
 
 void AbreJanela(benchmark::State& estado, SlotJanela slot, int pagina) {
-    const double mb = 1024.0 * 1024.0;
+    const double mb = 1e6;
     double razao = 0, pico = 0, limite = 0;
     for (auto _ : estado) {
         const Abertura a = AbreUmaVez(slot, pagina, true);
@@ -268,9 +268,7 @@ int UmaAbertura() {
         std::fprintf(stderr, "%s\n", a.erro);
         return 2;
     }
-    // MB of 10^6 bytes, as the other figures.
-    const double mb = 1024.0 * 1024.0 / 1e6;
-    std::printf("QLT abertura=%.9f pico_MB=%.1f limite_MB=%.1f\n", a.t, a.pico * mb, a.limite * mb);
+    std::printf("QLT abertura=%.9f pico_MB=%.1f limite_MB=%.1f\n", a.t, a.pico, a.limite);
     return 0;
 }
 
