@@ -44,8 +44,11 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
+#include <utility>
+#include <vector>
 #include <sys/un.h>
 #include <sys/socket.h>
 #include <wx/fileconf.h>
@@ -200,6 +203,34 @@ TEST_F(ProgramaTeste, AMessageWhileTheDataWindowReadsLeavesEachMenuBarAttachedOn
     EXPECT_EQ(dados->GetMenuBar()->GetFrame(), dados);
     EXPECT_TRUE(dados->GetMenuBar()->IsShown());
     EXPECT_FALSE(janela->GetMenuBar()->IsAttached());
+}
+
+// A window of the model opened and closed again before the next idle time (its own close,
+// or a command that closes the model's windows right behind it): wx still meant to bring the
+// newest tab forward and attach its menu bar, and attached the model window's, already
+// attached, a second time (wx's assertion). The model window stays in front with its bar.
+TEST_F(ProgramaTeste, AWindowClosedBeforeIdleTimeLeavesTheModelMenuBarAttachedOnce) {
+    const std::vector<std::pair<const char*, std::function<void(CChildFrame*, wxWindow*)>>> casos = {
+        {"its own close", [](CChildFrame*, wxWindow* w) { w->Close(true); }},
+        {"the model's windows", [](CChildFrame* j, wxWindow*) { j->FechaJanelasResultado(); }},
+    };
+    CChildFrame* janela = JanelaModelo();
+    ASSERT_NE(janela, nullptr);
+    CQueltoDoc* doc = janela->Documento();
+    for (const auto& [nome, fecha] : casos) {
+        SCOPED_TRACE(nome);
+        ProcessaPendentes();
+        ASSERT_EQ(janela->GetMenuBar()->GetFrame(), janela);
+        ASSERT_TRUE(EscolheMenu(janela, cmd::EDITAR_DADOS));
+        ASSERT_NE(doc->m_pJanelaDados, nullptr);
+        fecha(janela, doc->m_pJanelaDados);
+        ASSERT_EQ(doc->m_pJanelaDados, nullptr);
+        wxTheApp->ProcessIdle();
+        ProcessaPendentes();
+        EXPECT_EQ(programa->Principal()->GetActiveChild(), janela);
+        EXPECT_EQ(janela->GetMenuBar()->GetFrame(), janela);
+        EXPECT_TRUE(janela->GetMenuBar()->IsShown());
+    }
 }
 
 TEST_F(ProgramaTeste, CalculationWaitsForTheOpenDataWindowAndRunsOnItsSavedEdits) {
