@@ -296,6 +296,31 @@ void CMainFrame::AoMover(wxMoveEvent& e) {
     e.Skip();
 }
 
+// wxGTK's MDI frame marks the arrival of a child and, at the next idle time, brings the last
+// tab forward and attaches its window's menu bar without asking whether it already is. A
+// child removed before that idle time (a window opened and closed in one command) leaves
+// the mark behind; the last tab is then a window whose menu bar is attached, and wx asserts
+// ("menubar already attached!"). The tab is brought forward here as wx would, and the mark
+// is dropped when there is nothing left to attach: the ordinary idle handling shows the
+// active window's menu bar.
+void CMainFrame::OnInternalIdle() {
+#ifdef __WXGTK__
+    if (m_justInserted && GetClientWindow()) {
+        wxMDIChildFrame* ultima = nullptr;
+        for (wxWindow* w : GetClientWindow()->GetChildren())
+            if (auto* filho = dynamic_cast<wxMDIChildFrame*>(w); filho && !filho->IsBeingDeleted())
+                ultima = filho;
+        if (ultima)
+            ultima->Activate();
+        wxMDIChildFrame* ativa = GetActiveChild();
+        wxMenuBar* barra = ativa ? ativa->GetMenuBar() : nullptr;
+        if (barra && barra->GetFrame() == ativa)
+            m_justInserted = false;
+    }
+#endif
+    wxDocMDIParentFrame::OnInternalIdle();
+}
+
 void CMainFrame::AoOcioso(wxIdleEvent& e) {
     wxDocument* d = GetDocumentManager()->GetCurrentDocument();
     const wxString titulo = d ? U(TITULO) + " - " + d->GetUserReadableName() : U(TITULO);

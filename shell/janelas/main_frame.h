@@ -41,6 +41,8 @@ public:
 
     static constexpr const char* TITULO = "Quelto - Redes Neurais e Regressão Linear";
 
+    void OnInternalIdle() override;
+
 protected:
     bool TryBefore(wxEvent& e) override;
 

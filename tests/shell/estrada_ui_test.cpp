@@ -44,8 +44,11 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
+#include <utility>
+#include <vector>
 #include <sys/un.h>
 #include <sys/socket.h>
 #include <wx/fileconf.h>
@@ -200,6 +203,48 @@ TEST_F(ProgramaTeste, AMessageWhileTheDataWindowReadsLeavesEachMenuBarAttachedOn
     EXPECT_EQ(dados->GetMenuBar()->GetFrame(), dados);
     EXPECT_TRUE(dados->GetMenuBar()->IsShown());
     EXPECT_FALSE(janela->GetMenuBar()->IsAttached());
+}
+
+// A window opened and gone again before the next idle time: a new model whose wizard is
+// cancelled (its model window is made first), the data window closed by itself or with the
+// model's windows right behind its opening. wx still meant to bring the newest tab forward
+// and attach its menu bar, and attached the model window's, already attached, a second time
+// (wx's assertion). The model window stays in front with its bar.
+TEST_F(ProgramaTeste, AWindowGoneBeforeIdleTimeLeavesTheModelMenuBarAttachedOnce) {
+    CChildFrame* janela = JanelaModelo();
+    ASSERT_NE(janela, nullptr);
+    CQueltoDoc* doc = janela->Documento();
+    const auto abreDados = [&] {
+        EXPECT_TRUE(EscolheMenu(janela, cmd::EDITAR_DADOS));
+        return doc->m_pJanelaDados;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> casos = {
+        {"a new model's wizard cancelled", [&] {
+             CQueltoDoc::Servicos().assistente = [](CabecalhoModelo&, const ListaDefinicoes&,
+                                                    SenhaSessao&) { return false; };
+             wxCommandEvent novo(wxEVT_MENU, cmd::NOVO);
+             programa->Principal()->ProcessWindowEvent(novo);
+             CQueltoDoc::Servicos().assistente = nullptr;
+         }},
+        {"the data window's own close", [&] {
+             if (wxWindow* dados = abreDados()) dados->Close(true);
+         }},
+        {"the model's windows closed", [&] {
+             if (abreDados()) janela->FechaJanelasResultado();
+         }},
+    };
+    for (const auto& [nome, abreEFecha] : casos) {
+        SCOPED_TRACE(nome);
+        ProcessaPendentes();
+        ASSERT_EQ(janela->GetMenuBar()->GetFrame(), janela);
+        abreEFecha();
+        ASSERT_EQ(programa->Principal()->GetClientWindow()->GetChildren().size(), 1u);
+        wxTheApp->ProcessIdle();
+        ProcessaPendentes();
+        EXPECT_EQ(programa->Principal()->GetActiveChild(), janela);
+        EXPECT_EQ(janela->GetMenuBar()->GetFrame(), janela);
+        EXPECT_TRUE(janela->GetMenuBar()->IsShown());
+    }
 }
 
 TEST_F(ProgramaTeste, CalculationWaitsForTheOpenDataWindowAndRunsOnItsSavedEdits) {
