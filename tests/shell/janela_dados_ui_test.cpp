@@ -281,17 +281,18 @@ TEST_F(JanelaDadosTest, CountDialogsRefuseWhatIsNotAWholeNumberAndStayOpen) {
         {"", m304, 0},  {"1.5", m304, 0}, {"abc", m304, 0}, {"11", m304, 0},
         {"10", "", 10}, {"0", "", 0},     {"-2", "", -2},
     };
-    for (const Caso& c : adicionar) {
-        CDadosAdicionar dlg(f);
-        dlg.m_nQuantidade = 10;
+    // Types c.texto into the dialog's field, presses its button, and checks what it said
+    // and, when it refused, that it stayed open with the text selected in the focused field.
+    auto Confere = [&](wxDialog& dlg, wxSpinCtrl* campo, wxControl* botao, const Caso& c,
+                       const int& valorLido) {
         ui.mensagens.clear();
         bool bAberto = false, bFoco = false, bSelecionado = false;
         ExecutaModal(dlg, [&] {
-            TextoDoGiro(dlg.Numero(), c.texto);
-            Clica(dlg.Adicionar());
+            TextoDoGiro(campo, c.texto);
+            Clica(botao);
             bAberto = dlg.IsModal();
-            bFoco = wxWindow::FindFocus() == dlg.Numero();
-            bSelecionado = TextoSelecionado(dlg.Numero());
+            bFoco = wxWindow::FindFocus() == campo;
+            bSelecionado = TextoSelecionado(campo);
             if (bAberto) dlg.EndModal(wxID_CANCEL);
         });
         EXPECT_EQ(ui.mensagens, c.mensagem.empty() ? std::vector<std::string>{}
@@ -299,37 +300,24 @@ TEST_F(JanelaDadosTest, CountDialogsRefuseWhatIsNotAWholeNumberAndStayOpen) {
             << c.texto;
         EXPECT_EQ(bAberto, !c.mensagem.empty()) << c.texto;
         if (c.mensagem.empty()) {
-            EXPECT_EQ(dlg.m_nQuantidade, c.valor) << c.texto;
+            EXPECT_EQ(valorLido, c.valor) << c.texto;
         } else {
             EXPECT_TRUE(bFoco) << c.texto;
             EXPECT_TRUE(bSelecionado) << c.texto;
         }
+    };
+    for (const Caso& c : adicionar) {
+        CDadosAdicionar dlg(f);
+        dlg.m_nQuantidade = 10;
+        Confere(dlg, dlg.Numero(), dlg.Adicionar(), c, dlg.m_nQuantidade);
     }
     const Caso validar[] = {
         {"", m304, 0}, {"abc", m304, 0}, {"0", m188, 0}, {"51", m188, 0}, {"50", "", 50},
     };
     for (const Caso& c : validar) {
         CDadosValidar dlg(f);
-        ui.mensagens.clear();
-        bool bAberto = false, bFoco = false, bSelecionado = false;
-        ExecutaModal(dlg, [&] {
-            TextoDoGiro(dlg.Percentual(), c.texto);
-            Clica(dynamic_cast<wxButton*>(dlg.FindWindow(wxID_OK)));
-            bAberto = dlg.IsModal();
-            bFoco = wxWindow::FindFocus() == dlg.Percentual();
-            bSelecionado = TextoSelecionado(dlg.Percentual());
-            if (bAberto) dlg.EndModal(wxID_CANCEL);
-        });
-        EXPECT_EQ(ui.mensagens, c.mensagem.empty() ? std::vector<std::string>{}
-                                                   : std::vector<std::string>{c.mensagem})
-            << c.texto;
-        EXPECT_EQ(bAberto, !c.mensagem.empty()) << c.texto;
-        if (c.mensagem.empty()) {
-            EXPECT_EQ(dlg.m_nPercentual, c.valor) << c.texto;
-        } else {
-            EXPECT_TRUE(bFoco) << c.texto;
-            EXPECT_TRUE(bSelecionado) << c.texto;
-        }
+        Confere(dlg, dlg.Percentual(), dynamic_cast<wxButton*>(dlg.FindWindow(wxID_OK)), c,
+                dlg.m_nPercentual);
     }
 }
 
