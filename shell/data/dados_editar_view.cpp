@@ -70,6 +70,7 @@ CDadosEditarView::CDadosEditarView(wxWindow* pai, CQueltoDoc* doc, CDadosBar* ba
     m_pGrade->Bind(wxEVT_KEY_DOWN, &CDadosEditarView::AoTecla, this);
     m_pGrade->Bind(wxEVT_CHAR, &CDadosEditarView::AoCaractere, this);
     m_pGrade->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &CDadosEditarView::AoMenu, this);
+    m_pGrade->Bind(wxEVT_GRID_CELL_CHANGED, &CDadosEditarView::AoCelulaEditada, this);
     m_pGrade->m_colagem = [this](const std::string& texto) { Cola(texto); };
 }
 
@@ -454,6 +455,18 @@ void CDadosEditarView::AoAlterarCelula(int linha, int coluna) {
     if (m_pTabela && m_pTabela->UltimaEdicao() == ResultadoEdicao::Alterada) MarcaDocumento();
     m_pGrade->RefreshBlock(linha, 0, linha, m_pGrade->GetNumberCols() - 1);
     if (linha == m_nLinhaAtual) AtualizaBarra(linha, coluna);
+}
+
+void CDadosEditarView::AoCelulaEditada(wxGridEvent& e) {
+    e.Skip();
+    if (!m_aoEditarCelula) return;
+    // What the host does (a projection, a message) waits until the grid has closed its
+    // editor and moved on; a call still queued goes with this window.
+    const int linha = e.GetRow(), coluna = e.GetCol();
+    CallAfter([this, linha, coluna] {
+        if (m_aoEditarCelula && linha >= 1 && linha <= m_pRegistros->Linhas())
+            m_aoEditarCelula(linha, coluna);
+    });
 }
 
 void CDadosEditarView::AoMudarCelulaAtual(int linha, int coluna) {

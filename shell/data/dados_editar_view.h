@@ -11,6 +11,7 @@
 #include <wx/panel.h>
 
 #include <functional>
+#include <utility>
 #include <memory>
 
 class CDadosBar;
@@ -85,6 +86,13 @@ public:
     bool EstiloDisponivel() const;
     bool EstiloMarcado(EstiloCelula estilo) const;
 
+    // f runs after the user's edit in a cell (Enter, Tab, a click elsewhere) changed its
+    // text, once the grid's event is over, with the cell's row and column; not after a
+    // paste or the bar's edit.
+    void DefineAoEditarCelula(std::function<void(int linha, int coluna)> f) {
+        m_aoEditarCelula = std::move(f);
+    }
+
     // Runs a dialog of this window; tests put scripted answers in its place.
     static std::function<int(wxDialog&)>& ExecutaDialogo();
     // Prints a job in place of the system's print dialog and printer (tests).
@@ -108,6 +116,7 @@ private:
     void AoTecla(wxKeyEvent& e);
     void AoCaractere(wxKeyEvent& e);
     void AoMenu(wxGridEvent& e);
+    void AoCelulaEditada(wxGridEvent& e);
     std::vector<int> LinhasSelecionadas() const;
     // Adds up to n rows at the end, as "Adicionar" does; the number added.
     int AcrescentaLinhas(int n);
@@ -122,6 +131,7 @@ private:
     int m_nLinhaAtual = -1;
     int m_nColunaAtual = 2;
     int m_nDpi = 96;
+    std::function<void(int, int)> m_aoEditarCelula;
 };
 
 // The tab "Projeções": the same editor over the properties to be appraised.

@@ -3,6 +3,7 @@
 #include "model/aleatorio.h"
 #include "model/ambiente.h"
 #include "model/cp1252.h"
+#include "model/numeros.h"
 #include "resources/textos.h"
 #include "shell/data/nucleo/grade_registros.h"
 #include "tests/comum/ambiente_wx.h"
@@ -376,6 +377,60 @@ TEST_F(GradeRegistrosTest, GeneratedListIsShownAsDrawnAndNeverStored) {
     EXPECT_FALSE(g.GravaGrade(m.avaliandos, Larguras(g)));
     EXPECT_EQ(m.cab->nAvaliandos, 2);
     EXPECT_DOUBLE_EQ(m.avaliandos[0]->dValores[0], ModeloSintetico::Valor(0, 0) + 0.5);
+}
+
+// The projection's list: a new row shows no number ("", not "0,00"), and a row with an empty
+// characteristic cannot be projected (a disabled variable's cell does not count). An empty
+// cell stores 0; a result written fills its cell, and emptied results show nothing again.
+TEST_F(GradeRegistrosTest, ProjectionListKeepsEmptyCellsEmpty) {
+    ModeloSintetico m(4, 4, 1);
+    m.cab->bHabilitada[1] = 0;
+    for (int v = 0; v < 4; ++v)
+        m.cab->nCasasDecimais[v] = 2;
+    GradeRegistros g(TipoGradeRegistros::Projecao, *m.cab, ui);
+    g.Preenche(&m.avaliandos);
+    const int res = PRIMEIRA_COLUNA_VALOR + g.PrimeiroResultado();
+    ASSERT_EQ(g.Colunas(), res + 4);
+    EXPECT_EQ(g.Texto(1, PRIMEIRA_COLUNA_VALOR), FormataNumero(ModeloSintetico::Valor(0, 0) + 0.5, 2));
+    EXPECT_EQ(g.Texto(1, res + 1), "0,00"); // stored figures show as stored
+    EXPECT_FALSE(g.FaltaValor(1));
+
+    ASSERT_TRUE(g.IncluiDado());
+    for (int c = PRIMEIRA_COLUNA_VALOR; c < g.Colunas(); ++c)
+        EXPECT_EQ(g.Texto(2, c), "") << c;
+    EXPECT_TRUE(g.FaltaValor(2));
+    // "0" is a number: the cell is no longer empty.
+    EXPECT_EQ(g.DefineTexto(2, PRIMEIRA_COLUNA_VALOR, "0"), ResultadoEdicao::Alterada);
+    EXPECT_EQ(g.Texto(2, PRIMEIRA_COLUNA_VALOR), "0,00");
+    EXPECT_EQ(g.DefineTexto(2, PRIMEIRA_COLUNA_VALOR + 2, "7"), ResultadoEdicao::Alterada);
+    EXPECT_FALSE(g.FaltaValor(2)); // the disabled variable's empty cell does not count
+    EXPECT_EQ(g.Texto(2, PRIMEIRA_COLUNA_VALOR + 1), "");
+
+    // Cleared: empty again, once; stored as 0.
+    EXPECT_EQ(g.DefineTexto(2, PRIMEIRA_COLUNA_VALOR + 2, "  "), ResultadoEdicao::Alterada);
+    EXPECT_EQ(g.DefineTexto(2, PRIMEIRA_COLUNA_VALOR + 2, ""), ResultadoEdicao::SemMudanca);
+    EXPECT_EQ(g.Texto(2, PRIMEIRA_COLUNA_VALOR + 2), "");
+    EXPECT_TRUE(g.FaltaValor(2));
+    EXPECT_EQ(g.DefineTexto(1, PRIMEIRA_COLUNA_VALOR, ""), ResultadoEdicao::Alterada);
+    EXPECT_TRUE(g.FaltaValor(1));
+
+    g.DefineResultado(1, g.PrimeiroResultado(), 1234.5);
+    EXPECT_EQ(g.Texto(1, res), "1.234,50");
+    g.LimpaResultados(1);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(g.Texto(1, res + k), "") << k;
+
+    ASSERT_TRUE(g.GravaGrade(m.avaliandos, Larguras(g)));
+    ASSERT_EQ(m.avaliandos.size(), 2u);
+    EXPECT_EQ(m.avaliandos[0]->dValores[0], 0.0);
+    EXPECT_EQ(m.avaliandos[0]->dValores[g.PrimeiroResultado()], 0.0);
+    EXPECT_EQ(m.avaliandos[1]->dValores[2], 0.0);
+
+    // A drawn list shows its drawn values; its bounds stay empty until it is projected.
+    g.PreencheGerada({{1, 2, 3, 4}});
+    EXPECT_EQ(g.Texto(1, res), "4,00");
+    EXPECT_EQ(g.Texto(1, res + 1), "");
+    EXPECT_FALSE(g.FaltaValor(1));
 }
 
 // A message box takes the focus from the box that held the refused text, which hands the

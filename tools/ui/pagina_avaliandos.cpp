@@ -29,6 +29,7 @@ CProjetarDadosView::CProjetarDadosView(wxWindow* pai, CQueltoDoc& doc, CProjetar
                                        SemRegistros)
     : CPaginaResultado(pai, doc, ModoAtualizacao::PreparaUmaVez), m_form(form) {
     m_pEditor = new CDadosEditarView(this, &doc, nullptr, TipoGradeRegistros::Projecao);
+    m_pEditor->DefineAoEditarCelula([this](int linha, int coluna) { TerminaEdicao(linha, coluna); });
     auto* s = new wxBoxSizer(wxVERTICAL);
     s->Add(m_pEditor, 1, wxEXPAND);
     SetSizer(s);
@@ -59,6 +60,18 @@ void CProjetarDadosView::ProjetaGrade() {
     m_pEditor->Grade().AlargaAosTextos(PRIMEIRA_COLUNA_VALOR +
                                        m_pEditor->Registros().PrimeiroResultado());
     m_form.CarregaAvaliando();
+}
+
+void CProjetarDadosView::TerminaEdicao(int linha, int coluna) {
+    GradeRegistros& r = m_pEditor->Registros();
+    if (!r.EhColunaValor(coluna)) {
+        m_form.CarregaAvaliando();
+        return;
+    }
+    // The edited row is projected as the form's property, whichever row the form showed:
+    // the form, the pane, the report and the sweep then all speak of the same property.
+    m_form.SelecionaAvaliando(linha - 1);
+    m_pEditor->Grade().AlargaAosTextos(PRIMEIRA_COLUNA_VALOR + r.PrimeiroResultado());
 }
 
 bool CProjetarDadosView::ExecutaComando(int id) {

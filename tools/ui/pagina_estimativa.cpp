@@ -250,6 +250,16 @@ bool CProjetarFormView::ProjetaLinha(int i, bool bAtual) {
     std::vector<double> x;
     for (int v = 0; v < nVar - 1; ++v)
         if (cab.bHabilitada[v]) x.push_back(valores[static_cast<std::size_t>(v)]);
+    if (R.FaltaValor(i + 1)) {
+        // A characteristic not typed yet: no figure for the row, none of another row beside
+        // it in the pane.
+        R.LimpaResultados(i + 1);
+        if (bAtual) {
+            f->LimpaResultados();
+            m_Pontos = {};
+        }
+        return false;
+    }
     bool bAlgum = false;
     for (double xi : x)
         bAlgum = bAlgum || xi != 0;
@@ -302,6 +312,13 @@ void CProjetarFormView::NavegaRegistro(int id) {
         --m_nAvaliando;
     else
         return;
+    SelecionaAvaliando(m_nAvaliando);
+}
+
+void CProjetarFormView::SelecionaAvaliando(int i) {
+    const int n = NumeroAvaliandos();
+    if (n == 0) return;
+    m_nAvaliando = std::clamp(i, 0, n - 1);
     // A generated list's place is not the model's.
     if (!Registros().Gerada()) Documento().Cabecalho()->nAvaliandoAtual = m_nAvaliando;
     CarregaAvaliando();

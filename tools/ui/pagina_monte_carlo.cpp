@@ -70,7 +70,7 @@ void CMonteCarloSimulaView::ProjetaGrade() {
     const TextosLista textos(r);
     const int rna = r.PrimeiroResultado() + 3;
     for (int i = 0; i < r.Linhas(); ++i)
-        r.DefineResultado(i + 1, rna, AvaliaGradeRNA(cab, textos, i));
+        if (!r.FaltaValor(i + 1)) r.DefineResultado(i + 1, rna, AvaliaGradeRNA(cab, textos, i));
     Editor().Grade().AlargaAosTextos(PRIMEIRA_COLUNA_VALOR + r.PrimeiroResultado());
     Editor().Grade().ForceRefresh();
     Formulario().CarregaAvaliando();

@@ -49,6 +49,8 @@ public:
     // Every listed property's results (the list's "Projetar Valores").
     void ProjetaTodos();
     void NavegaRegistro(int id);
+    // Makes property i (0-based) the current one and shows it with its results.
+    void SelecionaAvaliando(int i);
     // Shows the current property; its results too unless !bProjeta.
     void CarregaAvaliando(bool bProjeta = true);
 
@@ -140,6 +142,10 @@ protected:
     CProjetarFormView& Formulario() const { return m_form; }
 
 private:
+    // The user's edit of a cell ended: a value's row is projected and becomes the form's
+    // property; after an address the form shows its property again.
+    void TerminaEdicao(int linha, int coluna);
+
     CProjetarFormView& m_form;
     CDadosEditarView* m_pEditor = nullptr;
     std::unique_ptr<PaginasImpressao> m_pImpressao;

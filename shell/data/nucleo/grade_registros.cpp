@@ -119,7 +119,30 @@ int GradeRegistros::Decimais(int v) const {
 
 void GradeRegistros::DefineResultado(int linha, int v, double valor) {
     if (linha < 1 || linha > Linhas() || v < 0 || v >= m_nVariaveis) return;
-    m_linhas[static_cast<std::size_t>(linha - 1)].valores[static_cast<std::size_t>(v)] = valor;
+    LinhaRegistro& l = m_linhas[static_cast<std::size_t>(linha - 1)];
+    l.valores[static_cast<std::size_t>(v)] = valor;
+    l.mascaraVazia &= ~(uint64_t{1} << v);
+}
+
+void GradeRegistros::LimpaResultados(int linha) {
+    if (m_tipo != TipoGradeRegistros::Projecao || linha < 1 || linha > Linhas()) return;
+    LinhaRegistro& l = m_linhas[static_cast<std::size_t>(linha - 1)];
+    for (int v = PrimeiroResultado(); v < m_nVariaveis; ++v) {
+        l.valores[static_cast<std::size_t>(v)] = 0.0;
+        l.mascaraVazia |= uint64_t{1} << v;
+    }
+}
+
+bool GradeRegistros::Vazio(int linha, int v) const {
+    if (linha < 1 || linha > Linhas() || v < 0 || v >= m_nVariaveis) return false;
+    return (m_linhas[static_cast<std::size_t>(linha - 1)].mascaraVazia >> v) & 1U;
+}
+
+bool GradeRegistros::FaltaValor(int linha) const {
+    if (m_tipo != TipoGradeRegistros::Projecao) return false;
+    for (int v = 0; v < PrimeiroResultado(); ++v)
+        if (m_cab.bHabilitada[v] && Vazio(linha, v)) return true;
+    return false;
 }
 
 bool GradeRegistros::Bloqueado() const {
@@ -138,6 +161,9 @@ LinhaRegistro GradeRegistros::LinhaVazia(int numero) const {
     LinhaRegistro l;
     l.nNumero = numero;
     l.valores.assign(static_cast<std::size_t>(m_nVariaveis), 0.0);
+    // The projection's new row shows no number at all until one is typed, not "0,00".
+    if (m_tipo == TipoGradeRegistros::Projecao)
+        l.mascaraVazia = m_nVariaveis >= 64 ? ~uint64_t{0} : (uint64_t{1} << m_nVariaveis) - 1;
     return l;
 }
 
@@ -195,6 +221,7 @@ void GradeRegistros::Preenche(const ListaAvaliandos* avaliandos) {
         l.textos = {LeTextoFixo(a.szEndereco), LeTextoFixo(a.szComplemento),
                     LeTextoFixo(a.szBairro), LeTextoFixo(a.szMunicipio), LeTextoFixo(a.szUF)};
         CopiaValoresEFormatos(a, m_nVariaveis, fmt, l);
+        l.mascaraVazia = 0;
         m_linhas.push_back(std::move(l));
     }
     AcrescentaLinhaInicial();
@@ -213,6 +240,8 @@ void GradeRegistros::PreencheGerada(const std::vector<std::vector<double>>& linh
         const std::size_t k = std::min(linhas[r].size(), l.valores.size());
         for (std::size_t v = 0; v < k; ++v)
             LeNumero(FormataNumero(linhas[r][v], Decimais(static_cast<int>(v))), l.valores[v]);
+        // The results beyond the drawn values stay empty until the row is projected.
+        l.mascaraVazia &= k >= 64 ? 0 : ~((uint64_t{1} << k) - 1);
         m_linhas.push_back(std::move(l));
     }
     AcrescentaLinhaInicial();
@@ -238,6 +267,7 @@ std::string GradeRegistros::Texto(int linha, int coluna) const {
     if (coluna < PRIMEIRA_COLUNA_VALOR)
         return l.textos[static_cast<std::size_t>(coluna - PRIMEIRA_COLUNA_TEXTO)];
     const int v = coluna - PRIMEIRA_COLUNA_VALOR;
+    if ((l.mascaraVazia >> v) & 1U) return {};
     return FormataNumero(l.valores[static_cast<std::size_t>(v)], Decimais(v));
 }
 
@@ -390,13 +420,25 @@ ResultadoEdicao GradeRegistros::DefineTexto(int linha, int coluna, const std::st
     if (!ValidaTexto(linha, coluna, texto)) return ResultadoEdicao::Recusada;
     if (texto == Texto(linha, coluna)) return ResultadoEdicao::SemMudanca;
     const int v = coluna - PRIMEIRA_COLUNA_VALOR;
+    const uint64_t bit = uint64_t{1} << v;
+    double& atual = l.valores[static_cast<std::size_t>(v)];
+    // In the projection's list a cleared cell holds no number (and stores 0).
+    if (m_tipo == TipoGradeRegistros::Projecao &&
+        texto.find_first_not_of(" \t") == std::string::npos) {
+        if (l.mascaraVazia & bit) return ResultadoEdicao::SemMudanca;
+        l.mascaraVazia |= bit;
+        atual = 0.0;
+        l.mascaraEditada |= bit;
+        MarcaAlteracao(true);
+        return ResultadoEdicao::Alterada;
+    }
     double lido = 0;
     LeNumero(texto, lido);
     // What the cell shows is what the record receives.
     double valor = 0;
     LeNumero(FormataNumero(lido, Decimais(v)), valor);
-    double& atual = l.valores[static_cast<std::size_t>(v)];
-    if (valor == atual) return ResultadoEdicao::SemMudanca;
+    if (valor == atual && !(l.mascaraVazia & bit)) return ResultadoEdicao::SemMudanca;
+    l.mascaraVazia &= ~bit;
     atual = valor;
     l.mascaraEditada |= uint64_t{1} << v;
     MarcaAlteracao(true);

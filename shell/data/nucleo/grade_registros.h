@@ -67,6 +67,9 @@ struct LinhaRegistro {
     std::array<std::string, 5> textos; // UTF-8
     std::vector<double> valores;
     uint64_t mascaraEditada = 0; // value cells typed since the grid was filled
+    // Projecao: value cells that hold no number and show nothing (a new row's, a cleared
+    // one, the results of a row that could not be projected). They store 0.
+    uint64_t mascaraVazia = 0;
     // Formats of columns 2.. (five texts, then the variables); null while all are default.
     std::unique_ptr<std::vector<FormatoCelula>> formatos;
 };
@@ -110,6 +113,13 @@ public:
     // A computed value (a projection's result) of row linha (1-based): shown and stored,
     // neither an edit nor a change of the model.
     void DefineResultado(int linha, int v, double valor);
+    // Projecao: the four result cells of row linha emptied (no estimate for the row).
+    void LimpaResultados(int linha);
+    // Whether value v of row linha shows nothing (projection list only).
+    bool Vazio(int linha, int v) const;
+    // Projecao: some enabled independent variable of row linha has an empty cell, so the
+    // row cannot be projected.
+    bool FaltaValor(int linha) const;
 
     bool Bloqueado() const;
     bool SomenteLeitura() const { return m_bSomenteLeitura; }
