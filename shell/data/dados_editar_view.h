@@ -11,8 +11,8 @@
 #include <wx/panel.h>
 
 #include <functional>
-#include <utility>
 #include <memory>
+#include <utility>
 
 class CDadosBar;
 class CGridModelo;
