@@ -260,14 +260,19 @@ void CExibirVariaveis::LimpaAgrupamentos() {
 void CExibirVariaveis::AgrupaKMedias() {
     if (!CarregaRegistros()) return;
     LimpaAgrupamentos();
-    const wxPGProperty* item = ItemFiltro(kAgrupamentos);
-    const int k = item ? static_cast<int>(std::strtol(item->GetValueAsString().utf8_string().c_str(),
-                                                      nullptr, 10))
-                       : 0;
+    wxPGProperty* item = ItemFiltro(kAgrupamentos);
+    const std::string texto = item ? item->GetValueAsString().utf8_string() : std::string();
+    // K is read whole: "2,5" or "1.5" is no number of clusters. An empty item does nothing.
+    int k = 0;
+    NotificadorJanela avisos(this);
+    if (texto.find_first_not_of(" \t") != std::string::npos && !LeInteiroDigitado(texto, k)) {
+        avisos.Mensagem(::Texto(304), IconeMensagem::Pare, {});
+        m_pPainel->GetGrid()->SelectProperty(item, true);
+        return;
+    }
     if (k == 0) return;
     const std::vector<int> linhas = LinhasMostradas();
     const int n = static_cast<int>(linhas.size());
-    NotificadorJanela avisos(this);
     if (k <= 1 || k >= n) {
         avisos.Mensagem(MENSAGEM_NUMERO_AGRUPAMENTOS, IconeMensagem::Exclamacao, {});
         return;
