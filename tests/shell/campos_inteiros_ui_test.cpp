@@ -65,6 +65,10 @@ struct Caso {
     bool bGiro;          // Up and Down step the number
 };
 
+void PrintTo(const Caso& c, std::ostream* os) {
+    *os << c.nome;
+}
+
 // 32 observations: 10 % draws 3 of them (floor(3.2)).
 const Caso kCasos[] = {
     {Campo::Adicionar, "Incluir Dados (janela de dados)", "2", 2, true},
@@ -296,6 +300,13 @@ TEST_P(CamposInteiros, TypedDecimalsAreRefusedWholeNumbersRunAndArrowsStep) {
             wxDialog* d = DialogoModal(titulo);
             ASSERT_NE(d, nullptr);
             bAbriu = true;
+            // A failed assertion below must not leave the dialog waiting for an answer.
+            struct Fecha {
+                wxDialog* d;
+                ~Fecha() {
+                    if (d->IsModal()) d->EndModal(wxID_CANCEL);
+                }
+            } fecha{d};
             wxWindow* campo = CampoDe(d, caso.campo);
             ASSERT_NE(campo, nullptr);
             Alvo a;
@@ -310,7 +321,6 @@ TEST_P(CamposInteiros, TypedDecimalsAreRefusedWholeNumbersRunAndArrowsStep) {
             a.giro = dynamic_cast<wxSpinButton*>(d->FindWindow(1134));
             bTeclas = Percorre(caso, a, efeitoRecusado);
             EXPECT_FALSE(d->IsModal());
-            if (d->IsModal()) d->EndModal(wxID_CANCEL);
         });
         AbreDialogo(caso.campo);
         ASSERT_TRUE(bAbriu);
