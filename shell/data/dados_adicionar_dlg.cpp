@@ -60,6 +60,7 @@ int CDadosAdicionar::ShowModal() {
     m_pGiro->SetRange(1, std::max(1, m_nQuantidade));
     m_pGiro->SetValue(1);
     m_pNumero->ChangeValue("1");
+    m_pNumero->SelectAll(); // typing replaces it
     m_pCancelar->Show(!m_bSemCancelar);
     Layout();
     CentreOnParent();

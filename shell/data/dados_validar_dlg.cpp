@@ -14,7 +14,8 @@
 CDadosValidar::CDadosValidar(wxWindow* pai)
     : wxDialog(pai, wxID_ANY, wxString::FromUTF8("Dados para Validação")) {
     // Any key goes in: the percentage is read whole on "Aplicar".
-    m_pPercentual = new wxTextCtrl(this, 1068, wxEmptyString);
+    m_pPercentual = new wxTextCtrl(this, 1068, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                   wxTE_PROCESS_ENTER);
     m_pPercentual->SetInitialSize(
         m_pPercentual->GetSizeFromTextSize(m_pPercentual->GetTextExtent("999999")));
     m_pGiro = new wxSpinButton(this, 1134, wxDefaultPosition, wxDefaultSize,
@@ -28,7 +29,15 @@ CDadosValidar::CDadosValidar(wxWindow* pai)
     linha->Add(m_pGiro, 0, wxEXPAND);
     auto* botoes = new wxBoxSizer(wxHORIZONTAL);
     botoes->AddStretchSpacer();
-    botoes->Add(new wxButton(this, wxID_OK, "Aplicar"), 0, wxRIGHT, 8);
+    auto* aplicar = new wxButton(this, wxID_OK, "Aplicar");
+    aplicar->SetDefault();
+    botoes->Add(aplicar, 0, wxRIGHT, 8);
+    // Enter in the field presses "Aplicar".
+    m_pPercentual->Bind(wxEVT_TEXT_ENTER, [aplicar](wxCommandEvent&) {
+        wxCommandEvent e(wxEVT_BUTTON, wxID_OK);
+        e.SetEventObject(aplicar);
+        aplicar->ProcessWindowEvent(e);
+    });
     botoes->Add(new wxButton(this, wxID_CANCEL, "Cancelar"));
     auto* raiz = new wxBoxSizer(wxVERTICAL);
     raiz->Add(linha, 0, wxALL, 14);
@@ -39,6 +48,7 @@ CDadosValidar::CDadosValidar(wxWindow* pai)
 
 bool CDadosValidar::TransferDataToWindow() {
     m_pPercentual->SetValue(wxString::Format("%d", m_nPercentual));
+    m_pPercentual->SelectAll(); // typing replaces it
     return true;
 }
 

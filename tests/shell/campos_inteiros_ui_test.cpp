@@ -192,12 +192,9 @@ protected:
         }
         return -1;
     }
-    // "Adicionar", "Aplicar" or "Iniciar": Enter where the dialog has a default button.
-    static void Confirma(wxDialog* d, Campo c) {
-        if (c == Campo::Validacao)
-            Clica(dynamic_cast<wxButton*>(d->FindWindow(wxID_OK)));
-        else
-            Tecla(WXK_RETURN);
+    // "Adicionar", "Aplicar" or "Iniciar": Enter presses the dialog's default button.
+    static void Confirma() {
+        Tecla(WXK_RETURN);
         ProcessaPendentes();
     }
 
@@ -209,7 +206,6 @@ protected:
         std::function<void()> confirma;     // the command that reads it
         std::function<bool()> aberto;       // its dialog still open
         wxSpinButton* giro = nullptr;
-        bool bEnter = false; // Enter ends the typing (a property grid item)
     };
 
     // "1.5" and "2,5" typed over the selected text, each confirmed; Up and Down; then the
@@ -219,13 +215,12 @@ protected:
             a.foca();
             ProcessaPendentes();
             Digita(texto);
-            if (a.bEnter) Tecla(WXK_RETURN);
         };
         for (const char* texto : {"1.5", "2,5"}) {
             SCOPED_TRACE(texto);
             Sobrescreve(texto);
-            if (a.texto().empty()) return false;
-            EXPECT_EQ(a.texto(), texto);
+            if (!a.campo() || Entrada(a.campo())->GetValue().empty()) return false;
+            EXPECT_EQ(Entrada(a.campo())->GetValue(), texto);
             avisos.mensagens.clear();
             a.confirma();
             EXPECT_EQ(avisos.mensagens, std::vector<std::string>{Texto(304)});
@@ -287,11 +282,11 @@ TEST_P(CamposInteiros, TypedDecimalsAreRefusedWholeNumbersRunAndArrowsStep) {
         a.campo = [&] { return grade->GetEditorControl(); };
         a.texto = [&] { return item->GetValueAsString(); };
         a.confirma = [&] {
-            EnviaMenu(d->Painel(), K_MEDIAS_DISPERSAO); // as the pane's tool passes it on
+            // The pane's tool clicked while the text is still in the item's editor.
+            EnviaMenu(d->Painel(), K_MEDIAS_DISPERSAO);
             ProcessaPendentes();
         };
         a.aberto = [] { return true; };
-        a.bEnter = true;
         bTeclas = Percorre(caso, a, efeitoRecusado);
     } else {
         bool bAbriu = false;
@@ -316,7 +311,7 @@ TEST_P(CamposInteiros, TypedDecimalsAreRefusedWholeNumbersRunAndArrowsStep) {
             };
             a.campo = [campo] { return campo; };
             a.texto = [campo] { return Entrada(campo)->GetValue(); };
-            a.confirma = [d, &caso] { Confirma(d, caso.campo); };
+            a.confirma = [] { Confirma(); };
             a.aberto = [d] { return d->IsModal(); };
             a.giro = dynamic_cast<wxSpinButton*>(d->FindWindow(1134));
             bTeclas = Percorre(caso, a, efeitoRecusado);

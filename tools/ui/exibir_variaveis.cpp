@@ -260,6 +260,8 @@ void CExibirVariaveis::LimpaAgrupamentos() {
 void CExibirVariaveis::AgrupaKMedias() {
     if (!CarregaRegistros()) return;
     LimpaAgrupamentos();
+    // What is being typed in the item counts, though not yet entered.
+    m_pPainel->GetGrid()->CommitChangesFromEditor();
     wxPGProperty* item = ItemFiltro(kAgrupamentos);
     const std::string texto = item ? item->GetValueAsString().utf8_string() : std::string();
     // K is read whole: "2,5" or "1.5" is no number of clusters. An empty item does nothing.
