@@ -275,6 +275,7 @@ TEST_P(CamposInteiros, TypedDecimalsAreRefusedWholeNumbersRunAndArrowsStep) {
         ASSERT_NE(item, nullptr);
         Alvo a;
         a.foca = [&] {
+            grade->EnsureVisible(item);
             grade->SelectProperty(item, true);
             ProcessaPendentes();
             if (auto* t = dynamic_cast<wxTextCtrl*>(grade->GetEditorControl())) t->SelectAll();

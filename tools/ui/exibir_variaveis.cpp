@@ -269,6 +269,8 @@ void CExibirVariaveis::AgrupaKMedias() {
     NotificadorJanela avisos(this);
     if (texto.find_first_not_of(" \t") != std::string::npos && !LeInteiroDigitado(texto, k)) {
         avisos.Mensagem(::Texto(304), IconeMensagem::Pare, {});
+        // Back in the item, its text selected (an editor off the pane's view upsets GTK).
+        m_pPainel->GetGrid()->EnsureVisible(item);
         m_pPainel->GetGrid()->SelectProperty(item, true);
         return;
     }
