@@ -4,6 +4,7 @@
 #include "resources/textos.h"
 #include "network/textos_rede.h"
 #include "shell/controles/botao_plano.h"
+#include "shell/controles/campo_giro.h"
 #include "shell/data/notificador_janela.h"
 #include "shell/dialogos/enter_padrao.h"
 #include "shell/dialogos/imagens.h"
@@ -16,9 +17,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valtext.h>
-
-#include <algorithm>
 
 namespace {
 
@@ -26,11 +24,10 @@ std::string Texto(const wxTextCtrl* campo) {
     return campo->GetValue().utf8_string();
 }
 
-wxTextCtrl* CriaCampo(wxWindow* pai, int id, bool bDigitos) {
-    auto* campo =
-        new wxTextCtrl(pai, id, wxEmptyString, wxDefaultPosition, wxSize(130, -1), wxTE_RIGHT);
-    if (bDigitos) campo->SetValidator(wxTextValidator(wxFILTER_DIGITS));
-    return campo;
+// Every field takes any key: the counts are read whole on "Iniciar", so a "1.5" typed is
+// refused there instead of becoming 15 on the way in.
+wxTextCtrl* CriaCampo(wxWindow* pai, int id) {
+    return new wxTextCtrl(pai, id, wxEmptyString, wxDefaultPosition, wxSize(130, -1), wxTE_RIGHT);
 }
 
 } // namespace
@@ -50,11 +47,11 @@ CTreinamentoRNADlg::CTreinamentoRNADlg(wxWindow* pai, CabecalhoModelo& cab)
     m_pIniciarPesos =
         new wxCheckBox(this, ID_INICIAR_PESOS, TextoWx("Inicialização aleatória dos pesos"));
 
-    m_pTaxa = CriaCampo(this, ID_TAXA, false);
-    m_pTolerancia = CriaCampo(this, ID_TOLERANCIA, false);
-    m_pEpocas = CriaCampo(this, ID_EPOCAS, true);
-    m_pMomentum = CriaCampo(this, ID_MOMENTUM, false);
-    m_pNeuronios = CriaCampo(this, ID_NEURONIOS, true);
+    m_pTaxa = CriaCampo(this, ID_TAXA);
+    m_pTolerancia = CriaCampo(this, ID_TOLERANCIA);
+    m_pEpocas = CriaCampo(this, ID_EPOCAS);
+    m_pMomentum = CriaCampo(this, ID_MOMENTUM);
+    m_pNeuronios = CriaCampo(this, ID_NEURONIOS);
     m_pGiro = new wxSpinButton(this, ID_GIRO, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
 
     auto* campos = new wxFlexGridSizer(2, 6, 8);
@@ -97,13 +94,7 @@ CTreinamentoRNADlg::CTreinamentoRNADlg(wxWindow* pai, CabecalhoModelo& cab)
     m_pIniciar->Bind(wxEVT_BUTTON, &CTreinamentoRNADlg::AoIniciar, this);
     m_pFechar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
     m_pIniciarPesos->Bind(wxEVT_CHECKBOX, &CTreinamentoRNADlg::AoIniciarPesos, this);
-    m_pGiro->Bind(wxEVT_SPIN, &CTreinamentoRNADlg::AoGiro, this);
-    // The spin follows what is typed in its buddy.
-    m_pNeuronios->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
-        int n = 0;
-        if (LeInteiroDigitado(Texto(m_pNeuronios), n))
-            m_pGiro->SetValue(std::clamp(n, m_pGiro->GetMin(), m_pGiro->GetMax()));
-    });
+    LigaCampoGiro(m_pNeuronios, m_pGiro);
     EnterPressionaPadrao(this);
     Inicia();
     CentreOnParent();
@@ -152,10 +143,6 @@ void CTreinamentoRNADlg::AoIniciarPesos(wxCommandEvent&) {
     HabilitaNeuronios(m_pIniciarPesos->GetValue());
 }
 
-void CTreinamentoRNADlg::AoGiro(wxSpinEvent& e) {
-    m_pNeuronios->ChangeValue(wxString::Format("%d", e.GetPosition()));
-}
-
 void CTreinamentoRNADlg::AoIniciar(wxCommandEvent&) {
     const auto recusa = [this](wxTextCtrl* campo, const std::string& mensagem,
                                IconeMensagem icone) {
@@ -167,7 +154,7 @@ void CTreinamentoRNADlg::AoIniciar(wxCommandEvent&) {
         if (!NumeroDigitadoValido(Texto(campo)))
             return recusa(campo, ::Texto(304), IconeMensagem::Pare);
     ValoresOpcoesRNA v;
-    // A digits-only field still takes any pasted text: it is read whole or refused.
+    // A count is read whole or refused.
     if (!LeInteiroDigitado(Texto(m_pEpocas), v.nEpocas))
         return recusa(m_pEpocas, ::Texto(304), IconeMensagem::Pare);
     if (!LeInteiroDigitado(Texto(m_pNeuronios), v.nNeuronios))

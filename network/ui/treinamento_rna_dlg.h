@@ -13,7 +13,6 @@ class CBotaoPlano;
 class wxCheckBox;
 class wxRadioButton;
 class wxSpinButton;
-class wxSpinEvent;
 class wxTextCtrl;
 
 class CTreinamentoRNADlg : public wxDialog {
@@ -43,7 +42,6 @@ private:
     void Inicia();
     void AoIniciar(wxCommandEvent& e);
     void AoIniciarPesos(wxCommandEvent& e);
-    void AoGiro(wxSpinEvent& e);
     void HabilitaNeuronios(bool b);
 
     CabecalhoModelo& m_cab;

@@ -3,17 +3,25 @@
 #include "model/numeros.h"
 #include "resources/textos.h"
 #include "shell/controles/botao_plano.h"
+#include "shell/controles/campo_giro.h"
 #include "shell/data/notificador_janela.h"
 #include "shell/dialogos/enter_padrao.h"
 
 #include <wx/artprov.h>
 #include <wx/sizer.h>
-#include <wx/spinctrl.h>
+#include <wx/spinbutt.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 CDadosAdicionar::CDadosAdicionar(wxWindow* pai) : wxDialog(pai, wxID_ANY, "Incluir Dados") {
-    m_pNumero = new wxSpinCtrl(this, 1068, "1", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
-                               1, 99999, 1);
+    // Any key goes in: the number is read whole on "Adicionar".
+    m_pNumero = new wxTextCtrl(this, 1068, "1");
+    m_pNumero->SetMaxLength(5);
+    m_pNumero->SetInitialSize(m_pNumero->GetSizeFromTextSize(m_pNumero->GetTextExtent("999999")));
+    m_pGiro = new wxSpinButton(this, 1134, wxDefaultPosition, wxDefaultSize,
+                               wxSP_VERTICAL | wxSP_ARROW_KEYS);
+    m_pGiro->SetRange(1, 1);
+    LigaCampoGiro(m_pNumero, m_pGiro);
     m_pAdicionar = new CBotaoPlano(this, wxID_OK, "Adicionar");
     m_pCancelar = new CBotaoPlano(this, wxID_CANCEL, "Cancelar");
     m_pAdicionar->DefineIcone(wxArtProvider::GetBitmap(wxART_PLUS, wxART_BUTTON, wxSize(16, 16)));
@@ -26,7 +34,8 @@ CDadosAdicionar::CDadosAdicionar(wxWindow* pai) : wxDialog(pai, wxID_ANY, "Inclu
     auto* linha = new wxBoxSizer(wxHORIZONTAL);
     linha->Add(new wxStaticText(this, wxID_ANY, "Dados a Incluir"), 0,
                wxALIGN_CENTER_VERTICAL | wxRIGHT, 10);
-    linha->Add(m_pNumero);
+    linha->Add(m_pNumero, 0, wxALIGN_CENTER_VERTICAL);
+    linha->Add(m_pGiro, 0, wxEXPAND);
     auto* botoes = new wxBoxSizer(wxHORIZONTAL);
     botoes->AddStretchSpacer();
     botoes->Add(m_pAdicionar, 0, wxRIGHT, 8);
@@ -48,8 +57,10 @@ CDadosAdicionar::CDadosAdicionar(wxWindow* pai) : wxDialog(pai, wxID_ANY, "Inclu
 }
 
 int CDadosAdicionar::ShowModal() {
-    m_pNumero->SetRange(1, std::max(1, m_nQuantidade));
-    m_pNumero->SetValue(1);
+    m_pGiro->SetRange(1, std::max(1, m_nQuantidade));
+    m_pGiro->SetValue(1);
+    m_pNumero->ChangeValue("1");
+    m_pNumero->SelectAll(); // typing replaces it
     m_pCancelar->Show(!m_bSemCancelar);
     Layout();
     CentreOnParent();
@@ -59,10 +70,10 @@ int CDadosAdicionar::ShowModal() {
 void CDadosAdicionar::Confirma() {
     // 0 and below are taken as typed: the caller adds nothing.
     int n = 0;
-    if (!LeInteiroDigitado(m_pNumero->GetTextValue().utf8_string(), n) || n > m_nQuantidade) {
+    if (!LeInteiroDigitado(m_pNumero->GetValue().utf8_string(), n) || n > m_nQuantidade) {
         NotificadorJanela(this).Mensagem(Texto(304), IconeMensagem::Pare, {});
         m_pNumero->SetFocus();
-        m_pNumero->SetSelection(-1, -1);
+        m_pNumero->SelectAll();
         return;
     }
     m_nQuantidade = n;

@@ -4,7 +4,8 @@
 #include <wx/dialog.h>
 
 class CBotaoPlano;
-class wxSpinCtrl;
+class wxSpinButton;
+class wxTextCtrl;
 
 class CDadosAdicionar : public wxDialog {
 public:
@@ -14,15 +15,17 @@ public:
     bool m_bSemCancelar = false; // hides "Cancelar"
 
     int ShowModal() override;
-    wxSpinCtrl* Numero() const { return m_pNumero; }
+    wxTextCtrl* Numero() const { return m_pNumero; }
+    wxSpinButton* Giro() const { return m_pGiro; }
     CBotaoPlano* Adicionar() const { return m_pAdicionar; }
     CBotaoPlano* Cancelar() const { return m_pCancelar; }
     // "Adicionar": a text that is not a whole number, or a number above the maximum, is
-    // refused with string 304 and the dialog stays open.
+    // refused with string 304 and the dialog stays open with the text selected.
     void Confirma();
 
 private:
-    wxSpinCtrl* m_pNumero;
+    wxTextCtrl* m_pNumero;
+    wxSpinButton* m_pGiro;
     CBotaoPlano* m_pAdicionar;
     CBotaoPlano* m_pCancelar;
 };

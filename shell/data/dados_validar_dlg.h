@@ -4,7 +4,8 @@
 
 #include <wx/dialog.h>
 
-class wxSpinCtrl;
+class wxSpinButton;
+class wxTextCtrl;
 
 class CDadosValidar : public wxDialog {
 public:
@@ -14,8 +15,10 @@ public:
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
-    wxSpinCtrl* Percentual() const { return m_pPercentual; }
+    wxTextCtrl* Percentual() const { return m_pPercentual; }
+    wxSpinButton* Giro() const { return m_pGiro; }
 
 private:
-    wxSpinCtrl* m_pPercentual;
+    wxTextCtrl* m_pPercentual;
+    wxSpinButton* m_pGiro;
 };

@@ -3,7 +3,6 @@
 // when the grid cannot be written back, and the data dialogs.
 #include "model/cp1252.h"
 #include "model/ui/quelto_doc.h"
-#include "platform/simbolo_gtk.h"
 #include "resources/textos.h"
 #include "shell/controles/botao_plano.h"
 #include "shell/data/classificar_dados_dlg.h"
@@ -24,7 +23,7 @@
 #include <wx/mdi.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
-#include <wx/spinctrl.h>
+#include <wx/spinbutt.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -203,7 +202,7 @@ TEST_F(JanelaDadosTest, AddDialogOffersWhatIsLeftAndValidationPercentIsBounded) 
             EXPECT_FALSE(dlg.Cancelar()->IsShown());
             dlg.Confirma(); // 1 > 0: refused
             EXPECT_TRUE(dlg.IsModal());
-            dlg.Numero()->SetValue(0);
+            dlg.Numero()->ChangeValue("0");
             dlg.EndModal(wxID_CANCEL);
         });
         EXPECT_EQ(r, wxID_CANCEL);
@@ -243,31 +242,18 @@ TEST_F(JanelaDadosTest, AddDialogOffersWhatIsLeftAndValidationPercentIsBounded) 
     EXPECT_EQ(f->Dados()->Grade().GetNumberRows(), 6);
 }
 
-// What a paste or the keyboard leaves in a spin control's entry, set through GTK (the
-// entry's own filter applies; wxSpinCtrl::SetValue would read the text as a number).
-void TextoDoGiro(wxSpinCtrl* giro, const char* texto) {
-    using DefineTexto = void (*)(void*, const char*);
-    DefineTexto define = nullptr;
-    Resolve(define, "gtk_entry_set_text");
-    ASSERT_NE(define, nullptr);
-    define(giro->GetHandle(), texto);
+// Whether the whole text of a field is selected (ready to be typed over); an empty one,
+// with the caret at its start.
+bool TextoSelecionado(wxTextCtrl* campo) {
+    long ini = -1, fim = -1; // the caret's position twice when nothing is selected
+    campo->GetSelection(&ini, &fim);
+    return ini == 0 && fim == campo->GetLastPosition();
 }
 
-// Whether the whole text of a spin control is selected (ready to be typed over); an
-// empty one, with the caret at its start.
-bool TextoSelecionado(wxSpinCtrl* giro) {
-    using Limites = int (*)(void*, int*, int*);
-    Limites limites = nullptr;
-    Resolve(limites, "gtk_editable_get_selection_bounds");
-    if (!limites) return false;
-    int ini = -1, fim = -1; // the caret's position twice when nothing is selected
-    limites(giro->GetHandle(), &ini, &fim);
-    return ini == 0 && fim == static_cast<int>(giro->GetTextValue().length());
-}
-
-// A count is read whole or refused: an empty field (what GTK leaves of a pasted "1.5")
-// once added nothing without a word. A refusal keeps the dialog open with the text
-// selected in the focused field; 0 and below are taken, the caller adding nothing.
+// A count is read whole or refused: an empty field once added nothing without a word. A
+// refusal keeps the dialog open with the text selected in the focused field; 0 and below
+// are taken, the caller adding nothing. The fields take any key, so the texts are set as
+// typing or a paste leaves them (typing through the keyboard has its own test).
 TEST_F(JanelaDadosTest, CountDialogsRefuseWhatIsNotAWholeNumberAndStayOpen) {
     Abre(Modelo(2, 3));
     CDadosFrame* f = Janela();
@@ -283,12 +269,12 @@ TEST_F(JanelaDadosTest, CountDialogsRefuseWhatIsNotAWholeNumberAndStayOpen) {
     };
     // Types c.texto into the dialog's field, presses its button, and checks what it said
     // and, when it refused, that it stayed open with the text selected in the focused field.
-    auto Confere = [&](wxDialog& dlg, wxSpinCtrl* campo, wxControl* botao, const Caso& c,
+    auto Confere = [&](wxDialog& dlg, wxTextCtrl* campo, wxControl* botao, const Caso& c,
                        const int& valorLido) {
         ui.mensagens.clear();
         bool bAberto = false, bFoco = false, bSelecionado = false;
         ExecutaModal(dlg, [&] {
-            TextoDoGiro(campo, c.texto);
+            campo->ChangeValue(wxString::FromUTF8(c.texto));
             Clica(botao);
             bAberto = dlg.IsModal();
             bFoco = wxWindow::FindFocus() == campo;
@@ -321,18 +307,25 @@ TEST_F(JanelaDadosTest, CountDialogsRefuseWhatIsNotAWholeNumberAndStayOpen) {
     }
 }
 
-// GTK draws a spin control's "-" and "+" beside its number: a width fixed for the number
-// alone hides the "+" button.
-TEST_F(JanelaDadosTest, SpinControlsOfTheCountDialogsShowBothButtons) {
+// The count field shows its five digits whole, and its spin button both its arrows (GTK
+// draws them side by side: a width fixed for one hides the other).
+TEST_F(JanelaDadosTest, CountFieldsShowTheirDigitsAndBothSpinButtons) {
     Abre(Modelo(2, 3));
     CDadosFrame* f = Janela();
     CDadosAdicionar adicionar(f);
     CDadosValidar validar(f);
-    for (wxSpinCtrl* spin : {adicionar.Numero(), validar.Percentual()}) {
-        wxSpinCtrl natural(spin->GetParent(), wxID_ANY, wxEmptyString, wxDefaultPosition,
-                           wxDefaultSize, wxSP_ARROW_KEYS, spin->GetMin(), spin->GetMax());
-        EXPECT_GE(spin->GetSize().x, natural.GetBestSize().x) << spin->GetParent()->GetLabel();
+    const std::pair<wxTextCtrl*, wxSpinButton*> pares[] = {
+        {adicionar.Numero(), adicionar.Giro()}, {validar.Percentual(), validar.Giro()}};
+    for (const auto& [campo, giro] : pares) {
+        const wxString titulo = campo->GetParent()->GetLabel();
+        EXPECT_GE(campo->GetClientSize().x, campo->GetTextExtent("99999").x) << titulo;
+        wxSpinButton natural(giro->GetParent(), wxID_ANY);
+        EXPECT_GE(giro->GetSize().x, natural.GetBestSize().x) << titulo;
+        EXPECT_GE(giro->GetSize().y, natural.GetBestSize().y) << titulo;
     }
+    EXPECT_EQ(adicionar.Numero()->GetValue(), "1");
+    EXPECT_EQ(validar.Giro()->GetMin(), 1);
+    EXPECT_EQ(validar.Giro()->GetMax(), 50);
 }
 
 TEST_F(JanelaDadosTest, SortChosenInTheDialogSurvivesReopening) {

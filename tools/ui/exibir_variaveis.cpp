@@ -260,14 +260,23 @@ void CExibirVariaveis::LimpaAgrupamentos() {
 void CExibirVariaveis::AgrupaKMedias() {
     if (!CarregaRegistros()) return;
     LimpaAgrupamentos();
-    const wxPGProperty* item = ItemFiltro(kAgrupamentos);
-    const int k = item ? static_cast<int>(std::strtol(item->GetValueAsString().utf8_string().c_str(),
-                                                      nullptr, 10))
-                       : 0;
+    // What is being typed in the item counts, though not yet entered.
+    m_pPainel->GetGrid()->CommitChangesFromEditor();
+    wxPGProperty* item = ItemFiltro(kAgrupamentos);
+    const std::string texto = item ? item->GetValueAsString().utf8_string() : std::string();
+    // K is read whole: "2,5" or "1.5" is no number of clusters. An empty item does nothing.
+    int k = 0;
+    NotificadorJanela avisos(this);
+    if (texto.find_first_not_of(" \t") != std::string::npos && !LeInteiroDigitado(texto, k)) {
+        avisos.Mensagem(::Texto(304), IconeMensagem::Pare, {});
+        // Back in the item, its text selected (an editor off the pane's view upsets GTK).
+        m_pPainel->GetGrid()->EnsureVisible(item);
+        m_pPainel->GetGrid()->SelectProperty(item, true);
+        return;
+    }
     if (k == 0) return;
     const std::vector<int> linhas = LinhasMostradas();
     const int n = static_cast<int>(linhas.size());
-    NotificadorJanela avisos(this);
     if (k <= 1 || k >= n) {
         avisos.Mensagem(MENSAGEM_NUMERO_AGRUPAMENTOS, IconeMensagem::Exclamacao, {});
         return;

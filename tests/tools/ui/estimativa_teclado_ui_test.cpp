@@ -14,7 +14,7 @@
 
 #include <wx/notebook.h>
 #include <wx/propgrid/manager.h>
-#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 namespace {
@@ -68,7 +68,7 @@ protected:
             EnviaMenu(JanelaModelo(), cmd::PROJETAR);
         } else {
             AoAbrir dialogo("Incluir Dados", [](wxDialog* d) {
-                Controle<wxSpinCtrl>(d, 1068)->SetValue(1);
+                Controle<wxTextCtrl>(d, 1068)->ChangeValue("1");
                 Envia(d, wxID_OK, wxEVT_BUTTON);
             });
             EnviaMenu(JanelaModelo(), cmd::MONTE_CARLO);

@@ -20,7 +20,7 @@
 #include "tools/ui/paginas_projecao.h"
 
 #include <wx/notebook.h>
-#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
 
 #include <cmath>
 #include <random>
@@ -120,7 +120,7 @@ protected:
         Abre([n](wxDialog* d) {
             // No way to cancel but Esc.
             EXPECT_FALSE(d->FindWindow(wxID_CANCEL)->IsShown());
-            Controle<wxSpinCtrl>(d, 1068)->SetValue(n);
+            Controle<wxTextCtrl>(d, 1068)->ChangeValue(wxString::Format("%d", n));
             Envia(d, wxID_OK, wxEVT_BUTTON);
         });
     }
@@ -195,7 +195,7 @@ TEST_F(JanelaMonteCarlo, ShareOfOnesFollowsTheSample) {
 
 TEST_F(JanelaMonteCarlo, EscapeGivesOneRow) {
     Abre([](wxDialog* d) {
-        Controle<wxSpinCtrl>(d, 1068)->SetValue(300);
+        Controle<wxTextCtrl>(d, 1068)->ChangeValue("300");
         PressionaTecla(d, WXK_ESCAPE);
         EXPECT_FALSE(d->IsModal());
     });
@@ -209,8 +209,8 @@ TEST_F(JanelaMonteCarlo, EscapeGivesOneRow) {
 TEST_F(JanelaMonteCarlo, ProjetarValoresFillsTheEstimates) {
     // The count typed and Enter, which presses "Adicionar".
     Abre([](wxDialog* d) {
-        auto* numero = Controle<wxSpinCtrl>(d, 1068);
-        numero->SetValue(5);
+        auto* numero = Controle<wxTextCtrl>(d, 1068);
+        numero->ChangeValue("5");
         numero->SetFocus();
         PressionaTecla(d, WXK_RETURN);
         EXPECT_FALSE(d->IsModal());
