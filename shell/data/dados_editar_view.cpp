@@ -303,7 +303,6 @@ void CDadosEditarView::AdicionaDados() {
 
 int CDadosEditarView::AcrescentaLinhas(int n) {
     int nAdicionadas = 0;
-    m_pRegistros->ReservaLinhas(std::clamp(n, 0, m_pRegistros->MaximoLinhas()));
     for (int i = 0; i < n && m_pRegistros->IncluiDado(); ++i)
         ++nAdicionadas;
     if (nAdicionadas == 0) return 0;

@@ -165,8 +165,6 @@ public:
     // Row operations (row arguments in grid coordinates). Each is refused with string
     // 312 while the model is locked. They return false when nothing changed.
     bool IncluiDado();
-    // Room for n more rows, before adding them one by one.
-    void ReservaLinhas(int n) { m_linhas.reserve(m_linhas.size() + static_cast<std::size_t>(n)); }
     // Observations: deletes the rows given; appraisal: only linhaAtual. The new current row
     // comes back in linhaAtual.
     bool ExcluiLinhas(std::vector<int> linhas, int& linhaAtual);
