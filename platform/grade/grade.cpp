@@ -12,6 +12,7 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 namespace {
@@ -268,6 +269,48 @@ void CGrade::AlargaAoNumero(int linha, int coluna) {
                         2 * CRenderizadorGrade::kMargemTexto + linhaGrade;
     if (largura <= GetColSize(coluna)) return;
     SetColSize(coluna, largura);
+    CongelaFixas();
+    AjustaAlturaCabecalho();
+    ForceRefresh();
+}
+
+void CGrade::AlargaAosNumeros(const std::vector<int>& colunas, int primeiraLinha,
+                              int ultimaLinha) {
+    if (!m_pTabela) return;
+    primeiraLinha = std::max(primeiraLinha, LinhasFixas());
+    ultimaLinha = std::min(ultimaLinha, GetNumberRows() - 1);
+    if (primeiraLinha > ultimaLinha) return;
+    wxClientDC dc(GetGridWindow());
+    const MedidaTexto medida = MedidaDoDC(dc);
+    const wxFont normal = GetDefaultCellFont();
+    bool bAlargou = false;
+    for (const int c : colunas) {
+        if (c < 0 || c >= GetNumberCols() || GetColSize(c) == 0) continue;
+        // The longest numbers of each font: bold, italic, both, neither.
+        std::array<LarguraTextos, 4> textos;
+        for (int r = primeiraLinha; r <= ultimaLinha; ++r) {
+            const std::string texto = TextoCelula(r, c);
+            if (!EhTextoNumero(texto)) continue;
+            const FormatoGrade f = FormatoCelula(r, c);
+            textos[(f.bNegrito ? 1u : 0u) + (f.bItalico ? 2u : 0u)].Acrescenta(texto);
+        }
+        // The cell's rectangle leaves out the grid line at the column's right.
+        const int margem = 2 * CRenderizadorGrade::kMargemTexto + GetColSize(c) -
+                           CellToRect(primeiraLinha, c).width;
+        int largura = GetColSize(c);
+        for (std::size_t i = 0; i < textos.size(); ++i) {
+            if (textos[i].Candidatos().empty()) continue;
+            wxFont fonte = normal;
+            if (i & 1u) fonte.MakeBold();
+            if (i & 2u) fonte.MakeItalic();
+            dc.SetFont(fonte);
+            largura = textos[i].Largura(largura, margem, medida);
+        }
+        if (largura <= GetColSize(c)) continue;
+        SetColSize(c, largura);
+        bAlargou = true;
+    }
+    if (!bAlargou) return;
     CongelaFixas();
     AjustaAlturaCabecalho();
     ForceRefresh();

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 class Notificador;
 
@@ -136,6 +137,10 @@ public:
     // Widens a column so that the number of one of its cells reads whole (a value just
     // typed is never shown as '#' marks); text and wider columns are left alone.
     void AlargaAoNumero(int linha, int coluna);
+    // After many cells were stored at once (a paste): each column of colunas grows as
+    // AlargaAoNumero would for each of its cells from primeiraLinha to ultimaLinha, measuring
+    // only the longest numbers; wider columns and hidden ones are left alone.
+    void AlargaAosNumeros(const std::vector<int>& colunas, int primeiraLinha, int ultimaLinha);
 
     void DefineLinhasGrade(LinhasGrade linhas);
     LinhasGrade Linhas() const { return m_linhas; }

@@ -319,6 +319,13 @@ void CDadosEditarView::Cola(const std::string& texto) {
     auto linhas = DivideColagem(texto);
     while (!linhas.empty() && linhas.back().empty()) // blank lines at the end paste nothing
         linhas.pop_back();
+    std::size_t nCampos = 0;
+    for (const auto& l : linhas)
+        nCampos = std::max(nCampos, l.size());
+    const std::vector<int> colunas = m_pGrade->ColunasColagem(coluna, nCampos);
+    // How the values read is settled before anything changes, rows included.
+    const LeituraColagem leitura = m_pRegistros->DecideLeituraColagem(linhas, colunas);
+    if (leitura == LeituraColagem::Cancelada) return;
     ResumoColagem resumo;
     const int nLinhas = static_cast<int>(linhas.size());
     const int nFaltam = linha + nLinhas - 1 - m_pRegistros->Linhas();
@@ -339,9 +346,32 @@ void CDadosEditarView::Cola(const std::string& texto) {
         resumo.nColunasFora =
             std::max(resumo.nColunasFora,
                      static_cast<int>(linhas[static_cast<std::size_t>(i)].size()) - nColunasLivres);
-    m_pRegistros->IniciaColagem(m_pGrade->CamposColagem(linha, coluna, texto), resumo);
-    m_pGrade->ColaTexto(linha, coluna, texto, true);
+    // Each field is stored as an edit of its cell would store it; the grid is widened to the
+    // new numbers, redrawn and marked once, at the end.
+    m_pRegistros->IniciaColagem(leitura, resumo);
+    bool bAlterou = false;
+    int r = linha, ultimaLinha = -1;
+    for (const auto& l : linhas) {
+        while (r < m_pGrade->GetNumberRows() && m_pGrade->GetRowSize(r) == 0)
+            ++r;
+        if (r >= m_pGrade->GetNumberRows()) break;
+        for (std::size_t j = 0; j < l.size() && j < colunas.size(); ++j)
+            if (m_pRegistros->DefineTexto(r, colunas[j], l[j]) == ResultadoEdicao::Alterada)
+                bAlterou = true;
+        if (!l.empty() && !colunas.empty()) ultimaLinha = r;
+        ++r;
+    }
     m_pRegistros->TerminaColagem();
+    if (bAlterou) {
+        m_pGrade->DefineModificada(true);
+        MarcaDocumento();
+    }
+    m_pGrade->ClearSelection();
+    if (ultimaLinha >= 0) {
+        m_pGrade->AlargaAosNumeros(colunas, linha, ultimaLinha);
+        m_pGrade->SelectBlock(linha, colunas.front(), ultimaLinha, colunas.back());
+    }
+    m_pGrade->ForceRefresh();
     if (m_nLinhaAtual >= 1) AtualizaBarra(m_nLinhaAtual, m_nColunaAtual);
     const std::string aviso = m_pRegistros->TextoColagem(resumo);
     if (!aviso.empty()) m_notificador.Mensagem(aviso, IconeMensagem::Exclamacao, {});

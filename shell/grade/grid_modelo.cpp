@@ -39,22 +39,32 @@ void CGridModelo::AoClicarFixa(int linha, int coluna) {
     if (m_pbAlterado) *m_pbAlterado = true;
 }
 
+std::vector<int> CGridModelo::ColunasColagem(int coluna, std::size_t nCampos) const {
+    std::vector<int> colunas;
+    for (int c = coluna; colunas.size() < nCampos; ++c) {
+        while (c < GetNumberCols() && GetColSize(c) == 0)
+            ++c;
+        if (c >= GetNumberCols()) break;
+        colunas.push_back(c);
+    }
+    return colunas;
+}
+
 std::vector<CampoColagem> CGridModelo::CamposColagem(int linha, int coluna,
                                                      const std::string& texto) const {
+    auto linhas = DivideColagem(texto);
+    std::size_t nCampos = 0;
+    for (const auto& l : linhas)
+        nCampos = std::max(nCampos, l.size());
+    const std::vector<int> colunas = ColunasColagem(coluna, nCampos);
     std::vector<CampoColagem> campos;
     int r = linha;
-    for (auto& linhaColada : DivideColagem(texto)) {
+    for (auto& linhaColada : linhas) {
         while (r < GetNumberRows() && GetRowSize(r) == 0)
             ++r;
         if (r >= GetNumberRows()) break;
-        int c = coluna;
-        for (std::string& campo : linhaColada) {
-            while (c < GetNumberCols() && GetColSize(c) == 0)
-                ++c;
-            if (c >= GetNumberCols()) break;
-            campos.push_back({r, c, std::move(campo)});
-            ++c;
-        }
+        for (std::size_t j = 0; j < linhaColada.size() && j < colunas.size(); ++j)
+            campos.push_back({r, colunas[j], std::move(linhaColada[j])});
         ++r;
     }
     return campos;

@@ -41,6 +41,9 @@ public:
     // The cells a paste at (linha, coluna) fills, in the order it fills them: hidden rows
     // and columns are skipped, fields past the last row or column are left out.
     std::vector<CampoColagem> CamposColagem(int linha, int coluna, const std::string& texto) const;
+    // The column each field of a pasted line starting at coluna goes to, hidden columns
+    // skipped: at most nCampos, none past the last column.
+    std::vector<int> ColunasColagem(int coluna, std::size_t nCampos) const;
     bool ColaAreaTransferencia() override;
     // The clipboard holds plain text (what a paste needs).
     static bool AreaTransferenciaTemTexto();

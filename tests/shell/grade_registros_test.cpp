@@ -493,51 +493,68 @@ TEST_F(GradeRegistrosTest, APasteCollectsItsRefusalsAndSaysThemOnce) {
 
 // Rows as R writes them use the dot as decimal mark: "6.575" there is six and a half, not
 // the 6.575 thousands the user's separators read. A paste holding a text that reads only
-// with the dot refuses such values too, and says why; other pastes read as always.
-TEST_F(GradeRegistrosTest, APasteUsingTheDotAsDecimalMarkStoresNoValueAThousandFold) {
+// with the dot refuses such values too, and says why. A paste whose dots can only be
+// guessed (whole numbers beside "6.575", "-93.620": a column rounded to three decimals in an
+// English spreadsheet) asks once before anything is stored; other pastes read as always.
+TEST_F(GradeRegistrosTest, APasteWhoseDotsCanBeDecimalMarksStoresNoValueAThousandFoldUnasked) {
     const std::string recusa = Texto(304);
     const std::string porque = "\n\nComo os dados colados usam o ponto como separador decimal, "
                                "valores como ";
+    const auto pergunta = [](const char* valor) {
+        return std::string("Nos dados colados, o ponto em ") + valor + " separa os milhares?";
+    };
+    const auto recusados = [&](int n, const char* coluna, const char* valor) {
+        return std::to_string(n) +
+               " valores colados foram recusados e as células mantiveram os seus valores; o "
+               "primeiro na linha 1, coluna " +
+               coluna + ":\n" + recusa + porque + valor + " também foram recusados.";
+    };
+    constexpr auto Sim = RespostaPergunta::Sim, Nao = RespostaPergunta::Nao,
+                   Cancelar = RespostaPergunta::Cancelar;
     struct Caso {
         bool bPontoDoUsuario; // the user's own separators are '.' and ','
-        int coluna;           // where the pasted line starts
-        const char* linha;
-        std::vector<double> valores; // X1..X4 afterwards (row 1 held 1, 2, 3, 4)
+        int coluna;           // where the pasted lines start
+        const char* texto;
+        RespostaPergunta resposta; // to the question, when one is asked
+        std::string pergunta;      // the question asked; empty: none
+        std::vector<double> valores; // X1..X4 of row 1 afterwards (it held 1, 2, 3, 4)
         std::string mensagem;
     } casos[] = {
-        {false,
-         PRIMEIRA_COLUNA_VALOR,
-         "0.00632\t0.538\t6.575\t24.0",
-         {1, 2, 3, 4},
-         "4 valores colados foram recusados e as células mantiveram os seus valores; o "
-         "primeiro na linha 1, coluna X1:\n" +
+        // A text that reads only with the dot decides without a question.
+        {false, PRIMEIRA_COLUNA_VALOR, "0.00632\t0.538\t6.575\t24.0", Sim, "",
+         {1, 2, 3, 4}, recusados(4, "X1", "6.575")},
+        {false, PRIMEIRA_COLUNA_VALOR, "6.575\t1.234\t 0.5", Sim, "", {1, 2, 3, 4},
+         recusados(3, "X1", "6.575")},
+        {false, PRIMEIRA_COLUNA_VALOR + 1, "-1.234\t2,5\t1,234.5", Sim, "", {1, 2, 2.5, 4},
+         recusados(2, "X2", "-1.234")},
+        {false, PRIMEIRA_COLUNA_VALOR, "6.575\t12\r\n6.5750", Sim, "", {1, 12, 3, 4},
+         recusados(2, "X1", "6.575")},
+        // Whole numbers and three digits after one dot: asked, quoting the first such value.
+        {false, PRIMEIRA_COLUNA_VALOR, "12\t-93.620\t42.054\t6.575", Sim, pergunta("-93.620"),
+         {12, -93620, 42054, 6575}, ""},
+        {false, PRIMEIRA_COLUNA_VALOR, "12\t-93.620\t42.054\t6.575", Nao, pergunta("-93.620"),
+         {12, 2, 3, 4}, recusados(3, "X2", "-93.620")},
+        {false, PRIMEIRA_COLUNA_VALOR, "12\t-93.620\t42.054\t6.575", Cancelar,
+         pergunta("-93.620"), {1, 2, 3, 4}, ""},
+        {false, PRIMEIRA_COLUNA_VALOR, "12\t24\r\n6.575\t7", Nao, pergunta("6.575"),
+         {12, 24, 3, 4},
+         "O valor colado na linha 2, coluna X1 foi recusado e a célula manteve o seu valor:\n" +
              recusa + porque + "6.575 também foram recusados."},
-        {false,
-         PRIMEIRA_COLUNA_VALOR,
-         "6.575\t1.234\t 0.5",
-         {1, 2, 3, 4},
-         "3 valores colados foram recusados e as células mantiveram os seus valores; o "
-         "primeiro na linha 1, coluna X1:\n" +
-             recusa + porque + "6.575 também foram recusados."},
-        {false,
-         PRIMEIRA_COLUNA_VALOR + 1,
-         "-1.234\t2,5\t1,234.5",
-         {1, 2, 2.5, 4},
-         "2 valores colados foram recusados e as células mantiveram os seus valores; o "
-         "primeiro na linha 1, coluna X2:\n" +
-             recusa + porque + "-1.234 também foram recusados."},
-        // Nothing reads only with the dot: the user's separators hold.
-        {false, PRIMEIRA_COLUNA_VALOR, "1.234\t24\t1.234.567", {1234, 24, 1234567, 4}, ""},
-        // A decimal separator says how the thousands separator is meant.
-        {false,
-         PRIMEIRA_COLUNA_VALOR,
-         "1.234,5\t0.5\t7",
-         {1234.5, 2, 7, 4},
+        // A dotted text in an address column is no value of the paste.
+        {false, PRIMEIRA_COLUNA_VALOR - 1, "3222.1234\t6.575", Sim, pergunta("6.575"),
+         {6575, 2, 3, 4}, ""},
+        {false, PRIMEIRA_COLUNA_VALOR - 1, "6.575\t24", Nao, "", {24, 2, 3, 4}, ""},
+        // Two dot groups, in any line, or a decimal separator say how the dot is meant.
+        {false, PRIMEIRA_COLUNA_VALOR, "1.234\t24\t1.234.567", Nao, "", {1234, 24, 1234567, 4},
+         ""},
+        {false, PRIMEIRA_COLUNA_VALOR, "6.575\t7\r\n1.250.000", Nao, "", {6575, 7, 3, 4}, ""},
+        {false, PRIMEIRA_COLUNA_VALOR, "6.575\t2,5", Nao, "", {6575, 2.5, 3, 4}, ""},
+        {false, PRIMEIRA_COLUNA_VALOR, "1.234,5\t0.5\t7", Nao, "", {1234.5, 2, 7, 4},
          "O valor colado na linha 1, coluna X2 foi recusado e a célula manteve o seu valor:\n" +
              recusa},
-        // A dotted text in an address column is no number of the paste.
-        {false, PRIMEIRA_COLUNA_VALOR - 1, "3222.1234\t6.575", {6575, 2, 3, 4}, ""},
-        {true, PRIMEIRA_COLUNA_VALOR, "0.538\t6.575\t24.0", {0.538, 6.575, 24, 4}, ""},
+        {false, PRIMEIRA_COLUNA_VALOR, "12\t24\t-3", Nao, "", {12, 24, -3, 4}, ""},
+        // The dot is the user's own decimal mark: nothing to guess.
+        {true, PRIMEIRA_COLUNA_VALOR, "0.538\t6.575\t24.0", Nao, "", {0.538, 6.575, 24, 4}, ""},
     };
     for (const Caso& c : casos) {
         if (c.bPontoDoUsuario) DefineSeparadores({'.', ','});
@@ -546,20 +563,34 @@ TEST_F(GradeRegistrosTest, APasteUsingTheDotAsDecimalMarkStoresNoValueAThousandF
             m.cab->nCasasDecimais[v] = 3;
         GradeRegistros g(TipoGradeRegistros::Dados, *m.cab, ui);
         g.Preenche(&m.dados);
-        std::vector<CampoColagem> campos;
-        const auto linhas = DivideColagem(c.linha);
-        for (const std::string& texto : linhas.front())
-            campos.push_back({1, c.coluna + static_cast<int>(campos.size()), texto});
+        const auto linhas = DivideColagem(c.texto);
+        std::vector<int> colunas;
+        for (int j = 0; j < 4; ++j)
+            colunas.push_back(c.coluna + j);
+        ui.perguntas.clear();
+        ui.respostas = {c.resposta};
+        EXPECT_EQ(g.MilharDuvidoso(linhas, colunas),
+                  c.pergunta.empty() ? "" : c.pergunta.substr(30, c.pergunta.find(" separa") - 30))
+            << c.texto;
+        const LeituraColagem leitura = g.DecideLeituraColagem(linhas, colunas);
+        EXPECT_EQ(ui.perguntas, c.pergunta.empty() ? std::vector<std::string>{}
+                                                   : std::vector<std::string>{c.pergunta})
+            << c.texto;
+        EXPECT_EQ(leitura == LeituraColagem::Cancelada, c.resposta == Cancelar && !c.pergunta.empty())
+            << c.texto;
         ResumoColagem resumo;
-        g.IniciaColagem(campos, resumo);
-        for (const CampoColagem& campo : campos)
-            g.DefineTexto(campo.linha, campo.coluna, campo.texto);
-        g.TerminaColagem();
+        if (leitura != LeituraColagem::Cancelada) {
+            g.IniciaColagem(leitura, resumo);
+            for (std::size_t i = 0; i < linhas.size(); ++i)
+                for (std::size_t j = 0; j < linhas[i].size(); ++j)
+                    g.DefineTexto(1 + static_cast<int>(i), colunas[j], linhas[i][j]);
+            g.TerminaColagem();
+        }
         for (int v = 0; v < 4; ++v)
             EXPECT_DOUBLE_EQ(g.Linha(0).valores[static_cast<std::size_t>(v)], c.valores[v])
-                << c.linha << " X" << v + 1;
-        EXPECT_EQ(g.TextoColagem(resumo), c.mensagem) << c.linha;
-        EXPECT_TRUE(ui.mensagens.empty()) << c.linha;
+                << c.texto << " X" << v + 1;
+        EXPECT_EQ(g.TextoColagem(resumo), c.mensagem) << c.texto;
+        EXPECT_TRUE(ui.mensagens.empty()) << c.texto;
         // Once the paste is over, a value typed alone reads with the user's separators.
         EXPECT_EQ(g.DefineTexto(2, PRIMEIRA_COLUNA_VALOR, c.bPontoDoUsuario ? "1,234" : "1.234"),
                   ResultadoEdicao::Alterada);

@@ -483,6 +483,62 @@ TEST_F(JanelaDadosUsuario, TypingGoesToTheBarAndTheBarsCompanionsFollowTheCell) 
     EXPECT_FALSE(menus->IsEnabled(IdWx(32806))); // no styles on a locked model
 }
 
+// A sheet copied from an English spreadsheet, a column rounded to three decimals: "6.575"
+// was stored as 6.575 thousands without a word. Pasted with Ctrl+V through the clipboard,
+// the question comes first, before the one about adding rows; "Não" refuses those values
+// and says why, "Cancelar" pastes nothing and adds no row.
+TEST_F(JanelaDadosUsuario, APasteWhoseDotsMayBeDecimalMarksAsksFirst) {
+    ModeloSintetico m = Modelo(3, 2);
+    for (int v = 0; v < 3; ++v)
+        m.cab->nCasasDecimais[v] = 3;
+    Abre(std::move(m));
+    CDadosFrame* f = Janela();
+    ASSERT_NE(f, nullptr);
+    f->Raise();
+    CGridModelo& g = f->Dados()->Grade();
+    const std::string pergunta = "Nos dados colados, o ponto em 6.575 separa os milhares?";
+    const auto cola = [&](const char* texto) {
+        PoeNaAreaDeTransferencia(new wxTextDataObject(texto));
+        g.SetFocus();
+        g.SetGridCursor(1, 7);
+        ProcessaPendentes();
+        wxUIActionSimulator().Char('v', wxMOD_CONTROL);
+        ProcessaPendentes();
+    };
+    const char* planilha = "12\t6.575\t-93.620\n24\t1.250\t3\n36\t42.054\t7\n";
+
+    ui.respostas = {RespostaPergunta::Cancelar};
+    cola(planilha);
+    EXPECT_EQ(ui.perguntas, std::vector<std::string>{pergunta});
+    EXPECT_TRUE(ui.mensagens.empty());
+    EXPECT_EQ(g.GetNumberRows(), 3);
+    EXPECT_EQ(g.TextoCelula(1, 7), "1,000");
+    EXPECT_EQ(g.TextoCelula(1, 8), "2,000");
+    EXPECT_FALSE(doc->IsModified());
+
+    ui.perguntas.clear();
+    ui.respostas = {RespostaPergunta::Nao, RespostaPergunta::Sim};
+    cola(planilha);
+    ASSERT_EQ(ui.perguntas.size(), 2u);
+    EXPECT_EQ(ui.perguntas[0], pergunta);
+    EXPECT_EQ(ui.perguntas[1], GradeRegistros::PerguntaColagem(1));
+    ASSERT_EQ(ui.mensagens.size(), 1u);
+    EXPECT_EQ(ui.mensagens[0],
+              std::string("4 valores colados foram recusados e as células mantiveram os seus "
+                          "valores; o primeiro na linha 1, coluna X2:\n") +
+                  Texto(304) +
+                  "\n\nComo os dados colados usam o ponto como separador decimal, valores como "
+                  "6.575 também foram recusados.");
+    ASSERT_EQ(g.GetNumberRows(), 4);
+    EXPECT_EQ(g.TextoCelula(1, 7), "12,000");
+    EXPECT_EQ(g.TextoCelula(1, 8), "2,000"); // kept
+    EXPECT_EQ(g.TextoCelula(1, 9), "3,000");
+    EXPECT_EQ(g.TextoCelula(2, 9), "3,000");
+    EXPECT_EQ(g.TextoCelula(3, 7), "36,000");
+    EXPECT_EQ(g.TextoCelula(3, 9), "7,000");
+    EXPECT_TRUE(doc->IsModified());
+}
+
 // "8a,5" typed where 85,5 was meant is refused, and the cursor stays on its cell whatever
 // key or click ended the entry: the correction typed next goes into the same variable, not
 // into the next column's.

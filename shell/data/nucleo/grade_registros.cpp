@@ -385,14 +385,61 @@ bool GradeRegistros::SoMilhar(const std::string& texto) {
            texto.find(sep.decimal) == std::string::npos;
 }
 
-void GradeRegistros::IniciaColagem(const std::vector<CampoColagem>& campos, ResumoColagem& resumo) {
+LeituraColagem GradeRegistros::AnalisaColagem(const std::vector<std::vector<std::string>>& linhas,
+                                              const std::vector<int>& colunas,
+                                              std::string& duvida) const {
+    duvida.clear();
+    const SeparadoresNumero sep = Separadores();
+    if (sep.milhar != '.') return LeituraColagem::DoUsuario;
+    std::vector<std::size_t> valores; // the field positions bound for value columns
+    for (std::size_t j = 0; j < colunas.size(); ++j)
+        if (EhColunaValor(colunas[j])) valores.push_back(j);
+    bool bSemDuvida = false;
+    const std::string* primeiro = nullptr;
+    for (const auto& linha : linhas)
+        for (const std::size_t j : valores) {
+            if (j >= linha.size()) break;
+            const std::string& t = linha[j];
+            const bool bValido = NumeroDigitadoValido(t);
+            if (!bValido && NumeroComPontoDecimal(t)) return LeituraColagem::PontoDecimal;
+            const auto nPontos = std::count(t.begin(), t.end(), '.');
+            if (nPontos >= 2 || t.find(sep.decimal) != std::string::npos)
+                bSemDuvida = true;
+            else if (nPontos == 1 && bValido && !primeiro)
+                primeiro = &t;
+        }
+    if (primeiro && !bSemDuvida) duvida = *primeiro;
+    return LeituraColagem::DoUsuario;
+}
+
+std::string GradeRegistros::MilharDuvidoso(const std::vector<std::vector<std::string>>& linhas,
+                                           const std::vector<int>& colunas) const {
+    std::string duvida;
+    AnalisaColagem(linhas, colunas, duvida);
+    return duvida;
+}
+
+LeituraColagem GradeRegistros::DecideLeituraColagem(
+    const std::vector<std::vector<std::string>>& linhas, const std::vector<int>& colunas) {
+    std::string duvida;
+    const LeituraColagem leitura = AnalisaColagem(linhas, colunas, duvida);
+    if (duvida.empty()) return leitura;
+    std::string pergunta = MSG_COLAGEM_MILHAR;
+    pergunta.replace(pergunta.find("%1"), 2, duvida);
+    switch (m_notificador.Pergunta(pergunta, BotoesPergunta::SimNaoCancelar,
+                                   IconeMensagem::Pergunta)) {
+    case RespostaPergunta::Sim:
+        return LeituraColagem::DoUsuario;
+    case RespostaPergunta::Nao:
+        return LeituraColagem::PontoDecimal;
+    default:
+        return LeituraColagem::Cancelada;
+    }
+}
+
+void GradeRegistros::IniciaColagem(LeituraColagem leitura, ResumoColagem& resumo) {
     m_pRecusas = &resumo.recusas;
-    // Only a dot between thousands can be a decimal mark misread.
-    m_bColagemComPonto = Separadores().milhar == '.' &&
-                         std::any_of(campos.begin(), campos.end(), [this](const CampoColagem& c) {
-                             return EhColunaValor(c.coluna) && !NumeroDigitadoValido(c.texto) &&
-                                    NumeroComPontoDecimal(c.texto);
-                         });
+    m_bColagemComPonto = leitura == LeituraColagem::PontoDecimal;
 }
 
 void GradeRegistros::TerminaColagem() {

@@ -59,6 +59,13 @@ struct ResumoColagem {
 inline constexpr char MSG_COLAGEM_ADICIONAR[] =
     "Os dados colados têm %1 além da última linha da grade.\nDeseja adicionar as linhas "
     "necessárias ?";
+inline constexpr char MSG_COLAGEM_MILHAR[] = "Nos dados colados, o ponto em %1 separa os milhares?";
+
+// How a paste reads the dots of its values, settled once before it stores anything.
+// DoUsuario: by the user's separators; PontoDecimal: the dot is the paste's decimal mark,
+// so a value holding the thousands separator and no decimal separator ("6.575") is refused;
+// Cancelada: the user chose to paste nothing.
+enum class LeituraColagem { DoUsuario, PontoDecimal, Cancelada };
 
 // One row of the grid: the record it came from and what the grid shows of it.
 struct LinhaRegistro {
@@ -135,12 +142,25 @@ public:
     bool ValidaTexto(int linha, int coluna, const std::string& texto, bool bAvisa = true);
     // Why a value text is refused (the message the user sees); empty when it is accepted.
     std::string MotivoRecusa(int coluna, const std::string& texto) const;
-    // A paste of these cells starts: until TerminaColagem, refused edits are recorded in
-    // resumo instead of being told one by one (the paste tells them in one message). When
-    // a value of the paste is refused by the user's separators but is a number with the
-    // dot as decimal mark ("0.538"), the values holding the thousands separator and no
-    // decimal separator ("6.575") are refused too: in such a paste they are decimals.
-    void IniciaColagem(const std::vector<CampoColagem>& campos, ResumoColagem& resumo);
+    // How a paste reads its values, from the fields bound for value columns: linhas as
+    // DivideColagem splits the text, colunas[j] the grid column of each line's field j (-1
+    // or missing: none). Only where the user's thousands separator is the dot:
+    // - a value refused by the user's separators that is a number with the dot as decimal
+    //   mark ("0.538") makes the paste PontoDecimal;
+    // - otherwise, when no value holds the decimal separator or two or more thousands
+    //   separators ("1.250.000" can only be thousands) and a value has one dot before
+    //   exactly three digits ("6.575", "-93.620": a column rounded to three decimals),
+    //   the user is asked once, quoting the first such value: "Sim" (the default) reads by
+    //   the user's separators, "Não" is PontoDecimal, "Cancelar" Cancelada.
+    LeituraColagem DecideLeituraColagem(const std::vector<std::vector<std::string>>& linhas,
+                                        const std::vector<int>& colunas);
+    // The value the question of DecideLeituraColagem quotes; empty when it asks nothing.
+    std::string MilharDuvidoso(const std::vector<std::vector<std::string>>& linhas,
+                               const std::vector<int>& colunas) const;
+    // A paste starts: until TerminaColagem, refused edits are recorded in resumo instead of
+    // being told one by one (the paste tells them in one message), and values are read as
+    // leitura says.
+    void IniciaColagem(LeituraColagem leitura, ResumoColagem& resumo);
     void TerminaColagem();
     // Stores an edit: a value is read and shown again at the variable's decimals; a text
     // keeps what its field can hold. An unchanged text changes nothing.
@@ -185,6 +205,9 @@ public:
 private:
     bool RecusaBloqueado();
     void Recusa(int linha, int coluna, const std::string& motivo, std::string milhar = {});
+    // DecideLeituraColagem without the question: its value in duvida (empty: none).
+    LeituraColagem AnalisaColagem(const std::vector<std::vector<std::string>>& linhas,
+                                  const std::vector<int>& colunas, std::string& duvida) const;
     // A value the user's separators read as a thousands group alone ("6.575").
     static bool SoMilhar(const std::string& texto);
     void AcrescentaLinhaInicial();
