@@ -132,7 +132,7 @@ bool DocumentoModelo::Abre(const std::filesystem::path& caminho) {
         SoltaTrava();
         return false;
     }
-    DefineSomenteLeitura(m_pCabecalho.get(), m_bSomenteLeitura);
+    DefineSomenteLeitura(m_pCabecalho.get(), m_bSomenteLeitura, m_szTextoSomenteLeitura);
     return true;
 }
 
@@ -144,11 +144,25 @@ bool DocumentoModelo::AbreArquivo(const std::filesystem::path& caminho) {
     // Before anything writes the file (conversion, upgrade): one writer per model.
     SituacaoTrava trava;
     m_pTrava = TravaModelo::Obtem(caminho, trava);
+    std::string szSemConversao = textos_trava::ABERTO_EM_OUTRA;
     if (trava == SituacaoTrava::Ocupada) {
         if (m_interacao.Pergunta(textos_trava::PERGUNTA_SOMENTE_LEITURA, BotoesPergunta::SimNao,
                                  IconeMensagem::Pergunta) != RespostaPergunta::Sim)
             return false;
         m_bSomenteLeitura = true;
+        m_szTextoSomenteLeitura = textos_trava::SOMENTE_LEITURA;
+    } else if (trava == SituacaoTrava::Abandonada) {
+        // Another user's mark, which this user can neither take over nor should remove
+        // (two users removing it at once could each remove the other's new one).
+        const std::filesystem::path arquivo = TravaModelo::ArquivoTrava(caminho);
+        if (m_interacao.Pergunta(
+                textos_trava::ComArquivo(textos_trava::PERGUNTA_TRAVA_ABANDONADA, arquivo),
+                BotoesPergunta::SimNao, IconeMensagem::Pergunta) != RespostaPergunta::Sim)
+            return false;
+        m_bSomenteLeitura = true;
+        m_szTextoSomenteLeitura =
+            textos_trava::ComArquivo(textos_trava::SOMENTE_LEITURA_TRAVA_ABANDONADA, arquivo);
+        szSemConversao = textos_trava::ComArquivo(textos_trava::TRAVA_ABANDONADA, arquivo);
     }
     const IdentificacaoArquivo id = IdentificaArquivoModelo(caminho);
     switch (id.tipo) {
@@ -165,7 +179,7 @@ bool DocumentoModelo::AbreArquivo(const std::filesystem::path& caminho) {
     bool bConvertido493 = false;
     if (id.tipo == TipoArquivoModelo::Tramvo493 || id.tipo == TipoArquivoModelo::Tramvo530) {
         if (m_bSomenteLeitura) { // the conversion replaces the file
-            m_interacao.Mensagem(textos_trava::ABERTO_EM_OUTRA);
+            m_interacao.Mensagem(szSemConversao);
             return false;
         }
         bool ok;
@@ -279,6 +293,18 @@ bool DocumentoModelo::AtualizaVersao(const std::filesystem::path& caminho) {
     return ok;
 }
 
+bool DocumentoModelo::DestinoLivre(const std::filesystem::path& caminho, SituacaoTrava trava) {
+    if (trava == SituacaoTrava::Ocupada)
+        m_interacao.Mensagem(textos_trava::DESTINO_OCUPADO, IconeMensagem::Exclamacao);
+    else if (trava == SituacaoTrava::Abandonada)
+        m_interacao.Mensagem(textos_trava::ComArquivo(textos_trava::DESTINO_TRAVA_ABANDONADA,
+                                                      TravaModelo::ArquivoTrava(caminho)),
+                             IconeMensagem::Exclamacao);
+    else
+        return true;
+    return false;
+}
+
 bool DocumentoModelo::Grava(const std::filesystem::path& caminho) {
     if (!m_pCabecalho)
         return false;
@@ -291,17 +317,15 @@ bool DocumentoModelo::Grava(const std::filesystem::path& caminho) {
     const bool bMesmoArquivo =
         !m_caminho.empty() && TravaModelo::ArquivoTrava(caminho) == TravaModelo::ArquivoTrava(m_caminho);
     if (bMesmoArquivo && m_bSomenteLeitura) {
-        m_interacao.Mensagem(textos_trava::SOMENTE_LEITURA, IconeMensagem::Exclamacao);
+        m_interacao.Mensagem(m_szTextoSomenteLeitura, IconeMensagem::Exclamacao);
         return false;
     }
     std::unique_ptr<TravaModelo> novaTrava;
     if (!bMesmoArquivo) {
         SituacaoTrava trava;
         novaTrava = TravaModelo::Obtem(caminho, trava);
-        if (trava == SituacaoTrava::Ocupada) {
-            m_interacao.Mensagem(textos_trava::DESTINO_OCUPADO, IconeMensagem::Exclamacao);
+        if (!DestinoLivre(caminho, trava))
             return false;
-        }
     }
     // Whatever is written never holds the password as plain text.
     ConverteSenhaLegada(*m_pCabecalho, nullptr);
@@ -392,7 +416,7 @@ bool DocumentoModelo::GravaDados() {
         return false;
     if (m_bSomenteLeitura) {
         m_bModificado = true;
-        m_interacao.Mensagem(textos_trava::SOMENTE_LEITURA, IconeMensagem::Exclamacao);
+        m_interacao.Mensagem(m_szTextoSomenteLeitura, IconeMensagem::Exclamacao);
         return false;
     }
     ConverteSenhaLegada(*m_pCabecalho, nullptr);
@@ -499,10 +523,8 @@ bool DocumentoModelo::ExportaTramvo530(const std::filesystem::path& caminho) {
     // lock, held for the write, as a save under another name is.
     SituacaoTrava trava;
     const std::unique_ptr<TravaModelo> travaDestino = TravaModelo::Obtem(caminho, trava);
-    if (trava == SituacaoTrava::Ocupada) {
-        m_interacao.Mensagem(textos_trava::DESTINO_OCUPADO, IconeMensagem::Exclamacao);
+    if (!DestinoLivre(caminho, trava))
         return false;
-    }
     if (!CarregaDados())
         return false;
     const CabecalhoModelo& cab = *m_pCabecalho;

@@ -115,6 +115,9 @@ private:
     bool GravaSoCabecalho(const std::filesystem::path& caminho);
     bool EscreveModelo(const std::filesystem::path& caminho);
     void AvisaFalhaGravacao(const std::filesystem::path& caminho, int erro);
+    // False, after saying why, when another instance or another user's mark holds the
+    // file a save or an export would write.
+    bool DestinoLivre(const std::filesystem::path& caminho, SituacaoTrava trava);
 
     InteracaoDocumento& m_interacao;
     AmbienteDocumento m_ambiente;
@@ -130,4 +133,5 @@ private:
     // Held while the model is open from its file (nothing when no lock can be taken there).
     std::unique_ptr<TravaModelo> m_pTrava;
     bool m_bSomenteLeitura = false;
+    std::string m_szTextoSomenteLeitura; // why, while m_bSomenteLeitura
 };

@@ -154,6 +154,11 @@ bool CQueltoDoc::Close() {
     return wxDocument::Close();
 }
 
+wxString CQueltoDoc::NomeJanela() const {
+    const wxString nome = GetUserReadableName();
+    return m_modelo.SomenteLeitura() ? nome + " (somente leitura)" : nome;
+}
+
 bool CQueltoDoc::IsModified() const { return m_modelo.Modificado(); }
 
 void CQueltoDoc::Modify(bool bModificado) {

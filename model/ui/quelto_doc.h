@@ -77,6 +77,9 @@ public:
     void Atualiza(int nDica);
 
     static std::filesystem::path Caminho(const wxString& arquivo);
+    // The model's name as its windows' titles and tabs show it: a model open for reading
+    // only says so.
+    wxString NomeJanela() const;
 
     // The model's result windows: the model window fills a slot, the window clears it.
     wxWindow* m_pJanelaNBR = nullptr;

@@ -242,7 +242,7 @@ void CJanelaResultado::Desliga() {
         wxWindow*& slot = SlotDoDocumento(*m_pDoc, m_slot);
         if (slot == this) slot = nullptr;
         if (auto* modelo = dynamic_cast<wxFrame*>(dynamic_cast<wxWindow*>(JanelaModeloDe(m_pDoc))))
-            modelo->SetTitle(m_pDoc->GetUserReadableName());
+            modelo->SetTitle(m_pDoc->NomeJanela());
     }
     SetView(nullptr);
     for (CPaginaResultado* p : m_paginas)

@@ -63,7 +63,9 @@ void ItemModelo(wxMenu* m, int id) {
 
 // The model's name with the mark of unsaved changes, as the model's own window shows it.
 wxString Legenda(wxDocument* doc) {
-    return doc->GetUserReadableName() + (doc->IsModified() ? "*" : "") + " - Editar Dados";
+    const auto* modelo = dynamic_cast<CQueltoDoc*>(doc);
+    return (modelo ? modelo->NomeJanela() : doc->GetUserReadableName()) +
+           (doc->IsModified() ? "*" : "") + " - Editar Dados";
 }
 } // namespace
 

@@ -66,7 +66,8 @@ CCalculadora* Calculadora() {
 
 CChildFrame::CChildFrame(wxDocument* doc, CQueltoView* view)
     : wxDocMDIChildFrame(doc, view, dynamic_cast<wxMDIParentFrame*>(wxTheApp->GetTopWindow()),
-                         wxID_ANY, doc->GetUserReadableName(), wxDefaultPosition, wxSize(900, 600)),
+                         wxID_ANY, dynamic_cast<CQueltoDoc*>(doc)->NomeJanela(), wxDefaultPosition,
+                         wxSize(900, 600)),
       m_pVista(view) {
     wxMenu* arquivo = nullptr;
     SetMenuBar(CriaMenu(true, &arquivo));

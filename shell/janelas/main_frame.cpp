@@ -323,7 +323,10 @@ void CMainFrame::OnInternalIdle() {
 
 void CMainFrame::AoOcioso(wxIdleEvent& e) {
     wxDocument* d = GetDocumentManager()->GetCurrentDocument();
-    const wxString titulo = d ? U(TITULO) + " - " + d->GetUserReadableName() : U(TITULO);
+    const auto* modelo = dynamic_cast<CQueltoDoc*>(d);
+    const wxString titulo =
+        d ? U(TITULO) + " - " + (modelo ? modelo->NomeJanela() : d->GetUserReadableName())
+          : U(TITULO);
     if (GetTitle() != titulo)
         SetTitle(titulo);
     if (GetStatusBar()) {

@@ -67,6 +67,15 @@ bool CQueltoView::OnCreate(wxDocument* doc, long flags) {
     return true;
 }
 
+void CQueltoView::OnChangeFilename() {
+    CQueltoDoc* doc = Documento();
+    if (!doc || !GetFrame()) {
+        wxView::OnChangeFilename();
+        return;
+    }
+    GetFrame()->SetLabel(doc->NomeJanela() + (doc->IsModified() ? "*" : ""));
+}
+
 bool CQueltoView::OnClose(bool deleteWindow) {
     if (!wxView::OnClose(deleteWindow))
         return false;

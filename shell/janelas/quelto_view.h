@@ -23,6 +23,9 @@ public:
     void OnDraw(wxDC*) override {}
     void OnUpdate(wxView* sender, wxObject* hint) override;
     bool OnClose(bool deleteWindow) override;
+    // The model window's title and tab: the model's name, whether it is read-only and
+    // whether it has unsaved changes.
+    void OnChangeFilename() override;
 
     // Builds the list in the model window's left pane; campos is the list box of the
     // header-fields bar, which lists the hidden columns.

@@ -86,7 +86,7 @@ bool RegraHabilitacao(int id, const CabecalhoModelo& cab) {
 
 std::optional<std::string> GuardaProtecao(const CabecalhoModelo& cab) {
     if (ModeloSomenteLeitura(cab))
-        return std::string(textos_trava::SOMENTE_LEITURA);
+        return TextoSomenteLeitura(cab);
     if (ModeloBloqueado(cab))
         return std::string(Texto(312));
     return std::nullopt;

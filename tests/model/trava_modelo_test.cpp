@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
+#include <grp.h>
 #include <iterator>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -38,6 +40,49 @@ SituacaoTrava SituacaoEmOutroProcesso(const fs::path& modelo) {
         return static_cast<int>(s);
     }));
 }
+
+// Becomes an ordinary user (the superuser's child only) with the given group besides its
+// own, under the usual mask.
+bool TornaUsuario(uid_t uid, gid_t grupo = 65534) {
+    const gid_t grupos[] = {grupo};
+    ::umask(022);
+    return ::setgroups(1, grupos) == 0 && ::setgid(65534) == 0 && ::setuid(uid) == 0;
+}
+
+// A process of another user that does something with the model (false: it failed) and then
+// waits until it is killed.
+class OutroUsuario {
+public:
+    template <class F> OutroUsuario(uid_t uid, gid_t grupo, F f) {
+        int canal[2];
+        if (::pipe(canal) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            const char pronto = TornaUsuario(uid, grupo) && f() ? '1' : '0';
+            (void)!::write(canal[1], &pronto, 1);
+            for (;;)
+                ::pause();
+        }
+        ::close(canal[1]);
+        char pronto = 0;
+        m_bPronto = ::read(canal[0], &pronto, 1) == 1 && pronto == '1';
+        ::close(canal[0]);
+    }
+    ~OutroUsuario() { Mata(); }
+    bool Pronto() const { return m_bPronto; }
+    void Mata() {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+            m_pid = -1;
+        }
+    }
+
+private:
+    pid_t m_pid = -1;
+    bool m_bPronto = false;
+};
 
 std::string Conteudo(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
@@ -256,4 +301,165 @@ TEST_F(TravaTest, EveryHardLinkedNameOfTheModelFindsItHeld) {
     DocumentoModelo porLigacao(ui, ambiente);
     ASSERT_TRUE(porLigacao.Abre(ligado));
     EXPECT_EQ(SituacaoEmOutroProcesso(modelo), SituacaoTrava::Ocupada);
+}
+
+namespace {
+
+constexpr gid_t GRUPO_MODELO = 54321;
+
+// Changing user needs the superuser.
+#define EXIGE_SUPERUSUARIO()                                                                     \
+    if (::geteuid() != 0)                                                                        \
+    GTEST_SKIP() << "the test runs processes of other users, which only the superuser may start"
+
+} // namespace
+
+TEST_F(TravaTest, LockOfAnotherUsersKilledProgramIsTakenOverByWhoeverMayWriteTheModel) {
+    EXIGE_SUPERUSUARIO();
+    // The model's own permissions and group: shared with everyone (the group of the
+    // superuser, to which the first user does not belong), or with one group.
+    struct Caso {
+        mode_t modo;
+        gid_t grupo;
+        gid_t grupoSegundo; // the second user's group besides its own
+        mode_t modoTrava;
+    };
+    const Caso casos[] = {{0666, 0, 65534, 0666}, {0664, GRUPO_MODELO, GRUPO_MODELO, 0664}};
+    const fs::path trava = pasta / ".casas.qlt.lock";
+    ::chmod(pasta.Caminho().c_str(), 0777);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modo);
+        ASSERT_EQ(::chown(modelo.c_str(), 0, c.grupo), 0);
+        ASSERT_EQ(::chmod(modelo.c_str(), c.modo), 0);
+        {
+            OutroUsuario primeiro(65534, GRUPO_MODELO, [&] {
+                static InteracaoRoteirizada semUsuario;
+                static DocumentoModelo doc(semUsuario, ambiente);
+                return doc.Abre(modelo) && !doc.SomenteLeitura();
+            });
+            ASSERT_TRUE(primeiro.Pronto());
+            struct stat st {};
+            ASSERT_EQ(::stat(trava.c_str(), &st), 0);
+            EXPECT_EQ(st.st_uid, 65534u);
+            EXPECT_EQ(st.st_gid, c.grupo == 0 ? 65534u : c.grupo);
+            EXPECT_EQ(st.st_mode & 07777, c.modoTrava);
+            primeiro.Mata();
+        }
+        // The killed program's companion file is still there. A user outside the model's
+        // group, who may only read the model, cannot take it; the second user takes it over
+        // without a question.
+        ASSERT_TRUE(fs::exists(trava));
+        if (c.grupo != 0) {
+            EXPECT_EQ(EmOutroProcesso([&] {
+                          SituacaoTrava s;
+                          return !TornaUsuario(65532) ? 10 : TravaModelo::Obtem(modelo, s) ? 11 : 0;
+                      }),
+                      0);
+        }
+        const int r = EmOutroProcesso([&] {
+            if (!TornaUsuario(65533, c.grupoSegundo))
+                return 10;
+            InteracaoRoteirizada segundo;
+            segundo.resposta = RespostaPergunta::Nao;
+            DocumentoModelo doc(segundo, ambiente);
+            if (!doc.Abre(modelo))
+                return 11;
+            if (doc.SomenteLeitura() || !segundo.perguntas.empty())
+                return 12;
+            return 0;
+        });
+        EXPECT_EQ(r, 0);
+        EXPECT_FALSE(fs::exists(trava)); // closed by the second user
+    }
+}
+
+TEST_F(TravaTest, CompanionFileThisUserCannotWriteIsHeldOnlyWhileItsProgramLives) {
+    EXIGE_SUPERUSUARIO();
+    // As an earlier version left it: the first user's own file, readable by the others.
+    ::chmod(modelo.c_str(), 0666);
+    ::chmod(pasta.Caminho().c_str(), 0777);
+    const fs::path trava = pasta / ".casas.qlt.lock";
+    const fs::path outro = pasta / "outro.qlt";
+    fs::copy_file(modelo, outro);
+    ::chmod(outro.c_str(), 0666);
+    const std::string antes = Conteudo(modelo);
+
+    // What the second user meets: 0 when all is as expected.
+    const auto Segundo = [&](SituacaoTrava esperada, const std::string& pergunta) {
+        return EmOutroProcesso([&] {
+            if (!TornaUsuario(65533))
+                return 10;
+            SituacaoTrava s;
+            if (TravaModelo::Obtem(modelo, s) || s != esperada)
+                return 11;
+            InteracaoRoteirizada recusa;
+            recusa.resposta = RespostaPergunta::Nao;
+            {
+                DocumentoModelo doc(recusa, ambiente);
+                if (doc.Abre(modelo) || recusa.perguntas != std::vector<std::string>{pergunta})
+                    return 12;
+            }
+            InteracaoRoteirizada aceita;
+            DocumentoModelo doc(aceita, ambiente);
+            if (!doc.Abre(modelo) || !doc.SomenteLeitura() || aceita.perguntas.size() != 1)
+                return 13;
+            if (s == SituacaoTrava::Abandonada) {
+                // Saving over it is refused with the reason; so is saving another model
+                // under its name.
+                if (doc.Grava(modelo) || aceita.mensagens.size() != 1 ||
+                    aceita.mensagens[0] != TextoSomenteLeitura(*doc.Cabecalho()) ||
+                    aceita.mensagens[0].find(trava.string()) == std::string::npos)
+                    return 14;
+                DocumentoModelo proprio(aceita, ambiente);
+                if (!proprio.Abre(outro) || proprio.Grava(modelo) || aceita.mensagens.size() != 2 ||
+                    aceita.mensagens[1] !=
+                        textos_trava::ComArquivo(textos_trava::DESTINO_TRAVA_ABANDONADA, trava))
+                    return 15;
+            }
+            doc.Fecha();
+            return 0;
+        });
+    };
+
+    OutroUsuario primeiro(65534, 65534, [&] {
+        const int fd = ::open(trava.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        struct flock f {};
+        f.l_type = F_WRLCK;
+        f.l_whence = SEEK_SET;
+        return fd >= 0 && ::fcntl(fd, F_OFD_SETLK, &f) == 0;
+    });
+    ASSERT_TRUE(primeiro.Pronto());
+    // Alive, it holds the model.
+    EXPECT_EQ(Segundo(SituacaoTrava::Ocupada, textos_trava::PERGUNTA_SOMENTE_LEITURA), 0);
+
+    // Killed, it left a mark the second user can neither open for writing nor remove: the
+    // question names it, and it stays.
+    primeiro.Mata();
+    const std::string pergunta =
+        textos_trava::ComArquivo(textos_trava::PERGUNTA_TRAVA_ABANDONADA, trava);
+    EXPECT_NE(pergunta.find(trava.string()), std::string::npos);
+    EXPECT_EQ(Segundo(SituacaoTrava::Abandonada, pergunta), 0);
+    EXPECT_TRUE(fs::exists(trava));
+
+    // One the second user cannot even read says the same.
+    ::chmod(trava.c_str(), 0600);
+    EXPECT_EQ(Segundo(SituacaoTrava::Abandonada, pergunta), 0);
+    EXPECT_TRUE(fs::exists(trava));
+    EXPECT_EQ(Conteudo(modelo), antes);
+
+    // Its owner takes it over as before and gives it the model's permissions.
+    const int r = EmOutroProcesso([&] {
+        if (!TornaUsuario(65534))
+            return 10;
+        InteracaoRoteirizada dono;
+        DocumentoModelo doc(dono, ambiente);
+        if (!doc.Abre(modelo) || doc.SomenteLeitura() || !dono.perguntas.empty())
+            return 11;
+        struct stat st {};
+        if (::stat(trava.c_str(), &st) != 0 || (st.st_mode & 07777) != 0666)
+            return 12;
+        return 0;
+    });
+    EXPECT_EQ(r, 0);
+    EXPECT_FALSE(fs::exists(trava));
 }

@@ -4,6 +4,7 @@
 // build puts in the program folder; GTK's from its catalog through LANGUAGE; the date field
 // writes dd/mm/aaaa and names months and days itself. A model saved under a new name takes
 // the file's name in every caption, and saving again keeps the data window's own caption.
+#include "model/trava_modelo.h"
 #include "model/ui/quelto_doc.h"
 #include "platform/idioma.h"
 #include "platform/perfil.h"
@@ -15,10 +16,12 @@
 #include "shell/janelas/main_frame.h"
 #include "tests/comum/ambiente_wx.h"
 #include "tests/comum/controles_teste.h"
+#include "tests/comum/modelo_sintetico.h"
 #include "tests/comum/pasta_temporaria.h"
 #include "shell/janelas/quelto_view.h"
 #include "shell/janelas/report_ctrl_modelo.h"
 #include "tests/shell/programa_teste.h"
+#include "platform/simbolo_gtk.h"
 
 #include <gtest/gtest.h>
 
@@ -299,6 +302,55 @@ TEST_F(ProgramaTeste, NewModelsNameIsPortugueseAndEveryCaptionFollowsTheSavedFil
     EXPECT_TRUE(previa->GetStatusBar()->GetStatusText().StartsWith(U("Página 1 de ")))
         << previa->GetStatusBar()->GetStatusText();
     EXPECT_TRUE(avisos.mensagens.empty());
+}
+
+// The text of a window's tab in the main window's notebook of windows.
+wxString TextoAba(wxMDIParentFrame* principal, wxWindow* janela) {
+    const char* (*texto)(void*, void*) = nullptr;
+    Resolve(texto, "gtk_notebook_get_tab_label_text");
+    if (!texto || !principal->GetClientWindow())
+        return {};
+    const char* t = texto(principal->GetClientWindow()->GetHandle(), janela->GetHandle());
+    return t ? wxString::FromUTF8(t) : wxString();
+}
+
+TEST_F(ProgramaTeste, ModelOpenForReadingOnlySaysSoInItsCaptionsUntilSavedUnderAnotherName) {
+    const std::filesystem::path arquivo = pasta / "casas.qlt";
+    const ModeloSintetico m(3, 4);
+    ASSERT_EQ(GravaModelo(arquivo, *m.cab, &m.dados, &m.avaliandos), 1);
+    SituacaoTrava s;
+    const auto outraInstancia = TravaModelo::Obtem(arquivo, s);
+    ASSERT_EQ(s, SituacaoTrava::Obtida);
+
+    avisos.respostas.push_back(RespostaPergunta::Sim);
+    auto* doc = static_cast<CQueltoDoc*>(programa->Gerente()->CreateDocument(Wx(arquivo), wxDOC_SILENT));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(avisos.perguntas, std::vector<std::string>{textos_trava::PERGUNTA_SOMENTE_LEITURA});
+    ASSERT_TRUE(doc->Modelo().SomenteLeitura());
+    auto* modelo = dynamic_cast<CChildFrame*>(doc->GetFirstView()->GetFrame());
+    ASSERT_NE(modelo, nullptr);
+    const wxString nome = U("casas.qlt (somente leitura)");
+    EXPECT_EQ(modelo->GetTitle(), nome);
+    EXPECT_EQ(TextoAba(programa->Principal(), modelo), nome);
+    ProcessaPendentes();
+    EXPECT_TRUE(programa->Principal()->GetTitle().EndsWith(" - " + nome))
+        << programa->Principal()->GetTitle();
+    // The data window says it too.
+    wxQueueEvent(programa->Principal(), new wxCommandEvent(wxEVT_MENU, ID_EDITAR_DADOS));
+    ASSERT_TRUE(Espera([&] { return doc->m_pJanelaDados != nullptr; }));
+    auto* dados = dynamic_cast<CDadosFrame*>(doc->m_pJanelaDados);
+    ASSERT_NE(dados, nullptr);
+    EXPECT_EQ(dados->GetTitle(), nome + " - Editar Dados");
+
+    // Saved under another name, the model is this instance's own.
+    ASSERT_TRUE(doc->OnSaveDocument(Wx(pasta / "copia.qlt")));
+    EXPECT_FALSE(doc->Modelo().SomenteLeitura());
+    EXPECT_EQ(modelo->GetTitle(), "copia.qlt");
+    EXPECT_EQ(TextoAba(programa->Principal(), modelo), "copia.qlt");
+    EXPECT_EQ(dados->GetTitle(), "copia.qlt - Editar Dados");
+    ProcessaPendentes();
+    EXPECT_TRUE(programa->Principal()->GetTitle().EndsWith(" - copia.qlt"))
+        << programa->Principal()->GetTitle();
 }
 
 } // namespace

@@ -152,7 +152,7 @@ bool GradeRegistros::Bloqueado() const {
 bool GradeRegistros::RecusaBloqueado() {
     if (m_bSomenteLeitura) return true;
     if (!Bloqueado()) return false;
-    m_notificador.Mensagem(ModeloSomenteLeitura(m_cab) ? textos_trava::SOMENTE_LEITURA : ::Texto(312),
+    m_notificador.Mensagem(ModeloSomenteLeitura(m_cab) ? TextoSomenteLeitura(m_cab) : ::Texto(312),
                            IconeMensagem::Exclamacao);
     return true;
 }
