@@ -161,7 +161,8 @@ bool CWordPadView::OnCreate(wxDocument* doc, long flags) {
     m_pControleVivo = m_pCtrl;
     m_pCtrl->Bind(wxEVT_KEY_DOWN, &CWordPadView::AoTecla, this);
     // The rich-text control takes Ctrl+H as delete-word before the menu sees it: the menu's
-    // "Substituir..." gets it first. Every other key goes on to the control.
+    // "Substituir..." gets it first, and "Colar" its keys. Every other key goes on to the
+    // control.
     m_pCtrl->Bind(wxEVT_CHAR_HOOK, &CWordPadView::AoTeclaAntes, this);
     m_pCtrl->Bind(wxEVT_CONTEXT_MENU, &CWordPadView::AoMenuContexto, this);
     m_pCtrl->Bind(wxEVT_TEXT, &CWordPadView::AoTexto, this);
@@ -192,6 +193,13 @@ bool CWordPadView::OnCreate(wxDocument* doc, long flags) {
 void CWordPadView::AoTeclaAntes(wxKeyEvent& e) {
     if (e.GetKeyCode() == 'H' && e.GetModifiers() == wxMOD_CONTROL && !m_bPreview) {
         AbreProcura(true);
+        return;
+    }
+    // The control would paste by itself, without another program's RTF: the keys of
+    // "Colar" paste as the menu does.
+    if (((e.GetKeyCode() == 'V' && e.GetModifiers() == wxMOD_CONTROL) ||
+         (e.GetKeyCode() == WXK_INSERT && e.GetModifiers() == wxMOD_SHIFT)) && !m_bPreview) {
+        Cola();
         return;
     }
     e.Skip();

@@ -11,7 +11,7 @@
 #include "tests/report_editor/relatorio_teste.h"
 #include "tests/shell/programa_teste.h"
 
-#include <wx/cmndata.h>
+#include <wx/fontdata.h>
 #include <wx/combobox.h>
 #include <wx/uiaction.h>
 
@@ -40,6 +40,7 @@ struct TecladoRelatorio : ProgramaBase {
         CWordPadDoc* doc = NovoRelatorioCom(4, texto);
         if (!doc)
             return nullptr;
+        programa->Principal()->Raise(); // the keyboard's window
         wxRichTextCtrl* c = doc->GetView()->Controle();
         c->SetFocus();
         Espera([c] { return wxWindow::FindFocus() == c && VistaRelatorioAtiva(); }, 5000);
@@ -114,17 +115,25 @@ TEST_F(TecladoRelatorio, PasteTakesAnotherProgramsRtfOrItsTextWhenTheRtfIsRefuse
     { std::ofstream(rtf) << "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 um \\b negrito\\b0\\par}"; }
     struct Caso {
         const char* modo;
+        bool bTeclas; // Ctrl+V typed, else the menu's command
         const char* esperado;
         long posNegrito; // a bold character, or -1
     };
-    for (const Caso& caso : {Caso{"serve", "um negrito", 4}, Caso{"recusa", "texto simples colado", -1}}) {
-        SCOPED_TRACE(caso.modo);
+    for (const Caso& caso : {Caso{"serve", false, "um negrito", 4}, Caso{"serve", true, "um negrito", 4},
+                             Caso{"recusa", false, "texto simples colado", -1},
+                             Caso{"recusa", true, "texto simples colado", -1}}) {
+        SCOPED_TRACE(std::string(caso.modo) + (caso.bTeclas ? " Ctrl+V" : " menu"));
         wxRichTextCtrl* c = Novo("");
         ASSERT_NE(c, nullptr);
         DonoAreaTransferencia dono(caso.modo, rtf.string());
         ASSERT_EQ(dono.Linha(), "pronto");
-        wxCommandEvent colar(wxEVT_MENU, IdWx(cmdrel::COLAR));
-        c->GetParent()->ProcessWindowEvent(colar);
+        if (caso.bTeclas) {
+            ASSERT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(c));
+            wxUIActionSimulator().Char('v', wxMOD_CONTROL);
+        } else {
+            wxCommandEvent colar(wxEVT_MENU, IdWx(cmdrel::COLAR));
+            c->GetParent()->ProcessWindowEvent(colar);
+        }
         ProcessaPendentes();
         EXPECT_EQ(dono.Linha(), "rtf"); // the RTF was asked for in both cases
         EXPECT_EQ(c->GetValue().Strip(wxString::both), caso.esperado);
@@ -139,6 +148,10 @@ TEST_F(TecladoRelatorio, PasteTakesAnotherProgramsRtfOrItsTextWhenTheRtfIsRefuse
 // A size or a face typed in the format bar and left with Tab or with a click in the text goes
 // to the selection that stood when the box was entered, not to where the click put the caret.
 TEST_F(TecladoRelatorio, FormatBarBoxesApplyWhenLeftToTheSelectionOfBefore) {
+    // As wide as the screen, as the program opens maximised: in a narrower window GTK's tool
+    // bar hides the boxes, and a hidden box takes no key.
+    programa->Principal()->SetSize(wxRect(0, 0, 1600, 1000));
+    ProcessaPendentes();
     wxComboBox* fonte = Caixa(ID_CAIXA_FONTE);
     wxComboBox* tamanho = Caixa(ID_CAIXA_TAMANHO);
     ASSERT_TRUE(fonte && tamanho);
@@ -161,11 +174,16 @@ TEST_F(TecladoRelatorio, FormatBarBoxesApplyWhenLeftToTheSelectionOfBefore) {
         c->SetSelection(0, 3);
         ProcessaPendentes();
         wxComboBox* caixa = caso.bTamanho ? tamanho : fonte;
-        caixa->SetFocus();
+        programa->Principal()->UpdateWindowUI(wxUPDATE_UI_RECURSE); // the boxes are enabled at idle time
+        ASSERT_TRUE(caixa->IsEnabled());
+        // The user clicks into the box's text.
+        wxUIActionSimulator simulador;
+        simulador.MouseMove(caixa->ClientToScreen(wxPoint(caixa->GetClientSize().x / 4, caixa->GetClientSize().y / 2)));
         ProcessaPendentes();
+        simulador.MouseClick();
+        Espera([caixa] { return wxWindow::FindFocus() == caixa; }, 3000);
         ASSERT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(caixa));
         caixa->SelectAll(); // what is typed replaces the shown text
-        wxUIActionSimulator simulador;
         simulador.Text(caso.bTamanho ? "24" : face.Lower().utf8_string().c_str());
         ProcessaPendentes();
         if (caso.bClique) {
