@@ -14,6 +14,7 @@
 #include <wx/fontenum.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/toolbar.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 
@@ -22,9 +23,115 @@ namespace {
 // wx keeps whole points: half points round up, as the report's conversions do.
 int PontosInteiros(int twips) { return (twips / 10 + 1) / 2; }
 
-void AplicaAtributos(const wxRichTextAttr& a) {
-    if (CWordPadView* v = VistaRelatorioAtiva())
-        AplicaFormatoCaractere(v->Controle(), a);
+// Where a box's format goes when the box is left: the report control and its selection (or
+// its insertion point) as they stood when the box took the focus, and the box's text then.
+// A click that takes the focus from the box has moved the caret before the box's text is
+// applied.
+struct AlvoCaixa {
+    wxWeakRef<wxRichTextCtrl> controle;
+    wxRichTextRange faixa;
+    bool bSelecao = false;
+    long ponto = 0;
+    wxString texto;
+};
+
+AlvoCaixa& Alvo(const wxComboBox* caixa) {
+    static AlvoCaixa fonte, tamanho;
+    return caixa->GetId() == ID_CAIXA_FONTE ? fonte : tamanho;
+}
+
+void GuardaAlvo(wxComboBox* caixa) {
+    AlvoCaixa& alvo = Alvo(caixa);
+    alvo = AlvoCaixa();
+    alvo.texto = caixa->GetValue();
+    CWordPadView* v = VistaRelatorioAtiva();
+    wxRichTextCtrl* c = v ? v->Controle() : nullptr;
+    if (!c)
+        return;
+    alvo.controle = c;
+    alvo.bSelecao = c->HasSelection();
+    alvo.faixa = c->GetSelectionRange();
+    alvo.ponto = c->GetInsertionPoint();
+}
+
+// Set while a box's text is being applied: a message it shows takes the focus from the box,
+// and that focus loss must not apply the same text again.
+bool g_bAplicando = false;
+
+struct Aplicando {
+    bool antes = g_bAplicando;
+    Aplicando() { g_bAplicando = true; }
+    ~Aplicando() { g_bAplicando = antes; }
+};
+
+// The face typed or picked in the font box (the first listed face that begins with the text),
+// written back into the box; false when the box is empty.
+bool LeCaixaFonte(wxComboBox* caixa, wxRichTextAttr& a) {
+    wxString texto = caixa->GetValue().Strip(wxString::both);
+    if (texto.empty())
+        return false;
+    for (const wxString& f : caixa->GetStrings())
+        if (f.Lower().StartsWith(texto.Lower())) {
+            texto = f;
+            break;
+        }
+    caixa->SetValue(texto.Left(31));
+    a.SetFontFaceName(texto.Left(31));
+    return true;
+}
+
+// The size in the size box, written back as the box shows sizes; false when the box is empty
+// or its text is refused (*recusado, after the message).
+bool LeCaixaTamanho(wxComboBox* caixa, wxRichTextAttr& a, bool* recusado) {
+    const int twips = LeTamanhoFonte(caixa->GetValue().utf8_string());
+    if (const int erro = ErroTamanhoFonte(twips)) {
+        Aplicando guarda;
+        AvisaEditor(caixa, Texto(erro), IconeMensagem::Informacao);
+        *recusado = true;
+        return false;
+    }
+    if (twips <= 0)
+        return false;
+    a.SetFontPointSize(PontosInteiros(twips));
+    caixa->SetValue(wxString::FromUTF8(TextoTamanhoFonte(twips)));
+    return true;
+}
+
+// The box's text applied to the selection that stood when the box took the focus; to the
+// insertion point only while the caret is still there (a click elsewhere took its format).
+void AplicaNoAlvo(const AlvoCaixa& alvo, const wxRichTextAttr& a) {
+    wxRichTextCtrl* c = alvo.controle.get();
+    if (!c || c->IsBeingDeleted())
+        return;
+    if (alvo.bSelecao) {
+        if (alvo.faixa.GetEnd() <= c->GetLastPosition() + 1)
+            c->SetStyleEx(alvo.faixa, a,
+                          wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_CHARACTERS_ONLY);
+    } else if (!c->HasSelection() && c->GetInsertionPoint() == alvo.ponto) {
+        wxRichTextAttr d = c->GetDefaultStyleEx();
+        d.Apply(a);
+        c->SetDefaultStyle(d);
+    }
+}
+
+// The box lost the focus: its text, when the user changed it, goes to the selection of the
+// moment it took the focus, once the focus change is over (a refusal shows a message).
+void AoSairCaixa(wxComboBox* caixa) {
+    if (g_bAplicando)
+        return;
+    AlvoCaixa& alvo = Alvo(caixa);
+    const wxString texto = caixa->GetValue();
+    if (!alvo.controle || texto == alvo.texto)
+        return;
+    alvo.texto = texto;
+    caixa->CallAfter([caixa, destino = alvo] {
+        wxRichTextAttr a;
+        bool recusado = false;
+        const bool ok = caixa->GetId() == ID_CAIXA_FONTE ? LeCaixaFonte(caixa, a)
+                                                         : LeCaixaTamanho(caixa, a, &recusado);
+        if (ok)
+            AplicaNoAlvo(destino, a);
+    });
 }
 
 wxToolBar* g_barra = nullptr;
@@ -197,35 +304,25 @@ CWordPadView* VistaRelatorioAtiva() {
 }
 
 bool AplicaCaixaFonte(wxComboBox* caixa) {
-    wxString texto = caixa->GetValue().Strip(wxString::both);
-    if (texto.empty())
-        return true;
-    // The first face that begins with what was typed, else the text as typed.
-    for (const wxString& f : caixa->GetStrings())
-        if (f.Lower().StartsWith(texto.Lower())) {
-            texto = f;
-            break;
-        }
-    caixa->SetValue(texto.Left(31));
+    Aplicando guarda;
     wxRichTextAttr a;
-    a.SetFontFaceName(texto.Left(31));
-    AplicaAtributos(a);
+    if (LeCaixaFonte(caixa, a))
+        if (CWordPadView* v = VistaRelatorioAtiva())
+            AplicaFormatoCaractere(v->Controle(), a);
+    Alvo(caixa).texto = caixa->GetValue();
     return true;
 }
 
 bool AplicaCaixaTamanho(wxComboBox* caixa) {
-    const int twips = LeTamanhoFonte(caixa->GetValue().utf8_string());
-    if (const int erro = ErroTamanhoFonte(twips)) {
-        AvisaEditor(caixa, Texto(erro), IconeMensagem::Informacao);
-        return false;
-    }
-    if (twips > 0) {
-        wxRichTextAttr a;
-        a.SetFontPointSize(PontosInteiros(twips));
-        AplicaAtributos(a);
-        caixa->SetValue(wxString::FromUTF8(TextoTamanhoFonte(twips)));
-    }
-    return true;
+    Aplicando guarda;
+    wxRichTextAttr a;
+    bool recusado = false;
+    if (LeCaixaTamanho(caixa, a, &recusado))
+        if (CWordPadView* v = VistaRelatorioAtiva())
+            AplicaFormatoCaractere(v->Controle(), a);
+    // Leaving the box afterwards applies nothing more: this text has had its answer.
+    Alvo(caixa).texto = caixa->GetValue();
+    return !recusado;
 }
 
 void AcrescentaBarraFormato(wxToolBar* barra) {
@@ -282,22 +379,27 @@ void AcrescentaBarraFormato(wxToolBar* barra) {
 
     fonte->Bind(wxEVT_TEXT_ENTER, [fonte](wxCommandEvent&) { AplicaCaixaFonte(fonte); });
     fonte->Bind(wxEVT_COMBOBOX, [fonte](wxCommandEvent&) { AplicaCaixaFonte(fonte); });
-    fonte->Bind(wxEVT_KILL_FOCUS, [fonte](wxFocusEvent& e) {
-        e.Skip();
-        if (VistaRelatorioAtiva())
-            fonte->CallAfter([fonte] { AplicaCaixaFonte(fonte); });
-    });
     tamanho->Bind(wxEVT_TEXT_ENTER, [tamanho](wxCommandEvent&) { AplicaCaixaTamanho(tamanho); });
     tamanho->Bind(wxEVT_COMBOBOX, [tamanho](wxCommandEvent&) { AplicaCaixaTamanho(tamanho); });
     for (wxComboBox* c : {fonte, tamanho}) {
+        c->Bind(wxEVT_SET_FOCUS, [c](wxFocusEvent& e) {
+            e.Skip();
+            if (!g_bAplicando)
+                GuardaAlvo(c);
+        });
+        c->Bind(wxEVT_KILL_FOCUS, [c](wxFocusEvent& e) {
+            e.Skip();
+            AoSairCaixa(c);
+        });
         c->Bind(wxEVT_UPDATE_UI, [fonte, tamanho](wxUpdateUIEvent& e) {
             const bool ativa = VistaRelatorioAtiva() != nullptr;
             e.Enable(ativa);
             if (ativa && e.GetId() == ID_CAIXA_FONTE)
                 Sincroniza(fonte, tamanho);
         });
-        c->Bind(wxEVT_CHAR_HOOK, [fonte, tamanho](wxKeyEvent& e) {
+        c->Bind(wxEVT_CHAR_HOOK, [c, fonte, tamanho](wxKeyEvent& e) {
             if (e.GetKeyCode() == WXK_ESCAPE) {
+                Alvo(c).controle = nullptr; // Esc leaves the text unapplied
                 if (CWordPadView* v = VistaRelatorioAtiva())
                     v->Controle()->SetFocus();
                 Sincroniza(fonte, tamanho);

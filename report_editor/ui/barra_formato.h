@@ -19,7 +19,10 @@ void AcrescentaBarraFormato(wxToolBar* barra);
 
 // The active report view of the program, if any.
 CWordPadView* VistaRelatorioAtiva();
-// What leaving a box does (also for tests): false when a size was refused (after its message).
+// Enter or a pick from a box's list: the box's text goes to the active report's selection (or
+// to what is typed next) and the focus back to the text; false when a size was refused (after
+// its message). Leaving a box otherwise applies its text to the selection that stood when the
+// box took the focus.
 bool AplicaCaixaFonte(wxComboBox* caixa);
 bool AplicaCaixaTamanho(wxComboBox* caixa);
 

@@ -221,8 +221,9 @@ bool CWordPadDoc::DoSave(const wxString& caminho, bool bSubstituir) {
         const int salvo = m_nTipoAtual;
         ChangeDocType(inicial, true);
         ChangeDocType(salvo, false);
-        SetFilename(nome, true);
+        // The title first: the views retitle their windows from it when the name changes.
         SetTitle(wxFileName(nome).GetFullName());
+        SetFilename(nome, true);
         if (GetDocumentManager())
             GetDocumentManager()->AddFileToHistory(nome);
         Modify(false);

@@ -3,6 +3,7 @@
 #include "report_editor/ui/barra_formato.h"
 
 #include "model/ui/quelto_doc.h"
+#include "platform/simbolo_gtk.h"
 #include "report_editor/medidas.h"
 #include "report_editor/ui/conversao_rica.h"
 #include "report_editor/ui/data_hora_dlg.h"
@@ -35,6 +36,8 @@
 #include <wx/settings.h>
 #include <wx/utils.h>
 
+#include <string>
+
 wxIMPLEMENT_DYNAMIC_CLASS(CWordPadView, wxView);
 
 namespace {
@@ -48,6 +51,46 @@ int TwipsParaPixels(int twips) {
 const wxDataFormat& FormatoRtf() {
     static const wxDataFormat f("text/rtf");
     return f;
+}
+
+// The clipboard's contents in one format, asked of GTK (the program is built without GTK's
+// headers): wx's GetData asserts when an owner that offered the format does not deliver it (an
+// application that quit between the offer and the transfer). False when nothing came.
+struct FuncoesAreaTransferencia {
+    void* (*atomo)(const char*, int) = nullptr;    // gdk_atom_intern
+    void* (*area)(void*) = nullptr;                // gtk_clipboard_get
+    void* (*conteudo)(void*, void*) = nullptr;     // gtk_clipboard_wait_for_contents
+    const unsigned char* (*dados)(const void*) = nullptr; // gtk_selection_data_get_data
+    int (*tamanho)(const void*) = nullptr;         // gtk_selection_data_get_length
+    void (*libera)(void*) = nullptr;               // gtk_selection_data_free
+    bool bPronto = false;
+};
+
+bool LeAreaTransferencia(const char* formato, std::string& bytes) {
+    static const FuncoesAreaTransferencia g = [] {
+        FuncoesAreaTransferencia r;
+        Resolve(r.atomo, "gdk_atom_intern");
+        Resolve(r.area, "gtk_clipboard_get");
+        Resolve(r.conteudo, "gtk_clipboard_wait_for_contents");
+        Resolve(r.dados, "gtk_selection_data_get_data");
+        Resolve(r.tamanho, "gtk_selection_data_get_length");
+        Resolve(r.libera, "gtk_selection_data_free");
+        r.bPronto = r.atomo && r.area && r.conteudo && r.dados && r.tamanho && r.libera;
+        return r;
+    }();
+    if (!g.bPronto)
+        return false;
+    void* area = g.area(g.atomo("CLIPBOARD", 0));
+    void* recebido = area ? g.conteudo(area, g.atomo(formato, 0)) : nullptr;
+    if (!recebido)
+        return false;
+    const unsigned char* p = g.dados(recebido);
+    const int n = g.tamanho(recebido);
+    const bool ok = p && n >= 0;
+    if (ok)
+        bytes.assign(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n));
+    g.libera(recebido);
+    return ok;
 }
 
 // The alignment of a format-bar alignment button.
@@ -118,7 +161,8 @@ bool CWordPadView::OnCreate(wxDocument* doc, long flags) {
     m_pControleVivo = m_pCtrl;
     m_pCtrl->Bind(wxEVT_KEY_DOWN, &CWordPadView::AoTecla, this);
     // The rich-text control takes Ctrl+H as delete-word before the menu sees it: the menu's
-    // "Substituir..." gets it first. Every other key goes on to the control.
+    // "Substituir..." gets it first, and "Colar" its keys. Every other key goes on to the
+    // control.
     m_pCtrl->Bind(wxEVT_CHAR_HOOK, &CWordPadView::AoTeclaAntes, this);
     m_pCtrl->Bind(wxEVT_CONTEXT_MENU, &CWordPadView::AoMenuContexto, this);
     m_pCtrl->Bind(wxEVT_TEXT, &CWordPadView::AoTexto, this);
@@ -149,6 +193,13 @@ bool CWordPadView::OnCreate(wxDocument* doc, long flags) {
 void CWordPadView::AoTeclaAntes(wxKeyEvent& e) {
     if (e.GetKeyCode() == 'H' && e.GetModifiers() == wxMOD_CONTROL && !m_bPreview) {
         AbreProcura(true);
+        return;
+    }
+    // The control would paste by itself, without another program's RTF: the keys of
+    // "Colar" paste as the menu does.
+    if (((e.GetKeyCode() == 'V' && e.GetModifiers() == wxMOD_CONTROL) ||
+         (e.GetKeyCode() == WXK_INSERT && e.GetModifiers() == wxMOD_SHIFT)) && !m_bPreview) {
+        Cola();
         return;
     }
     e.Skip();
@@ -339,15 +390,19 @@ void CWordPadView::Copia() {
         delete composto;
 }
 
+std::function<bool(wxWindow*, wxFontData&)>& CWordPadView::DialogoFonte() {
+    static std::function<bool(wxWindow*, wxFontData&)> dialogo;
+    return dialogo;
+}
+
 void CWordPadView::Cola() {
     {
         wxClipboardLocker trava;
         if (!!trava && !wxTheClipboard->IsSupported(wxDataFormat(wxRichTextBufferDataObject::GetRichTextBufferFormatId())) &&
             wxTheClipboard->IsSupported(FormatoRtf())) {
-            wxCustomDataObject rtf(FormatoRtf());
+            std::string rtf;
             DocumentoRico d;
-            if (wxTheClipboard->GetData(rtf) &&
-                LeRtf(std::string_view(static_cast<const char*>(rtf.GetData()), rtf.GetSize()), d)) {
+            if (LeAreaTransferencia("text/rtf", rtf) && LeRtf(rtf, d)) {
                 wxRichTextBuffer buffer;
                 PreencheBuffer(buffer, d);
                 m_pCtrl->DeleteSelection();
@@ -517,17 +572,27 @@ void CWordPadView::AoComando(wxCommandEvent& e) {
     case cmdrel::FONTE: {
         wxRichTextAttr a;
         m_pCtrl->GetStyle(m_pCtrl->GetInsertionPoint(), a);
+        if (!m_pCtrl->HasSelection())
+            a.Apply(m_pCtrl->GetDefaultStyleEx());
         wxFontData dados;
         if (a.HasFont())
             dados.SetInitialFont(a.GetFont());
-        wxFontDialog dlg(m_pJanela, dados);
-        if (dlg.ShowModal() == wxID_OK) {
+        bool escolhida = false;
+        if (DialogoFonte()) {
+            escolhida = DialogoFonte()(m_pJanela, dados);
+        } else {
+            wxFontDialog dlg(m_pJanela, dados);
+            escolhida = dlg.ShowModal() == wxID_OK;
+            if (escolhida)
+                dados = dlg.GetFontData();
+        }
+        if (escolhida && dados.GetChosenFont().IsOk()) {
             wxRichTextAttr novo;
-            novo.SetFont(dlg.GetFontData().GetChosenFont());
-            novo.SetTextColour(dlg.GetFontData().GetColour());
-            m_pCtrl->SetStyleEx(m_pCtrl->HasSelection() ? m_pCtrl->GetSelectionRange()
-                                                         : wxRichTextRange(m_pCtrl->GetInsertionPoint(), m_pCtrl->GetInsertionPoint()),
-                                novo, wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_OPTIMIZE);
+            novo.SetFont(dados.GetChosenFont());
+            if (dados.GetColour().IsOk())
+                novo.SetTextColour(dados.GetColour());
+            // Without a selection the font goes to what is typed next.
+            AplicaFormatoCaractere(m_pCtrl, novo);
         }
         break;
     }

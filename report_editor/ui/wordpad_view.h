@@ -17,6 +17,7 @@ class CDocChildFrame;
 class wxFindDialogEvent;
 class wxFindReplaceDialog;
 class wxFindReplaceData;
+class wxFontData;
 
 // The rich-text control with the three word-wrap modes: 0 none (32,767 twips), 1 to the
 // window, 2 to the page less its margins.
@@ -81,6 +82,8 @@ public:
     wxFindReplaceDialog* DialogoProcura() const { return m_pProcura; }
     void Copia();
     void Cola();
+    // Formatar › Fonte's dialog; tests put their choice in its place (true: chosen into the data).
+    static std::function<bool(wxWindow*, wxFontData&)>& DialogoFonte();
 
     bool OnCreate(wxDocument* doc, long flags) override;
     void OnDraw(wxDC*) override {}

@@ -109,6 +109,21 @@ TEST_F(Relatorio, NewReportProposesDocNameUnderRichTextAndWritesRtf) {
     EXPECT_FALSE(doc->IsModified());
 }
 
+// A report saved under a new name shows that name on its tab, also when it had no unsaved
+// change (a report the program wrote).
+TEST_F(Relatorio, SaveAsRetitlesTheTabWithTheNewName) {
+    CWordPadDoc* doc = Novo(4, "Laudo");
+    ASSERT_NE(doc, nullptr);
+    doc->Modify(false);
+    wxWindow* janela = doc->GetView()->GetFrame();
+    ASSERT_NE(janela, nullptr);
+    EXPECT_TRUE(janela->GetLabel().StartsWith("Relatorio"));
+    resposta = pasta / "laudo.rtf";
+    ASSERT_TRUE(doc->SaveAs());
+    EXPECT_EQ(janela->GetLabel(), "laudo.rtf");
+    EXPECT_EQ(doc->GetUserReadableName(), "laudo.rtf");
+}
+
 TEST_F(Relatorio, TextReportAsksOnlyWhenFormattedAndStillSavesText) {
     CWordPadDoc* doc = Novo(7, "Linha simples");
     ASSERT_NE(doc, nullptr);

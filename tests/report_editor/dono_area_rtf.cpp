@@ -1,0 +1,82 @@
+// A program that owns the display's CLIPBOARD and offers RTF and plain text, as a word
+// processor does after a copy. dono_area_rtf serve ARQUIVO: the RTF is the file's bytes;
+// dono_area_rtf recusa: every RTF request is refused, as by an application that quit between
+// the offer and the transfer. It writes "pronto" once it owns the selection and "rtf" for
+// each RTF request; it ends when it loses the selection or is ended.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+int main(int argc, char** argv) {
+    if (argc < 2)
+        return 2;
+    const bool recusa = std::strcmp(argv[1], "recusa") == 0;
+    std::string rtf;
+    if (!recusa) {
+        if (argc < 3)
+            return 2;
+        std::ifstream f(argv[2], std::ios::binary);
+        rtf.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    Display* d = XOpenDisplay(nullptr);
+    if (!d)
+        return 3;
+    const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    const Atom clipboard = XInternAtom(d, "CLIPBOARD", False);
+    const Atom targets = XInternAtom(d, "TARGETS", False);
+    const Atom atomoRtf = XInternAtom(d, "text/rtf", False);
+    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    const Atom texto = XInternAtom(d, "TEXT", False);
+    const char simples[] = "texto simples colado";
+    XSetSelectionOwner(d, clipboard, w, CurrentTime);
+    if (XGetSelectionOwner(d, clipboard) != w)
+        return 4;
+    std::printf("pronto\n");
+    std::fflush(stdout);
+    for (;;) {
+        XEvent e;
+        XNextEvent(d, &e);
+        if (e.type == SelectionClear)
+            break;
+        if (e.type != SelectionRequest)
+            continue;
+        const XSelectionRequestEvent& r = e.xselectionrequest;
+        Atom propriedade = r.property != None ? r.property : r.target;
+        if (r.target == targets) {
+            const Atom lista[] = {targets, atomoRtf, utf8, XA_STRING, texto};
+            XChangeProperty(d, r.requestor, propriedade, XA_ATOM, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(lista), 5);
+        } else if (r.target == atomoRtf) {
+            std::printf("rtf\n");
+            std::fflush(stdout);
+            if (recusa)
+                propriedade = None;
+            else
+                XChangeProperty(d, r.requestor, propriedade, atomoRtf, 8, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(rtf.data()),
+                                static_cast<int>(rtf.size()));
+        } else if (r.target == utf8 || r.target == XA_STRING || r.target == texto) {
+            XChangeProperty(d, r.requestor, propriedade, r.target, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(simples),
+                            static_cast<int>(std::strlen(simples)));
+        } else {
+            propriedade = None;
+        }
+        XEvent resposta{};
+        resposta.xselection.type = SelectionNotify;
+        resposta.xselection.requestor = r.requestor;
+        resposta.xselection.selection = r.selection;
+        resposta.xselection.target = r.target;
+        resposta.xselection.property = propriedade;
+        resposta.xselection.time = r.time;
+        XSendEvent(d, r.requestor, False, 0, &resposta);
+        XFlush(d);
+    }
+    XCloseDisplay(d);
+    return 0;
+}
