@@ -103,7 +103,10 @@ void CValoresAjustados::Recalcula() {
     CQueltoDoc& doc = Documento();
     if (!doc.DadosCarregados() && !doc.CarregaDados()) return;
     m_v = CalculaValoresAjustados(*doc.Cabecalho(), doc.Dados());
-    PreencheGrade(PreencheValoresAjustados(m_v));
+    PreencheGradePorLinha(static_cast<int>(m_v.numero.size()),
+                          [this](int i, std::string* celulas, double* valores) {
+                              FormataLinhaValoresAjustados(m_v, i, celulas, valores);
+                          });
     AjustaColunas();
     Redesenha();
     Dispoe();
@@ -206,7 +209,10 @@ void CValoresAjustadosRNA::Prepara() {
 }
 
 void CValoresAjustadosRNA::Recalcula() {
-    PreencheGrade(PreencheValoresAjustadosRNA(*Documento().Cabecalho(), m_registros, AvaliadorDocumento()));
+    std::vector<std::array<double, 5>> valores;
+    const auto linhas = PreencheValoresAjustadosRNA(*Documento().Cabecalho(), m_registros,
+                                                    AvaliadorDocumento(), &valores);
+    PreencheGrade(linhas, valores);
     AjustaColunas();
     Redesenha();
     Dispoe();

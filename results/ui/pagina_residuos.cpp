@@ -74,8 +74,8 @@ void CResiduosView::Recalcula() {
 }
 
 void CResiduosView::Preenche() {
-    PreencheGradePorLinha(m_r.nIncluidos, [this](int i, std::string* celulas) {
-        FormataLinhaResiduos(m_r, m_bEscalaRegressao, i, celulas);
+    PreencheGradePorLinha(m_r.nIncluidos, [this](int i, std::string* celulas, double* valores) {
+        FormataLinhaResiduos(m_r, m_bEscalaRegressao, i, celulas, valores);
     });
     Grade()->AlargaAosTextos();
     Redesenha();

@@ -289,6 +289,51 @@ TEST_F(JanelaResiduos, SortingByAbsoluteValueAndTheScaleSwitchClearsMarks) {
     EXPECT_TRUE(p->Marcados().empty());
 }
 
+// The example's 1/y equation: on the regression scale the figures are of order 1e-4 to
+// 1e-7 and are written "%.5G"; a heading click and "&Classificar ..." sort them by their
+// figures, not by what LeNumero would read from "-4,545E-07" (4.545). R, with
+// m <- lm(I(1/y) ~ I(1/a) + log(q) + v + p + d + i): order(abs(residuals(m))) starts 31, 12,
+// 34 (residuals(m)[31] -4.5449903465248339e-07), order(-abs(residuals(m))) 4, 29, 5
+// (residuals(m)[4] 2.0918611223383757e-05), order(fitted(m)) 25, 31, 40.
+TEST_F(JanelaResiduos, TinyFiguresOfAOneOverYEquationShowTheirDigitsAndSortByValue) {
+    const auto arquivo = pasta / "apartamentos.qlt";
+    std::filesystem::copy_file(QLT_FIXTURES_DIR "/../../examples/apartamentos.qlt", arquivo);
+    Abre(arquivo);
+    CResiduosView* p = Residuos();
+    ASSERT_TRUE(p->EscalaRegressao());
+    CGridModelo& g = *p->Grade();
+    ASSERT_EQ(g.GetNumberRows(), 43);
+    EXPECT_EQ(Celula(p, 1, 2), "0,00028004");
+    EXPECT_EQ(Celula(p, 1, 3), "0,00028376");
+    EXPECT_EQ(Celula(p, 1, 4), "-3,7189E-06");
+    const auto clica = [&g](int coluna) {
+        wxGridEvent e(g.GetId(), wxEVT_GRID_CELL_LEFT_CLICK, &g, 0, coluna);
+        g.ProcessWindowEvent(e);
+    };
+    const auto dados = [&](std::initializer_list<int> esperados) {
+        int linha = 1;
+        for (const int d : esperados)
+            EXPECT_EQ(Celula(p, linha++, 1), std::to_string(d));
+    };
+    clica(4);
+    dados({31, 12, 34});
+    EXPECT_EQ(Celula(p, 1, 4), "-4,545E-07");
+    clica(4);
+    dados({4, 29, 5});
+    EXPECT_EQ(Celula(p, 1, 4), "2,0919E-05");
+    p->Classifica(1, 0); // "Valor Estimado", ascending
+    dados({25, 31, 40});
+    // The Cook page's residual column sorts the same way.
+    CDCookView* c = Cook();
+    Janela()->MudaPagina(1);
+    ProcessaPendentes();
+    CGridModelo& k = *c->Grade();
+    wxGridEvent e(k.GetId(), wxEVT_GRID_CELL_LEFT_CLICK, &k, 0, 3);
+    k.ProcessWindowEvent(e);
+    EXPECT_EQ(k.TextoCelula(1, 0), "31");
+    EXPECT_EQ(k.TextoCelula(2, 0), "12");
+}
+
 TEST_F(JanelaResiduos, CommandRulesOfTheWindow) {
     ModeloRegressao m = ModeloCars();
     Abre(Grava(m));
