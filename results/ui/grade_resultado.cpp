@@ -187,14 +187,14 @@ void PreencheGradeResultadoPorLinha(
     grade_resultado::Inicia(g, t, n, alinhamento);
     auto* r = dynamic_cast<CTabelaGradeResultado*>(&t);
     if (r) r->IniciaValores();
-    std::vector<double> descarte(static_cast<std::size_t>(t.GetNumberCols()));
+    const auto colunas = static_cast<std::size_t>(t.GetNumberCols());
     EmPartes(static_cast<std::size_t>(n), 8192, 4, [&](std::size_t inicio, std::size_t fim) {
-        std::vector<double> local;
+        std::vector<double> local; // where a table keeps no figures
         for (std::size_t i = inicio; i < fim; ++i) {
             const int linha = static_cast<int>(i) + 1;
             double* valores = r ? r->ValoresLinha(linha) : nullptr;
             if (!valores) {
-                local.assign(descarte.size(), std::numeric_limits<double>::quiet_NaN());
+                local.assign(colunas, std::numeric_limits<double>::quiet_NaN());
                 valores = local.data();
             }
             formata(static_cast<int>(i), t.TextosLinha(linha), valores);

@@ -10,6 +10,7 @@
 #include "platform/ctchart.h"
 #include "platform/grade/tabela_grade.h"
 #include "resources/textos.h"
+#include "results/formato.h"
 #include "shell/controles/itens_grade.h"
 #include "results/ui/pagina_cook.h"
 #include "results/ui/pagina_residuos.h"
@@ -122,10 +123,10 @@ TEST_F(JanelaResiduos, PagesShowRsResidualsAndCooksDistances) {
         for (int i = 0; i < n; ++i) {
             const double yt = bLog ? std::log(y[i]) : y[i];
             EXPECT_EQ(Celula(p, i + 1, 1), std::to_string(i + 1));
-            EXPECT_EQ(Celula(p, i + 1, 2), FormataNumero(yt, 2)) << i;
-            EXPECT_EQ(Celula(p, i + 1, 3), FormataNumero(yt - res[i], 2)) << i;
-            EXPECT_EQ(Celula(p, i + 1, 4), FormataNumero(res[i], 2)) << i;
-            EXPECT_EQ(Celula(p, i + 1, 7), FormataNumero(res[i] / sigma, 2)) << i;
+            EXPECT_EQ(Celula(p, i + 1, 2), FiguraNumero(yt, 2)) << i;
+            EXPECT_EQ(Celula(p, i + 1, 3), FiguraNumero(yt - res[i], 2)) << i;
+            EXPECT_EQ(Celula(p, i + 1, 4), FiguraNumero(res[i], 2)) << i;
+            EXPECT_EQ(Celula(p, i + 1, 7), FiguraNumero(res[i] / sigma, 2)) << i;
         }
         // Points at |z| >= 2 are red, the others in the style's colour.
         const auto& pontos = p->Grafico(0)->Serie(3).Pontos();
@@ -138,9 +139,9 @@ TEST_F(JanelaResiduos, PagesShowRsResidualsAndCooksDistances) {
         EXPECT_FALSE(p->EscalaRegressao());
         for (int i = 0; i < n; ++i) {
             const double est = bLog ? std::exp(std::log(y[i]) - res[i]) : y[i] - res[i];
-            EXPECT_EQ(Celula(p, i + 1, 2), FormataNumero(y[i], 2)) << i;
-            EXPECT_EQ(Celula(p, i + 1, 3), FormataNumero(est, 2)) << i;
-            EXPECT_EQ(Celula(p, i + 1, 4), FormataNumero(y[i] - est, 2)) << i;
+            EXPECT_EQ(Celula(p, i + 1, 2), FiguraNumero(y[i], 2)) << i;
+            EXPECT_EQ(Celula(p, i + 1, 3), FiguraNumero(est, 2)) << i;
+            EXPECT_EQ(Celula(p, i + 1, 4), FiguraNumero(y[i] - est, 2)) << i;
         }
 
         // Cook's distance page: z and R's cooks.distance. It is filled when first shown.
@@ -149,8 +150,8 @@ TEST_F(JanelaResiduos, PagesShowRsResidualsAndCooksDistances) {
         Janela()->Abas()->SetSelection(1);
         ASSERT_EQ(c->Grade()->GetNumberRows(), n + 1);
         for (int i = 0; i < n; ++i) {
-            EXPECT_EQ(Celula(c, i + 1, 5), FormataNumero(res[i] / sigma, 2)) << i;
-            if (caso.cook) EXPECT_EQ(Celula(c, i + 1, 6), FormataNumero((*caso.cook)[i], 4)) << i;
+            EXPECT_EQ(Celula(c, i + 1, 5), FiguraNumero(res[i] / sigma, 2)) << i;
+            if (caso.cook) EXPECT_EQ(Celula(c, i + 1, 6), FiguraNumero((*caso.cook)[i], 4)) << i;
         }
         const auto& distancias = c->Grafico(1)->Serie(1).Pontos();
         ASSERT_EQ(static_cast<int>(distancias.size()), n);
@@ -325,7 +326,7 @@ TEST_F(JanelaResiduos, TinyFiguresOfAOneOverYEquationShowTheirDigitsAndSortByVal
     dados({25, 31, 40});
     // The Cook page's residual column sorts the same way.
     CDCookView* c = Cook();
-    Janela()->MudaPagina(1);
+    Janela()->Abas()->SetSelection(1);
     ProcessaPendentes();
     CGridModelo& k = *c->Grade();
     wxGridEvent e(k.GetId(), wxEVT_GRID_CELL_LEFT_CLICK, &k, 0, 3);
