@@ -112,10 +112,11 @@ void FormataLinhaCook(const ResultadoCook& r, int k, std::string* c, double* val
     const double v[7] = {double(numero), y, y - res, res, relativo,
                          r.residuoPadronizado[numero - 1], r.distancia[k]};
     const int casas[7] = {0, d, d, d, 2, 2, 4};
+    if (valores) std::copy(v, v + 7, valores);
+    if (!c) return;
     c[0] = std::to_string(numero);
     for (int j = 1; j < 7; ++j)
         c[j] = FiguraNumero(v[j], casas[j]);
-    if (valores) std::copy(v, v + 7, valores);
 }
 
 std::vector<std::array<std::string, 7>> PreencheTabelaCook(const ResultadoCook& r) {

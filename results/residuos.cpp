@@ -88,11 +88,12 @@ void FormataLinhaResiduos(const ResultadoResiduos& r, bool bEscalaRegressao, int
                           100 * desvio / sqt,
                           100 * res * res / sqe,
                           100 * (desvio - res * res) / sqr};
+    if (valores) std::copy(v, v + 11, valores);
+    if (!c) return;
     c[0] = " ";
     c[1] = std::to_string(r.numero[i]);
     for (int k = 2; k < 11; ++k)
         c[k] = FiguraNumero(v[k], 2, k == 5 || k >= 8);
-    if (valores) std::copy(v, v + 11, valores);
 }
 
 std::vector<std::array<std::string, 11>> PreencheResiduos(const ResultadoResiduos& r,

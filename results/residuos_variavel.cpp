@@ -175,10 +175,11 @@ void FormataLinhaResiduosVariavel(const ResultadoResiduosVariavel& r, int h, std
     const double v[6] = {double(r.numero[h]), valor, valor - res, res,
                          100 * res / (valor == 0.0 ? 1.0 : valor),
                          r.residuoPadronizado[r.posicao[h]]};
+    if (valores) std::copy(v, v + 6, valores);
+    if (!c) return;
     c[0] = std::to_string(r.numero[h]);
     for (int j = 1; j < 6; ++j)
         c[j] = FiguraNumero(v[j], 2);
-    if (valores) std::copy(v, v + 6, valores);
 }
 
 std::vector<std::array<std::string, 6>>

@@ -39,11 +39,12 @@ void FormataLinhaValoresAjustados(const ValoresAjustados& v, int i, std::string*
     const double res = v.observado[k] - v.estimado[k];
     const double f[6] = {double(v.numero[k]), v.observado[k], v.estimado[k], res,
                          res / v.observado[k] * 100, v.residuoPadronizado[k]};
+    if (valores) std::copy(f, f + 6, valores);
+    if (!c) return;
     c[0] = FormataC("%d", v.numero[k]);
     for (int j = 1; j < 5; ++j)
         c[j] = FiguraNumero(f[j], 2);
     c[5] = FiguraValor("%5.2f", f[5]);
-    if (valores) std::copy(f, f + 6, valores);
 }
 
 std::vector<std::array<std::string, 6>> PreencheValoresAjustados(const ValoresAjustados& v) {

@@ -19,8 +19,8 @@ struct ValoresAjustados {
 ValoresAjustados CalculaValoresAjustados(const CabecalhoModelo& cab, const ListaDados& dados);
 // "", "Preço Observado", "Valor Estimado", "Resíduo", "Resíduo Relativo", "Resíduo/DP".
 std::vector<std::array<std::string, 6>> PreencheValoresAjustados(const ValoresAjustados& v);
-// Row i of the same into celulas[0..5] and, when given, the figure each cell shows into
-// valores[0..5]; it only reads v.
+// Row i of the same into celulas[0..5] (unless null) and, when given, the figure each cell
+// shows into valores[0..5]; it only reads v.
 void FormataLinhaValoresAjustados(const ValoresAjustados& v, int i, std::string* celulas,
                                   double* valores = nullptr);
 // The histogram's class count at opening: trunc(max(3, sqrt(n))), at most 32.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -57,54 +58,41 @@ void CTabelaGradeResultado::DefineFormato(int linha, int coluna, const FormatoGr
 }
 
 void CTabelaGradeResultado::Reordena(int primeira, const std::vector<int>& ordem) {
-    if (!m_valores.empty()) {
-        if (primeira != 1 || !ValoresValidos() || ordem.size() + 1 != static_cast<std::size_t>(GetNumberRows())) {
-            LimpaValores();
+    if (m_valor) {
+        if (primeira != 1 || ordem.size() != m_origem.size()) {
+            DefineValores({});
         } else {
-            const auto colunas = static_cast<std::size_t>(GetNumberCols());
-            std::vector<double, AlocadorGrande<double>> novos(m_valores.size());
-            for (std::size_t k = 0; k < ordem.size(); ++k) {
-                const auto de = static_cast<std::size_t>(ordem[k]);
-                std::copy_n(m_valores.begin() + static_cast<std::ptrdiff_t>(de * colunas), colunas,
-                            novos.begin() + static_cast<std::ptrdiff_t>(k * colunas));
-            }
-            m_valores = std::move(novos);
+            std::vector<int> origem(ordem.size());
+            for (std::size_t k = 0; k < ordem.size(); ++k)
+                origem[k] = m_origem[static_cast<std::size_t>(ordem[k])];
+            m_origem = std::move(origem);
         }
     }
     CTabelaGradeTexto::Reordena(primeira, ordem);
 }
 
-bool CTabelaGradeResultado::ValoresValidos() const {
-    auto* t = const_cast<CTabelaGradeResultado*>(this);
-    const int linhas = t->GetNumberRows() - 1;
-    return linhas >= 0 &&
-           m_valores.size() == static_cast<std::size_t>(linhas) * static_cast<std::size_t>(t->GetNumberCols());
-}
-
-void CTabelaGradeResultado::IniciaValores() {
-    const int linhas = std::max(GetNumberRows() - 1, 0);
-    m_valores.assign(static_cast<std::size_t>(linhas) * static_cast<std::size_t>(GetNumberCols()),
-                     std::numeric_limits<double>::quiet_NaN());
-}
-
-double* CTabelaGradeResultado::ValoresLinha(int linha) {
-    if (linha < 1 || linha >= GetNumberRows() || !ValoresValidos() || m_valores.empty()) return nullptr;
-    return m_valores.data() + static_cast<std::size_t>(linha - 1) * static_cast<std::size_t>(GetNumberCols());
+void CTabelaGradeResultado::DefineValores(std::function<void(int i, double* valores)> valor) {
+    m_valor = std::move(valor);
+    m_origem.clear();
+    if (!m_valor) return;
+    m_origem.resize(static_cast<std::size_t>(std::max(GetNumberRows() - 1, 0)));
+    std::iota(m_origem.begin(), m_origem.end(), 0);
 }
 
 bool CTabelaGradeResultado::ValoresColuna(int coluna, int primeira, std::vector<double>& valores) const {
     auto* t = const_cast<CTabelaGradeResultado*>(this);
     const int colunas = t->GetNumberCols();
-    if (primeira != 1 || coluna < 0 || coluna >= colunas || m_valores.empty() || !ValoresValidos())
+    if (!m_valor || primeira != 1 || coluna < 0 || coluna >= colunas ||
+        m_origem.size() + 1 != static_cast<std::size_t>(t->GetNumberRows()))
         return false;
-    const int linhas = t->GetNumberRows() - 1;
-    valores.resize(static_cast<std::size_t>(linhas));
+    valores.resize(m_origem.size());
+    std::vector<double> linha(static_cast<std::size_t>(colunas));
     bool bAlgum = false;
-    for (int r = 0; r < linhas; ++r) {
-        const double v = m_valores[static_cast<std::size_t>(r) * static_cast<std::size_t>(colunas) +
-                                   static_cast<std::size_t>(coluna)];
-        valores[static_cast<std::size_t>(r)] = v;
-        bAlgum = bAlgum || std::isfinite(v);
+    for (std::size_t r = 0; r < m_origem.size(); ++r) {
+        std::fill(linha.begin(), linha.end(), std::numeric_limits<double>::quiet_NaN());
+        m_valor(m_origem[r], linha.data());
+        valores[r] = linha[static_cast<std::size_t>(coluna)];
+        bAlgum = bAlgum || std::isfinite(valores[r]);
     }
     return bAlgum;
 }
@@ -150,7 +138,7 @@ void Inicia(CGridModelo& g, CTabelaGradeTexto& t, int n,
     }
     if (auto* compartilhada = dynamic_cast<CTabelaGradeResultado*>(&t)) {
         compartilhada->DefineFormatosDados(formatos);
-        compartilhada->LimpaValores();
+        compartilhada->DefineValores({});
     } else {
         for (int r = 1; r <= n; ++r)
             for (int c = 0; c < t.GetNumberCols(); ++c)
@@ -179,37 +167,8 @@ void PreencheGradeResultadoPorLinha(CGridModelo& g, CTabelaGradeTexto& t, int n,
     grade_resultado::Termina(g);
 }
 
-void PreencheGradeResultadoPorLinha(
-    CGridModelo& g, CTabelaGradeTexto& t, int n,
-    const std::function<void(int i, std::string* celulas, double* valores)>& formata,
-    const std::function<AlinhamentoGrade(int coluna)>& alinhamento) {
-    n = std::max(n, 0);
-    grade_resultado::Inicia(g, t, n, alinhamento);
-    auto* r = dynamic_cast<CTabelaGradeResultado*>(&t);
-    if (r) r->IniciaValores();
-    const auto colunas = static_cast<std::size_t>(t.GetNumberCols());
-    EmPartes(static_cast<std::size_t>(n), 8192, 4, [&](std::size_t inicio, std::size_t fim) {
-        std::vector<double> local; // where a table keeps no figures
-        for (std::size_t i = inicio; i < fim; ++i) {
-            const int linha = static_cast<int>(i) + 1;
-            double* valores = r ? r->ValoresLinha(linha) : nullptr;
-            if (!valores) {
-                local.assign(colunas, std::numeric_limits<double>::quiet_NaN());
-                valores = local.data();
-            }
-            formata(static_cast<int>(i), t.TextosLinha(linha), valores);
-        }
-    });
-    grade_resultado::Termina(g);
-}
-
-void DefineValoresResultado(CTabelaGradeTexto& t,
-                            const std::function<void(int i, double* valores)>& valor) {
-    auto* r = dynamic_cast<CTabelaGradeResultado*>(&t);
-    if (!r) return;
-    r->IniciaValores();
-    for (int linha = 1; linha < r->GetNumberRows(); ++linha)
-        valor(linha - 1, r->ValoresLinha(linha));
+void DefineValoresResultado(CTabelaGradeTexto& t, std::function<void(int i, double* valores)> valor) {
+    if (auto* r = dynamic_cast<CTabelaGradeResultado*>(&t)) r->DefineValores(std::move(valor));
 }
 
 void AjustaColunasResultado(CGridModelo& g, CTabelaGradeTexto&) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "platform/grade/grade.h"
-#include "model/memoria_grande.h"
 #include "platform/grade/tabela_grade.h"
 
 #include <functional>
@@ -15,8 +14,9 @@ class CGridModelo;
 
 // The result grids' table: the data rows share one format per column (the grids reach
 // 60,000 rows; a format per cell cost a map node each), and a cell given its own format
-// keeps it through sorts. Beside the texts it may keep the figure each data cell shows
-// (NaN: none), by which its column sorts: "4,1234E-06" does not read back as its figure.
+// keeps it through sorts. It may also know the figure each data cell shows (NaN: none), by
+// which its column sorts: "4,1234E-06" does not read back as its figure. The figures are
+// not stored: the host computes those of a row when a sort asks.
 class CTabelaGradeResultado : public CTabelaGradeTexto {
 public:
     using CTabelaGradeTexto::CTabelaGradeTexto;
@@ -26,21 +26,18 @@ public:
     void DefineFormato(int linha, int coluna, const FormatoGrade& formato) override;
     void Reordena(int primeira, const std::vector<int>& ordem) override;
 
-    // Room for the figures of the present data rows, every one NaN (none).
-    void IniciaValores();
-    // Drops the figures: the columns sort by their texts.
-    void LimpaValores() { m_valores = {}; }
-    // The GetNumberCols() figures of data row linha (1..), written in place; nullptr out of
-    // range or before IniciaValores. Different rows may be written from different threads.
-    double* ValoresLinha(int linha);
+    // The figures of the data rows as filled: valor(i, valores) writes the GetNumberCols()
+    // figures of the row filled i-th (0..), NaN where a cell has none; it must stay valid
+    // while the rows stand. Empty: the columns sort by their texts.
+    void DefineValores(std::function<void(int i, double* valores)> valor);
     // True for a column with at least one finite figure.
     bool ValoresColuna(int coluna, int primeira, std::vector<double>& valores) const override;
 
 private:
     const FormatoGrade* FormatoColuna(int linha, int coluna) const;
-    bool ValoresValidos() const;
     std::vector<FormatoGrade> m_formatosDados;
-    std::vector<double, AlocadorGrande<double>> m_valores;
+    std::function<void(int i, double* valores)> m_valor;
+    std::vector<int> m_origem; // the fill index of each data row, through sorts
 };
 
 // Gives the grid a new table with these headings (bold, centred) and fixed columns; the
@@ -82,16 +79,10 @@ void PreencheGradeResultado(CGridModelo& g, CTabelaGradeTexto& t, Linhas&& linha
 void PreencheGradeResultadoPorLinha(CGridModelo& g, CTabelaGradeTexto& t, int n,
                                     const std::function<void(int i, std::string* celulas)>& formata,
                                     const std::function<AlinhamentoGrade(int coluna)>& alinhamento);
-// The same with the figures the cells show: formata(i, celulas, valores) also writes row
-// i + 1's figures (t must be a CTabelaGradeResultado; valores start as NaN).
-void PreencheGradeResultadoPorLinha(
-    CGridModelo& g, CTabelaGradeTexto& t, int n,
-    const std::function<void(int i, std::string* celulas, double* valores)>& formata,
-    const std::function<AlinhamentoGrade(int coluna)>& alinhamento);
-// Gives the data rows already filled the figures their cells show: valor(i, valores) writes
-// row i + 1's (valores start as NaN). Nothing unless t is a CTabelaGradeResultado.
-void DefineValoresResultado(CTabelaGradeTexto& t,
-                            const std::function<void(int i, double* valores)>& valor);
+// Gives the data rows just filled the figures their cells show, by which their columns sort:
+// valor(i, valores) writes those of the row filled i-th (valores start as NaN) when a sort
+// asks. Nothing unless t is a CTabelaGradeResultado.
+void DefineValoresResultado(CTabelaGradeTexto& t, std::function<void(int i, double* valores)> valor);
 // Every column as wide as its heading and its longest text (measured once per column, not
 // once per cell: the tables reach 60,000 rows).
 void AjustaColunasResultado(CGridModelo& g, CTabelaGradeTexto& t);

@@ -30,9 +30,8 @@ void CDCookView::Recalcula() {
     m_r = CalculaDistanciaCook(*CabecalhoCompacto(), std::max(Documento().Cabecalho()->nDados, 0),
                                PercorreArquivo());
     PreencheGradePorLinha(static_cast<int>(m_r.distancia.size()),
-                          [this](int k, std::string* celulas, double* valores) {
-                              FormataLinhaCook(m_r, k, celulas, valores);
-                          });
+                          [this](int k, std::string* celulas) { FormataLinhaCook(m_r, k, celulas); });
+    DefineValores([this](int k, double* valores) { FormataLinhaCook(m_r, k, nullptr, valores); });
     AjustaColunas();
     Grade()->CongelaFixas();
     Redesenha();

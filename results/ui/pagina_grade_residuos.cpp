@@ -94,12 +94,12 @@ void CPaginaGradeResiduos::PreencheLinhas(std::vector<std::vector<std::string>> 
 }
 
 void CPaginaGradeResiduos::PreencheGradePorLinha(
-    int n, const std::function<void(int i, std::string* celulas, double* valores)>& formata) {
+    int n, const std::function<void(int i, std::string* celulas)>& formata) {
     PreencheGradeResultadoPorLinha(*m_pGrade, *m_pTabela, n, formata, Alinhamento());
 }
 
-void CPaginaGradeResiduos::DefineValores(const std::function<void(int i, double* valores)>& valor) {
-    DefineValoresResultado(*m_pTabela, valor);
+void CPaginaGradeResiduos::DefineValores(std::function<void(int i, double* valores)> valor) {
+    DefineValoresResultado(*m_pTabela, std::move(valor));
 }
 
 void CPaginaGradeResiduos::AjustaColunas() {

@@ -74,8 +74,11 @@ void CResiduosView::Recalcula() {
 }
 
 void CResiduosView::Preenche() {
-    PreencheGradePorLinha(m_r.nIncluidos, [this](int i, std::string* celulas, double* valores) {
-        FormataLinhaResiduos(m_r, m_bEscalaRegressao, i, celulas, valores);
+    PreencheGradePorLinha(m_r.nIncluidos, [this](int i, std::string* celulas) {
+        FormataLinhaResiduos(m_r, m_bEscalaRegressao, i, celulas);
+    });
+    DefineValores([this, bEscala = m_bEscalaRegressao](int i, double* valores) {
+        FormataLinhaResiduos(m_r, bEscala, i, nullptr, valores);
     });
     Grade()->AlargaAosTextos();
     Redesenha();

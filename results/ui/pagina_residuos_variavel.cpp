@@ -73,10 +73,12 @@ void CResiduosVarView::Recalcula() {
     // few figures the residuals need are kept of each.
     m_r = CalculaResiduosVariavel(*CabecalhoCompacto(), std::max(Documento().Cabecalho()->nDados, 0),
                                   PercorreArquivo(), m_s.nVariavel, m_s.bResiduoModelo);
-    PreencheGradePorLinha(static_cast<int>(m_r.valor.size()),
-                          [this](int h, std::string* celulas, double* valores) {
-                              FormataLinhaResiduosVariavel(m_r, h, celulas, valores);
-                          });
+    PreencheGradePorLinha(static_cast<int>(m_r.valor.size()), [this](int h, std::string* celulas) {
+        FormataLinhaResiduosVariavel(m_r, h, celulas);
+    });
+    DefineValores([this](int h, double* valores) {
+        FormataLinhaResiduosVariavel(m_r, h, nullptr, valores);
+    });
     AjustaColunas();
     Grade()->CongelaFixas();
     Redesenha();

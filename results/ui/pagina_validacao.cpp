@@ -100,9 +100,13 @@ void CValidarView::Recalcula() {
     // The estimate columns sort by their figures; the others by their texts, as the
     // observation editor sorts them.
     const std::size_t primeiraEstimativa = celulas.empty() ? 0 : celulas.front().size();
-    DefineValores([&](int i, double* v) {
+    std::vector<bool> alinhadas(celulas.size());
+    for (std::size_t h = 0; h < celulas.size(); ++h)
+        alinhadas[h] = celulas[h].size() == primeiraEstimativa;
+    DefineValores([figuras = std::move(figuras), alinhadas = std::move(alinhadas),
+                   primeiraEstimativa](int i, double* v) {
         const auto h = static_cast<std::size_t>(i);
-        if (h < figuras.size() && h < celulas.size() && celulas[h].size() == primeiraEstimativa)
+        if (h < figuras.size() && h < alinhadas.size() && alinhadas[h])
             std::copy(figuras[h].begin(), figuras[h].end(), v + primeiraEstimativa);
     });
     wxGridTableBase* tabela = Grade()->GetTable();
