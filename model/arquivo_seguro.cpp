@@ -83,6 +83,8 @@ const char* Motivo(int erro) {
         return "o arquivo é grande demais para este disco";
     case ENAMETOOLONG:
         return "o nome do arquivo é longo demais";
+    case EISDIR:
+        return "já existe uma pasta com esse nome";
     case 0:
         return "o arquivo não pôde ser gravado por inteiro";
     default:
@@ -170,8 +172,14 @@ bool GravaArquivoSeguro(const std::filesystem::path& arquivo, std::string_view c
 }
 
 std::string MensagemFalhaGravacao(const std::filesystem::path& arquivo, int erro) {
+    return MensagemFalhaGravacao("Não foi possível salvar o arquivo", arquivo, erro);
+}
+
+std::string MensagemFalhaGravacao(const std::string& falha, const std::filesystem::path& arquivo,
+                                  int erro) {
+    if (erro < 0) return falha;
     const char* motivo = Motivo(erro);
-    std::string texto = "Não foi possível salvar o arquivo\n" + arquivo.string() + "\n\nMotivo: ";
+    std::string texto = falha + "\n" + arquivo.string() + "\n\nMotivo: ";
     texto += motivo ? std::string(motivo) : "erro " + std::to_string(erro) + " do sistema";
     return texto + ".";
 }

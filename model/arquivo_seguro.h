@@ -35,3 +35,7 @@ bool NomeTemporarioDe(std::string_view nome, std::string_view arquivo);
 // The message shown when a file could not be written: the file and the reason (from the
 // system's error number), in the program's language.
 std::string MensagemFalhaGravacao(const std::filesystem::path& arquivo, int erro);
+// The same under another first line ("Não foi possível exportar o modelo"); erro < 0 (the
+// reason unknown, or already told) gives that line alone.
+std::string MensagemFalhaGravacao(const std::string& falha, const std::filesystem::path& arquivo,
+                                  int erro);

@@ -523,20 +523,30 @@ bool DocumentoModelo::ExportaTramvo530(const std::filesystem::path& caminho) {
     // lock, held for the write, as a save under another name is.
     SituacaoTrava trava;
     const std::unique_ptr<TravaModelo> travaDestino = TravaModelo::Obtem(caminho, trava);
-    if (!DestinoLivre(caminho, trava))
+    // errno -1: a refusal already told, no write that failed.
+    if (!DestinoLivre(caminho, trava)) {
+        errno = -1;
         return false;
-    if (!CarregaDados())
+    }
+    if (!CarregaDados()) {
+        errno = -1;
         return false;
+    }
     const CabecalhoModelo& cab = *m_pCabecalho;
-    if (cab.bProtegido && m_szSenhaSessao.Vazia() && !m_interacao.PedeSenha(cab, m_szSenhaSessao))
+    if (cab.bProtegido && m_szSenhaSessao.Vazia() && !m_interacao.PedeSenha(cab, m_szSenhaSessao)) {
+        errno = -1;
         return false;
+    }
     ArquivoTramvo t(Tramvo530::TAMANHO_CABECALHO);
     if (!MontaTramvo530(cab, m_pDados, m_szSenhaSessao.Texto(), t)) {
         m_interacao.Mensagem(Texto(279), IconeMensagem::Informacao);
+        errno = -1;
         return false;
     }
     const bool ok = GravaModeloTramvo530(caminho, t);
+    const int erro = errno;
     std::memset(t.cabecalho.Bytes() + Tramvo530::SENHA, 0, Tramvo530::LARGURA_SENHA);
+    errno = ok ? 0 : erro;
     return ok;
 }
 

@@ -79,6 +79,8 @@ public:
 
     bool ImportaTramvo493(const std::filesystem::path& caminho, const MargensPagina& margens);
     bool ImportaTramvo530(const std::filesystem::path& caminho, const MargensPagina& margens);
+    // False on failure; errno then tells why the write failed, or is -1 when the export was
+    // refused with a message of its own.
     bool ExportaTramvo530(const std::filesystem::path& caminho);
 
     // Reads the header again from the document's file into a temporary and takes it only

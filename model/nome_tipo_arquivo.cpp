@@ -91,3 +91,25 @@ ArquivoEscolhido ArquivoDoDialogo(const std::string& nome,
         if (Contem(tipos[i], ext)) return {nome, static_cast<int>(i)};
     return {nome, indice};
 }
+
+std::string RecusaExtensao(const std::string& nome,
+                           const std::vector<std::vector<std::string>>& tipos) {
+    if (Pasta(nome)) return {};
+    const size_t inicio = InicioExtensao(nome);
+    if (inicio == std::string::npos) return {};
+    const std::string ext = Minusculas(nome.substr(inicio));
+    std::vector<std::string> todas;
+    for (const auto& t : tipos)
+        for (const std::string& e : t)
+            if (std::find(todas.begin(), todas.end(), e) == todas.end()) todas.push_back(e);
+    if (Contem(todas, ext)) return {};
+    std::string lista;
+    for (size_t i = 0; i < todas.size(); ++i) {
+        if (i > 0) lista += i + 1 == todas.size() ? " ou " : ", ";
+        lista += "." + todas[i];
+    }
+    const size_t barra = nome.find_last_of('/');
+    const std::string arquivo = barra == std::string::npos ? nome : nome.substr(barra + 1);
+    return "Não é possível exportar para " + arquivo + ".\nEste diálogo grava somente arquivos " +
+           lista + ".";
+}

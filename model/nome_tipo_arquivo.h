@@ -27,3 +27,10 @@ struct ArquivoEscolhido {
 };
 ArquivoEscolhido ArquivoDoDialogo(const std::string& nome,
                                   const std::vector<std::vector<std::string>>& tipos, int indice);
+
+// For a dialog that writes only the types it offers (the exports): empty when nome has no
+// extension or one of the dialog's (letter case ignored); otherwise the message that
+// refuses it and names the extensions written: "Não é possível exportar para dados2.csv.\n
+// Este diálogo grava somente arquivos .tzw ou .xls."
+std::string RecusaExtensao(const std::string& nome,
+                           const std::vector<std::vector<std::string>>& tipos);

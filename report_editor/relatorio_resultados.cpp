@@ -34,6 +34,14 @@ std::string Data(EscritaRelatorio& saida, const CabecalhoModelo& cab) {
     return texto;
 }
 
+// A correlation with two decimals; one that rounds to zero is "0,00", without a sign.
+std::string Correlacao(double r) {
+    std::string texto = FormataValor("%4.2f", r);
+    if (texto.find_first_of("123456789") == std::string::npos)
+        if (const auto menos = texto.find('-'); menos != std::string::npos) texto.erase(menos, 1);
+    return texto;
+}
+
 void Titulo(EscritaRelatorio& s, const std::string& texto) {
     s.DefineCaractere(FC_TITULO);
     s.InsereTexto(texto);
@@ -182,8 +190,8 @@ std::string GeraRelatorioResultados(EscritaRelatorio& s, const CabecalhoModelo& 
         for (int j = i + 1; j < F; ++j) {
             s.DefineParagrafo(FP_VALOR_CORRELACAO);
             s.InsereTexto(NomeVariavel(*compacto, j) + "\t" +
-                          FormataValor("%4.2f", isoladas[MAX_VARIAVEIS * i + j]) + "\t" +
-                          FormataValor("%4.2f", parciais[MAX_VARIAVEIS * i + j]) + "\r\n");
+                          Correlacao(isoladas[MAX_VARIAVEIS * i + j]) + "\t" +
+                          Correlacao(parciais[MAX_VARIAVEIS * i + j]) + "\r\n");
         }
         s.InsereTexto("\r\n");
     }

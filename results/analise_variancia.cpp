@@ -11,17 +11,8 @@
 
 namespace {
 
-// x through its column's format; a figure that is not zero but would show as zero through
-// it is written as the summary pane writes s.
-std::string Figura(const char* formato, double x) {
-    std::string texto = FormataValor(formato, x);
-    if (x != 0.0 && std::isfinite(x) && texto.find_first_of("123456789") == std::string::npos)
-        texto = FormataValor("%.5G", x);
-    return texto;
-}
-
 std::string SomaQuadrados(double x) {
-    return Figura(x > 100 ? "%.0f" : "%f", x);
+    return FiguraValor(x > 100 ? "%.0f" : "%f", x);
 }
 
 double Divide(double a, int b) {
@@ -59,9 +50,9 @@ TabelaAnaliseVariancia MontaTabelaAnaliseVariancia(const CabecalhoModelo& cab,
     TabelaAnaliseVariancia t;
     t.textos = {{
         {"Explicada", SomaQuadrados(a.explicada), FormataC("%i", k - 1),
-         Figura("%.4f", quadradoExplicado), Figura("%.2f", a.F)},
+         FiguraValor("%.4f", quadradoExplicado), FiguraValor("%.2f", a.F)},
         {"Não Explicada", SomaQuadrados(a.residual), FormataC("%i", n - k),
-         Figura("%.4f", quadradoResidual), ""},
+         FiguraValor("%.4f", quadradoResidual), ""},
         {"Total", SomaQuadrados(a.total), FormataC("%i", n - 1), "", ""},
     }};
     t.valores = {{

@@ -104,18 +104,19 @@ ResultadoCook CalculaDistanciaCook(const CabecalhoModelo& compacto,
                                 PercorreLista(registros));
 }
 
-void FormataLinhaCook(const ResultadoCook& r, int k, std::string* c) {
+void FormataLinhaCook(const ResultadoCook& r, int k, std::string* c, double* valores) {
     const int d = r.nCasasDecimais;
     const double y = r.observadoTransf[k], res = r.residuoTransf[k];
     const double relativo = y == 0.0 ? 100 * res : 100 * res / y;
     const int numero = r.numero[k];
+    const double v[7] = {double(numero), y, y - res, res, relativo,
+                         r.residuoPadronizado[numero - 1], r.distancia[k]};
+    const int casas[7] = {0, d, d, d, 2, 2, 4};
+    if (valores) std::copy(v, v + 7, valores);
+    if (!c) return;
     c[0] = std::to_string(numero);
-    c[1] = FormataNumero(y, d);
-    c[2] = FormataNumero(y - res, d);
-    c[3] = FormataNumero(res, d);
-    c[4] = FormataNumero(relativo, 2);
-    c[5] = FormataNumero(r.residuoPadronizado[numero - 1], 2);
-    c[6] = FormataNumero(r.distancia[k], 4);
+    for (int j = 1; j < 7; ++j)
+        c[j] = FiguraNumero(v[j], casas[j]);
 }
 
 std::vector<std::array<std::string, 7>> PreencheTabelaCook(const ResultadoCook& r) {

@@ -39,8 +39,10 @@ ResultadoCook CalculaDistanciaCook(const CabecalhoModelo& compacto, int nRegistr
 // "Dado", "Preço Observado", "Valor Estimado", "Resíduo", "Resíduo Relativo",
 // "Resíduo/DP", "Distância de Cook".
 std::vector<std::array<std::string, 7>> PreencheTabelaCook(const ResultadoCook& r);
-// Row k (0..distancia.size()-1) of the same into celulas[0..6]; it only reads r.
-void FormataLinhaCook(const ResultadoCook& r, int k, std::string* celulas);
+// Row k (0..distancia.size()-1) of the same into celulas[0..6] (unless null) and, when
+// given, the figure each cell shows into valores[0..6]; it only reads r.
+void FormataLinhaCook(const ResultadoCook& r, int k, std::string* celulas,
+                      double* valores = nullptr);
 // [0] standardised residual against estimate (series 0..2 lines, 3 points);
 // [1] Cook's distance by observation number (series 0 the line at 1.0, 1 the points).
 std::array<DadosGrafico, 2> PreencheGraficosCook(const ResultadoCook& r);

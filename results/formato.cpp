@@ -2,6 +2,7 @@
 
 #include "model/ambiente.h"
 #include "model/cp1252.h"
+#include "model/numeros.h"
 #include "model/registros.h"
 
 #include <algorithm>
@@ -125,6 +126,27 @@ std::string FormataValor(const char* formato, double x) {
     if (!std::isfinite(x))
         return "Erro";
     return FormataC(formato, x);
+}
+
+namespace {
+
+bool SemDigitoSignificativo(double x, const std::string& texto) {
+    return x != 0.0 && std::isfinite(x) && texto.find_first_of("123456789") == std::string::npos;
+}
+
+} // namespace
+
+std::string FiguraValor(const char* formato, double x) {
+    std::string texto = FormataValor(formato, x);
+    if (SemDigitoSignificativo(x, texto)) texto = FormataValor("%.5G", x);
+    return texto;
+}
+
+std::string FiguraNumero(double x, int d, bool bPercentual) {
+    std::string texto = FormataNumero(x, d);
+    if (SemDigitoSignificativo(x, texto)) texto = FormataValor("%.5G", x);
+    if (bPercentual && std::isfinite(x)) texto += '%';
+    return texto;
 }
 
 std::string TextoTransformacao(int codigo, double p) {

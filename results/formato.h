@@ -14,6 +14,12 @@ struct CabecalhoModelo;
 std::string FormataC(const char* formato, ...) __attribute__((format(printf, 1, 2)));
 // One number through a printf format, or "Erro" when it is not finite.
 std::string FormataValor(const char* formato, double x);
+// The figures of the result tables: x through its column's format (a printf format, or
+// FormataNumero with d decimals and, with bPercentual, a percent sign); a figure that is
+// not zero but that the format would show without a nonzero digit ("0,00", "-0,00": the
+// observed values of a 1/y equation) is written "%.5G": "4,1234E-06", "2,5E-05%".
+std::string FiguraValor(const char* formato, double x);
+std::string FiguraNumero(double x, int d, bool bPercentual = false);
 // "x^%3.2f" of p for code 0 (and any code below 0); "x", "1/x", "ln(x)", "x²", "x½",
 // "1/x²", "1/x½" for codes 1..7; empty otherwise.
 std::string TextoTransformacao(int codigo, double p);

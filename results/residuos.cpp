@@ -68,7 +68,7 @@ ResultadoResiduos CalculaResiduos(const CabecalhoModelo& cab, const ListaDados& 
 }
 
 void FormataLinhaResiduos(const ResultadoResiduos& r, bool bEscalaRegressao, int i,
-                          std::string* c) {
+                          std::string* c, double* valores) {
     const double y = bEscalaRegressao ? r.observadoTransf[i] : r.observado[i];
     const double yc = bEscalaRegressao ? r.estimadoTransf[i] : r.estimado[i];
     const double res = bEscalaRegressao ? r.residuoTransf[i] : r.residuo[i];
@@ -77,17 +77,23 @@ void FormataLinhaResiduos(const ResultadoResiduos& r, bool bEscalaRegressao, int
     const double sqe = bEscalaRegressao ? r.sqResidualTransf : r.sqResidual;
     const double sqr = bEscalaRegressao ? r.sqExplicadaTransf : r.sqExplicada;
     const double desvio = (y - media) * (y - media);
+    const double v[11] = {std::numeric_limits<double>::quiet_NaN(),
+                          double(r.numero[i]),
+                          y,
+                          yc,
+                          res,
+                          100 * res / y,
+                          r.residuo[i] / r.desvioPadraoEstimativa,
+                          r.residuoTransf[i] / r.desvioPadrao,
+                          100 * desvio / sqt,
+                          100 * res * res / sqe,
+                          100 * (desvio - res * res) / sqr};
+    if (valores) std::copy(v, v + 11, valores);
+    if (!c) return;
     c[0] = " ";
     c[1] = std::to_string(r.numero[i]);
-    c[2] = FormataNumero(y, 2);
-    c[3] = FormataNumero(yc, 2);
-    c[4] = FormataNumero(res, 2);
-    c[5] = FormataNumeroPercentual(100 * res / y, 2, true);
-    c[6] = FormataNumero(r.residuo[i] / r.desvioPadraoEstimativa, 2);
-    c[7] = FormataNumero(r.residuoTransf[i] / r.desvioPadrao, 2);
-    c[8] = FormataNumeroPercentual(100 * desvio / sqt, 2, true);
-    c[9] = FormataNumeroPercentual(100 * res * res / sqe, 2, true);
-    c[10] = FormataNumeroPercentual(100 * (desvio - res * res) / sqr, 2, true);
+    for (int k = 2; k < 11; ++k)
+        c[k] = FiguraNumero(v[k], 2, k == 5 || k >= 8);
 }
 
 std::vector<std::array<std::string, 11>> PreencheResiduos(const ResultadoResiduos& r,

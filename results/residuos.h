@@ -37,10 +37,11 @@ ResultadoResiduos CalculaResiduos(const CabecalhoModelo& cab, const ListaDados& 
 // "Variação Inicial", "Variação Residual", "Variação Explicada").
 std::vector<std::array<std::string, 11>> PreencheResiduos(const ResultadoResiduos& r,
                                                           bool bEscalaRegressao);
-// Row i (0..nIncluidos-1) of the same into celulas[0..10]; it only reads r, so rows may be
-// written side by side.
+// Row i (0..nIncluidos-1) of the same into celulas[0..10] (unless null) and, when given,
+// the figure each cell shows into valores[0..10] (NaN for the mark); it only reads r, so
+// rows may be written side by side.
 void FormataLinhaResiduos(const ResultadoResiduos& r, bool bEscalaRegressao, int i,
-                          std::string* celulas);
+                          std::string* celulas, double* valores = nullptr);
 // Series 0..2 the lines at -2, 0 and +2, series 3 one point per observation.
 DadosGrafico PreencheGraficoResiduos(const ResultadoResiduos& r, bool bEscalaRegressao);
 

@@ -169,14 +169,17 @@ ResultadoResiduosVariavel CalculaResiduosVariavel(const CabecalhoModelo& compact
     return r;
 }
 
-void FormataLinhaResiduosVariavel(const ResultadoResiduosVariavel& r, int h, std::string* c) {
+void FormataLinhaResiduosVariavel(const ResultadoResiduosVariavel& r, int h, std::string* c,
+                                  double* valores) {
     const double valor = r.valor[h], res = r.residuo[h];
+    const double v[6] = {double(r.numero[h]), valor, valor - res, res,
+                         100 * res / (valor == 0.0 ? 1.0 : valor),
+                         r.residuoPadronizado[r.posicao[h]]};
+    if (valores) std::copy(v, v + 6, valores);
+    if (!c) return;
     c[0] = std::to_string(r.numero[h]);
-    c[1] = FormataNumero(valor, 2);
-    c[2] = FormataNumero(valor - res, 2);
-    c[3] = FormataNumero(res, 2);
-    c[4] = FormataNumero(100 * res / (valor == 0.0 ? 1.0 : valor), 2);
-    c[5] = FormataNumero(r.residuoPadronizado[r.posicao[h]], 2);
+    for (int j = 1; j < 6; ++j)
+        c[j] = FiguraNumero(v[j], 2);
 }
 
 std::vector<std::array<std::string, 6>>

@@ -58,8 +58,10 @@ inline constexpr std::array<const char*, 6> COLUNAS_RESIDUOS_VARIAVEL = {
 // residual (divided by 1.0 when the value is 0) and standardised residual.
 std::vector<std::array<std::string, 6>>
 PreencheResiduosVariavel(const ResultadoResiduosVariavel& r);
-// Row h of the same into celulas[0..5]; it only reads r.
-void FormataLinhaResiduosVariavel(const ResultadoResiduosVariavel& r, int h, std::string* celulas);
+// Row h of the same into celulas[0..5] (unless null) and, when given, the figure each cell
+// shows into valores[0..5]; it only reads r.
+void FormataLinhaResiduosVariavel(const ResultadoResiduosVariavel& r, int h, std::string* celulas,
+                                  double* valores = nullptr);
 
 // [0] v's standardised residuals against its estimate, [1] the model's standardised
 // residuals against v's transformed value; in each, series 0..2 the lines at -2, 0 and

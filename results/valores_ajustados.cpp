@@ -33,16 +33,24 @@ ValoresAjustados CalculaValoresAjustados(const CabecalhoModelo& cab, const Lista
     return v;
 }
 
+void FormataLinhaValoresAjustados(const ValoresAjustados& v, int i, std::string* c,
+                                  double* valores) {
+    const auto k = static_cast<std::size_t>(i);
+    const double res = v.observado[k] - v.estimado[k];
+    const double f[6] = {double(v.numero[k]), v.observado[k], v.estimado[k], res,
+                         res / v.observado[k] * 100, v.residuoPadronizado[k]};
+    if (valores) std::copy(f, f + 6, valores);
+    if (!c) return;
+    c[0] = FormataC("%d", v.numero[k]);
+    for (int j = 1; j < 5; ++j)
+        c[j] = FiguraNumero(f[j], 2);
+    c[5] = FiguraValor("%5.2f", f[5]);
+}
+
 std::vector<std::array<std::string, 6>> PreencheValoresAjustados(const ValoresAjustados& v) {
-    std::vector<std::array<std::string, 6>> linhas;
-    for (std::size_t i = 0; i < v.numero.size(); ++i) {
-        const double res = v.observado[i] - v.estimado[i];
-        linhas.push_back({FormataC("%d", v.numero[i]), FormataNumero(v.observado[i], 2),
-                          FormataNumero(v.estimado[i], 2), FormataNumero(res, 2),
-                          FormataNumero(res / v.observado[i] * 100, 2),
-                          FormataValor("%5.2f", v.residuoPadronizado[i])});
-    }
-    return linhas;
+    return LinhasDeTexto<6>(v.numero.size(), [&](int i, std::string* c) {
+        FormataLinhaValoresAjustados(v, i, c);
+    });
 }
 
 int ClassesAderencia(int nIncluidos) {
@@ -104,10 +112,11 @@ std::array<DadosGrafico, 2> PreencheGraficosAderencia(const ValoresAjustados& v,
     return g;
 }
 
-std::vector<std::array<std::string, 5>> PreencheValoresAjustadosRNA(const CabecalhoModelo& cab,
-                                                                    const ListaTrabalho& registros,
-                                                                    const AvaliadorRede& avalia) {
+std::vector<std::array<std::string, 5>>
+PreencheValoresAjustadosRNA(const CabecalhoModelo& cab, const ListaTrabalho& registros,
+                            const AvaliadorRede& avalia, std::vector<std::array<double, 5>>* valores) {
     std::vector<std::array<std::string, 5>> linhas;
+    if (valores) valores->clear();
     const int k = static_cast<int>(IndicesHabilitadas(cab).size());
     const int nReg = NumeroRegistros(cab, registros.size());
     if (k < 1)
@@ -118,9 +127,11 @@ std::vector<std::array<std::string, 5>> PreencheValoresAjustadosRNA(const Cabeca
             continue;
         const double y = t->dValores[k - 1];
         const double est = avalia ? avalia(t->dValores) : 0.0;
-        linhas.push_back({FormataC("%d", t->nNumero), FormataNumero(y, 4), FormataNumero(est, 4),
-                          FormataNumero(y - est, 4),
-                          FormataNumero(y == 0.0 ? 0.0 : (y - est) / y * 100, 4)});
+        const std::array<double, 5> f = {double(t->nNumero), y, est, y - est,
+                                         y == 0.0 ? 0.0 : (y - est) / y * 100};
+        linhas.push_back({FormataC("%d", t->nNumero), FiguraNumero(f[1], 4), FiguraNumero(f[2], 4),
+                          FiguraNumero(f[3], 4), FiguraNumero(f[4], 4)});
+        if (valores) valores->push_back(f);
     }
     return linhas;
 }
@@ -190,14 +201,20 @@ Validacao CalculaValidacao(const CabecalhoModelo& cab, const ListaDados& dados,
     return v;
 }
 
-std::vector<std::array<std::string, 4>> ColunasValidacao(const CabecalhoModelo& cab,
-                                                         const Validacao& v) {
+std::vector<std::array<std::string, 4>>
+ColunasValidacao(const CabecalhoModelo& cab, const Validacao& v,
+                 std::vector<std::array<double, 4>>* valores) {
     std::vector<std::array<std::string, 4>> linhas;
+    if (valores) valores->clear();
     const bool rede = cab.bRedeTreinada != 0;
-    for (std::size_t h = 0; h < v.numero.size(); ++h)
-        linhas.push_back({rede ? FormataNumero(v.estimativaRNA[h], 2) : "",
-                          FormataNumero(v.estimativaRL[h], 2),
-                          rede ? FormataNumeroPercentual(v.residuoRelativoRNA[h], 2, true) : "",
-                          FormataNumeroPercentual(v.residuoRelativoRL[h], 2, true)});
+    const double nenhum = std::numeric_limits<double>::quiet_NaN();
+    for (std::size_t h = 0; h < v.numero.size(); ++h) {
+        const std::array<double, 4> f = {rede ? v.estimativaRNA[h] : nenhum, v.estimativaRL[h],
+                                         rede ? v.residuoRelativoRNA[h] : nenhum,
+                                         v.residuoRelativoRL[h]};
+        linhas.push_back({rede ? FiguraNumero(f[0], 2) : "", FiguraNumero(f[1], 2),
+                          rede ? FiguraNumero(f[2], 2, true) : "", FiguraNumero(f[3], 2, true)});
+        if (valores) valores->push_back(f);
+    }
     return linhas;
 }

@@ -19,6 +19,10 @@ struct ValoresAjustados {
 ValoresAjustados CalculaValoresAjustados(const CabecalhoModelo& cab, const ListaDados& dados);
 // "", "Preço Observado", "Valor Estimado", "Resíduo", "Resíduo Relativo", "Resíduo/DP".
 std::vector<std::array<std::string, 6>> PreencheValoresAjustados(const ValoresAjustados& v);
+// Row i of the same into celulas[0..5] (unless null) and, when given, the figure each cell
+// shows into valores[0..5]; it only reads v.
+void FormataLinhaValoresAjustados(const ValoresAjustados& v, int i, std::string* celulas,
+                                  double* valores = nullptr);
 // The histogram's class count at opening: trunc(max(3, sqrt(n))), at most 32.
 int ClassesAderencia(int nIncluidos);
 // [0] the adherence chart (series 1 the points, series 2 the diagonal; series 0, the
@@ -33,10 +37,12 @@ DadosGrafico GraficoEstimadosObservados(const std::vector<double>& observado,
 std::array<DadosGrafico, 2> PreencheGraficosAderencia(const ValoresAjustados& v, int nClasses);
 
 // The network page: rows "", "Preço Observado", "Valor Estimado", "Resíduo", "Resíduo
-// Relativo" (4 decimals) from the work records.
-std::vector<std::array<std::string, 5>> PreencheValoresAjustadosRNA(const CabecalhoModelo& cab,
-                                                                    const ListaTrabalho& registros,
-                                                                    const AvaliadorRede& avalia);
+// Relativo" (4 decimals) from the work records; valores, when given, receives the figure
+// each cell shows.
+std::vector<std::array<std::string, 5>>
+PreencheValoresAjustadosRNA(const CabecalhoModelo& cab, const ListaTrabalho& registros,
+                            const AvaliadorRede& avalia,
+                            std::vector<std::array<double, 5>>* valores = nullptr);
 
 // The network page's charts: [0] the network's estimates against the observed prices as
 // the adherence chart (labels the observation positions), [1] series 0 the observed and
@@ -56,6 +62,8 @@ struct Validacao {
 Validacao CalculaValidacao(const CabecalhoModelo& cab, const ListaDados& dados,
                            const AvaliadorRede& avalia);
 // The last four columns: "Vr. RNA", "Vr. Linear", "RNA - Res. Relativo", "RL - Res. Relativo"
-// (the network's empty without a trained network).
-std::vector<std::array<std::string, 4>> ColunasValidacao(const CabecalhoModelo& cab,
-                                                         const Validacao& v);
+// (the network's empty, their figures NaN, without a trained network); valores, when
+// given, receives the figure each cell shows.
+std::vector<std::array<std::string, 4>>
+ColunasValidacao(const CabecalhoModelo& cab, const Validacao& v,
+                 std::vector<std::array<double, 4>>* valores = nullptr);

@@ -71,7 +71,7 @@ void TipoMudou(void* seletor, void* /*pspec*/, void* dados) {
 }
 } // namespace
 
-wxString MostraDialogoSalvar(wxFileDialog& dlg, int* tipo) {
+wxString MostraDialogoSalvar(wxFileDialog& dlg, int* tipo, bool bSoTiposOferecidos) {
     const TiposDialogo tipos = ExtensoesFiltro(dlg.GetWildcard().utf8_string());
     const FuncoesSeletor& g = Seletor();
     unsigned long ligacao = 0;
@@ -88,6 +88,16 @@ wxString MostraDialogoSalvar(wxFileDialog& dlg, int* tipo) {
     for (;;) {
         if (dlg.ShowModal() != wxID_OK) return {};
         const wxString escolhido = dlg.GetPath();
+        if (bSoTiposOferecidos) {
+            const std::string recusa = RecusaExtensao(escolhido.utf8_string(), tipos);
+            if (!recusa.empty()) {
+                wxMessageDialog aviso(&dlg, wxString::FromUTF8(recusa), "Quelto",
+                                      wxOK | wxICON_EXCLAMATION);
+                aviso.ShowModal();
+                dlg.SetPath(escolhido);
+                continue;
+            }
+        }
         const ArquivoEscolhido arquivo =
             ArquivoDoDialogo(escolhido.utf8_string(), tipos, dlg.GetFilterIndex());
         const wxString caminho = wxString::FromUTF8(arquivo.nome);

@@ -20,4 +20,7 @@ class wxFileDialog;
 // is one of the dialog's, else the type chosen, whose extension a name without one gets
 // (ArquivoDoDialogo); tipo receives that type's index in the filter. A changed name that
 // names an existing file is asked about before it is returned. Empty when the user cancels.
-wxString MostraDialogoSalvar(wxFileDialog& dlg, int* tipo = nullptr);
+// bSoTiposOferecidos (the exports): a name whose extension none of the dialog's types lists
+// is refused with a message naming the extensions written (RecusaExtensao), and the dialog
+// shows again.
+wxString MostraDialogoSalvar(wxFileDialog& dlg, int* tipo = nullptr, bool bSoTiposOferecidos = false);

@@ -6,6 +6,8 @@
 #include "shell/controles/notificador_wx.h"
 #include "spreadsheet/exporta_modelo.h"
 
+#include <cerrno>
+
 #include <wx/app.h>
 #include <wx/utils.h>
 #include <wx/filedlg.h>
@@ -206,10 +208,18 @@ bool CQueltoDoc::ExportaTramvo530(const wxString& arquivo) {
 }
 
 int CQueltoDoc::ExportaPlanilha(const wxString& arquivo) {
-    wxBusyCursor espera;
-    if (!Cabecalho() || !CarregaDados())
-        return 0;
-    return ExportaModeloPlanilha(Caminho(arquivo), *Cabecalho(), Dados()) ? 1 : 0;
+    bool ok = false;
+    int erro = -1; // the reason of a failed write; -1 when there was none to tell
+    {
+        wxBusyCursor espera;
+        if (Cabecalho() && CarregaDados()) {
+            errno = -1;
+            ok = ExportaModeloPlanilha(Caminho(arquivo), *Cabecalho(), Dados());
+            erro = errno;
+        }
+    }
+    errno = ok ? 0 : erro;
+    return ok ? 1 : 0;
 }
 
 namespace {

@@ -59,7 +59,8 @@ public:
     bool ImportaTramvo530(const wxString& arquivo, const MargensPagina& margens);
     bool ExportaTramvo530(const wxString& arquivo);
     // The workbook export: loads the records and writes the workbook; 1 when the file was
-    // written. Shows nothing: the caller tells the result.
+    // written. Shows nothing: the caller tells the result; after a failed write errno says
+    // why (-1 when no write failed).
     int ExportaPlanilha(const wxString& arquivo);
     // The save question when the model is closed, in the program's language: Yes saves,
     // No closes without saving, Cancel keeps the model open.

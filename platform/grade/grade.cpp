@@ -192,12 +192,17 @@ void CGrade::ClassificaColuna(int coluna, bool bCrescente) {
     if (!m_pTabela || coluna < 0 || coluna >= GetNumberCols()) return;
     if (IsCellEditControlEnabled()) DisableCellEditControl();
     const int primeira = LinhasFixas();
-    std::vector<std::string> chaves;
-    chaves.reserve(static_cast<std::size_t>(std::max(GetNumberRows() - primeira, 0)));
-    for (int r = primeira; r < GetNumberRows(); ++r)
-        chaves.push_back(m_pTabela->Texto(r, coluna));
-    const FuncaoComparacao f = m_comparacaoColuna ? m_comparacaoColuna(coluna) : m_comparacao;
-    m_pTabela->Reordena(primeira, OrdemClassificacao(chaves, f, bCrescente));
+    std::vector<double> valores;
+    if (m_pTabela->ValoresColuna(coluna, primeira, valores)) {
+        m_pTabela->Reordena(primeira, OrdemClassificacaoValores(valores, m_comparacaoValor, bCrescente));
+    } else {
+        std::vector<std::string> chaves;
+        chaves.reserve(static_cast<std::size_t>(std::max(GetNumberRows() - primeira, 0)));
+        for (int r = primeira; r < GetNumberRows(); ++r)
+            chaves.push_back(m_pTabela->Texto(r, coluna));
+        const FuncaoComparacao f = m_comparacaoColuna ? m_comparacaoColuna(coluna) : m_comparacao;
+        m_pTabela->Reordena(primeira, OrdemClassificacao(chaves, f, bCrescente));
+    }
     m_nColunaClassificada = coluna;
     m_bCrescente = bCrescente;
     ClearSelection();

@@ -86,8 +86,11 @@ public:
     bool Modificada() const { return m_bModificada; }
     void DefineModificada(bool b) { m_bModificada = b; }
 
-    // Sorting.
-    void DefineComparacao(FuncaoComparacao f) { m_comparacao = std::move(f); }
+    // Sorting: the texts by f, and a column whose table keeps its figures by them (valor).
+    void DefineComparacao(FuncaoComparacao f, FuncaoComparacaoValor valor = ComparaValor) {
+        m_comparacao = std::move(f);
+        m_comparacaoValor = std::move(valor);
+    }
     const FuncaoComparacao& Comparacao() const { return m_comparacao; }
     // A compare function per column, in place of the grid's one.
     void DefineComparacaoColuna(std::function<FuncaoComparacao(int)> f) {
@@ -192,6 +195,7 @@ private:
     OuvinteGrade* m_pOuvinte = nullptr;
     Notificador* m_pNotificador = nullptr;
     FuncaoComparacao m_comparacao = ComparaTexto;
+    FuncaoComparacaoValor m_comparacaoValor = ComparaValor;
     std::function<FuncaoComparacao(int)> m_comparacaoColuna;
     bool m_bClassificaCabecalho = false;
     int m_nColunaClassificada = -1;

@@ -52,6 +52,12 @@ public:
     virtual void DefineFormato(int linha, int coluna, const FormatoGrade& formato) = 0;
     // The rows from primeira on in a new order: ordem[i] is the old offset of new row i.
     virtual void Reordena(int primeira, const std::vector<int>& ordem) = 0;
+    // The figures a column's cells show, rows primeira on, when the table keeps them beside
+    // its texts (a text such as "4,1234E-06" does not read back as its figure): a sort goes
+    // by them. False when the column has texts only.
+    virtual bool ValoresColuna(int coluna, int primeira, std::vector<double>& valores) const {
+        return false;
+    }
 
     int LinhasFixas() const { return m_nLinhasFixas; }
     int ColunasFixas() const { return m_nColunasFixas; }

@@ -4,6 +4,9 @@
 #include "shell/grade/grid_modelo.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
 
 namespace {
 
@@ -54,6 +57,46 @@ void CTabelaGradeResultado::DefineFormato(int linha, int coluna, const FormatoGr
     }
 }
 
+void CTabelaGradeResultado::Reordena(int primeira, const std::vector<int>& ordem) {
+    if (m_valor) {
+        if (primeira != 1 || ordem.size() != m_origem.size()) {
+            DefineValores({});
+        } else {
+            std::vector<int> origem(ordem.size());
+            for (std::size_t k = 0; k < ordem.size(); ++k)
+                origem[k] = m_origem[static_cast<std::size_t>(ordem[k])];
+            m_origem = std::move(origem);
+        }
+    }
+    CTabelaGradeTexto::Reordena(primeira, ordem);
+}
+
+void CTabelaGradeResultado::DefineValores(std::function<void(int i, double* valores)> valor) {
+    m_valor = std::move(valor);
+    m_origem.clear();
+    if (!m_valor) return;
+    m_origem.resize(static_cast<std::size_t>(std::max(GetNumberRows() - 1, 0)));
+    std::iota(m_origem.begin(), m_origem.end(), 0);
+}
+
+bool CTabelaGradeResultado::ValoresColuna(int coluna, int primeira, std::vector<double>& valores) const {
+    auto* t = const_cast<CTabelaGradeResultado*>(this);
+    const int colunas = t->GetNumberCols();
+    if (!m_valor || primeira != 1 || coluna < 0 || coluna >= colunas ||
+        m_origem.size() + 1 != static_cast<std::size_t>(t->GetNumberRows()))
+        return false;
+    valores.resize(m_origem.size());
+    std::vector<double> linha(static_cast<std::size_t>(colunas));
+    bool bAlgum = false;
+    for (std::size_t r = 0; r < m_origem.size(); ++r) {
+        std::fill(linha.begin(), linha.end(), std::numeric_limits<double>::quiet_NaN());
+        m_valor(m_origem[r], linha.data());
+        valores[r] = linha[static_cast<std::size_t>(coluna)];
+        bAlgum = bAlgum || std::isfinite(valores[r]);
+    }
+    return bAlgum;
+}
+
 CTabelaGradeTexto* MontaGradeResultado(CGridModelo& g, const std::vector<std::string>& titulos,
                                        int colunasFixas) {
     auto* t = new CTabelaGradeResultado(1, static_cast<int>(titulos.size()));
@@ -95,6 +138,7 @@ void Inicia(CGridModelo& g, CTabelaGradeTexto& t, int n,
     }
     if (auto* compartilhada = dynamic_cast<CTabelaGradeResultado*>(&t)) {
         compartilhada->DefineFormatosDados(formatos);
+        compartilhada->DefineValores({});
     } else {
         for (int r = 1; r <= n; ++r)
             for (int c = 0; c < t.GetNumberCols(); ++c)
@@ -121,6 +165,10 @@ void PreencheGradeResultadoPorLinha(CGridModelo& g, CTabelaGradeTexto& t, int n,
             formata(static_cast<int>(i), t.TextosLinha(static_cast<int>(i) + 1));
     });
     grade_resultado::Termina(g);
+}
+
+void DefineValoresResultado(CTabelaGradeTexto& t, std::function<void(int i, double* valores)> valor) {
+    if (auto* r = dynamic_cast<CTabelaGradeResultado*>(&t)) r->DefineValores(std::move(valor));
 }
 
 void AjustaColunasResultado(CGridModelo& g, CTabelaGradeTexto&) {

@@ -14,7 +14,9 @@ class CGridModelo;
 
 // The result grids' table: the data rows share one format per column (the grids reach
 // 60,000 rows; a format per cell cost a map node each), and a cell given its own format
-// keeps it through sorts.
+// keeps it through sorts. It may also know the figure each data cell shows (NaN: none), by
+// which its column sorts: "4,1234E-06" does not read back as its figure. The figures are
+// not stored: the host computes those of a row when a sort asks.
 class CTabelaGradeResultado : public CTabelaGradeTexto {
 public:
     using CTabelaGradeTexto::CTabelaGradeTexto;
@@ -22,10 +24,20 @@ public:
     void DefineFormatosDados(const std::vector<FormatoGrade>& formatos);
     FormatoGrade Formato(int linha, int coluna) const override;
     void DefineFormato(int linha, int coluna, const FormatoGrade& formato) override;
+    void Reordena(int primeira, const std::vector<int>& ordem) override;
+
+    // The figures of the data rows as filled: valor(i, valores) writes the GetNumberCols()
+    // figures of the row filled i-th (0..), NaN where a cell has none; it must stay valid
+    // while the rows stand. Empty: the columns sort by their texts.
+    void DefineValores(std::function<void(int i, double* valores)> valor);
+    // True for a column with at least one finite figure.
+    bool ValoresColuna(int coluna, int primeira, std::vector<double>& valores) const override;
 
 private:
     const FormatoGrade* FormatoColuna(int linha, int coluna) const;
     std::vector<FormatoGrade> m_formatosDados;
+    std::function<void(int i, double* valores)> m_valor;
+    std::vector<int> m_origem; // the fill index of each data row, through sorts
 };
 
 // Gives the grid a new table with these headings (bold, centred) and fixed columns; the
@@ -67,6 +79,10 @@ void PreencheGradeResultado(CGridModelo& g, CTabelaGradeTexto& t, Linhas&& linha
 void PreencheGradeResultadoPorLinha(CGridModelo& g, CTabelaGradeTexto& t, int n,
                                     const std::function<void(int i, std::string* celulas)>& formata,
                                     const std::function<AlinhamentoGrade(int coluna)>& alinhamento);
+// Gives the data rows just filled the figures their cells show, by which their columns sort:
+// valor(i, valores) writes those of the row filled i-th (valores start as NaN) when a sort
+// asks. Nothing unless t is a CTabelaGradeResultado.
+void DefineValoresResultado(CTabelaGradeTexto& t, std::function<void(int i, double* valores)> valor);
 // Every column as wide as its heading and its longest text (measured once per column, not
 // once per cell: the tables reach 60,000 rows).
 void AjustaColunasResultado(CGridModelo& g, CTabelaGradeTexto& t);

@@ -103,7 +103,12 @@ void CValoresAjustados::Recalcula() {
     CQueltoDoc& doc = Documento();
     if (!doc.DadosCarregados() && !doc.CarregaDados()) return;
     m_v = CalculaValoresAjustados(*doc.Cabecalho(), doc.Dados());
-    PreencheGrade(PreencheValoresAjustados(m_v));
+    PreencheGradePorLinha(static_cast<int>(m_v.numero.size()), [this](int i, std::string* celulas) {
+        FormataLinhaValoresAjustados(m_v, i, celulas);
+    });
+    DefineValores([this](int i, double* valores) {
+        FormataLinhaValoresAjustados(m_v, i, nullptr, valores);
+    });
     AjustaColunas();
     Redesenha();
     Dispoe();
@@ -206,7 +211,10 @@ void CValoresAjustadosRNA::Prepara() {
 }
 
 void CValoresAjustadosRNA::Recalcula() {
-    PreencheGrade(PreencheValoresAjustadosRNA(*Documento().Cabecalho(), m_registros, AvaliadorDocumento()));
+    std::vector<std::array<double, 5>> valores;
+    const auto linhas = PreencheValoresAjustadosRNA(*Documento().Cabecalho(), m_registros,
+                                                    AvaliadorDocumento(), &valores);
+    PreencheGrade(linhas, std::move(valores));
     AjustaColunas();
     Redesenha();
     Dispoe();

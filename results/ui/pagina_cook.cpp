@@ -31,6 +31,7 @@ void CDCookView::Recalcula() {
                                PercorreArquivo());
     PreencheGradePorLinha(static_cast<int>(m_r.distancia.size()),
                           [this](int k, std::string* celulas) { FormataLinhaCook(m_r, k, celulas); });
+    DefineValores([this](int k, double* valores) { FormataLinhaCook(m_r, k, nullptr, valores); });
     AjustaColunas();
     Grade()->CongelaFixas();
     Redesenha();

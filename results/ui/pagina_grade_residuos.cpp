@@ -79,7 +79,7 @@ void CPaginaGradeResiduos::MontaGrade(const std::vector<Coluna>& colunas, int co
     for (const Coluna& c : colunas)
         titulos.emplace_back(c.titulo);
     m_pTabela = MontaGradeResultado(*m_pGrade, titulos, colunasFixas);
-    m_pGrade->DefineComparacao(ComparaModulo);
+    m_pGrade->DefineComparacao(ComparaModulo, ComparaValorModulo);
 }
 
 std::function<AlinhamentoGrade(int coluna)> CPaginaGradeResiduos::Alinhamento() const {
@@ -96,6 +96,10 @@ void CPaginaGradeResiduos::PreencheLinhas(std::vector<std::vector<std::string>> 
 void CPaginaGradeResiduos::PreencheGradePorLinha(
     int n, const std::function<void(int i, std::string* celulas)>& formata) {
     PreencheGradeResultadoPorLinha(*m_pGrade, *m_pTabela, n, formata, Alinhamento());
+}
+
+void CPaginaGradeResiduos::DefineValores(std::function<void(int i, double* valores)> valor) {
+    DefineValoresResultado(*m_pTabela, std::move(valor));
 }
 
 void CPaginaGradeResiduos::AjustaColunas() {

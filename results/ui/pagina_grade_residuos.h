@@ -12,6 +12,7 @@
 #include "results/ui/janela_resultado.h"
 #include "results/variaveis.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -61,9 +62,24 @@ protected:
     }
     // The rows are freed as they go into the grid.
     void PreencheLinhas(std::vector<std::vector<std::string>> linhas);
+    // Rows 1..n from the texts, each cell with the figure it shows, by which its column
+    // sorts (NaN: none).
+    template <std::size_t N>
+    void PreencheGrade(const std::vector<std::array<std::string, N>>& l,
+                       std::vector<std::array<double, N>> valores) {
+        PreencheGradeResultado(*m_pGrade, *m_pTabela, l, Alinhamento());
+        DefineValores([valores = std::move(valores)](int i, double* v) {
+            if (static_cast<std::size_t>(i) < valores.size())
+                std::copy(valores[static_cast<std::size_t>(i)].begin(),
+                          valores[static_cast<std::size_t>(i)].end(), v);
+        });
+    }
     // Rows 1..n, row i + 1 written by formata(i, celulas) into its texts, a few threads at
     // once on large tables (formata only reads what it shares).
     void PreencheGradePorLinha(int n, const std::function<void(int i, std::string* celulas)>& formata);
+    // The figures of the rows just filled, by which their columns sort: valor(i, valores)
+    // writes those of the row filled i-th when a sort asks (it must stay valid as long).
+    void DefineValores(std::function<void(int i, double* valores)> valor);
     // Every column as wide as its heading and its longest text (measured once per column,
     // not once per cell: the tables reach 60,000 rows).
     void AjustaColunas();

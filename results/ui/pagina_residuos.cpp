@@ -77,6 +77,9 @@ void CResiduosView::Preenche() {
     PreencheGradePorLinha(m_r.nIncluidos, [this](int i, std::string* celulas) {
         FormataLinhaResiduos(m_r, m_bEscalaRegressao, i, celulas);
     });
+    DefineValores([this, bEscala = m_bEscalaRegressao](int i, double* valores) {
+        FormataLinhaResiduos(m_r, bEscala, i, nullptr, valores);
+    });
     Grade()->AlargaAosTextos();
     Redesenha();
     if (m_r.nIncluidos > 0) {

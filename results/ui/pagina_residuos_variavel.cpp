@@ -76,6 +76,9 @@ void CResiduosVarView::Recalcula() {
     PreencheGradePorLinha(static_cast<int>(m_r.valor.size()), [this](int h, std::string* celulas) {
         FormataLinhaResiduosVariavel(m_r, h, celulas);
     });
+    DefineValores([this](int h, double* valores) {
+        FormataLinhaResiduosVariavel(m_r, h, nullptr, valores);
+    });
     AjustaColunas();
     Grade()->CongelaFixas();
     Redesenha();
@@ -87,7 +90,7 @@ void CResiduosVarView::Recalcula() {
         Grade()->SelectRow(1);
         AoSelecionarLinha(1);
     }
-    Grade()->DefineComparacao(ComparaModulo);
+    Grade()->DefineComparacao(ComparaModulo, ComparaValorModulo);
     Grade()->SetFocus();
 }
 
@@ -117,7 +120,7 @@ void CResiduosVarView::AoSelecionarLinha(int linha) {
     CGridModelo& g = *Grade();
     if (linha < 1 || linha >= g.GetNumberRows()) return;
     // From the first selection on, heading clicks compare signed values.
-    g.DefineComparacao(ComparaNumerico);
+    g.DefineComparacao(ComparaNumerico, ComparaValor);
     CQueltoDoc& doc = Documento();
     const int d = std::atoi(g.TextoCelula(linha, 0).c_str()) - 1;
     if (doc.DadosCarregados()) {

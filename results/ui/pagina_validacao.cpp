@@ -86,7 +86,8 @@ void CValidarView::Recalcula() {
     m_v = CalculaValidacao(cab, doc.Dados(), AvaliadorDocumento());
     // The rows come from the marked observations themselves, whatever the header counts.
     const auto celulas = LinhasValidacao(cab, doc.Dados(), m_v);
-    const auto estimativas = ColunasValidacao(cab, m_v);
+    std::vector<std::array<double, 4>> figuras;
+    const auto estimativas = ColunasValidacao(cab, m_v, &figuras);
     std::vector<std::vector<std::string>> linhas;
     for (std::size_t h = 0; h < celulas.size(); ++h) {
         std::vector<std::string> l;
@@ -96,6 +97,18 @@ void CValidarView::Recalcula() {
         linhas.push_back(std::move(l));
     }
     PreencheLinhas(std::move(linhas));
+    // The estimate columns sort by their figures; the others by their texts, as the
+    // observation editor sorts them.
+    const std::size_t primeiraEstimativa = celulas.empty() ? 0 : celulas.front().size();
+    std::vector<bool> alinhadas(celulas.size());
+    for (std::size_t h = 0; h < celulas.size(); ++h)
+        alinhadas[h] = celulas[h].size() == primeiraEstimativa;
+    DefineValores([figuras = std::move(figuras), alinhadas = std::move(alinhadas),
+                   primeiraEstimativa](int i, double* v) {
+        const auto h = static_cast<std::size_t>(i);
+        if (h < figuras.size() && h < alinhadas.size() && alinhadas[h])
+            std::copy(figuras[h].begin(), figuras[h].end(), v + primeiraEstimativa);
+    });
     wxGridTableBase* tabela = Grade()->GetTable();
     auto* t = dynamic_cast<CTabelaGradeTexto*>(tabela);
     for (std::size_t h = 0; t && h < celulas.size(); ++h)

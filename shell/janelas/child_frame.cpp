@@ -338,19 +338,25 @@ std::optional<ArquivoExportacao> CChildFrame::EscolheArquivoExportacao(const std
                      PastaInicialDialogo(Documento()->GetFilename()), U(nome) + ".tzw",
                      U(textos_comandos::FILTRO_EXPORTAR), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     int tipo = 0;
-    const wxString caminho = MostraDialogoSalvar(dlg, &tipo);
+    const wxString caminho = MostraDialogoSalvar(dlg, &tipo, true);
     if (caminho.empty())
         return std::nullopt;
     LembraPastaDialogo(caminho);
     return ArquivoExportacao{CQueltoDoc::Caminho(caminho), tipo == textos_comandos::TIPO_PLANILHA};
 }
 
-bool CChildFrame::ExportaPlanilha(const std::filesystem::path& arquivo) {
-    return Documento()->ExportaPlanilha(wxString(arquivo.c_str(), *wxConvFileName)) != 0;
+bool CChildFrame::ExportaPlanilha(const std::filesystem::path& arquivo, int& erro) {
+    errno = -1;
+    const bool ok = Documento()->ExportaPlanilha(wxString(arquivo.c_str(), *wxConvFileName)) != 0;
+    erro = ok ? 0 : errno;
+    return ok;
 }
 
-bool CChildFrame::ExportaTramvo(const std::filesystem::path& arquivo) {
-    return Documento()->ExportaTramvo530(wxString(arquivo.c_str(), *wxConvFileName));
+bool CChildFrame::ExportaTramvo(const std::filesystem::path& arquivo, int& erro) {
+    errno = -1;
+    const bool ok = Documento()->ExportaTramvo530(wxString(arquivo.c_str(), *wxConvFileName));
+    erro = ok ? 0 : errno;
+    return ok;
 }
 
 void CChildFrame::Tipologias() {

@@ -67,8 +67,8 @@ public:
     bool Propriedades(CabecalhoModelo& copia, bool bComTitulo) override;
     bool DigitaSenha() override;
     std::optional<ArquivoExportacao> EscolheArquivoExportacao(const std::string& nome) override;
-    bool ExportaPlanilha(const std::filesystem::path& arquivo) override;
-    bool ExportaTramvo(const std::filesystem::path& arquivo) override;
+    bool ExportaPlanilha(const std::filesystem::path& arquivo, int& erro) override;
+    bool ExportaTramvo(const std::filesystem::path& arquivo, int& erro) override;
     void Tipologias() override;
     void PersonalizaGraficos() override;
     void ConfiguraPagina() override;

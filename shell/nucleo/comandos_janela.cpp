@@ -362,8 +362,12 @@ void ComandosJanela::Exporta() {
         return;
     }
     // Both writers write a temporary file and rename it, so a failure keeps the old file.
-    const bool ok = bPlanilha ? m_janela.ExportaPlanilha(arquivo) : m_janela.ExportaTramvo(arquivo);
-    m_janela.Mensagem(ok ? tc::EXPORTADO : tc::NAO_EXPORTADO,
+    int erro = -1;
+    const bool ok = bPlanilha ? m_janela.ExportaPlanilha(arquivo, erro)
+                              : m_janela.ExportaTramvo(arquivo, erro);
+    // A failed write says why, as a failed save does.
+    m_janela.Mensagem(ok ? std::string(tc::EXPORTADO)
+                         : MensagemFalhaGravacao(tc::NAO_EXPORTADO, arquivo, erro),
                       ok ? IconeMensagem::Informacao : IconeMensagem::Exclamacao);
 }
 

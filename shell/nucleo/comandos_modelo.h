@@ -132,7 +132,7 @@ inline constexpr const char* TREINAMENTO_FALHOU = "Não foi possível concluir o
 inline constexpr const char* ABRIR_FALHOU = "Não foi possível abrir o arquivo selecionado!";
 inline constexpr const char* TITULO_EXPORTAR = "Exportar dados - Salvar Como";
 inline constexpr const char* FILTRO_EXPORTAR =
-    "Tramvo Windows 5 (*.tzw)|*.tzw|Planilha do Excel (*.xls) | *.xls";
+    "Tramvo Windows 5 (*.tzw)|*.tzw|Planilha do Excel (*.xls)|*.xls";
 inline constexpr int TIPO_PLANILHA = 1; // the workbook's place in FILTRO_EXPORTAR
 inline constexpr const char* PROPRIEDADES_MODELO = "Propriedades do Modelo";
 } // namespace textos_comandos

@@ -77,8 +77,10 @@ public:
     // cancelled.
     virtual std::optional<ArquivoExportacao> EscolheArquivoExportacao(
         const std::string& nomePadrao) = 0;
-    virtual bool ExportaPlanilha(const std::filesystem::path& arquivo) = 0;
-    virtual bool ExportaTramvo(const std::filesystem::path& arquivo) = 0;
+    // The writers: false on failure, erro then the system's error number of the failed write,
+    // or -1 when the reason is unknown or was already told.
+    virtual bool ExportaPlanilha(const std::filesystem::path& arquivo, int& erro) = 0;
+    virtual bool ExportaTramvo(const std::filesystem::path& arquivo, int& erro) = 0;
     virtual void Tipologias() = 0;
     virtual void PersonalizaGraficos() = 0;
     // 212: the page fields of the model's header; the document is marked modified when

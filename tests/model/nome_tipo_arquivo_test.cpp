@@ -81,3 +81,47 @@ TEST(ArquivoDoDialogo, ExtensaoDoDialogoDecideSenaoOTipoEscolhido) {
     }
 }
 } // namespace
+
+// The export dialogs write only the types they offer: a name with another extension is
+// refused with a message that names the extensions written (and the dialog comes back); an
+// offered extension decides the type whatever its letter case, and a bare name gets the
+// chosen type's extension.
+TEST(RecusaExtensao, AsExportacoesGravamSoOsTiposQueOferecem) {
+    const auto modelo = ExtensoesFiltro("Tramvo Windows 5 (*.tzw)|*.tzw|Planilha do Excel (*.xls)|*.xls");
+    const auto pca = ExtensoesFiltro("Planilha do Excel (*.xls)|*.xls");
+    const std::string recusaModelo = "\nEste diálogo grava somente arquivos .tzw ou .xls.";
+    const std::string recusaPCA = "\nEste diálogo grava somente arquivos .xls.";
+    const struct {
+        const std::vector<std::vector<std::string>>& tipos;
+        const char* nome;
+        int tipoEscolhido;
+        const char* recusa; // empty: accepted
+        const char* arquivo;
+        int tipo;
+    } casos[] = {
+        {pca, "/t/PCA.XLS", 0, "", "/t/PCA.XLS", 0},
+        {pca, "/t/pca", 0, "", "/t/pca.xls", 0},
+        {pca, "/t/pca.Xls", 0, "", "/t/pca.Xls", 0},
+        {pca, "/t/pca.csv", 0, "Não é possível exportar para pca.csv.", "", 0},
+        {pca, "/t/pca.xls.bak", 0, "Não é possível exportar para pca.xls.bak.", "", 0},
+        {pca, "/t/pca.", 0, "Não é possível exportar para pca..", "", 0},
+        {pca, "/t/.pca", 0, "", "/t/.pca.xls", 0},
+        {modelo, "/t/dados2.csv", 1, "Não é possível exportar para dados2.csv.", "", 0},
+        {modelo, "/t/dados.2024", 0, "Não é possível exportar para dados.2024.", "", 0},
+        {modelo, "/t/dados", 1, "", "/t/dados.xls", 1},
+        {modelo, "/t/dados", 0, "", "/t/dados.tzw", 0},
+        {modelo, "/t/dados.XLS", 0, "", "/t/dados.XLS", 1},
+        {modelo, "/t/v1.2/dados.TZW", 1, "", "/t/v1.2/dados.TZW", 0},
+    };
+    for (const auto& c : casos) {
+        const std::string recusa = RecusaExtensao(c.nome, c.tipos);
+        if (*c.recusa == '\0') {
+            EXPECT_EQ(recusa, "") << c.nome;
+            const ArquivoEscolhido a = ArquivoDoDialogo(c.nome, c.tipos, c.tipoEscolhido);
+            EXPECT_EQ(a.nome, c.arquivo) << c.nome;
+            EXPECT_EQ(a.tipo, c.tipo) << c.nome;
+        } else {
+            EXPECT_EQ(recusa, c.recusa + (&c.tipos == &pca ? recusaPCA : recusaModelo)) << c.nome;
+        }
+    }
+}

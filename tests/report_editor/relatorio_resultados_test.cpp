@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -232,4 +233,31 @@ TEST(EscritaGravadaAvaliando, TitulosListasETabulacoes) {
     // The empty paragraph after the last value carries no bullet.
     EXPECT_FALSE(ps.back().formato.bMarcador);
     EXPECT_TRUE(ps.back().formato.tabulacoes.empty());
+}
+
+// A correlation that rounds to zero prints as "0,00", never "-0,00". Volume is remade so
+// that Volume² barely falls as √Girth grows: w = 100 + 10·(-1)^i with its part along √Girth
+// taken out, less 0.01·(√Girth - mean); R: cor(sqrt(Girth), w) = -0.0004184879985.
+TEST_F(RelatorioResultados, TinyNegativeCorrelationPrintsAsZero) {
+    Modelo m;
+    ListaDados dados = DadosArvores();
+    const std::size_t n = dados.size();
+    std::vector<double> u(n), s(n);
+    double media = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        media += (u[i] = std::sqrt(dados[i]->dValores[0])) / static_cast<double>(n);
+    double su = 0, uu = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        u[i] -= media;
+        s[i] = (i % 2 == 0) ? -10.0 : 10.0; // R's (-1)^i counts from 1
+        su += s[i] * u[i];
+        uu += u[i] * u[i];
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        dados[i]->dValores[2] = std::sqrt(100 + s[i] - su / uu * u[i] - 0.01 * u[i]);
+    ListaAvaliandos avaliandos;
+    ASSERT_EQ(GravaModelo(m.arquivo, *m.cab, &dados, &avaliandos), 1);
+    EscritaGravada g;
+    EXPECT_EQ(GeraRelatorioResultados(g, *m.cab, m.arquivo), "");
+    EXPECT_TRUE(Contem(g.Linhas(), "Volume\t0,00\t0,00"));
 }

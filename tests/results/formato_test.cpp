@@ -62,3 +62,31 @@ TEST_F(Formato, AnotherDecimalSeparatorReachesOnlyTheConvertedNumbers) {
     EXPECT_EQ(FormataValor("%4.2f", 12.345), "12,35");
     EXPECT_EQ(TextoTransformacao(0, -1.5), "x^-1,50");
 }
+
+// A figure of the result tables that is not zero but that its format would show without a
+// nonzero digit is written "%.5G"; any other figure, zero and "Erro" included, as before.
+TEST_F(Formato, FiguresThatWouldShowAsZeroKeepTheirDigits) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Caso {
+        std::string obtido, esperado;
+    };
+    const Caso casos[] = {
+        {FiguraNumero(-3.7189124797879068e-06, 2), "-3,7189E-06"},
+        {FiguraNumero(0.00028004301460704366, 2), "0,00028004"},
+        {FiguraNumero(0.00028004301460704366, 8), "0,00028004"}, // eight decimals show it
+        {FiguraNumero(-0.004, 2), "-0,004"},
+        {FiguraNumero(-1.3279790195825039, 2), "-1,32"},
+        {FiguraNumero(1234.5, 2), "1.234,50"},
+        {FiguraNumero(0.0, 2), "0,00"},
+        {FiguraNumero(-0.0, 2), "0,00"},
+        {FiguraNumero(nan, 2), "Erro"},
+        {FiguraNumero(nan, 2, true), "Erro"},
+        {FiguraNumero(2.5e-5, 2, true), "2,5E-05%"},
+        {FiguraNumero(10.095751872925285, 2, true), "10,09%"},
+        {FiguraValor("%5.2f", -0.0012), "-0,0012"},
+        {FiguraValor("%5.2f", 0.5), " 0,50"},
+        {FiguraValor("%5.2f", 0.0), " 0,00"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(c.obtido, c.esperado);
+}

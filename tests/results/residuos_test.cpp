@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <memory>
 #include <numeric>
 
 namespace {
@@ -280,3 +283,76 @@ TEST_F(Residuos, NetworkResidualEdgeCases) {
 }
 
 } // namespace
+
+namespace {
+
+struct Exemplo {
+    std::filesystem::path arquivo = QLT_FIXTURES_DIR "/../../examples/apartamentos.qlt";
+    std::unique_ptr<CabecalhoModelo> cab = std::make_unique<CabecalhoModelo>();
+    ListaDados dados;
+    ListaAvaliandos avaliandos;
+    bool Le() {
+        return LeCabecalhoModelo(arquivo, cab.get()) == 1 &&
+               LeRegistrosModelo(arquivo, *cab, dados, avaliandos) == 1;
+    }
+};
+
+} // namespace
+
+// The example's chosen equation has 1/y as its dependent: on the regression scale every
+// observed value, estimate and residual is of order 1e-4 or 1e-6, which two decimals show
+// as "0,00" and "-0,00"; they are written "%.5G", and each cell keeps the figure it shows,
+// by which its column sorts. R, on the equation's forms (42 observations):
+//   m <- lm(I(1/y) ~ I(1/a) + log(q) + v + p + d + i)
+//   1/y[1] 0.00028004301460704366, fitted(m)[1] 0.00028376192708683156,
+//   residuals(m)[1] -3.7189124797879068e-06, 100 * residuals(m)[1] / (1/y[1])
+//   -1.3279790195825039, sigma(m) 9.9739700348194943e-06, cooks.distance(m)[1]
+//   0.0077949973252748718; 1/fitted(m)[1] 3524.0809444249317.
+TEST_F(Residuos, OneOverYExampleShowsTheDigitsOfItsTinyFigures) {
+    Exemplo ex;
+    ASSERT_TRUE(ex.Le());
+    const auto r = CalculaResiduos(*ex.cab, ex.dados);
+    ASSERT_EQ(r.nIncluidos, 42);
+    std::array<std::string, 11> c;
+    std::array<double, 11> v{};
+    FormataLinhaResiduos(r, true, 0, c.data(), v.data());
+    EXPECT_EQ(c[2], "0,00028004");
+    EXPECT_EQ(c[3], "0,00028376");
+    EXPECT_EQ(c[4], "-3,7189E-06");
+    EXPECT_EQ(c[5], "-1,32%");
+    EXPECT_EQ(c[7], "-0,37"); // -3.7189e-6 / 9.9740e-6
+    EXPECT_TRUE(std::isnan(v[0]));
+    EXPECT_EQ(v[1], 1.0);
+    EXPECT_NEAR(v[2], 0.00028004301460704366, 1e-15);
+    EXPECT_NEAR(v[3], 0.00028376192708683156, 1e-15);
+    EXPECT_NEAR(v[4], -3.7189124797879068e-06, 1e-15);
+    EXPECT_NEAR(v[5], -1.3279790195825039, 1e-8);
+    EXPECT_NEAR(v[7], -0.37286180596142232, 1e-8);
+    // The estimate scale shows its own units as before.
+    FormataLinhaResiduos(r, false, 0, c.data(), v.data());
+    EXPECT_EQ(c[3], "3.524,08");
+    EXPECT_NEAR(v[3], 3524.0809444249317, 1e-6);
+    // No figure of either scale reads as zero.
+    for (const bool escala : {true, false})
+        for (const auto& l : PreencheResiduos(r, escala))
+            for (int k = 2; k < 5; ++k)
+                EXPECT_NE(l[k].find_first_of("123456789"), std::string::npos) << l[k];
+
+    auto compacto = std::make_unique<CabecalhoModelo>();
+    CompactaCabecalho(compacto.get(), *ex.cab);
+    const auto cook = CalculaDistanciaCook(*compacto, ex.cab->nDados, [&](const auto& f) {
+        PercorreRegistrosTrabalho(ex.arquivo, *ex.cab, f);
+    });
+    ASSERT_EQ(cook.distancia.size(), 42u);
+    std::array<std::string, 7> k;
+    std::array<double, 7> kv{};
+    FormataLinhaCook(cook, 0, k.data(), kv.data());
+    EXPECT_EQ(k[0], "1");
+    EXPECT_EQ(k[1], "0,00028004");
+    EXPECT_EQ(k[2], "0,00028376");
+    EXPECT_EQ(k[3], "-0,00000371"); // the Cook table's eight decimals show it
+    EXPECT_EQ(k[4], "-1,32");
+    EXPECT_EQ(k[6], "0,0077");
+    EXPECT_NEAR(kv[3], -3.7189124797879068e-06, 1e-15);
+    EXPECT_NEAR(kv[6], 0.0077949973252748718, 1e-10);
+}

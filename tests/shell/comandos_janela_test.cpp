@@ -2,10 +2,12 @@
 // exact messages, the save gate, the steps of each command and their follow-ups, and
 // commands dropped by their enabling rule.
 #include "shell/nucleo/comandos_janela.h"
+#include "shell/nucleo/comandos_modelo.h"
 #include "tests/shell/janela_falsa.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 
@@ -370,14 +372,45 @@ TEST(Exportar, TheDialogsAnswerDecidesTheFormatAndTheSiblingLimitsApply) {
     }
 }
 
-TEST(Exportar, FailedExportSaysSo) {
+// A failed write says why, as a failed save does; a failure whose reason was already told
+// (or is unknown) says only that the model was not exported.
+TEST(Exportar, FailedExportSaysWhy) {
     PastaTemporaria pasta;
-    JanelaFalsa j;
-    j.bExportaOk = false;
-    j.arquivosExportacao = {ArquivoExportacao{pasta / "a.tzw"}};
-    ComandosJanela c(j);
-    c.Executa(cmd::EXPORTAR);
-    EXPECT_EQ(j.mensagens, std::vector<std::string>{"Não foi possível exportar o modelo"});
+    const struct {
+        int erro;
+        std::string mensagem;
+    } casos[] = {
+        {ENOSPC, "Não foi possível exportar o modelo\n" + (pasta / "a.xls").string() +
+                     "\n\nMotivo: não há espaço livre no disco."},
+        {EROFS, "Não foi possível exportar o modelo\n" + (pasta / "a.xls").string() +
+                    "\n\nMotivo: o disco só permite leitura."},
+        {-1, "Não foi possível exportar o modelo"},
+    };
+    for (const auto& caso : casos) {
+        JanelaFalsa j;
+        j.bExportaOk = false;
+        j.nErroExportacao = caso.erro;
+        j.arquivosExportacao = {ArquivoExportacao{pasta / "a.xls", true}};
+        ComandosJanela c(j);
+        c.Executa(cmd::EXPORTAR);
+        EXPECT_EQ(j.mensagens, std::vector<std::string>{caso.mensagem});
+    }
+}
+
+// GTK matches a file against the filter's pattern as written: " *.xls" (with a blank) lists
+// no workbook in the export's dialog.
+TEST(Exportar, TheDialogsFilterPatternsHaveNoBlanks) {
+    const std::string filtro = textos_comandos::FILTRO_EXPORTAR;
+    std::vector<std::string> partes;
+    for (std::size_t inicio = 0;;) {
+        const std::size_t barra = filtro.find('|', inicio);
+        partes.push_back(filtro.substr(inicio, barra == std::string::npos ? barra : barra - inicio));
+        if (barra == std::string::npos) break;
+        inicio = barra + 1;
+    }
+    ASSERT_EQ(partes.size(), 4u);
+    EXPECT_EQ(partes[1], "*.tzw");
+    EXPECT_EQ(partes[3], "*.xls");
 }
 
 // The data window asks its closing question before a command destroys it: Cancel keeps

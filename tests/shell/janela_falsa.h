@@ -33,6 +33,7 @@ public:
     std::deque<std::optional<ArquivoExportacao>> arquivosExportacao;
     std::filesystem::path caminho = "/tmp/modelo.qlt";
     bool bExportaOk = true;
+    int nErroExportacao = -1; // errno of a failed export
     // What a library call does to the header (as if re-read from the file).
     std::function<void(CabecalhoModelo&)> efeitoBiblioteca;
 
@@ -145,12 +146,14 @@ public:
         arquivosExportacao.pop_front();
         return a;
     }
-    bool ExportaPlanilha(const std::filesystem::path&) override {
+    bool ExportaPlanilha(const std::filesystem::path&, int& erro) override {
         passos.push_back("xls");
+        erro = bExportaOk ? 0 : nErroExportacao;
         return bExportaOk;
     }
-    bool ExportaTramvo(const std::filesystem::path&) override {
+    bool ExportaTramvo(const std::filesystem::path&, int& erro) override {
         passos.push_back("tzw");
+        erro = bExportaOk ? 0 : nErroExportacao;
         return bExportaOk;
     }
     void Tipologias() override { passos.push_back("231"); }

@@ -1,6 +1,7 @@
 #include "tools/ui/exporta_pca.h"
 
 #include "model/arquivo_seguro.h"
+#include "model/nome_tipo_arquivo.h"
 #include "model/ui/pasta_dialogo.h"
 #include "model/ui/quelto_doc.h"
 #include "resources/textos.h"
@@ -12,16 +13,23 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
+#include <cerrno>
+
 namespace {
+constexpr const char* FILTRO_PCA = "Planilha do Excel (*.xls)|*.xls";
+
+// The save dialog: a name with an extension other than ".xls" (any letter case) is refused
+// and the dialog shows again; a bare name gets ".xls", and the question about replacing a
+// file covers that final name.
 std::optional<std::filesystem::path> DialogoSalvar(wxWindow* pai, const std::string& nome,
                                                   const wxString& modelo) {
     wxFileDialog dlg(pai, wxString::FromUTF8("Exportar PCA - Salvar Como"),
                      PastaInicialDialogo(modelo), wxString::FromUTF8(nome),
-                     wxString::FromUTF8("Planilha do Excel (*.xls)|*.xls"),
-                     wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dlg.ShowModal() != wxID_OK) return std::nullopt;
-    LembraPastaDialogo(dlg.GetPath());
-    return CQueltoDoc::Caminho(dlg.GetPath());
+                     wxString::FromUTF8(FILTRO_PCA), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    const wxString caminho = MostraDialogoSalvar(dlg, nullptr, true);
+    if (caminho.empty()) return std::nullopt;
+    LembraPastaDialogo(caminho);
+    return CQueltoDoc::Caminho(caminho);
 }
 
 void AbreNoPrograma(const std::filesystem::path& arquivo) {
@@ -55,35 +63,43 @@ void ExportaPCA(CQueltoDoc& doc, wxWindow* pai) {
     const ServicosExportaPCA& servicos = ServicosPCA();
     const std::filesystem::path modelo = CQueltoDoc::Caminho(doc.GetFilename());
     const std::string nome = NomeProposto(doc);
+    const auto tipos = ExtensoesFiltro(FILTRO_PCA);
     std::filesystem::path arquivo;
     for (;;) {
         std::optional<std::filesystem::path> escolhido =
             servicos.escolheArquivo ? servicos.escolheArquivo(pai, nome) : DialogoSalvar(pai, nome, doc.GetFilename());
         if (!escolhido || escolhido->empty()) return;
-        // The desktop's dialog adds no extension of its own.
-        if (!escolhido->has_extension()) *escolhido += ".xls";
-        if (escolhido->native() != modelo.native()) {
-            arquivo = *escolhido;
-            break;
+        if (escolhido->native() == modelo.native()) {
+            avisos.Mensagem(Texto(301), IconeMensagem::Exclamacao, {});
+            continue;
         }
-        avisos.Mensagem(Texto(301), IconeMensagem::Exclamacao, {});
+        // The dialog's rule for the name, also for a name given by the desktop's services.
+        if (const std::string recusa = RecusaExtensao(escolhido->string(), tipos); !recusa.empty()) {
+            avisos.Mensagem(recusa, IconeMensagem::Exclamacao, {});
+            continue;
+        }
+        arquivo = ArquivoDoDialogo(escolhido->string(), tipos, 0).nome;
+        break;
     }
-    if (arquivo.extension() != ".xls") return;
     if (!PodeSubstituirArquivo(arquivo)) {
         avisos.Mensagem(Texto(270), IconeMensagem::Exclamacao, {});
         return;
     }
     bool ok;
+    int erro = -1; // why the write failed; -1 when no write failed
     {
         wxBusyCursor espera;
         ok = doc.CarregaDados();
         if (ok) {
             const TabelaPCA tabela = MontaTabelaPCA(*doc.Cabecalho(), doc.Dados());
+            errno = -1;
             ok = ExportaPlanilhaPCA(arquivo, *doc.Cabecalho(), doc.Dados(), tabela);
+            erro = errno;
         }
     }
     if (!ok) {
-        avisos.Mensagem("Não foi possível exportar o modelo", IconeMensagem::Exclamacao, {});
+        avisos.Mensagem(MensagemFalhaGravacao("Não foi possível exportar a planilha do PCA", arquivo, erro),
+                        IconeMensagem::Exclamacao, {});
         return;
     }
     if (servicos.abreArquivo) servicos.abreArquivo(arquivo);

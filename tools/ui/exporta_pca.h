@@ -11,9 +11,10 @@ class CQueltoDoc;
 class wxWindow;
 
 // Offers to save the model (a model left modified stops the export), asks for the file
-// ("nome_PCA" proposed, ".xls" added to a name typed without extension, the model's own
-// path refused with a message), writes nothing for another extension, refuses a place it
-// cannot write to, then writes the workbook beside the file and renames it over.
+// ("nome_PCA" proposed; ".xls" in any letter case taken, added to a name typed without
+// extension; another extension, or the model's own path, refused with a message and asked
+// again), refuses a place it cannot write to, then writes the workbook beside the file and
+// renames it over; a failed write says why.
 void ExportaPCA(CQueltoDoc& doc, wxWindow* pai);
 
 // What the export asks of the desktop; the program leaves both empty, tests set them.

@@ -54,6 +54,29 @@ std::vector<int> OrdemClassificacao(const std::vector<std::string>& chaves,
     return ordem;
 }
 
+int ComparaValor(double a, double b) {
+    return Sinal(a, b);
+}
+
+int ComparaValorModulo(double a, double b) {
+    return Sinal(std::fabs(a), std::fabs(b));
+}
+
+std::vector<int> OrdemClassificacaoValores(const std::vector<double>& chaves,
+                                           const FuncaoComparacaoValor& compara, bool bCrescente) {
+    std::vector<double> v(chaves);
+    for (double& x : v)
+        if (!std::isfinite(x)) x = 0.0;
+    std::vector<int> ordem(v.size());
+    std::iota(ordem.begin(), ordem.end(), 0);
+    const FuncaoComparacaoValor& f = compara ? compara : FuncaoComparacaoValor(ComparaValor);
+    std::stable_sort(ordem.begin(), ordem.end(), [&](int x, int y) {
+        const int c = f(v[static_cast<std::size_t>(x)], v[static_cast<std::size_t>(y)]);
+        return bCrescente ? c < 0 : c > 0;
+    });
+    return ordem;
+}
+
 std::vector<std::vector<std::string>> DivideColagem(std::string_view texto) {
     std::vector<std::vector<std::string>> linhas;
     std::size_t p = 0;

@@ -22,6 +22,16 @@ int ComparaModulo(const std::string& a, const std::string& b);
 std::vector<int> OrdemClassificacao(const std::vector<std::string>& chaves,
                                     const FuncaoComparacao& compara, bool bCrescente);
 
+// Orders two figures a grid keeps beside its texts: -1, 0 or 1.
+using FuncaoComparacaoValor = std::function<int(double, double)>;
+// By the figures themselves, or by their absolute values.
+int ComparaValor(double a, double b);
+int ComparaValorModulo(double a, double b);
+// As OrdemClassificacao over figures; one that is not finite (a cell without a figure, or
+// "Erro") sorts as 0, as its text does.
+std::vector<int> OrdemClassificacaoValores(const std::vector<double>& chaves,
+                                           const FuncaoComparacaoValor& compara, bool bCrescente);
+
 // Clipboard text split into lines at "\n" and each line into fields at "\t" only (a comma
 // is a decimal separator, never a field separator). Fields are trimmed at both ends, so a
 // "\r" before the line end goes. A final line end adds no empty line.

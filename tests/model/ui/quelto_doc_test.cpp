@@ -11,6 +11,8 @@
 #include "tests/comum/ambiente_wx.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 #include <wx/docview.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -90,6 +92,7 @@ TEST_F(CQueltoDocTest, OpenAndSaveSendTheHintsToTheViews) {
     EXPECT_EQ(doc.ExportaPlanilha(Wx(pasta / "m.xls")), 1);
     EXPECT_TRUE(fs::exists(pasta / "m.xls"));
     EXPECT_EQ(doc.ExportaPlanilha(Wx(pasta / "nao_existe" / "m.xls")), 0);
+    EXPECT_EQ(errno, ENOENT); // why, for the message
 }
 
 TEST_F(CQueltoDocTest, ReadOnlyFileIsRefusedWithString234) {

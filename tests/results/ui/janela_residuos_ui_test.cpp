@@ -10,6 +10,7 @@
 #include "platform/ctchart.h"
 #include "platform/grade/tabela_grade.h"
 #include "resources/textos.h"
+#include "results/formato.h"
 #include "shell/controles/itens_grade.h"
 #include "results/ui/pagina_cook.h"
 #include "results/ui/pagina_residuos.h"
@@ -122,10 +123,10 @@ TEST_F(JanelaResiduos, PagesShowRsResidualsAndCooksDistances) {
         for (int i = 0; i < n; ++i) {
             const double yt = bLog ? std::log(y[i]) : y[i];
             EXPECT_EQ(Celula(p, i + 1, 1), std::to_string(i + 1));
-            EXPECT_EQ(Celula(p, i + 1, 2), FormataNumero(yt, 2)) << i;
-            EXPECT_EQ(Celula(p, i + 1, 3), FormataNumero(yt - res[i], 2)) << i;
-            EXPECT_EQ(Celula(p, i + 1, 4), FormataNumero(res[i], 2)) << i;
-            EXPECT_EQ(Celula(p, i + 1, 7), FormataNumero(res[i] / sigma, 2)) << i;
+            EXPECT_EQ(Celula(p, i + 1, 2), FiguraNumero(yt, 2)) << i;
+            EXPECT_EQ(Celula(p, i + 1, 3), FiguraNumero(yt - res[i], 2)) << i;
+            EXPECT_EQ(Celula(p, i + 1, 4), FiguraNumero(res[i], 2)) << i;
+            EXPECT_EQ(Celula(p, i + 1, 7), FiguraNumero(res[i] / sigma, 2)) << i;
         }
         // Points at |z| >= 2 are red, the others in the style's colour.
         const auto& pontos = p->Grafico(0)->Serie(3).Pontos();
@@ -138,9 +139,9 @@ TEST_F(JanelaResiduos, PagesShowRsResidualsAndCooksDistances) {
         EXPECT_FALSE(p->EscalaRegressao());
         for (int i = 0; i < n; ++i) {
             const double est = bLog ? std::exp(std::log(y[i]) - res[i]) : y[i] - res[i];
-            EXPECT_EQ(Celula(p, i + 1, 2), FormataNumero(y[i], 2)) << i;
-            EXPECT_EQ(Celula(p, i + 1, 3), FormataNumero(est, 2)) << i;
-            EXPECT_EQ(Celula(p, i + 1, 4), FormataNumero(y[i] - est, 2)) << i;
+            EXPECT_EQ(Celula(p, i + 1, 2), FiguraNumero(y[i], 2)) << i;
+            EXPECT_EQ(Celula(p, i + 1, 3), FiguraNumero(est, 2)) << i;
+            EXPECT_EQ(Celula(p, i + 1, 4), FiguraNumero(y[i] - est, 2)) << i;
         }
 
         // Cook's distance page: z and R's cooks.distance. It is filled when first shown.
@@ -149,8 +150,8 @@ TEST_F(JanelaResiduos, PagesShowRsResidualsAndCooksDistances) {
         Janela()->Abas()->SetSelection(1);
         ASSERT_EQ(c->Grade()->GetNumberRows(), n + 1);
         for (int i = 0; i < n; ++i) {
-            EXPECT_EQ(Celula(c, i + 1, 5), FormataNumero(res[i] / sigma, 2)) << i;
-            if (caso.cook) EXPECT_EQ(Celula(c, i + 1, 6), FormataNumero((*caso.cook)[i], 4)) << i;
+            EXPECT_EQ(Celula(c, i + 1, 5), FiguraNumero(res[i] / sigma, 2)) << i;
+            if (caso.cook) EXPECT_EQ(Celula(c, i + 1, 6), FiguraNumero((*caso.cook)[i], 4)) << i;
         }
         const auto& distancias = c->Grafico(1)->Serie(1).Pontos();
         ASSERT_EQ(static_cast<int>(distancias.size()), n);
@@ -287,6 +288,51 @@ TEST_F(JanelaResiduos, SortingByAbsoluteValueAndTheScaleSwitchClearsMarks) {
     EXPECT_FALSE(p->Marcados().empty());
     p->TrocaEscala();
     EXPECT_TRUE(p->Marcados().empty());
+}
+
+// The example's 1/y equation: on the regression scale the figures are of order 1e-4 to
+// 1e-7 and are written "%.5G"; a heading click and "&Classificar ..." sort them by their
+// figures, not by what LeNumero would read from "-4,545E-07" (4.545). R, with
+// m <- lm(I(1/y) ~ I(1/a) + log(q) + v + p + d + i): order(abs(residuals(m))) starts 31, 12,
+// 34 (residuals(m)[31] -4.5449903465248339e-07), order(-abs(residuals(m))) 4, 29, 5
+// (residuals(m)[4] 2.0918611223383757e-05), order(fitted(m)) 25, 31, 40.
+TEST_F(JanelaResiduos, TinyFiguresOfAOneOverYEquationShowTheirDigitsAndSortByValue) {
+    const auto arquivo = pasta / "apartamentos.qlt";
+    std::filesystem::copy_file(QLT_FIXTURES_DIR "/../../examples/apartamentos.qlt", arquivo);
+    Abre(arquivo);
+    CResiduosView* p = Residuos();
+    ASSERT_TRUE(p->EscalaRegressao());
+    CGridModelo& g = *p->Grade();
+    ASSERT_EQ(g.GetNumberRows(), 43);
+    EXPECT_EQ(Celula(p, 1, 2), "0,00028004");
+    EXPECT_EQ(Celula(p, 1, 3), "0,00028376");
+    EXPECT_EQ(Celula(p, 1, 4), "-3,7189E-06");
+    const auto clica = [&g](int coluna) {
+        wxGridEvent e(g.GetId(), wxEVT_GRID_CELL_LEFT_CLICK, &g, 0, coluna);
+        g.ProcessWindowEvent(e);
+    };
+    const auto dados = [&](std::initializer_list<int> esperados) {
+        int linha = 1;
+        for (const int d : esperados)
+            EXPECT_EQ(Celula(p, linha++, 1), std::to_string(d));
+    };
+    clica(4);
+    dados({31, 12, 34});
+    EXPECT_EQ(Celula(p, 1, 4), "-4,545E-07");
+    clica(4);
+    dados({4, 29, 5});
+    EXPECT_EQ(Celula(p, 1, 4), "2,0919E-05");
+    p->Classifica(1, 0); // "Valor Estimado", ascending
+    dados({25, 31, 40});
+    // The Cook page's residual column sorts the same way.
+    CDCookView* c = Cook();
+    Janela()->Abas()->SetSelection(1);
+    ProcessaPendentes();
+    CGridModelo& k = *c->Grade();
+    wxGridEvent e(k.GetId(), wxEVT_GRID_CELL_LEFT_CLICK, &k, 0, 3);
+    k.ProcessWindowEvent(e);
+    EXPECT_EQ(k.TextoCelula(1, 0), "31");
+    EXPECT_EQ(k.TextoCelula(2, 0), "12");
 }
 
 TEST_F(JanelaResiduos, CommandRulesOfTheWindow) {

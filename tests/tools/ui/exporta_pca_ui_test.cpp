@@ -11,6 +11,9 @@
 #include "tools/ui/janela_pca.h"
 #include "tools/ui/janela_projecao.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <deque>
 #include <fstream>
 #include <iterator>
@@ -84,7 +87,7 @@ TEST_F(ExportaPCATeste, TheModelsOwnNameIsRefusedThenTheWorkbookIsWrittenAndOpen
     EXPECT_EQ(p.folhas["Dados"].Em(46, 1)->Numero(), 42);
 }
 
-TEST_F(ExportaPCATeste, NothingIsWrittenWhenCancelledUnsavedOtherExtensionOrUnwritable) {
+TEST_F(ExportaPCATeste, NothingIsWrittenWhenCancelledUnsavedOrUnwritable) {
     // Cancelled, or an empty path.
     respostas = {std::nullopt};
     Exporta();
@@ -97,26 +100,57 @@ TEST_F(ExportaPCATeste, NothingIsWrittenWhenCancelledUnsavedOtherExtensionOrUnwr
     EXPECT_EQ(avisos.perguntas.size(), 1u);
     EXPECT_EQ(propostos.size(), 2u);
     Doc()->Modify(false);
-    // "XLS" is not "xls".
-    respostas = {pasta / "maiusculas.XLS", pasta / "outra.txt"};
-    Exporta();
-    Exporta();
     EXPECT_TRUE(avisos.mensagens.empty());
-    EXPECT_FALSE(fs::exists(pasta / "maiusculas.XLS"));
-    EXPECT_FALSE(fs::exists(pasta / "outra.txt"));
     // A folder that cannot take the file, and a write that fails (a folder at the path):
-    // nothing is left behind, not even the temporary file.
+    // nothing is left behind, not even the temporary file, and the failure says why.
     fs::create_directory(pasta / "pasta.xls");
     auto conta = [&] { return std::distance(fs::directory_iterator(pasta.Caminho()), {}); };
     const auto entradas = conta();
     respostas = {pasta / "nao_existe" / "a.xls", pasta / "pasta.xls"};
     Exporta();
     Exporta();
-    EXPECT_EQ(avisos.mensagens, (std::vector<std::string>{Texto(270),
-                                                          "Não foi possível exportar o modelo"}));
+    EXPECT_EQ(avisos.mensagens,
+              (std::vector<std::string>{Texto(270), "Não foi possível exportar a planilha do PCA\n" +
+                                                        (pasta / "pasta.xls").string() +
+                                                        "\n\nMotivo: já existe uma pasta com esse nome."}));
     EXPECT_TRUE(abertos.empty());
     EXPECT_TRUE(fs::is_directory(pasta / "pasta.xls"));
     EXPECT_EQ(conta(), entradas);
+}
+
+// The name rule of the export's dialog: ".xls" in any letter case is a workbook; another
+// extension is refused with a message naming the one written, and the dialog comes back.
+TEST_F(ExportaPCATeste, AnOfferedExtensionInAnyCaseIsWrittenAnotherIsRefusedAndAskedAgain) {
+    respostas = {pasta / "outra.txt", pasta / "PCA.XLS"};
+    Exporta();
+    EXPECT_EQ(propostos.size(), 2u);
+    EXPECT_EQ(avisos.mensagens, (std::vector<std::string>{
+                                    "Não é possível exportar para outra.txt.\nEste diálogo grava "
+                                    "somente arquivos .xls."}));
+    EXPECT_FALSE(fs::exists(pasta / "outra.txt"));
+    EXPECT_TRUE(fs::exists(pasta / "PCA.XLS"));
+    EXPECT_EQ(abertos, (std::vector<fs::path>{pasta / "PCA.XLS"}));
+}
+
+// A disk that takes no more than a few bytes (the file-size limit, as a full disk would):
+// the export says it could not write the PCA workbook, where, and why; nothing is left.
+TEST_F(ExportaPCATeste, AFailedWriteSaysWhy) {
+    struct rlimit antes {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    const auto sinal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limite = antes;
+    limite.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    respostas = {pasta / "cheio.xls"};
+    Exporta();
+    setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, sinal);
+    EXPECT_EQ(avisos.mensagens,
+              (std::vector<std::string>{"Não foi possível exportar a planilha do PCA\n" +
+                                        (pasta / "cheio.xls").string() +
+                                        "\n\nMotivo: o arquivo é grande demais para este disco."}));
+    EXPECT_FALSE(fs::exists(pasta / "cheio.xls"));
+    EXPECT_TRUE(abertos.empty());
 }
 
 } // namespace
