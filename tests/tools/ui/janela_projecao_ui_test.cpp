@@ -493,6 +493,7 @@ TEST_F(JanelaProjecao, AnUpperBoundThatIsNoPriceIsIndeterminateEverywhere) {
     avisos.respostas = {RespostaPergunta::Sim};
     Digita("Área", "210");
     ASSERT_EQ(Valor(0, 0), 210.0);
+    CQueltoDoc* doc = Doc();
     EnviaMenu(Janela(), cmdproj::PROJETAR_VALORES);
     ProcessaPendentes();
     CFrameIntervalo* painel = Painel();
@@ -508,12 +509,13 @@ TEST_F(JanelaProjecao, AnUpperBoundThatIsNoPriceIsIndeterminateEverywhere) {
             EXPECT_EQ(painel->Item(cat, item)->GetLabel().utf8_string(), item) << cat;
         }
     EXPECT_NE(painel->Item("Valor Total", "Mínimo IC")->GetLabel().Find('%'), wxNOT_FOUND);
-    EXPECT_EQ(painel->Item("Valor Total", "Máximo IP")->GetTextColour(), *wxRED);
+    EXPECT_EQ(painel->Item("Valor Total", "Máximo IP")->GetCell(1).GetFgCol(), *wxRED);
     // The list shows what the pane shows and keeps the number.
     const int res = Lista().PrimeiroResultado();
     EXPECT_EQ(Lista().Texto(1, PRIMEIRA_COLUNA_VALOR + res + 2), "Indeterminado");
     EXPECT_EQ(Lista().Texto(1, PRIMEIRA_COLUNA_VALOR + res), painel->Texto("Valor Total", "Médio"));
-    EXPECT_LT(Valor(0, res + 2), 0.0);
+    const double maximo = Valor(0, res + 2);
+    EXPECT_LT(maximo, 0.0);
     // The report prints the pane's lines.
     EnviaMenu(painel, cmdproj::RELATORIO);
     ProcessaPendentes();
@@ -525,14 +527,14 @@ TEST_F(JanelaProjecao, AnUpperBoundThatIsNoPriceIsIndeterminateEverywhere) {
     EXPECT_NE(relatorio.find("\tMáximo IC = Indeterminado\n"), std::string::npos) << relatorio;
     EXPECT_EQ(relatorio.find("-1"), std::string::npos) << relatorio;
     // Saved, the record keeps the negative number.
-    Doc()->Modify(true);
-    ASSERT_TRUE(Doc()->Save());
+    doc->Modify(true);
+    ASSERT_TRUE(doc->Save());
     auto cab = std::make_unique<CabecalhoModelo>();
     ListaDados d;
     ListaAvaliandos a;
     ASSERT_EQ(LeCabecalhoModelo(pasta / "precos.qlt", cab.get()), 1);
     ASSERT_EQ(LeRegistrosModelo(pasta / "precos.qlt", *cab, d, a), 1);
-    EXPECT_EQ(a[0]->dValores[4], Valor(0, res + 2));
+    EXPECT_EQ(a[0]->dValores[4], maximo);
 }
 
 TEST_F(JanelaProjecao, PagesPrintTheirLines) {
