@@ -25,6 +25,7 @@
 #include "report_editor/ui/wordpad_doc.h"
 #include "report_editor/ui/wordpad_view.h"
 
+#include <wx/dcclient.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/propgrid/manager.h>
@@ -516,6 +517,14 @@ TEST_F(JanelaProjecao, AnUpperBoundThatIsNoPriceIsIndeterminateEverywhere) {
     EXPECT_EQ(Lista().Texto(1, PRIMEIRA_COLUNA_VALOR + res), painel->Texto("Valor Total", "Médio"));
     const double maximo = Valor(0, res + 2);
     EXPECT_LT(maximo, 0.0);
+    CGridModelo& grade = Janela()->Lista()->Editor().Grade();
+    {
+        wxClientDC dc(&grade);
+        dc.SetFont(grade.GetDefaultCellFont());
+        EXPECT_GT(grade.GetColSize(PRIMEIRA_COLUNA_VALOR + res + 2),
+                  dc.GetTextExtent("Indeterminado").x)
+            << "the column shows the whole word";
+    }
     // The report prints the pane's lines.
     EnviaMenu(painel, cmdproj::RELATORIO);
     ProcessaPendentes();
