@@ -70,8 +70,7 @@ RotulosIntervalos AtualizaRotulosIntervalos(double m, double minimoIC, double mi
             return;
         }
         rotulo = Rotulo(base, percentual);
-        if (pVermelho)
-            *pVermelho = std::fabs(percentual) > LIMITE_ARBITRIO + TOLERANCIA_PERCENTUAL;
+        if (pVermelho) *pVermelho = std::fabs(percentual) > LIMITE_ARBITRIO + TOLERANCIA_PERCENTUAL;
     };
     distancia("Mínimo IC", (m - minimoIC) / m * 100, r.szMinimoIC);
     distancia("Mínimo IP", (m - minimoIP) / m * 100, r.szMinimoIP, &r.bMinimoIPVermelho);

@@ -167,16 +167,15 @@ TEST_F(Escolha, AppraisalValuesWithTheirEightyPercentInterval) {
     // 38.92 % below.
     const auto zero = ValoresAvaliandos(*m.cab, m.dados, aval, 0, 200.0);
     ASSERT_EQ(zero.size(), 2u);
-    EXPECT_EQ(zero[0], (std::array<std::string, 7>{"1", FormataNumero(1 / 21.744992700729959, 2),
-                                                    "Indeterminado", FormataNumero(0.0160302003277806825, 2),
-                                                    "Indeterminado", "Indeterminado",
-                                                    FormataNumero(65.142341088117007, 2)}));
-    EXPECT_EQ(zero[1], (std::array<std::string, 7>{"2", FormataNumero(0.01538426295, 2),
-                                                    FormataNumero(0.042406230789031885, 2),
-                                                    FormataNumero(0.0093965941548910092, 2),
-                                                    FormataNumero(214.56755342547, 2),
-                                                    FormataNumero(175.64681463315, 2),
-                                                    FormataNumero(38.92073879233, 2)}));
+    EXPECT_EQ(zero[0], (std::array<std::string, 7>{
+                           "1", FormataNumero(1 / 21.744992700729959, 2), "Indeterminado",
+                           FormataNumero(0.0160302003277806825, 2), "Indeterminado",
+                           "Indeterminado", FormataNumero(65.142341088117007, 2)}));
+    EXPECT_EQ(zero[1],
+              (std::array<std::string, 7>{
+                  "2", FormataNumero(0.01538426295, 2), FormataNumero(0.042406230789031885, 2),
+                  FormataNumero(0.0093965941548910092, 2), FormataNumero(214.56755342547, 2),
+                  FormataNumero(175.64681463315, 2), FormataNumero(38.92073879233, 2)}));
 }
 
 } // namespace

@@ -404,6 +404,7 @@ struct CasoPreco {
     double expoente, b0, bArea, bGaragem, s, t, area;
     std::array<double, 5> precos; // estimate, min IC, max IC, min IP, max IP
 };
+// clang-format off
 const CasoPreco kCasosPreco[] = {
     // y, area 0.5, 99 %: transformed fit 46200.6, confidence -13972 .. 106373
     {1, 0, 15149.763791527104, 3043.5842730874724, 29529.030783297771, 8718.7649490695112,
@@ -445,6 +446,7 @@ const CasoPreco kCasosPreco[] = {
      -100,
      {8916.1858102440128, kIndeterminado, 39977.896445644081, kIndeterminado, 41938.190905495358}},
 };
+// clang-format on
 
 TEST(PublicacaoProjecao, ABoundThatIsNoPriceIsIndeterminate) {
     DefineSeparadores({',', '.'});
@@ -491,8 +493,10 @@ TEST(PublicacaoProjecao, ABoundThatIsNoPriceIsIndeterminate) {
             LeTextoPreco(textos[PUB_MINIMO_IP]), LeTextoPreco(textos[PUB_MAXIMO_IC]),
             LeTextoPreco(textos[PUB_MAXIMO_IP]));
         const std::pair<const std::string*, ValorPublicado> rotulos[] = {
-            {&rot.szMinimoIC, PUB_MINIMO_IC}, {&rot.szMaximoIC, PUB_MAXIMO_IC},
-            {&rot.szMinimoIP, PUB_MINIMO_IP}, {&rot.szMaximoIP, PUB_MAXIMO_IP}};
+            {&rot.szMinimoIC, PUB_MINIMO_IC},
+            {&rot.szMaximoIC, PUB_MAXIMO_IC},
+            {&rot.szMinimoIP, PUB_MINIMO_IP},
+            {&rot.szMaximoIP, PUB_MAXIMO_IP}};
         for (const auto& [rotulo, i] : rotulos) {
             const bool bDistancia = bMedio && c.precos[i] != kIndeterminado;
             EXPECT_EQ(rotulo->find('%') != std::string::npos, bDistancia)

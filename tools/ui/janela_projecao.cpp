@@ -244,7 +244,8 @@ void CFrameIntervalo::MostraPublicacao(const PublicacaoProjecao& p, bool bValorU
     const char* proprio = bValorUnitario ? kUnitario : kTotal;
     const char* derivado = bValorUnitario ? kTotal : kUnitario;
     for (int i = 0; i < 5; ++i) {
-        DefineTexto(proprio, kItens[i], FormataPreco(p.dProprio[static_cast<std::size_t>(i)], casas));
+        DefineTexto(proprio, kItens[i],
+                    FormataPreco(p.dProprio[static_cast<std::size_t>(i)], casas));
         if (p.bDerivado)
             DefineTexto(derivado, kItens[i],
                         FormataPreco(p.dDerivado[static_cast<std::size_t>(i)], casas));
