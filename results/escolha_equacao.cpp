@@ -2,6 +2,7 @@
 
 #include "model/matriz.h"
 #include "model/numeros.h"
+#include "model/preco.h"
 #include "model/tabelas_estatisticas.h"
 #include "model/transformacoes.h"
 #include "results/formato.h"
@@ -111,21 +112,29 @@ std::vector<std::array<std::string, 7>> ValoresAvaliandos(const CabecalhoModelo&
             if (cab.nTransformacao[dep][e] == TRANSF_LN)
                 y -= s * s;
             const VetorLinha d = a1.Row(i) - media;
-            const double h = 1.0 / n + (d * p * d.t()).AsScalar();
+            const double hi = 1.0 / n + (d * p * d.t()).AsScalar();
             const int cod = cab.nTransformacao[dep][e];
             const double pe = cab.dExpoente[dep][e];
             const double valor = InverteTransformacao(y, cod, pe);
-            double maximo = InverteTransformacao(y + std::sqrt(h) * s * t, cod, pe);
-            double minimo = InverteTransformacao(y - std::sqrt(h) * s * t, cod, pe);
-            // A decreasing transformation of the price (1/x, a negative power) turns the
-            // upper bound of the regression scale into the lower price.
-            if (maximo < minimo)
-                std::swap(maximo, minimo);
+            // A decreasing transformation of the price (1/x, 1/x², 1/√x, a negative power)
+            // turns the upper bound of the regression scale into the lower price.
+            const bool bDecrescente = cod == TRANSF_INVERSO || cod == TRANSF_INVERSO_QUADRADO ||
+                                      cod == TRANSF_INVERSO_RAIZ ||
+                                      (cod == TRANSF_POTENCIA && pe < 0);
+            const double h = std::sqrt(hi) * s * t;
+            const double maximo = InverteTransformacao(bDecrescente ? y - h : y + h, cod, pe);
+            const double minimo = InverteTransformacao(bDecrescente ? y + h : y - h, cod, pe);
+            // A bound that is no price (the interval reached 0 under 1/x) has no distance.
+            const bool bMax = EhPreco(valor) && EhPreco(maximo);
+            const bool bMin = EhPreco(valor) && EhPreco(minimo);
             const double pMax = std::fabs(maximo - valor) / valor * 100;
             const double pMin = std::fabs(minimo - valor) / valor * 100;
-            linhas.push_back({FormataC("%i", i), FormataNumero(valor, 2), FormataNumero(maximo, 2),
-                              FormataNumero(minimo, 2), FormataNumero(pMin + pMax, 2),
-                              FormataNumero(pMax, 2), FormataNumero(pMin, 2)});
+            const auto percentual = [](bool b, double pct) {
+                return b ? FormataNumero(pct, 2) : std::string(TEXTO_INDETERMINADO);
+            };
+            linhas.push_back({FormataC("%i", i), FormataPreco(valor, 2), FormataPreco(maximo, 2),
+                              FormataPreco(minimo, 2), percentual(bMax && bMin, pMin + pMax),
+                              percentual(bMax, pMax), percentual(bMin, pMin)});
         }
     } catch (const ExcecaoMatriz&) {
         linhas.clear();

@@ -1,6 +1,7 @@
 #include "tools/pontos_maxmin.h"
 
 #include "model/numeros.h"
+#include "model/preco.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,12 @@ std::array<double, 5> Valores(const PontoProjecao& p) {
 void FechaEixos(DadosGrafico& g, double m, double M, const PontosProjecao& pontos) {
     g.eixoY = {true, 1.1 * m, 1.1 * M};
     g.eixoX = {true, pontos.front().dArea, pontos.back().dArea};
+}
+
+// "% Max." or "% Min.": the distance of a bound from the estimate, when both are prices.
+std::string Distancia(double estimativa, double limite, double diferenca) {
+    if (!EhPreco(estimativa) || !EhPreco(limite)) return TEXTO_INDETERMINADO;
+    return FormataNumeroPercentual(diferenca / estimativa * 100, 2, true);
 }
 
 } // namespace
@@ -36,11 +43,11 @@ std::optional<PaginaPontosMaxMin> MontaPontosMaxMin(const PontosProjecao& pontos
         const PontoProjecao& p = pontos[j];
         auto& t = pag.textos[j];
         t[0] = FormataNumero(p.dArea, 2);
-        t[1] = FormataNumero(p.dEstimativa, 2);
-        t[2] = FormataNumero(p.dMaximoIC, 2);
-        t[3] = FormataNumero(p.dMinimoIC, 2);
-        t[4] = FormataNumeroPercentual((p.dMaximoIC - p.dEstimativa) / p.dEstimativa * 100, 2, true);
-        t[5] = FormataNumeroPercentual((p.dEstimativa - p.dMinimoIC) / p.dEstimativa * 100, 2, true);
+        t[1] = FormataPreco(p.dEstimativa, 2);
+        t[2] = FormataPreco(p.dMaximoIC, 2);
+        t[3] = FormataPreco(p.dMinimoIC, 2);
+        t[4] = Distancia(p.dEstimativa, p.dMaximoIC, p.dMaximoIC - p.dEstimativa);
+        t[5] = Distancia(p.dEstimativa, p.dMinimoIC, p.dEstimativa - p.dMinimoIC);
     }
 
     pag.direito.titulo = bValorUnitario ? "Valor unitário" : "Valor total";
@@ -52,6 +59,8 @@ std::optional<PaginaPontosMaxMin> MontaPontosMaxMin(const PontosProjecao& pontos
         const auto v = Valores(p);
         const bool bConverte = bValorUnitario || p.dArea != 0;
         for (std::size_t s = 0; s < 5; ++s) {
+            // A value that is no price is left out of its line.
+            if (!EhPreco(v[s])) continue;
             pag.direito.series[s].pontos.push_back({p.dArea, v[s], {}, CorPonto::Serie});
             md = std::min(md, v[s]);
             Md = std::max(Md, v[s]);

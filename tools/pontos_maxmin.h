@@ -21,6 +21,8 @@ enum SeriePontos { SERIE_MIN_IC = 0, SERIE_ESTIMATIVA, SERIE_MAX_IC, SERIE_MIN_I
 
 // Nothing when a point's estimate is infinite (scanning from point 0) or when no point has
 // an area other than 0; otherwise every row and both charts. In a total-value model a
-// point of area 0 is left out of the left chart.
+// point of area 0 is left out of the left chart. An estimate or bound that is no price
+// reads "Indeterminado" in the list (and so does its distance) and is left out of its line
+// in both charts and of their vertical ranges.
 std::optional<PaginaPontosMaxMin> MontaPontosMaxMin(const PontosProjecao& pontos,
                                                     bool bValorUnitario);

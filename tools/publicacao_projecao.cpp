@@ -60,16 +60,21 @@ std::string FormataPercentualRotulo(double percentual) {
 RotulosIntervalos AtualizaRotulosIntervalos(double m, double minimoIC, double minimoIP,
                                             double maximoIC, double maximoIP) {
     RotulosIntervalos r;
-    if (m == 0.0) return r;
-    const double pMinIC = (m - minimoIC) / m * 100;
-    const double pMinIP = (m - minimoIP) / m * 100;
-    const double pMaxIC = (maximoIC - m) / m * 100;
-    const double pMaxIP = (maximoIP - m) / m * 100;
-    r.szMinimoIC = Rotulo("Mínimo IC", pMinIC);
-    r.szMinimoIP = Rotulo("Mínimo IP", pMinIP);
-    r.szMaximoIC = Rotulo("Máximo IC", pMaxIC);
-    r.szMaximoIP = Rotulo("Máximo IP", pMaxIP);
-    r.bMinimoIPVermelho = std::fabs(pMinIP) > LIMITE_ARBITRIO + TOLERANCIA_PERCENTUAL;
-    r.bMaximoIPVermelho = std::fabs(pMaxIP) > LIMITE_ARBITRIO + TOLERANCIA_PERCENTUAL;
+    if (m == 0.0 || !std::isfinite(m)) return r;
+    // A bound that is no price has no distance: its caption stays plain, and a prediction
+    // bound without end lies beyond the arbitration field.
+    const auto distancia = [](const char* base, double percentual, std::string& rotulo,
+                              bool* pVermelho = nullptr) {
+        if (!std::isfinite(percentual)) {
+            if (pVermelho) *pVermelho = true;
+            return;
+        }
+        rotulo = Rotulo(base, percentual);
+        if (pVermelho) *pVermelho = std::fabs(percentual) > LIMITE_ARBITRIO + TOLERANCIA_PERCENTUAL;
+    };
+    distancia("Mínimo IC", (m - minimoIC) / m * 100, r.szMinimoIC);
+    distancia("Mínimo IP", (m - minimoIP) / m * 100, r.szMinimoIP, &r.bMinimoIPVermelho);
+    distancia("Máximo IC", (maximoIC - m) / m * 100, r.szMaximoIC);
+    distancia("Máximo IP", (maximoIP - m) / m * 100, r.szMaximoIP, &r.bMaximoIPVermelho);
     return r;
 }

@@ -45,8 +45,10 @@ struct RotulosIntervalos {
     bool bMinimoIPVermelho = false; // both "Mínimo IP" items (own and derived)
     bool bMaximoIPVermelho = false;
 };
-// m and the bounds as the displayed texts read back. A bound more than 15 % from the
-// estimate turns red; exactly 15 % (within rounding) does not.
+// m and the bounds as the displayed texts read back (LeTextoPreco: NaN for
+// "Indeterminado"). A bound more than 15 % from the estimate turns red; exactly 15 %
+// (within rounding) does not. An indeterminate bound keeps its plain caption, and an
+// indeterminate prediction bound is red; an indeterminate estimate is treated as 0.
 RotulosIntervalos AtualizaRotulosIntervalos(double m, double minimoIC, double minimoIP,
                                             double maximoIC, double maximoIP);
 // "%4.2f" with the user's decimal separator.

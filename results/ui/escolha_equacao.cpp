@@ -175,6 +175,7 @@ void COpcoesEquacoes::MostraEquacao(int e) {
                                    i < static_cast<int>(valores.size())
                                        ? TextoWx(valores[static_cast<std::size_t>(i)][c])
                                        : wxString());
+    AlargaColunasAosTitulos(m_pAvaliandos);
 }
 
 bool COpcoesEquacoes::Alterada() const {

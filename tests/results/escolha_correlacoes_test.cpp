@@ -160,6 +160,22 @@ TEST_F(Escolha, AppraisalValuesWithTheirEightyPercentInterval) {
     EXPECT_EQ(inv[0][1], FormataNumero(1 / 21.744992700729959, 2));
     EXPECT_EQ(inv[0][2], "0,05"); // 1 / (ŷ − √h·s·t)
     EXPECT_EQ(inv[0][3], "0,03"); // 1 / (ŷ + √h·s·t)
+
+    // t = 200: at speed 10 the interval of ŷ reaches below 0 (√h = 0.20319, R's se.fit /
+    // sigma), so it has no upper price; the lower one is 1 / (ŷ + √h·s·t) = 0.016030, 65.14 %
+    // below 1/ŷ. At speed 21 (ŷ = 65.0015) both bounds stay prices: 175.65 % above and
+    // 38.92 % below.
+    const auto zero = ValoresAvaliandos(*m.cab, m.dados, aval, 0, 200.0);
+    ASSERT_EQ(zero.size(), 2u);
+    EXPECT_EQ(zero[0], (std::array<std::string, 7>{
+                           "1", FormataNumero(1 / 21.744992700729959, 2), "Indeterminado",
+                           FormataNumero(0.0160302003277806825, 2), "Indeterminado",
+                           "Indeterminado", FormataNumero(65.142341088117007, 2)}));
+    EXPECT_EQ(zero[1],
+              (std::array<std::string, 7>{
+                  "2", FormataNumero(0.01538426295, 2), FormataNumero(0.042406230789031885, 2),
+                  FormataNumero(0.0093965941548910092, 2), FormataNumero(214.56755342547, 2),
+                  FormataNumero(175.64681463315, 2), FormataNumero(38.92073879233, 2)}));
 }
 
 } // namespace

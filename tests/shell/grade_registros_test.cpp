@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 // Always the lowest number: a draw with replacement would take the same row again and again.
@@ -431,6 +434,40 @@ TEST_F(GradeRegistrosTest, ProjectionListKeepsEmptyCellsEmpty) {
     EXPECT_EQ(g.Texto(1, res), "4,00");
     EXPECT_EQ(g.Texto(1, res + 1), "");
     EXPECT_FALSE(g.FaltaValor(1));
+}
+
+// The projection's results as the list shows them: an estimate or bound that is no price
+// (under 1/y the upper bound of an interval that reaches 0 comes back negative) reads
+// "Indeterminado", also in a list reopened from the file, which keeps the number; 0 is a
+// row never projected, and the network's value is no bound.
+TEST_F(GradeRegistrosTest, AResultThatIsNoPriceReadsIndeterminate) {
+    ModeloSintetico m(3, 4, 2);
+    m.cab->nCasasDecimais[2] = 2;
+    const int k = 3;
+    m.avaliandos[0]->dValores[k - 1] = 41174.25;   // "Valor Médio"
+    m.avaliandos[0]->dValores[k] = 36000.5;        // "Valor Mínimo"
+    m.avaliandos[0]->dValores[k + 1] = -167729.17; // "Valor Máximo"
+    m.avaliandos[0]->dValores[k + 2] = -12.5;      // "Valor RNA"
+    for (int v = k - 1; v <= k + 2; ++v)
+        m.avaliandos[1]->dValores[v] = 0.0;
+    GradeRegistros g(TipoGradeRegistros::Projecao, *m.cab, ui);
+    g.Preenche(&m.avaliandos);
+    const int medio = PRIMEIRA_COLUNA_VALOR + k - 1;
+    EXPECT_EQ(g.Texto(1, medio), "41.174,25");
+    EXPECT_EQ(g.Texto(1, medio + 1), "36.000,50");
+    EXPECT_EQ(g.Texto(1, medio + 2), "Indeterminado");
+    EXPECT_EQ(g.Texto(1, medio + 3), "-12,50");
+    EXPECT_EQ(g.Texto(2, medio), "0,00");
+    EXPECT_EQ(g.Texto(2, medio + 2), "0,00");
+    g.DefineResultado(2, k - 1, -1.0);
+    g.DefineResultado(2, k, std::numeric_limits<double>::infinity());
+    g.DefineResultado(2, k + 1, std::nan(""));
+    for (int c = medio; c < medio + 3; ++c)
+        EXPECT_EQ(g.Texto(2, c), "Indeterminado") << c;
+    g.DefineModificado(true);
+    ASSERT_TRUE(g.GravaGrade(m.avaliandos, Larguras(g)));
+    EXPECT_EQ(m.avaliandos[0]->dValores[k + 1], -167729.17);
+    EXPECT_EQ(m.avaliandos[1]->dValores[k - 1], -1.0);
 }
 
 // A message box takes the focus from the box that held the refused text, which hands the

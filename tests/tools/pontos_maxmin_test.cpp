@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -66,4 +67,35 @@ TEST(PontosMaxMin, TotalValuePointOfAreaZeroIsLeftOutOfTheLeftChart) {
     // Left: the largest quotient is point 1's (1.3 × 1100 / 10), not a division by 0.
     EXPECT_DOUBLE_EQ(pag->esquerdo.eixoY.maximo, 1.1 * 1.3 * 1100 / 10);
     EXPECT_DOUBLE_EQ(pag->esquerdo.eixoY.minimo, 0.0);
+}
+
+// Under 1/y the smallest areas' intervals reach 0: their upper bounds come back negative
+// (or not a number). Such a bound reads "Indeterminado" with its distance, and each line
+// of both charts leaves it out, so the axes span the prices alone.
+TEST(PontosMaxMin, ABoundThatIsNoPriceIsIndeterminateAndLeftOutOfTheCharts) {
+    DefineSeparadores({',', '.'});
+    auto p = Varredura(50);
+    p[0].dMaximoIC = -167729.17;
+    p[0].dMaximoIP = -115794.65;
+    p[1].dMaximoIP = std::nan("");
+    p[2].dEstimativa = -5000; // and its bounds are prices
+    const auto pag = MontaPontosMaxMin(p, true);
+    ASSERT_TRUE(pag);
+    EXPECT_EQ(pag->textos[0][1], "1.000,00");
+    EXPECT_EQ(pag->textos[0][2], "Indeterminado");
+    EXPECT_EQ(pag->textos[0][4], "Indeterminado");
+    EXPECT_EQ(pag->textos[0][5], "10,00%");
+    EXPECT_EQ(pag->textos[2][1], "Indeterminado");
+    EXPECT_EQ(pag->textos[2][2], "1.440,00");
+    EXPECT_EQ(pag->textos[2][4], "Indeterminado");
+    EXPECT_EQ(pag->textos[2][5], "Indeterminado");
+    for (const DadosGrafico* g : {&pag->direito, &pag->esquerdo}) {
+        EXPECT_EQ(g->series[SERIE_MAX_IC].pontos.size(), 10u);
+        EXPECT_EQ(g->series[SERIE_MAX_IP].pontos.size(), 9u);
+        EXPECT_EQ(g->series[SERIE_ESTIMATIVA].pontos.size(), 10u);
+        EXPECT_EQ(g->series[SERIE_MIN_IC].pontos.size(), 11u);
+        EXPECT_EQ(g->series[SERIE_MAX_IC].pontos.front().x, 60.0);
+        EXPECT_DOUBLE_EQ(g->eixoY.minimo, 0.0);
+    }
+    EXPECT_DOUBLE_EQ(pag->esquerdo.series[SERIE_ESTIMATIVA].pontos[1].y, 1100.0 * 60);
 }

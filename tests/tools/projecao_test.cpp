@@ -2,7 +2,10 @@
 // eight observations. The estimates and both intervals equal R's
 //   predict(lm(log(preco) ~ log(area) + garagem), nv, interval = ..., level = ...)
 // with the same Student-t value (R's qt((1 + level) / 2, 5)); figures stored below.
+#include "model/ambiente.h"
 #include "model/notificador.h"
+#include "model/numeros.h"
+#include "model/preco.h"
 #include "model/transformacoes.h"
 #include "tests/comum/modelo_sintetico.h"
 #include "tools/estatisticas_projecao.h"
@@ -385,6 +388,125 @@ TEST(PublicacaoProjecao, BoundCaptionsCarryTheirDistance) {
     EXPECT_EQ(r.szMinimoIP, "Mínimo IP");
     EXPECT_EQ(r.szMaximoIC, "Máximo IC");
     EXPECT_FALSE(r.bMinimoIPVermelho || r.bMaximoIPVermelho);
+}
+
+// A bound that is no price. Under 1/y an interval of the transformed estimate that reaches
+// 0 has no upper price: the back-transformation gives a negative number, which the
+// projection keeps and shows as "Indeterminado"; likewise a lower bound below 0 under y,
+// y², √y and an estimate of 0 or less. One row per transformation of the dependent of
+// the sample above, fitted by R with lm(T(preco) ~ area + garagem), projected at a garage
+// and an area where the confidence interval crosses 0 (far outside the sample). The
+// expected prices are R's predict() bounds brought back by the inverse of T where the
+// bound is positive (the mode under ln: s² below); kIndeterminado where it is not.
+constexpr double kIndeterminado = -1;
+struct CasoPreco {
+    int codigo;
+    double expoente, b0, bArea, bGaragem, s, t, area;
+    std::array<double, 5> precos; // estimate, min IC, max IC, min IP, max IP
+};
+// clang-format off
+const CasoPreco kCasosPreco[] = {
+    // y, area 0.5, 99 %: transformed fit 46200.6, confidence -13972 .. 106373
+    {1, 0, 15149.763791527104, 3043.5842730874724, 29529.030783297771, 8718.7649490695112,
+     T99, 0.5, {46200.586711368611, kIndeterminado, 106373.1639545958, kIndeterminado, 115890.14587453118}},
+    // 1/y, area 210, 80 %: transformed fit 6.69328e-07, confidence -7.62728e-08 .. 1.41493e-06
+    {2, 0, 5.6320498382783369e-06, -2.2369051041541093e-08, -2.6522064606569085e-07,
+     3.0892593445304761e-07, T80, 210,
+     {1494034.7521558253, 706748.87208138336, kIndeterminado, 647968.09992899187, kIndeterminado}},
+    // 1/y, area 300, 99 %: the estimate itself is below 0 (fit -1.34389e-06, confidence
+    // -5.1091e-06 .. 2.42133e-06); the lower bounds are still prices.
+    {2, 0, 5.6320498382783369e-06, -2.2369051041541093e-08, -2.6522064606569085e-07,
+     3.0892593445304761e-07, T99, 300,
+     {kIndeterminado, 412996.36454212567, kIndeterminado, 381384.70036735147, kIndeterminado}},
+    // ln y, area 2000, 99 %: every bound is a price, however far out.
+    {3, 0, 11.832050758757751, 0.0080003701373412839, 0.085655423608277645, 0.05063344472586772,
+     T99, 2000,
+     {1329577995669.3064, 3189085522.4448547, 554321178948117.06, 3178090804.7429695,
+      556238872699856.81}},
+    // y², area 46, 80 %: fit 6.34083e+08, confidence -3.07229e+10 .. 3.19911e+10
+    {4, 0, -134046265978.3602, 2457599878.0859489, 21630754114.59922, 20687662376.522583, T80, 46,
+     {25180.995377321069, kIndeterminado, 178860.54582083027, kIndeterminado, 210714.31656206289}},
+    // √y, area -100, 99 %: fit 94.4256, confidence -11.0936 .. 199.945
+    {5, 0, 314.32469417911966, 2.448471790676646, 24.948041864630664, 8.0195218738678005, T99, -100,
+     {8916.1858102440128, kIndeterminado, 39977.896445644081, kIndeterminado, 41938.190905495358}},
+    // 1/y², area 170, 80 %: fit 1.30385e-12, confidence -3.13687e-12 .. 5.74456e-12
+    {6, 0, 2.565545179532398e-11, -1.3291516854439553e-13, -1.7560252751287498e-12,
+     2.9089713870252959e-12, T80, 170,
+     {875762.89245935355, 417226.11599297455, kIndeterminado, 365621.24935790262, kIndeterminado}},
+    // 1/√y, area 320, 80 %: fit 0.000290239, confidence -3.49125e-05 .. 0.000615392
+    {7, 0, 0.0024889110713187798, -6.6373030809762412e-06, -7.4734586611939071e-05,
+     6.6097883904633474e-05, T80, 320,
+     {11870990.821038881, 2640565.5488046296, kIndeterminado, 2521845.3504844033, kIndeterminado}},
+    // y^-0.5, the same sample and point
+    {0, -0.5, 0.0024889110713187793, -6.6373030809762395e-06, -7.4734586611939071e-05,
+     6.6097883904633556e-05, T80, 320,
+     {11870990.821038883, 2640565.5488046259, kIndeterminado, 2521845.3504844005, kIndeterminado}},
+    // y^0.5, as √y
+    {0, 0.5, 314.32469417911966, 2.448471790676646, 24.948041864630664, 8.0195218738678005, T99,
+     -100,
+     {8916.1858102440128, kIndeterminado, 39977.896445644081, kIndeterminado, 41938.190905495358}},
+};
+// clang-format on
+
+TEST(PublicacaoProjecao, ABoundThatIsNoPriceIsIndeterminate) {
+    DefineSeparadores({',', '.'});
+    const char* const nomes[] = {"estimate", "min IC", "max IC", "min IP", "max IP"};
+    for (const CasoPreco& c : kCasosPreco) {
+        auto mod = ModeloPrecos();
+        auto& cab = *mod.cab;
+        cab.nTransformacao[0][0] = TRANSF_X;
+        cab.nTransformacao[2][0] = c.codigo;
+        cab.dExpoente[2][0] = c.expoente;
+        cab.dCoeficiente[0][0] = c.bArea;
+        cab.dCoeficiente[1][0] = c.bGaragem;
+        cab.dCoeficiente[2][0] = c.b0;
+        cab.dDesvioPadrao[0] = c.s;
+        CEstatisticasProjecao est;
+        ASSERT_TRUE(est.PreparaEstatisticas(cab, mod.dados));
+        const double x[] = {c.area, 1};
+        const auto r = est.Projeta(x, c.t);
+        const std::string caso = std::to_string(c.codigo) + " ^" + std::to_string(c.expoente);
+        ASSERT_TRUE(r) << caso;
+        // A unit value over an area of 80: the totals follow their unit values.
+        const auto pub = CalculaPublicacao(*r, ESTIMATIVA_MODA, true, 0, 80);
+        std::array<std::string, 5> textos;
+        for (std::size_t i = 0; i < 5; ++i) {
+            const std::string onde = caso + " " + nomes[i];
+            textos[i] = FormataPreco(pub.dProprio[i], 2);
+            const std::string total = FormataPreco(pub.dDerivado[i], 2);
+            if (c.precos[i] == kIndeterminado) {
+                EXPECT_EQ(textos[i], "Indeterminado") << onde << " " << pub.dProprio[i];
+                EXPECT_EQ(total, "Indeterminado") << onde;
+            } else {
+                EXPECT_NEAR(pub.dProprio[i], c.precos[i], 1e-9 * c.precos[i]) << onde;
+                EXPECT_EQ(textos[i], FormataNumero(pub.dProprio[i], 2)) << onde;
+                EXPECT_EQ(total, FormataNumero(pub.dProprio[i] * 80, 2)) << onde;
+            }
+        }
+        const bool bMedio = c.precos[PUB_MEDIO] != kIndeterminado;
+        EXPECT_EQ(FormataPreco(pub.dRLMinimo, 2) == "Indeterminado", !bMedio) << caso;
+        EXPECT_EQ(FormataPreco(pub.dRLMaximo, 2) == "Indeterminado", !bMedio) << caso;
+        // The captions, from the texts shown: a distance only between two prices; a
+        // prediction bound without end is red.
+        const auto rot = AtualizaRotulosIntervalos(
+            LeTextoPreco(textos[PUB_MEDIO]), LeTextoPreco(textos[PUB_MINIMO_IC]),
+            LeTextoPreco(textos[PUB_MINIMO_IP]), LeTextoPreco(textos[PUB_MAXIMO_IC]),
+            LeTextoPreco(textos[PUB_MAXIMO_IP]));
+        const std::pair<const std::string*, ValorPublicado> rotulos[] = {
+            {&rot.szMinimoIC, PUB_MINIMO_IC},
+            {&rot.szMaximoIC, PUB_MAXIMO_IC},
+            {&rot.szMinimoIP, PUB_MINIMO_IP},
+            {&rot.szMaximoIP, PUB_MAXIMO_IP}};
+        for (const auto& [rotulo, i] : rotulos) {
+            const bool bDistancia = bMedio && c.precos[i] != kIndeterminado;
+            EXPECT_EQ(rotulo->find('%') != std::string::npos, bDistancia)
+                << caso << " " << nomes[i] << ": " << *rotulo;
+        }
+        if (bMedio) {
+            EXPECT_TRUE(rot.bMinimoIPVermelho || c.precos[PUB_MINIMO_IP] != kIndeterminado);
+            EXPECT_TRUE(rot.bMaximoIPVermelho || c.precos[PUB_MAXIMO_IP] != kIndeterminado);
+        }
+    }
 }
 
 } // namespace

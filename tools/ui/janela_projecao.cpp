@@ -3,6 +3,7 @@
 
 #include "model/cp1252.h"
 #include "model/numeros.h"
+#include "model/preco.h"
 #include "model/ui/quelto_doc.h"
 #include "results/formato.h"
 #include "shell/controles/ids_comando.h"
@@ -243,23 +244,20 @@ void CFrameIntervalo::MostraPublicacao(const PublicacaoProjecao& p, bool bValorU
     const char* proprio = bValorUnitario ? kUnitario : kTotal;
     const char* derivado = bValorUnitario ? kTotal : kUnitario;
     for (int i = 0; i < 5; ++i) {
-        DefineTexto(proprio, kItens[i], FormataNumero(p.dProprio[static_cast<std::size_t>(i)], casas));
+        DefineTexto(proprio, kItens[i],
+                    FormataPreco(p.dProprio[static_cast<std::size_t>(i)], casas));
         if (p.bDerivado)
             DefineTexto(derivado, kItens[i],
-                        FormataNumero(p.dDerivado[static_cast<std::size_t>(i)], casas));
+                        FormataPreco(p.dDerivado[static_cast<std::size_t>(i)], casas));
     }
-    DefineTexto("Campo de Arbítrio", "RL Mínimo", FormataNumero(p.dRLMinimo, casas));
-    DefineTexto("Campo de Arbítrio", "RL Máximo", FormataNumero(p.dRLMaximo, casas));
+    DefineTexto("Campo de Arbítrio", "RL Mínimo", FormataPreco(p.dRLMinimo, casas));
+    DefineTexto("Campo de Arbítrio", "RL Máximo", FormataPreco(p.dRLMaximo, casas));
 }
 
 void CFrameIntervalo::AtualizaRotulos(bool bValorUnitario) {
     const char* proprio = bValorUnitario ? kUnitario : kTotal;
     const char* derivado = bValorUnitario ? kTotal : kUnitario;
-    auto le = [&](const char* item) {
-        double v = 0;
-        LeNumero(Texto(proprio, item), v);
-        return v;
-    };
+    auto le = [&](const char* item) { return LeTextoPreco(Texto(proprio, item)); };
     const RotulosIntervalos r = AtualizaRotulosIntervalos(
         le("Médio"), le("Mínimo IC"), le("Mínimo IP"), le("Máximo IC"), le("Máximo IP"));
     Item(proprio, "Mínimo IC")->SetLabel(U(r.szMinimoIC));

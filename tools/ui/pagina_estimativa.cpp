@@ -114,7 +114,12 @@ GradeRegistros& CProjetarFormView::Registros() const {
 }
 
 void CProjetarFormView::AtualizaLista() const {
-    if (auto* j = dynamic_cast<CProjetarFrame*>(Janela())) j->Lista()->Editor().Grade().ForceRefresh();
+    auto* j = dynamic_cast<CProjetarFrame*>(Janela());
+    if (!j) return;
+    CDadosEditarView& editor = j->Lista()->Editor();
+    // A result ("Indeterminado" among them) reads whole.
+    editor.Grade().AlargaAosTextos(PRIMEIRA_COLUNA_VALOR + editor.Registros().PrimeiroResultado());
+    editor.Grade().ForceRefresh();
 }
 
 int CProjetarFormView::NumeroAvaliandos() const {

@@ -3,6 +3,7 @@
 #include "platform/ctchart.h"
 #include "platform/grafico/estilos_grafico.h"
 #include "results/ui/grafico_resultado.h"
+#include "shell/controles/colunas_lista.h"
 #include "tools/pontos_maxmin.h"
 #include "tools/ui/janela_projecao.h"
 #include "tools/ui/paginas_projecao.h"
@@ -97,6 +98,8 @@ void CProjetarGrafView::AtualizaPontos() {
         for (int c = 0; c < 6; ++c)
             m_pLista->SetItem(j, c, wxString::FromUTF8(pag->textos[static_cast<std::size_t>(j)]
                                                                  [static_cast<std::size_t>(c)]));
+    // "Indeterminado" and large totals read whole.
+    AlargaColunasAosTitulos(m_pLista);
     m_pLista->Refresh();
     PreencheGrafico(*m_pEsquerdo, pag->esquerdo, GRAF_ESTIMATIVA_UNITARIO);
     PreencheGrafico(*m_pDireito, pag->direito, GRAF_ESTIMATIVA_TOTAL);

@@ -5,6 +5,7 @@
 #include "model/cp1252.h"
 #include "model/notificador.h"
 #include "model/numeros.h"
+#include "model/preco.h"
 #include "model/trava_modelo.h"
 #include "platform/grade/nucleo/texto_grade.h"
 #include "resources/textos.h"
@@ -268,7 +269,12 @@ std::string GradeRegistros::Texto(int linha, int coluna) const {
         return l.textos[static_cast<std::size_t>(coluna - PRIMEIRA_COLUNA_TEXTO)];
     const int v = coluna - PRIMEIRA_COLUNA_VALOR;
     if ((l.mascaraVazia >> v) & 1U) return {};
-    return FormataNumero(l.valores[static_cast<std::size_t>(v)], Decimais(v));
+    const double valor = l.valores[static_cast<std::size_t>(v)];
+    // A projected estimate or bound that is no price; 0 is a row not projected.
+    if (m_tipo == TipoGradeRegistros::Projecao && v >= PrimeiroResultado() &&
+        v < PrimeiroResultado() + 3 && valor != 0)
+        return FormataPreco(valor, Decimais(v));
+    return FormataNumero(valor, Decimais(v));
 }
 
 FormatoCelula GradeRegistros::Formato(int linha, int coluna) const {

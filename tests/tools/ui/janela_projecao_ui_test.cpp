@@ -25,6 +25,7 @@
 #include "report_editor/ui/wordpad_doc.h"
 #include "report_editor/ui/wordpad_view.h"
 
+#include <wx/dcclient.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/propgrid/manager.h>
@@ -469,6 +470,80 @@ TEST_F(JanelaProjecao, ReportOfThePropertyFromThePane) {
     janela->Close(true);
     ProcessaPendentes();
     EXPECT_EQ(v->ModeloVinculado(), nullptr);
+}
+
+// Under 1/y the interval of the transformed estimate of a property far above the sample
+// (área 210, garagem 1) reaches below 0: it has no upper price. R:
+//   f <- lm(1/preco ~ area + garagem); predict(f, data.frame(area = 210, garagem = 1),
+//   interval = "confidence", level = 0.8): fit 6.69328e-07, lwr -7.62728e-08, upr 1.41493e-06
+// so "Médio" 1/fit = 1.494.034,75 and "Mínimo IC" 1/upr = 706.748,87, and both upper bounds
+// are "Indeterminado" in the pane, in its captions (no distance), in the list (which
+// keeps the number and stores it), and in the report.
+TEST_F(JanelaProjecao, AnUpperBoundThatIsNoPriceIsIndeterminateEverywhere) {
+    Inicia(Grava(true, [](CabecalhoModelo& c) {
+        c.nTransformacao[0][0] = TRANSF_X;
+        c.nTransformacao[2][0] = TRANSF_INVERSO;
+        c.dCoeficiente[0][0] = -2.2369051041541093e-08;
+        c.dCoeficiente[1][0] = -2.6522064606569085e-07;
+        c.dCoeficiente[2][0] = 5.6320498382783369e-06;
+        c.dDesvioPadrao[0] = c.dDesvioPadraoEstimativa[0] = 3.0892593445304761e-07;
+    }));
+    EnviaMenu(JanelaModelo(), cmd::PROJETAR);
+    ProcessaPendentes();
+    ASSERT_NE(Janela(), nullptr);
+    avisos.respostas = {RespostaPergunta::Sim};
+    Digita("Área", "210");
+    ASSERT_EQ(Valor(0, 0), 210.0);
+    CQueltoDoc* doc = Doc();
+    EnviaMenu(Janela(), cmdproj::PROJETAR_VALORES);
+    ProcessaPendentes();
+    CFrameIntervalo* painel = Painel();
+    double medio = 0, minimo = 0;
+    ASSERT_TRUE(LeNumero(painel->Texto("Valor Total", "Médio"), medio));
+    ASSERT_TRUE(LeNumero(painel->Texto("Valor Total", "Mínimo IC"), minimo));
+    // The table's Student-t value carries a few digits.
+    EXPECT_NEAR(medio, 1494034.75, 0.01);
+    EXPECT_NEAR(minimo, 706748.87, 706748.87 * 2e-4);
+    for (const char* cat : {"Valor Total", "Valor Unitário"})
+        for (const char* item : {"Máximo IC", "Máximo IP"}) {
+            EXPECT_EQ(painel->Texto(cat, item), "Indeterminado") << cat << " " << item;
+            EXPECT_EQ(painel->Item(cat, item)->GetLabel().utf8_string(), item) << cat;
+        }
+    EXPECT_NE(painel->Item("Valor Total", "Mínimo IC")->GetLabel().Find('%'), wxNOT_FOUND);
+    EXPECT_EQ(painel->Item("Valor Total", "Máximo IP")->GetCell(1).GetFgCol(), *wxRED);
+    // The list shows what the pane shows and keeps the number.
+    const int res = Lista().PrimeiroResultado();
+    EXPECT_EQ(Lista().Texto(1, PRIMEIRA_COLUNA_VALOR + res + 2), "Indeterminado");
+    EXPECT_EQ(Lista().Texto(1, PRIMEIRA_COLUNA_VALOR + res), painel->Texto("Valor Total", "Médio"));
+    const double maximo = Valor(0, res + 2);
+    EXPECT_LT(maximo, 0.0);
+    CGridModelo& grade = Janela()->Lista()->Editor().Grade();
+    {
+        wxClientDC dc(&grade);
+        dc.SetFont(grade.GetDefaultCellFont());
+        EXPECT_GT(grade.GetColSize(PRIMEIRA_COLUNA_VALOR + res + 2),
+                  dc.GetTextExtent("Indeterminado").x)
+            << "the column shows the whole word";
+    }
+    // The report prints the pane's lines.
+    EnviaMenu(painel, cmdproj::RELATORIO);
+    ProcessaPendentes();
+    CWordPadView* v = nullptr;
+    for (wxDocument* d : programa->Gerente()->GetDocumentsVector())
+        if (auto* r = dynamic_cast<CWordPadDoc*>(d)) v = r->GetView();
+    ASSERT_NE(v, nullptr);
+    const std::string relatorio = v->Controle()->GetValue().utf8_string();
+    EXPECT_NE(relatorio.find("\tMáximo IC = Indeterminado\n"), std::string::npos) << relatorio;
+    EXPECT_EQ(relatorio.find("-1"), std::string::npos) << relatorio;
+    // Saved, the record keeps the negative number.
+    doc->Modify(true);
+    ASSERT_TRUE(doc->Save());
+    auto cab = std::make_unique<CabecalhoModelo>();
+    ListaDados d;
+    ListaAvaliandos a;
+    ASSERT_EQ(LeCabecalhoModelo(pasta / "precos.qlt", cab.get()), 1);
+    ASSERT_EQ(LeRegistrosModelo(pasta / "precos.qlt", *cab, d, a), 1);
+    EXPECT_EQ(a[0]->dValores[4], maximo);
 }
 
 TEST_F(JanelaProjecao, PagesPrintTheirLines) {
