@@ -34,9 +34,13 @@ double TempoBusca(ContextoCalculo& ctx, bool rapido) {
 // ratio. The fast engine's time is the best of several runs, the reference's one run.
 void BM_BuscaReferenciaERapida(benchmark::State& estado) {
     const int n = static_cast<int>(estado.range(0)), k = static_cast<int>(estado.range(1));
+    if (!TabelasDoPrograma()) {
+        estado.SkipWithError("no tables in the program folder");
+        return;
+    }
     auto& modelo = Modelo(n, k);
     InterfaceBench ui(k);
-    ContextoCalculo ctx(modelo.arquivo, ui, modelo.arquivo.parent_path());
+    ContextoCalculo ctx(modelo.arquivo, ui, PastaPrograma());
     if (!LeCabecalhoModelo(ctx.arquivo, ctx.cabBiblioteca.get()) ||
         !LeRegistrosModelo(ctx.arquivo, *ctx.cabBiblioteca, ctx.dados, ctx.avaliandos)) {
         estado.SkipWithError("model not read");
@@ -68,11 +72,15 @@ BENCHMARK(BM_BuscaReferenciaERapida)
 // The whole calculation of the file with the fast engine on every core.
 void BM_CalculaModelo(benchmark::State& estado) {
     const int n = static_cast<int>(estado.range(0)), k = static_cast<int>(estado.range(1));
+    if (!TabelasDoPrograma()) {
+        estado.SkipWithError("no tables in the program folder");
+        return;
+    }
     auto& modelo = Modelo(n, k);
     InterfaceBench ui(k);
     for (auto _ : estado) {
         OpcoesMotor motor;
-        if (!CalculaModelo(modelo.arquivo, ui, modelo.arquivo.parent_path(), motor))
+        if (!CalculaModelo(modelo.arquivo, ui, PastaPrograma(), motor))
             estado.SkipWithError("calculation failed");
     }
 }

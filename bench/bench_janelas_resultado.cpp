@@ -67,10 +67,11 @@ ModeloSintetico ModeloGrande() {
 
 // Writes the model and calculates it; false when it could not.
 bool GravaModeloCalculado(const fs::path& arquivo) {
+    if (!TabelasDoPrograma()) return false;
     const ModeloSintetico m = ModeloGrande();
     InterfaceBench ui(kVariaveis);
     return GravaModelo(arquivo, *m.cab, &m.dados, &m.avaliandos) &&
-           CalculaModelo(arquivo, ui, arquivo.parent_path());
+           CalculaModelo(arquivo, ui, PastaPrograma());
 }
 
 // The model file of the one-opening mode; empty: a new model for this run.
@@ -80,7 +81,7 @@ struct Ambiente : AmbienteJanela {
     std::uintmax_t tamanho = 0;
     Ambiente() : AmbienteJanela(ModeloGrande()) {
         InterfaceBench ui(kVariaveis);
-        if (!CalculaModelo(arquivo, ui, arquivo.parent_path())) {
+        if (!TabelasDoPrograma() || !CalculaModelo(arquivo, ui, PastaPrograma())) {
             std::fprintf(stderr, "the model was not calculated\n");
             std::exit(2);
         }

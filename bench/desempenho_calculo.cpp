@@ -11,13 +11,21 @@
 //    speed-up of the part after the sums with one worker per core against one worker.
 //    With --carga the same check while this program keeps every core busy.
 // 3. The whole calculation (read, search, the 100 candidates' statistics, safe write) of
-//    60,000 x 8 against copying the same file with `dd conv=fsync` to a new file, both
-//    timed from their start to their exit (goal: median ratio at most 2).
-// 4. With --janelas PROGRAM_FOLDER (under a display): each window's first opening in a new
+//    60,000 x 8 against copying the same file with `dd conv=fsync` to a new file (goal:
+//    median ratio at most 2), and against what replacing a file costs at least: the same
+//    copy, then a rename over an old file of the same size; each timed from start to exit.
+// 4. With --ancora COMMAND (e.g. "python3 scripts/ancora_busca.py"): the search on a
+//    sample of 3,000 observations of 12 variables, one disabled and five fixed at x by
+//    their zeros, with all seven codes (7^11 positions, 7^6 evaluated), in a new process,
+//    against a loop of the same least-squares fits run by COMMAND on the sample's CSV file
+//    (goal: at least 5 times faster).
+// 5. With --janelas PROGRAM_FOLDER (under a display): each window's first opening in a new
 //    process against `cat` of the model file.
+// Every figure is a median, printed with its range over the rounds.
 //
 // Usage: bench_desempenho_calculo [--carga] [--rodadas N] [--rodadas-janelas N]
-//                                 [--so-busca | --so-modelo] [--janelas FOLDER]
+//                                 [--so-busca | --so-modelo | --so-ancora] [--ancora COMMAND]
+//                                 [--janelas FOLDER]
 //        bench_desempenho_calculo --espera-troca FILE COMMAND...  (milliseconds from the
 //        command's start until FILE is replaced by a rename in its folder)
 //        bench_desempenho_calculo --tempo COMMAND...  (milliseconds from its start to its exit)
@@ -63,6 +71,17 @@ double Mediana(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const std::size_t m = v.size() / 2;
     return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2.0;
+}
+
+// "lowest-highest" of the rounds, with the given format for each.
+std::string Faixa(const std::vector<double>& v, const char* formato, double escala = 1.0) {
+    if (v.empty()) return "-";
+    const auto [a, b] = std::minmax_element(v.begin(), v.end());
+    char s[96], x[40], y[40];
+    std::snprintf(x, sizeof x, formato, *a * escala);
+    std::snprintf(y, sizeof y, formato, *b * escala);
+    std::snprintf(s, sizeof s, "%s-%s", x, y);
+    return s;
 }
 
 std::string Carga() {
@@ -176,8 +195,15 @@ double Campo(const std::string& saida, const std::string& chave) {
 
 // Reads the model and runs the search (no statistics, nothing written). Prints the whole
 // time (reading included) and the time after the sums.
-int FilhoBusca(const fs::path& arquivo, int k, bool rapido, int nTrabalhadores) {
+int FilhoBusca(const fs::path& arquivo, int k, bool rapido, int nTrabalhadores,
+               bool seteCodigos = false) {
+    if (!TabelasDoPrograma()) return 2;
     InterfaceBench ui(k);
+    if (seteCodigos) {
+        ui.permitidos = {TRANSF_INVERSO, TRANSF_LN,        TRANSF_QUADRADO, TRANSF_RAIZ,
+                         TRANSF_INVERSO_QUADRADO, TRANSF_INVERSO_RAIZ};
+        ui.bDurbinWatson = false;
+    }
     Relogio::time_point inicioBusca{}, fim{};
     ui.aoProgresso = [&](int) {
         if (inicioBusca == Relogio::time_point{}) inicioBusca = Relogio::now();
@@ -187,14 +213,15 @@ int FilhoBusca(const fs::path& arquivo, int k, bool rapido, int nTrabalhadores) 
     motor.bRapido = rapido;
     motor.nTrabalhadores = nTrabalhadores;
     const auto t0 = Relogio::now();
-    ContextoCalculo ctx(arquivo, ui, arquivo.parent_path(), motor);
+    ContextoCalculo ctx(arquivo, ui, PastaPrograma(), motor);
     if (!LeCabecalhoModelo(ctx.arquivo, ctx.cabBiblioteca.get()) ||
         !LeRegistrosModelo(ctx.arquivo, *ctx.cabBiblioteca, ctx.dados, ctx.avaliandos))
         return 2;
     if (CalculaRegressao(ctx, MODO_INTERATIVO, 0) != METODO_GERAL) return 2;
     const auto t1 = Relogio::now();
-    std::printf("QLT total=%.9f apos_somas=%.9f candidatos=%d\n", Segundos(t0, t1),
-                Segundos(inicioBusca, fim), ctx.nCandidatos);
+    std::printf("QLT total=%.9f apos_somas=%.9f candidatos=%d melhor=%.12f\n", Segundos(t0, t1),
+                Segundos(inicioBusca, fim), ctx.nCandidatos,
+                ctx.nCandidatos > 0 ? ctx.aCandidatos[0].dPontuacao : 0.0);
     return 0;
 }
 
@@ -202,12 +229,13 @@ int FilhoBusca(const fs::path& arquivo, int k, bool rapido, int nTrabalhadores) 
 // reading and preparing until the search's window opens, the search, the candidates'
 // statistics, and writing after the last).
 int FilhoCalcula(const fs::path& arquivo, int k) {
+    if (!TabelasDoPrograma()) return 2;
     InterfaceBench ui(k);
     std::vector<Relogio::time_point> marcas;
     ui.aoAbrir = [&] { marcas.push_back(Relogio::now()); };
     ui.aoFechar = [&] { marcas.push_back(Relogio::now()); };
     const auto t0 = Relogio::now();
-    if (!CalculaModelo(arquivo, ui, arquivo.parent_path())) return 2;
+    if (!CalculaModelo(arquivo, ui, PastaPrograma())) return 2;
     const auto t1 = Relogio::now();
     std::printf("QLT total=%.9f", Segundos(t0, t1));
     if (marcas.size() == 4)
@@ -266,11 +294,11 @@ Busca RodaBusca(const fs::path& arquivo, int k, bool rapido, int nTrabalhadores)
 // Both engines in fresh processes, each reading the file: microseconds per combination.
 void ComparaMotores(const fs::path& pasta, int rodadas) {
     std::printf("Search, reference engine against fast engine, each in a new process that reads "
-                "the file (x, 1/x, ln x; general method; median of %d paired rounds, one at "
-                "60,000):\n",
+                "the file (x, 1/x, ln x; general method; median of %d paired rounds, the "
+                "ratio's range beside it):\n",
                 rodadas);
-    std::printf("%-22s %14s %14s %9s   load\n", "n, k (combinations)", "reference us/c",
-                "fast us/c", "ratio");
+    std::printf("%-22s %14s %14s %9s %13s   load\n", "n, k (combinations)", "reference us/c",
+                "fast us/c", "ratio", "range");
     for (const auto& [n, k] : {std::pair{500, 8}, {5000, 8}, {60000, 8}, {500, 10}}) {
         const fs::path arquivo =
             pasta / ("busca_" + std::to_string(n) + "_" + std::to_string(k) + ".qlt");
@@ -278,8 +306,7 @@ void ComparaMotores(const fs::path& pasta, int rodadas) {
         const double comb = std::pow(3.0, k);
         const std::string antes = Carga();
         std::vector<double> ref, rap, razoes;
-        // The reference engine takes seconds at 60,000 observations: one pair there.
-        for (int r = 0; r < (n > 5000 ? 1 : rodadas); ++r) {
+        for (int r = 0; r < rodadas; ++r) {
             Busca a, b;
             if (r % 2 == 0) {
                 a = RodaBusca(arquivo, k, false, 0);
@@ -294,8 +321,9 @@ void ComparaMotores(const fs::path& pasta, int rodadas) {
         }
         char rotulo[48];
         std::snprintf(rotulo, sizeof rotulo, "%d, %d (%.0f)", n, k, comb);
-        std::printf("%-22s %14.2f %14.3f %8.0fx   %s -> %s\n", rotulo, Mediana(ref), Mediana(rap),
-                    Mediana(razoes), antes.c_str(), Carga().c_str());
+        std::printf("%-22s %14.2f %14.3f %8.0fx %13s   %s -> %s\n", rotulo, Mediana(ref),
+                    Mediana(rap), Mediana(razoes), Faixa(razoes, "%.0fx").c_str(), antes.c_str(),
+                    Carga().c_str());
         std::fflush(stdout);
         fs::remove(arquivo);
     }
@@ -303,8 +331,9 @@ void ComparaMotores(const fs::path& pasta, int rodadas) {
 
 // The worker pool's check at every size; false when a median ratio is above 1.1.
 bool VerificaTrabalhadores(const fs::path& pasta, int rodadas, bool comVelocidade) {
-    std::printf("%-16s %10s %10s %12s %8s", "n, k", "auto ms", "1 worker", "auto/1 med.", "goal");
-    if (comVelocidade) std::printf(" %16s", "after sums 1/all");
+    std::printf("%-16s %10s %10s %12s %12s %8s", "n, k", "auto ms", "1 worker", "auto/1 med.",
+                "range", "goal");
+    if (comVelocidade) std::printf(" %16s", "after sums 1/all (range)");
     std::printf("   load before -> after\n");
     bool ok = true;
     const int nucleos = NucleosDisponiveis();
@@ -338,9 +367,11 @@ bool VerificaTrabalhadores(const fs::path& pasta, int rodadas, bool comVelocidad
             ok = ok && bom;
             char rotulo[32];
             std::snprintf(rotulo, sizeof rotulo, "%d, %d", n, k);
-            std::printf("%-16s %10.2f %10.2f %12.3f %8s", rotulo, Mediana(tAuto) * 1e3,
-                        Mediana(tUm) * 1e3, razao, bom ? "ok" : "MISSED");
-            if (comVelocidade) std::printf(" %15.2fx", Mediana(aceleracao));
+            std::printf("%-16s %10.2f %10.2f %12.3f %12s %8s", rotulo, Mediana(tAuto) * 1e3,
+                        Mediana(tUm) * 1e3, razao, Faixa(razoes, "%.2f").c_str(),
+                        bom ? "ok" : "MISSED");
+            if (comVelocidade)
+                std::printf(" %6.2fx (%s)", Mediana(aceleracao), Faixa(aceleracao, "%.1f").c_str());
             std::printf("   %s -> %s\n", antes.c_str(), Carga().c_str());
             std::fflush(stdout);
             fs::remove(arquivo);
@@ -371,6 +402,25 @@ double CopiaDd(const fs::path& origem, std::vector<double>* cpu = nullptr) {
     return p.segundos;
 }
 
+// The least a calculation that replaces its file must do: `dd conv=fsync` of the file to a
+// new file, then a rename of the copy over an old file of the same size (made beforehand
+// and settled on the disk, not timed), as one process's time.
+double CopiaETroca(const fs::path& origem) {
+    const std::string velho = origem.string() + ".velho", novo = origem.string() + ".novo";
+    fs::copy_file(origem, velho, fs::copy_options::overwrite_existing);
+    Repousa();
+    const Processo p = Executa({"sh", "-c",
+                                "dd if=\"$1\" of=\"$2\" bs=1M conv=fsync status=none && "
+                                "mv -f \"$2\" \"$3\"",
+                                "sh", origem.string(), novo, velho});
+    fs::remove(velho);
+    if (!p.ok) {
+        std::fprintf(stderr, "copy and rename failed\n");
+        std::exit(2);
+    }
+    return p.segundos;
+}
+
 // The whole calculation against the file's copy; false when the median ratio is above 2.
 bool VerificaModelo(const fs::path& pasta, int rodadas) {
     const int n = 60000, k = 8;
@@ -393,36 +443,49 @@ bool VerificaModelo(const fs::path& pasta, int rodadas) {
     };
     const std::string antes = Carga();
     calcula(nullptr); // the first write of the results: every round then replaces the same
-    std::vector<double> fases[5], razoes, tCalculo, tCopia;
+    std::vector<double> fases[5], razoes, razoesTroca, tCalculo, tCopia, tTroca;
     for (int r = 0; r < rodadas; ++r) {
-        double c, d;
-        if (r % 2 == 0) {
-            Repousa();
-            c = calcula(fases);
-            Repousa();
-            d = CopiaDd(arquivo, &cpuCopia);
-        } else {
-            Repousa();
-            d = CopiaDd(arquivo, &cpuCopia);
-            Repousa();
-            c = calcula(fases);
-        }
+        // The three sides in turn, each first once every three rounds.
+        double c = 0, d = 0, t = 0;
+        for (int lado = 0; lado < 3; ++lado)
+            switch ((lado + r) % 3) {
+            case 0:
+                Repousa();
+                c = calcula(fases);
+                break;
+            case 1:
+                Repousa();
+                d = CopiaDd(arquivo, &cpuCopia);
+                break;
+            default:
+                t = CopiaETroca(arquivo);
+            }
         razoes.push_back(c / d);
+        razoesTroca.push_back(c / t);
         tCalculo.push_back(c);
         tCopia.push_back(d);
+        tTroca.push_back(t);
     }
     const double razao = Mediana(razoes);
     const bool bom = razao <= 2.0;
-    std::printf("CalculaModelo n = %d, k = %d (%.0f MB), a new process each round: %.0f ms; "
-                "dd conv=fsync to a new file %.0f ms; median ratio %.2f (goal <= 2: %s)   "
-                "load %s -> %s\n",
+    std::printf("CalculaModelo n = %d, k = %d (%.0f MB), a new process each round: %.0f ms "
+                "(%s); dd conv=fsync to a new file %.0f ms (%s); median ratio %.2f (%s; goal <= "
+                "2: %s)   load %s -> %s\n",
                 n, k, double(fs::file_size(arquivo)) / 1e6, Mediana(tCalculo) * 1e3,
-                Mediana(tCopia) * 1e3, razao, bom ? "ok" : "MISSED", antes.c_str(),
-                Carga().c_str());
-    std::printf("  inside the process, medians: CalculaModelo %.0f ms = reading and preparing "
-                "%.0f, search %.0f, candidates %.0f, writing %.0f\n",
-                Mediana(fases[0]) * 1e3, Mediana(fases[1]) * 1e3, Mediana(fases[2]) * 1e3,
-                Mediana(fases[3]) * 1e3, Mediana(fases[4]) * 1e3);
+                Faixa(tCalculo, "%.0f", 1e3).c_str(), Mediana(tCopia) * 1e3,
+                Faixa(tCopia, "%.0f", 1e3).c_str(), razao, Faixa(razoes, "%.2f").c_str(),
+                bom ? "ok" : "MISSED", antes.c_str(), Carga().c_str());
+    std::printf("  beside it, the same copy then renamed over an old file of the same size: %.0f "
+                "ms (%s); CalculaModelo / copy and rename, median %.2f (%s)\n",
+                Mediana(tTroca) * 1e3, Faixa(tTroca, "%.0f", 1e3).c_str(),
+                Mediana(razoesTroca), Faixa(razoesTroca, "%.2f").c_str());
+    std::printf("  inside the process, medians (ranges): CalculaModelo %.0f ms (%s) = reading and "
+                "preparing %.0f (%s), search %.0f (%s), candidates %.0f (%s), writing %.0f (%s)\n",
+                Mediana(fases[0]) * 1e3, Faixa(fases[0], "%.0f", 1e3).c_str(),
+                Mediana(fases[1]) * 1e3, Faixa(fases[1], "%.0f", 1e3).c_str(),
+                Mediana(fases[2]) * 1e3, Faixa(fases[2], "%.0f", 1e3).c_str(),
+                Mediana(fases[3]) * 1e3, Faixa(fases[3], "%.0f", 1e3).c_str(),
+                Mediana(fases[4]) * 1e3, Faixa(fases[4], "%.0f", 1e3).c_str());
     std::printf("  processor time (user + system), medians: calculation %.0f ms, dd %.0f ms\n",
                 Mediana(cpuCalculo) * 1e3, Mediana(cpuCopia) * 1e3);
     std::printf("  each round's ratio:");
@@ -431,6 +494,56 @@ bool VerificaModelo(const fs::path& pasta, int rodadas) {
     std::printf("\n");
     std::fflush(stdout);
     return bom;
+}
+
+// The search of the sample with fixed variables in a new process against a loop of the same
+// fits run by the anchor command; false when the search is not at least 5 times faster or
+// the two find different best scores.
+bool ComparaAncora(const fs::path& pasta, int rodadas, const std::string& ancora) {
+    const int n = 3000;
+    const fs::path arquivo = pasta / "fixos_3000_12.qlt", csv = pasta / "fixos_3000_12.csv";
+    GravaModeloFixos(arquivo, csv, n);
+    const std::vector<std::string> comando = {"sh", "-c", ancora + " \"$1\"", "sh", csv.string()};
+    const std::string antes = Carga();
+    std::vector<double> tBusca, tLaco, tAncora, razoes;
+    double melhor = 0, melhorAncora = 0, avaliadas = 0;
+    for (int r = 0; r < rodadas; ++r) {
+        Processo a, b;
+        for (int lado = 0; lado < 2; ++lado)
+            if ((lado + r) % 2 == 0)
+                a = Executa({g_eu, "--filho-busca-fixos", arquivo.string()});
+            else
+                b = Executa(comando);
+        const double laco = Campo(b.saida, "laco");
+        if (!a.ok || !b.ok || std::isnan(laco)) {
+            std::printf("the search or its anchor failed: %s %s\n", a.saida.c_str(),
+                        b.saida.c_str());
+            return false;
+        }
+        melhor = Campo(a.saida, "melhor");
+        melhorAncora = Campo(b.saida, "melhor");
+        avaliadas = Campo(b.saida, "avaliadas");
+        tBusca.push_back(a.segundos);
+        tLaco.push_back(laco);
+        tAncora.push_back(b.segundos);
+        razoes.push_back(laco / a.segundos);
+    }
+    const double razao = Mediana(razoes);
+    const bool bom = razao >= 5.0;
+    std::printf("%d x 12, one disabled, five fixed at x by their zeros, all seven codes (%.0f "
+                "positions, %.0f fits): the search in a new process %.0f ms (%s); the anchor's "
+                "loop of the same fits %.0f ms (%s; its whole process %.0f ms); median ratio "
+                "%.1fx (%s; goal >= 5: %s)   load %s -> %s\n",
+                n, std::pow(7.0, 11), avaliadas, Mediana(tBusca) * 1e3,
+                Faixa(tBusca, "%.0f", 1e3).c_str(), Mediana(tLaco) * 1e3,
+                Faixa(tLaco, "%.0f", 1e3).c_str(), Mediana(tAncora) * 1e3, razao,
+                Faixa(razoes, "%.1f").c_str(), bom ? "ok" : "MISSED", antes.c_str(),
+                Carga().c_str());
+    std::printf("  best R: the search %.9f, the anchor %.9f\n", melhor, melhorAncora);
+    std::fflush(stdout);
+    fs::remove(arquivo);
+    fs::remove(csv);
+    return bom && std::fabs(melhor - melhorAncora) < 1e-6;
 }
 
 // `cat` of the file to /dev/null: the process's time.
@@ -527,6 +640,7 @@ int main(int argc, char** argv) {
     if (modo == "--filho-busca" && argc == 6)
         return FilhoBusca(argv[2], std::atoi(argv[3]), std::string(argv[4]) == "rapido",
                           std::atoi(argv[5]));
+    if (modo == "--filho-busca-fixos" && argc == 3) return FilhoBusca(argv[2], 11, true, 0, true);
     if (modo == "--filho-calcula" && argc == 4) return FilhoCalcula(argv[2], std::atoi(argv[3]));
     if (modo == "--espera-troca" && argc >= 4) return EsperaTroca(argv[2], argv + 3);
     if (modo == "--tempo" && argc >= 3) {
@@ -539,9 +653,10 @@ int main(int argc, char** argv) {
         return fs::exists(argv[2]) ? 0 : 2;
     }
 
-    bool carga = false, busca = true, modelo = true;
+    bool carga = false, busca = true, modelo = true, soAncora = false;
     int rodadas = 9, rodadasBusca = 3, rodadasJanelas = 5;
     fs::path janelas;
+    std::string ancora;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--carga")
@@ -550,27 +665,33 @@ int main(int argc, char** argv) {
             modelo = false;
         else if (a == "--so-modelo")
             busca = false;
+        else if (a == "--so-ancora")
+            soAncora = true, modelo = false;
         else if (a == "--rodadas" && i + 1 < argc)
             rodadas = std::max(1, std::atoi(argv[++i]));
         else if (a == "--rodadas-janelas" && i + 1 < argc)
             rodadasJanelas = std::max(1, std::atoi(argv[++i]));
         else if (a == "--janelas" && i + 1 < argc)
             janelas = argv[++i];
+        else if (a == "--ancora" && i + 1 < argc)
+            ancora = argv[++i];
         else {
             std::fprintf(stderr,
                          "usage: %s [--carga] [--rodadas N] [--rodadas-janelas N] "
-                         "[--so-busca | --so-modelo] [--janelas FOLDER]\n",
+                         "[--so-busca | --so-modelo | --so-ancora] [--ancora COMMAND] "
+                         "[--janelas FOLDER]\n",
                          argv[0]);
             return 2;
         }
     }
+    if (!TabelasDoPrograma()) return 2;
     char modeloPasta[] = "/tmp/qlt_desempenho_XXXXXX";
     if (!::mkdtemp(modeloPasta)) return 2;
     const fs::path pasta = modeloPasta;
     std::printf("%d cores, %d idle now; load %s\n", NucleosDisponiveis(), NucleosLivres(),
                 Carga().c_str());
     bool ok = true;
-    if (busca) {
+    if (busca && !soAncora) {
         std::printf("\n");
         ComparaMotores(pasta, rodadasBusca);
         std::printf("\nSearch in a new process, automatic workers against one (median of %d "
@@ -582,6 +703,12 @@ int main(int argc, char** argv) {
             Carregador c(NucleosDisponiveis());
             ok = VerificaTrabalhadores(pasta, rodadas, false) && ok;
         }
+    }
+    if (busca && !ancora.empty()) {
+        std::printf("\nSearch with fixed variables against a loop of the same least-squares fits "
+                    "(%s), each in a new process, median of %d paired rounds:\n",
+                    ancora.c_str(), rodadasBusca + 2);
+        ok = ComparaAncora(pasta, rodadasBusca + 2, ancora) && ok;
     }
     if (modelo) {
         std::printf("\nWhole calculation against copying the file (median of %d paired "

@@ -1,5 +1,6 @@
 // The calculation benchmarks' model files and scripted interface: the general search
-// with x, 1/x and ln(x) allowed and Durbin-Watson ordered by the fitted values.
+// with x, 1/x and ln(x) allowed (or all seven codes) and Durbin-Watson ordered by the
+// fitted values; the program folder whose tables the calculation reads.
 #pragma once
 
 #include "libs/calcular/interface_calculo.h"
@@ -15,10 +16,26 @@
 #include <random>
 #include <string>
 #include <unistd.h>
+#include <vector>
+
+// The program folder of this build (its "sndc.dat" gives the significances the program
+// stores); false, with a message, when its table is not there.
+inline std::filesystem::path PastaPrograma() {
+    return QLT_PASTA_PROGRAMA;
+}
+inline bool TabelasDoPrograma() {
+    if (std::filesystem::exists(PastaPrograma() / "sndc.dat")) return true;
+    std::fprintf(stderr, "%s holds no sndc.dat: build the target tabelas_estatisticas\n",
+                 PastaPrograma().c_str());
+    return false;
+}
 
 class InterfaceBench : public InterfaceCalculo {
 public:
     explicit InterfaceBench(int k) : m_k(k) {}
+    // The codes allowed beyond x, and the Durbin-Watson switch.
+    std::vector<int> permitidos = {TRANSF_INVERSO, TRANSF_LN};
+    bool bDurbinWatson = true;
     // Called when the progress window opens, at each position of its bar and when it closes.
     std::function<void(int)> aoProgresso;
     std::function<void()> aoFechar;
@@ -27,9 +44,9 @@ public:
         t.opcoes.nMetodo = METODO_GERAL;
         std::memset(t.opcoes.bTransformacaoPermitida, 0, sizeof t.opcoes.bTransformacaoPermitida);
         t.opcoes.bTransformacaoPermitida[TRANSF_X] = 1;
-        t.opcoes.bTransformacaoPermitida[TRANSF_INVERSO] = 1;
-        t.opcoes.bTransformacaoPermitida[TRANSF_LN] = 1;
-        t.opcoes.bDurbinWatson = 1;
+        for (int c : permitidos)
+            t.opcoes.bTransformacaoPermitida[c] = 1;
+        t.opcoes.bDurbinWatson = bDurbinWatson;
         t.opcoes.nVariavelDW = m_k - 1;
         return true;
     }
@@ -55,7 +72,6 @@ private:
 inline void GravaModeloBench(const std::filesystem::path& arquivo, int n, int k) {
     auto cab = std::make_unique<CabecalhoModelo>();
     IniciaCabecalhoNovo(*cab, 1134, 1134, 1134, 1134);
-    AplicaLargurasPadrao(*cab);
     for (int v = 0; v < k; ++v)
         std::snprintf(cab->szNomes[v], sizeof cab->szNomes[v], "X%d", v + 1);
     cab->opcoes.nMetodo = METODO_GERAL;
@@ -68,6 +84,7 @@ inline void GravaModeloBench(const std::filesystem::path& arquivo, int n, int k)
     cab->nVariaveis = k;
     cab->nDependente = k - 1;
     cab->nDados = cab->nDadosHabilitados = n;
+    AplicaLargurasPadrao(*cab); // once the variables are counted
     ListaDados dados;
     std::mt19937 gerador(14653);
     std::uniform_real_distribution<double> u(1.0, 100.0);
@@ -83,6 +100,55 @@ inline void GravaModeloBench(const std::filesystem::path& arquivo, int n, int k)
         d->dValores[k - 1] = std::exp(y + ruido(gerador));
         dados.push_back(std::move(d));
     }
+    GravaModelo(arquivo, *cab, &dados, nullptr);
+}
+
+// A sample shaped as appraisers' often are: n observations of 12 variables, the sixth
+// disabled and five with zeros (which fix them at x), the last dependent. Its enabled
+// columns also go to csv (a header line, then one line per observation) for a loop of the
+// same fits elsewhere.
+inline void GravaModeloFixos(const std::filesystem::path& arquivo,
+                             const std::filesystem::path& csv, int n) {
+    const int k = 12, desabilitada = 5;
+    const bool comZeros[k] = {false, true, false, true, false, false,
+                              true,  false, true, false, true, false};
+    auto cab = std::make_unique<CabecalhoModelo>();
+    IniciaCabecalhoNovo(*cab, 1134, 1134, 1134, 1134);
+    for (int v = 0; v < k; ++v)
+        std::snprintf(cab->szNomes[v], sizeof cab->szNomes[v], "X%d", v + 1);
+    cab->nVariaveis = k;
+    cab->nDependente = k - 1;
+    cab->nDados = cab->nDadosHabilitados = n;
+    cab->bHabilitada[desabilitada] = 0;
+    AplicaLargurasPadrao(*cab);
+    ListaDados dados;
+    std::mt19937 gerador(2103);
+    std::uniform_real_distribution<double> u(1.0, 100.0);
+    std::normal_distribution<double> ruido(0.0, 0.1);
+    std::FILE* f = std::fopen(csv.c_str(), "w");
+    if (!f) return;
+    for (int v = 0; v < k; ++v)
+        if (v != desabilitada) std::fprintf(f, "%sX%d", v ? "," : "", v + 1);
+    std::fprintf(f, "\n");
+    for (int r = 0; r < n; ++r) {
+        auto d = std::make_unique<RegistroDado>();
+        std::memset(d.get(), 0, sizeof *d);
+        double y = 2.0;
+        for (int v = 0; v < k - 1; ++v) {
+            double x = u(gerador);
+            // Counts (rooms, parking spaces) that are sometimes none.
+            if (comZeros[v]) x = (r + v) % 9 == 0 ? 0.0 : std::floor(x / 20.0);
+            d->dValores[v] = x;
+            y += v % 2 ? 0.3 * std::log(1.0 + x) : 5.0 / (1.0 + x);
+        }
+        d->dValores[k - 1] = std::exp(y + ruido(gerador));
+        for (int v = 0; v < k; ++v)
+            if (v != desabilitada)
+                std::fprintf(f, "%s%.17g", v ? "," : "", d->dValores[v]);
+        std::fprintf(f, "\n");
+        dados.push_back(std::move(d));
+    }
+    std::fclose(f);
     GravaModelo(arquivo, *cab, &dados, nullptr);
 }
 

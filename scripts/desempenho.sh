@@ -4,12 +4,18 @@
 #   bash scripts/desempenho.sh [--rapido] [--carga] [--rodadas N] [--rodadas-janelas N]
 #                              [--rodadas-programa N] [--sem-janelas] [--sem-programa]
 # 1. bench_desempenho_calculo: the search with both engines and with the automatic worker
-#    count against one worker, and the whole calculation of 60,000 x 8 against `dd
-#    conv=fsync` of its file to a new file, each run in a new process that reads the file;
-#    then each window's first opening in a new process against `cat` of its model.
+#    count against one worker; the search of 3,000 x 12 with five variables fixed by their
+#    zeros and all seven codes against a numpy loop of the same fits (scripts/ancora_busca.py;
+#    the R one, scripts/ancora_busca.R, where numpy is missing; skipped with a message where
+#    neither is); the whole calculation of 60,000 x 8 against `dd conv=fsync` of its file
+#    to a new file, and against that copy renamed over an old file of the same size; each
+#    run in a new process that reads the file; then each window's first opening in a new
+#    process against `cat` of its model.
 # 2. The program itself (build/bin/Quelto under Xvfb and openbox, driven with xdotool):
 #    Ferramentas > Calcular on a 60,000 x 8 model, timed from Return on "Calcular" in the
-#    options dialog until the model file is replaced, against `dd conv=fsync` of the file.
+#    options dialog until the model file is replaced, against `dd conv=fsync` of the file,
+#    and against that copy renamed over an old file of the same size.
+# Every figure is a median printed with its range over the rounds.
 # --rapido: fewer rounds (a quick look, not figures). --carga also loads every core while
 # the worker count is checked. The whole run takes about four minutes on an idle machine.
 # Exit status 1 when a goal is missed.
@@ -34,7 +40,7 @@ if [ ! -f build/build.ninja ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${lancador[@]}"
 fi
 cmake --build build -j "${JOBS:-4}" --target bench_desempenho_calculo bench_janela_dados \
-  bench_janelas_resultado programa >/dev/null
+  bench_janelas_resultado programa tabelas_estatisticas >/dev/null
 medidor="$raiz/build/bench/bench_desempenho_calculo"
 carga() { cut -d' ' -f1-3 /proc/loadavg; }
 
@@ -60,6 +66,21 @@ sleep 0.5
 
 echo "== $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load $(carga)"
 [ "$janelas" = 1 ] && args+=(--janelas "$raiz/build/bench")
+# The anchor of the search with fixed variables: a numpy loop, else an R one.
+ancora=""
+for py in python3 /usr/bin/python3; do
+  if command -v "$py" >/dev/null 2>&1 && "$py" -c 'import numpy' >/dev/null 2>&1; then
+    ancora="$(command -v "$py") $raiz/scripts/ancora_busca.py"; break
+  fi
+done
+if [ -z "$ancora" ] && command -v Rscript >/dev/null 2>&1; then
+  ancora="Rscript $raiz/scripts/ancora_busca.R"
+fi
+if [ -n "$ancora" ]; then
+  args+=(--ancora "$ancora")
+else
+  echo "Neither numpy nor R is here: the search with fixed variables runs without its anchor."
+fi
 status=0
 "$medidor" "${args[@]}" || status=$?
 [ "$status" -gt 1 ] && exit "$status"
@@ -110,24 +131,45 @@ copia_dd() {
   "$medidor" --tempo dd if="$modelo" of="$modelo.copia" bs=1M conv=fsync status=none
   rm -f "$modelo.copia"
 }
+# The least a replacement costs: the same copy, then renamed over an old file of the same
+# size (settled on the disk beforehand, not timed).
+copia_troca() {
+  cp "$trab/original.qlt" "$modelo"
+  cp "$trab/original.qlt" "$modelo.velho"
+  sync; sleep 0.5
+  "$medidor" --tempo sh -c 'dd if="$1" of="$2.novo" bs=1M conv=fsync status=none && mv -f "$2.novo" "$2"' \
+    sh "$modelo" "$modelo.velho"
+  rm -f "$modelo.velho"
+}
+faixa() { sort -g | awk 'NR == 1 {a = $1} {b = $1} END {printf "%.0f-%.0f", a, b}'; }
 echo
 echo "The program's Calcular (Ferramentas > Calcular, 60,000 x 8, x, 1/x, ln x, general method),"
 echo "from Return on \"Calcular\" until the model file is replaced, against dd conv=fsync of the"
-echo "file to a new file ($rodadasPrograma paired rounds):"
+echo "file to a new file and against that copy renamed over an old file of the same size"
+echo "($rodadasPrograma rounds, the three sides in turn; medians, ranges in brackets):"
 carga0=$(carga)
-tp=() td=() tr=()
+tp=() td=() tt=() tr=() trt=()
 for r in $(seq "$rodadasPrograma"); do
-  if [ $((r % 2)) = 1 ]; then
-    p=$(calcula_no_programa); d=$(copia_dd)
-  else
-    d=$(copia_dd); p=$(calcula_no_programa)
-  fi
-  tp+=("$p") td+=("$d") tr+=("$(awk -v a="$p" -v b="$d" 'BEGIN {printf "%.2f", a / b}')")
+  case $((r % 3)) in
+    1) p=$(calcula_no_programa); d=$(copia_dd); t=$(copia_troca) ;;
+    2) d=$(copia_dd); t=$(copia_troca); p=$(calcula_no_programa) ;;
+    0) t=$(copia_troca); p=$(calcula_no_programa); d=$(copia_dd) ;;
+  esac
+  tp+=("$p") td+=("$d") tt+=("$t")
+  tr+=("$(awk -v a="$p" -v b="$d" 'BEGIN {printf "%.2f", a / b}')")
+  trt+=("$(awk -v a="$p" -v b="$t" 'BEGIN {printf "%.2f", a / b}')")
 done
 mp=$(printf '%s\n' "${tp[@]}" | mediana)
 md=$(printf '%s\n' "${td[@]}" | mediana)
+mt=$(printf '%s\n' "${tt[@]}" | mediana)
 mr=$(printf '%s\n' "${tr[@]}" | mediana)
-printf 'Calcular in the program: median %.0f ms; dd conv=fsync %.0f ms; median ratio %.2f   load %s -> %s\n' \
-  "$mp" "$md" "$mr" "$carga0" "$(carga)"
-echo "  each round (program ms / dd ms): $(paste -d/ <(printf '%s\n' "${tp[@]}") <(printf '%s\n' "${td[@]}") | tr '\n' ' ')"
+mrt=$(printf '%s\n' "${trt[@]}" | mediana)
+printf 'Calcular in the program: %.0f ms [%s]; dd conv=fsync %.0f ms [%s]; copy and rename %.0f ms [%s]\n' \
+  "$mp" "$(printf '%s\n' "${tp[@]}" | faixa)" "$md" "$(printf '%s\n' "${td[@]}" | faixa)" \
+  "$mt" "$(printf '%s\n' "${tt[@]}" | faixa)"
+printf '  ratio to dd %.2f [%s], to copy and rename %.2f [%s]   load %s -> %s\n' \
+  "$mr" "$(printf '%s\n' "${tr[@]}" | sort -g | awk 'NR == 1 {a = $1} {b = $1} END {print a "-" b}')" \
+  "$mrt" "$(printf '%s\n' "${trt[@]}" | sort -g | awk 'NR == 1 {a = $1} {b = $1} END {print a "-" b}')" \
+  "$carga0" "$(carga)"
+echo "  each round (program / dd / copy and rename, ms): $(paste -d/ <(printf '%s\n' "${tp[@]}") <(printf '%s\n' "${td[@]}") <(printf '%s\n' "${tt[@]}") | tr '\n' ' ')"
 exit "$status"

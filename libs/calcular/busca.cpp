@@ -100,6 +100,88 @@ bool TerminaPasso(EstadoBusca& b) {
     return b.dContador == b.dTotal;
 }
 
+namespace {
+
+// The codes position p takes in the general method's odometer, in order: its reset value
+// (the fixed code, or x), then the allowed codes above it; a fixed dependent keeps its
+// code (the loop advances past it at once).
+int CodigosDaPosicao(const EstadoBusca& b, int p, int* codigos) {
+    int n = 0;
+    codigos[n++] = Fixo(b, p) ? b.nFixo[p] : TRANSF_X;
+    if (p == b.k - 1 && Fixo(b, p)) return n;
+    for (int c = ProximoPermitido(b, codigos[0]); c != 8; c = ProximoPermitido(b, c))
+        codigos[n++] = c;
+    return n;
+}
+
+constexpr double CONTADOR_EXATO = 9007199254740992.0; // 2^53
+
+} // namespace
+
+void SaltaNaoAvaliadas(EstadoBusca& b) {
+    const int k = b.k;
+    if (b.nMetodo != METODO_GERAL || k < 2 || !(b.dTotal < CONTADOR_EXATO)) return;
+    // Every combination as the digits of the odometer: the index of each position's code.
+    int codigos[MAX_VARIAVEIS][NUM_TRANSFORMACOES + 1], tamanho[MAX_VARIAVEIS];
+    int atual[MAX_VARIAVEIS], d[MAX_VARIAVEIS];
+    for (int p = 0; p < k; ++p) {
+        tamanho[p] = CodigosDaPosicao(b, p, codigos[p]);
+        const int* fim = codigos[p] + tamanho[p];
+        const int* achado = std::find(static_cast<const int*>(codigos[p]), fim, b.cur[p]);
+        if (achado == fim) return; // not a combination of the odometer
+        atual[p] = d[p] = static_cast<int>(achado - codigos[p]);
+    }
+    // The next evaluated combination: the first fixed position off its code goes back to it
+    // with every position after it, and the one before it advances (carrying as the
+    // odometer does), until every fixed position holds its code or the enumeration ends.
+    bool acabou = false;
+    for (;;) {
+        int q = 0;
+        while (q < k && !(Fixo(b, q) && d[q] != 0))
+            ++q;
+        if (q == k) break;
+        for (int p = q; p < k; ++p)
+            d[p] = 0;
+        int j = q - 1;
+        while (j >= 0 && ++d[j] == tamanho[j])
+            d[j--] = 0;
+        if (j < 0) {
+            acabou = true;
+            break;
+        }
+    }
+    // The last one not evaluated: the one before it, or the enumeration's last.
+    if (acabou) {
+        for (int p = 0; p < k; ++p)
+            d[p] = tamanho[p] - 1;
+    } else {
+        int j = k - 1;
+        while (d[j] == 0) {
+            d[j] = tamanho[j] - 1;
+            --j;
+        }
+        --d[j];
+    }
+    double passos = 0.0, peso = 1.0;
+    for (int p = k - 1; p >= 0; --p) {
+        passos += double(d[p] - atual[p]) * peso;
+        peso *= tamanho[p];
+    }
+    if (!(passos >= 0.0) || b.dContador + passos > b.dTotal) return;
+    b.dContador += passos;
+    for (int p = 0; p < k; ++p)
+        b.cur[p] = codigos[p][d[p]];
+}
+
+double AvaliacoesPrevistas(const EstadoBusca& b) {
+    if (b.nMetodo != METODO_GERAL) return b.dTotal;
+    int codigos[NUM_TRANSFORMACOES + 1];
+    double n = 1.0;
+    for (int p = 0; p < b.k; ++p)
+        if (!Fixo(b, p)) n *= CodigosDaPosicao(b, p, codigos);
+    return std::min(n, b.dTotal);
+}
+
 void RegistraAvaliacao(EstadoBusca& b, ObservadorBusca& obs, const int* cur, double d) {
     if (std::isfinite(d) && d > b.dMelhor) {
         b.dMelhor = d;
@@ -109,16 +191,19 @@ void RegistraAvaliacao(EstadoBusca& b, ObservadorBusca& obs, const int* cur, dou
     obs.Avaliada(cur, d);
 }
 
-bool PercorreBusca(EstadoBusca& b, ObservadorBusca& obs) {
+bool PercorreBusca(EstadoBusca& b, ObservadorBusca& obs, bool saltar) {
     bool primeira = true, avaliar = false;
     while (ProximoPasso(b, primeira, avaliar)) {
+        const double de = b.dContador;
         if (avaliar) {
             const Avaliacao a = obs.Avalia(b.cur);
             if (a.bSingular) return false;
             RegistraAvaliacao(b, obs, b.cur, a.dPontuacao);
+        } else if (saltar) {
+            SaltaNaoAvaliadas(b);
         }
         const bool fim = TerminaPasso(b);
-        obs.Contada(b.dContador, b.dTotal);
+        InformaContadas(obs, de, b.dContador, b.dTotal);
         if (fim) return true;
         if (obs.Interrompe()) return false;
     }

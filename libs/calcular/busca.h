@@ -52,13 +52,19 @@ public:
     virtual void Avaliada(const int* cur, double dPontuacao) {}
     // After each counted combination.
     virtual void Contada(double dContador, double dTotal) {}
+    // The counted combinations dDe..dAte, none of them evaluated, reported at once by an
+    // engine that counts them in one step; the loop that steps one by one calls Contada for
+    // each. By default Contada of the last.
+    virtual void Saltadas(double dDe, double dAte, double dTotal) { Contada(dAte, dTotal); }
     // After each counted combination, on the caller's thread: true stops the search.
     virtual bool Interrompe() { return false; }
 };
 
 // Runs the loop until the counter reaches the total or the enumeration is exhausted.
 // false when an evaluation found a singular system or the observer stopped the search.
-bool PercorreBusca(EstadoBusca& b, ObservadorBusca& obs);
+// With saltar, each run of combinations the general method counts without evaluating them
+// is counted in one step (SaltaNaoAvaliadas) and reported with Saltadas.
+bool PercorreBusca(EstadoBusca& b, ObservadorBusca& obs, bool saltar = false);
 
 // The loop in steps, for an engine that evaluates combinations elsewhere and reports them
 // in the same order. ProximoPasso moves to the next counted combination (false when the
@@ -67,6 +73,22 @@ bool PercorreBusca(EstadoBusca& b, ObservadorBusca& obs);
 // reached the total.
 bool ProximoPasso(EstadoBusca& b, bool& primeira, bool& avaliar);
 bool TerminaPasso(EstadoBusca& b);
+// General method, after ProximoPasso counted a combination it does not evaluate: counts the
+// ones after it that are not evaluated either, up to the next one that is or the end of
+// the enumeration, and leaves b as ProximoPasso leaves it on the last of them (same cur,
+// counter and pos), so that TerminaPasso and the next ProximoPasso go on as one by one.
+// Counters from 2^53 on are not exact: there it counts nothing.
+void SaltaNaoAvaliadas(EstadoBusca& b);
+// The combinations the general method evaluates (those whose fixed positions hold their
+// codes); for the other methods the planned total.
+double AvaliacoesPrevistas(const EstadoBusca& b);
+// Reports the counted combinations dDe..dAte: Contada for one, Saltadas for a run.
+inline void InformaContadas(ObservadorBusca& obs, double dDe, double dAte, double dTotal) {
+    if (dDe < dAte)
+        obs.Saltadas(dDe, dAte, dTotal);
+    else
+        obs.Contada(dAte, dTotal);
+}
 // A finite score above the best becomes the best (NovoMelhor), then Avaliada.
 void RegistraAvaliacao(EstadoBusca& b, ObservadorBusca& obs, const int* cur, double dPontuacao);
 

@@ -251,13 +251,33 @@ public:
     }
     void Contada(double c, double total) override {
         if (!m_progresso) return;
-        const int pos =
-            total > 0 ? static_cast<int>(std::clamp(std::floor(40.0 * c / total), 0.0, 40.0)) : 40;
+        const int pos = Posicao(c, total);
         if (pos != m_posicao) m_ctx.ui.ProgressoPosicao(m_posicao = pos);
+    }
+    // The bar takes every position it would take counting them one by one: the one of the
+    // first counter at or above each of its steps.
+    void Saltadas(double de, double ate, double total) override {
+        if (!m_progresso) return;
+        for (double c = de; c < ate;) {
+            Contada(c, total);
+            if (m_posicao >= 40 || !(total > 0)) return;
+            double seguinte = std::max(c + 1.0, std::ceil((m_posicao + 1) * total / 40.0));
+            while (seguinte > c + 1.0 && Posicao(seguinte - 1.0, total) > m_posicao)
+                seguinte -= 1.0;
+            while (Posicao(seguinte, total) <= m_posicao)
+                seguinte += 1.0;
+            c = seguinte;
+        }
+        Contada(ate, total);
     }
     bool Interrompe() override { return m_progresso && m_ctx.interrupcao.Pedida(); }
 
 private:
+    static int Posicao(double c, double total) {
+        return total > 0 ? static_cast<int>(std::clamp(std::floor(40.0 * c / total), 0.0, 40.0))
+                         : 40;
+    }
+
     ContextoCalculo& m_ctx;
     TrabalhoCalculo& m_w;
     bool m_estimativa, m_busca, m_progresso;

@@ -273,6 +273,7 @@ public:
     void NovoMelhor(double d) override { m_obs.NovoMelhor(d); }
     void Avaliada(const int* cur, double d) override { m_obs.Avaliada(cur, d); }
     void Contada(double c, double t) override { m_obs.Contada(c, t); }
+    void Saltadas(double de, double ate, double t) override { m_obs.Saltadas(de, ate, t); }
     bool Interrompe() override { return m_obs.Interrompe(); }
 
 private:
@@ -285,10 +286,11 @@ private:
 // takes it from the queue (a worker, or the caller's thread) owns it until it is ready.
 struct Bloco {
     enum Estado { LIVRE, TOMADO, PRONTO };
+    // One evaluated combination, or a run of combinations not evaluated.
     struct Passo {
-        double dContador;
-        int nAvaliacao; // index into the evaluations, -1 when not evaluated
-        bool bFim;      // the counter reached the total
+        double dDe, dContador; // the counters of the first and the last
+        int nAvaliacao;        // index into the evaluations, -1 when not evaluated
+        bool bFim;             // the counter reached the total
     };
     std::vector<Passo> passos;
     std::vector<int> codigos; // k codes per evaluation
@@ -307,12 +309,15 @@ void GeraBloco(EstadoBusca& b, bool& primeira, bool& acabou, Bloco& bloco, std::
             break;
         }
         int indice = -1;
+        const double de = b.dContador;
         if (avaliar) {
             indice = static_cast<int>(bloco.codigos.size() / std::size_t(b.k));
             bloco.codigos.insert(bloco.codigos.end(), b.cur, b.cur + b.k);
+        } else {
+            SaltaNaoAvaliadas(b);
         }
         const bool fim = TerminaPasso(b);
-        bloco.passos.push_back({b.dContador, indice, fim});
+        bloco.passos.push_back({de, b.dContador, indice, fim});
         acabou = fim;
     }
     bloco.resultados.resize(bloco.Avaliacoes(b.k));
@@ -417,21 +422,26 @@ private:
 
 using Relogio = std::chrono::steady_clock;
 
-// Steps of the search made one by one on the caller's thread, until it ends (false: a
-// singular system or the observer stopped it) or, with a time limit, until that passes.
+// Steps of the search made one by one on the caller's thread (a run of combinations not
+// evaluated is one step), until it ends (false: a singular system or the observer stopped
+// it) or, with a time limit, until that passes; avaliadas counts the evaluations.
 enum class Sequencia { Terminada, Falhou, Pausada };
 Sequencia PercorreEmSequencia(EstadoBusca& b, bool& primeira, ObservadorBusca& obs,
                               const AvaliadorRapido& av, AvaliadorRapido::Rascunho& r,
-                              std::optional<Relogio::time_point> limite) {
+                              std::optional<Relogio::time_point> limite, double& avaliadas) {
     bool avaliar = false;
     for (unsigned passo = 1; ProximoPasso(b, primeira, avaliar); ++passo) {
+        const double de = b.dContador;
         if (avaliar) {
             const Avaliacao a = av.Avalia(b.cur, r);
             if (a.bSingular) return Sequencia::Falhou;
             RegistraAvaliacao(b, obs, b.cur, a.dPontuacao);
+            avaliadas += 1.0;
+        } else {
+            SaltaNaoAvaliadas(b);
         }
         const bool fim = TerminaPasso(b);
-        obs.Contada(b.dContador, b.dTotal);
+        InformaContadas(obs, de, b.dContador, b.dTotal);
         if (fim) return Sequencia::Terminada;
         if (obs.Interrompe()) return Sequencia::Falhou;
         if (limite && passo % 4 == 0 && Relogio::now() >= *limite) return Sequencia::Pausada;
@@ -495,7 +505,7 @@ bool PercorreComAjudantes(EstadoBusca& b, bool& primeira, ObservadorBusca& obs,
                             cur);
                 RegistraAvaliacao(b, obs, cur, a.dPontuacao);
             }
-            obs.Contada(p.dContador, b.dTotal);
+            InformaContadas(obs, p.dDe, p.dContador, b.dTotal);
             if (p.bFim) return true;
             if (obs.Interrompe()) return false;
         }
@@ -547,26 +557,28 @@ bool PercorreBuscaRapida(EstadoBusca& b, ObservadorBusca& obs, const AvaliadorRa
     if (b.nMetodo != METODO_GERAL || nTrabalhadores == 1) {
         // The simplified method's next combination depends on the best so far.
         ObservadorRapido rapido(obs, av);
-        return PercorreBusca(b, rapido);
+        return PercorreBusca(b, rapido, true);
     }
     AvaliadorRapido::Rascunho rascunho;
     bool primeira = true;
     if (nTrabalhadores > 1)
         return PercorreComAjudantes(b, primeira, obs, av, rascunho, nTrabalhadores - 1, 256);
 
-    // Chosen from the work: the first 2 ms run here alone and measure a step; what is left,
-    // when it is worth starting and ending threads (10 ms or more), gets a helper for every
-    // 5 ms of it, as far as idle cores allow.
+    // Chosen from the work: the first 2 ms run here alone and measure an evaluation (the
+    // runs not evaluated cost next to nothing); what is left, when it is worth starting and
+    // ending threads (10 ms or more), gets a helper for every 5 ms of it, as far as idle
+    // cores allow.
     const auto inicio = Relogio::now();
-    const Sequencia s =
-        PercorreEmSequencia(b, primeira, obs, av, rascunho, inicio + std::chrono::milliseconds(2));
+    double avaliadas = 0.0;
+    const Sequencia s = PercorreEmSequencia(b, primeira, obs, av, rascunho,
+                                            inicio + std::chrono::milliseconds(2), avaliadas);
     if (s != Sequencia::Pausada) return s == Sequencia::Terminada;
-    const double porPasso =
-        std::chrono::duration<double>(Relogio::now() - inicio).count() / b.dContador;
-    const double resto = (b.dTotal - b.dContador) * porPasso;
+    const double porPasso = std::chrono::duration<double>(Relogio::now() - inicio).count() /
+                            std::max(avaliadas, 1.0);
+    const double resto = std::max(AvaliacoesPrevistas(b) - avaliadas, 0.0) * porPasso;
     const int T = resto >= 10e-3 ? TrabalhadoresPara(resto, 5e-3) : 1;
     if (T <= 1)
-        return PercorreEmSequencia(b, primeira, obs, av, rascunho, std::nullopt) ==
+        return PercorreEmSequencia(b, primeira, obs, av, rascunho, std::nullopt, avaliadas) ==
                Sequencia::Terminada;
     // Blocks of about 50 microseconds: cheap to hand over, short to redo.
     const auto passos = static_cast<std::size_t>(std::clamp(50e-6 / porPasso, 16.0, 4096.0));

@@ -75,7 +75,9 @@ private:
 // thread with nTrabalhadores - 1 helpers (0: the first milliseconds measure the search,
 // and what is left gets a helper for every 5 ms of it, as far as idle cores allow). Every
 // callback of obs is made in the caller's thread in enumeration order (obs.Avalia is not
-// called); the caller's thread never waits for a helper.
+// called); the caller's thread never waits for a helper. The general method's runs of
+// combinations counted without being evaluated are counted in one step and reported with
+// obs.Saltadas.
 bool PercorreBuscaRapida(EstadoBusca& b, ObservadorBusca& obs, const AvaliadorRapido& av,
                          int nTrabalhadores);
 

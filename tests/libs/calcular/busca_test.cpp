@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <map>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -146,6 +149,91 @@ TEST(Busca, SingularSystemStopsTheSearchAtOnce) {
     } r(3);
     EXPECT_FALSE(PercorreBusca(b, r));
     EXPECT_EQ(r.avaliadas.size(), 2u);
+}
+
+// --- Counting in one step the runs the general method does not evaluate ----------------
+
+// Everything a search reports, in order: "A" and the codes for an evaluation, "C" and the
+// counter for every counted combination (a run reported at once is spelled out), and how
+// many callbacks reported the counting.
+class Trilha : public ObservadorBusca {
+public:
+    std::vector<std::string> eventos;
+    long chamadas = 0;
+    int k;
+    explicit Trilha(int k) : k(k) {}
+    Avaliacao Avalia(const int* cur) override {
+        std::string e = "A";
+        for (int p = 0; p < k; ++p)
+            e += std::to_string(cur[p]);
+        eventos.push_back(e);
+        // Distinct scores, so that the best moves now and then.
+        double s = 0.0;
+        for (int p = 0; p < k; ++p)
+            s = s * 0.37 + cur[p] * 0.011;
+        return {false, std::fmod(s, 1.0)};
+    }
+    void Contada(double c, double) override {
+        ++chamadas;
+        eventos.push_back("C" + std::to_string(static_cast<long long>(c)));
+    }
+    void Saltadas(double de, double ate, double) override {
+        ++chamadas;
+        for (double c = de; c <= ate; c += 1.0)
+            eventos.push_back("C" + std::to_string(static_cast<long long>(c)));
+    }
+};
+
+TEST(Busca, GeralCountsTheRunsItDoesNotEvaluateInOneStepAsOneByOne) {
+    // Random shapes: fixed positions anywhere (the dependent and position 0 too), at x or
+    // at codes above it, allowed codes of every kind; each ends as the steps one by one
+    // end (the counter at the total, or the enumeration exhausted before it).
+    std::mt19937 g(2103);
+    for (int caso = 0; caso < 400; ++caso) {
+        const int k = 2 + int(g() % 4);
+        std::vector<int> fixos(std::size_t(k), 0);
+        for (int p = 0; p < k; ++p)
+            if (g() % 3 == 0) fixos[std::size_t(p)] = g() % 2 ? TRANSF_X : 1 + int(g() % 7);
+        uint8_t permitidos[NUM_TRANSFORMACOES] = {};
+        for (int c = 2; c < NUM_TRANSFORMACOES; ++c)
+            permitidos[c] = g() % 2;
+        fixos.resize(MAX_VARIAVEIS, 0);
+        EstadoBusca um, salto;
+        IniciaBusca(um, METODO_GERAL, k, fixos.data(), permitidos, 0.0);
+        IniciaBusca(salto, METODO_GERAL, k, fixos.data(), permitidos, 0.0);
+        Trilha a(k), b(k);
+        ASSERT_TRUE(PercorreBusca(um, a));
+        ASSERT_TRUE(PercorreBusca(salto, b, true));
+        SCOPED_TRACE("case " + std::to_string(caso));
+        EXPECT_EQ(b.eventos, a.eventos);
+        EXPECT_EQ(salto.dContador, um.dContador);
+        EXPECT_EQ(Combinacao(salto.cur, salto.cur + k), Combinacao(um.cur, um.cur + k));
+        EXPECT_EQ(Combinacao(salto.best, salto.best + k), Combinacao(um.best, um.best + k));
+        EXPECT_EQ(salto.dMelhor, um.dMelhor);
+        EXPECT_EQ(AvaliacoesPrevistas(salto),
+                  double(std::count_if(a.eventos.begin(), a.eventos.end(),
+                                       [](const std::string& e) { return e[0] == 'A'; })));
+    }
+}
+
+TEST(Busca, TwelveVariablesWithSixFixedAtXTakeAStepPerEvaluationNotPerPosition) {
+    // All seven codes: 7^12 (about 1.4e10) positions, 7^6 = 117,649 evaluated.
+    std::vector<int> fixos = {TRANSF_X, 0, TRANSF_X, 0, 0, TRANSF_X, 0, TRANSF_X, 0, TRANSF_X,
+                              TRANSF_X, 0};
+    EstadoBusca b = Busca(METODO_GERAL, 12, fixos, {2, 3, 4, 5, 6, 7});
+    struct Contador : Roteiro {
+        using Roteiro::Roteiro;
+        long chamadas = 0, avaliacoes = 0;
+        Avaliacao Avalia(const int*) override { return {false, 0.01 * double(++avaliacoes % 97)}; }
+        void Contada(double c, double t) override { ++chamadas, contador = c, total = t; }
+        void Saltadas(double, double c, double t) override { ++chamadas, contador = c, total = t; }
+    } r(12);
+    ASSERT_TRUE(PercorreBusca(b, r, true));
+    EXPECT_EQ(r.avaliacoes, 117649);
+    EXPECT_EQ(AvaliacoesPrevistas(b), 117649.0);
+    EXPECT_EQ(r.total, std::pow(7.0, 12));
+    EXPECT_EQ(r.contador, r.total); // the last position is a run not evaluated
+    EXPECT_LE(r.chamadas, 2 * r.avaliacoes + 1);
 }
 
 // --- ResolveSistema -------------------------------------------------------------------
