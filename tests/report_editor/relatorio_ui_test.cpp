@@ -289,8 +289,10 @@ TEST_F(Relatorio, CtrlHOpensReplaceAndTheControlKeepsItsOwnKeys) {
     CWordPadView* v = doc->GetView();
     wxRichTextCtrl* c = v->Controle();
     c->SetInsertionPointEnd();
-    // Keys of commands that do what the control does pass on to it.
-    for (int tecla : {'Z', 'C', 'V', 'X', 'A', 'Y'}) {
+    // Keys of commands that do what the control does pass on to it (Ctrl+V pastes as
+    // "Colar" does, another program's RTF included: the keyboard tests of the report
+    // editor cover it).
+    for (int tecla : {'Z', 'C', 'X', 'A', 'Y'}) {
         wxKeyEvent e(wxEVT_CHAR_HOOK);
         e.m_keyCode = tecla;
         e.SetControlDown(true);
