@@ -10,14 +10,20 @@
 
 namespace {
 
-// Write lock over the whole file on this open file description, without waiting.
-int TravaDescritor(int fd) {
+// A write lock over the whole file, as taken or as asked about.
+struct flock TravaInteira() {
     struct flock f {};
     f.l_type = F_WRLCK;
     f.l_whence = SEEK_SET;
     f.l_start = 0;
     f.l_len = 0;
     f.l_pid = 0;
+    return f;
+}
+
+// Write lock over the whole file on this open file description, without waiting.
+int TravaDescritor(int fd) {
+    struct flock f = TravaInteira();
     return ::fcntl(fd, F_OFD_SETLK, &f);
 }
 
@@ -37,12 +43,7 @@ Sondagem SondaTrava(const std::filesystem::path& arquivo) {
     const int fd = ::open(arquivo.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY);
     if (fd < 0)
         return errno == ENOENT ? Sondagem::Sumiu : Sondagem::Ilegivel;
-    struct flock f {};
-    f.l_type = F_WRLCK;
-    f.l_whence = SEEK_SET;
-    f.l_start = 0;
-    f.l_len = 0;
-    f.l_pid = 0;
+    struct flock f = TravaInteira();
     Sondagem r;
     if (::fcntl(fd, F_OFD_GETLK, &f) != 0)
         r = Sondagem::Ilegivel;
