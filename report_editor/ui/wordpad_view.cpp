@@ -93,6 +93,20 @@ bool LeAreaTransferencia(const char* formato, std::string& bytes) {
     return ok;
 }
 
+// A letter or a digit of any script. The C library's classes follow the process's character
+// locale, which the program leaves as "C": there only ASCII letters are letters.
+bool LetraOuDigito(wxUniChar c) {
+    static int (*unicode)(std::uint32_t) = [] {
+        int (*f)(std::uint32_t) = nullptr;
+        Resolve(f, "g_unichar_isalnum");
+        return f;
+    }();
+    const std::uint32_t v = c.GetValue();
+    if (v < 0x80 || !unicode)
+        return wxIsalnum(c);
+    return unicode(v) != 0;
+}
+
 // The alignment of a format-bar alignment button.
 Alinhamento AlinhamentoDoBotao(int comando) {
     return comando == cmdfmt::CENTRALIZAR      ? Alinhamento::Centro
@@ -107,6 +121,21 @@ CControleRico::CControleRico(wxWindow* pai, int id)
                      wxRE_MULTILINE | wxVSCROLL | wxHSCROLL | wxWANTS_CHARS) {
     // The 15-pixel strip at the left is the selection bar; 5 pixels above the text.
     SetMargins(15, 5);
+    // A double click selects the word of the character under the pointer; wx takes the
+    // character after the caret, which a click on the right half of a word's last letter puts
+    // past the word.
+    Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& e) {
+        m_ptDuploClique = e.GetPosition();
+        e.Skip();
+    });
+    Bind(wxEVT_RICHTEXT_LEFT_DCLICK, [this](wxRichTextEvent& e) {
+        long pos = -1;
+        if (HitTest(m_ptDuploClique, &pos) != wxTE_HT_ON_TEXT || pos < 0) {
+            e.Skip();
+            return;
+        }
+        SelectWord(pos);
+    });
 }
 
 void CControleRico::DoLayoutBuffer(wxRichTextBuffer& buffer, wxDC& dc,
@@ -123,6 +152,35 @@ void CControleRico::DoLayoutBuffer(wxRichTextBuffer& buffer, wxDC& dc,
     wxRichTextCtrl::DoLayoutBuffer(buffer, dc, context, r, p, flags);
 }
 
+bool CControleRico::SelectWord(long position) {
+    wxRichTextParagraphLayoutBox* caixa = GetFocusObject();
+    if (!caixa || position < 0 || position > caixa->GetOwnRange().GetEnd())
+        return false;
+    wxRichTextParagraph* par = caixa->GetParagraphAtPosition(position);
+    if (!par)
+        return false;
+    // A paragraph's range ends on its break: a click past the last character is on it.
+    const wxRichTextRange r = par->GetRange();
+    if (position == r.GetEnd())
+        --position;
+    // An object other than text (no character) does not end a word.
+    const auto separa = [caixa](long p) {
+        const wxString t = caixa->GetTextForRange(wxRichTextRange(p, p));
+        return !t.empty() && !LetraOuDigito(t[0]);
+    };
+    if (position < r.GetStart() || separa(position))
+        return false;
+    long inicio = position, fim = position + 1; // fim: one past the word
+    while (inicio > r.GetStart() && !separa(inicio - 1))
+        --inicio;
+    while (fim < r.GetEnd() && !separa(fim))
+        ++fim;
+    SetSelection(inicio, fim);
+    MoveCaret(inicio - 1, true);
+    SetDefaultStyleToCursorStyle();
+    return true;
+}
+
 CWordPadView::~CWordPadView() {
     // The framework deletes the view before its window when the user closes the window:
     // nothing the window (or the preview and find windows) still holds may call the view.
@@ -131,6 +189,7 @@ CWordPadView::~CWordPadView() {
         c->Unbind(wxEVT_CHAR_HOOK, &CWordPadView::AoTeclaAntes, this);
         c->Unbind(wxEVT_CONTEXT_MENU, &CWordPadView::AoMenuContexto, this);
         c->Unbind(wxEVT_TEXT, &CWordPadView::AoTexto, this);
+        c->Unbind(wxEVT_RICHTEXT_STYLE_CHANGED, &CWordPadView::AoEstilo, this);
     }
     if (wxWindow* v = m_pVisualizacao.get()) v->Destroy();
     if (wxWindow* d = m_pProcuraViva.get()) {
@@ -166,6 +225,10 @@ bool CWordPadView::OnCreate(wxDocument* doc, long flags) {
     m_pCtrl->Bind(wxEVT_CHAR_HOOK, &CWordPadView::AoTeclaAntes, this);
     m_pCtrl->Bind(wxEVT_CONTEXT_MENU, &CWordPadView::AoMenuContexto, this);
     m_pCtrl->Bind(wxEVT_TEXT, &CWordPadView::AoTexto, this);
+    // A format changed on the text (by the format bar, a menu or a key, or undone and redone)
+    // changes the report as typing does; one chosen without a selection changes it only when
+    // text is typed.
+    m_pCtrl->Bind(wxEVT_RICHTEXT_STYLE_CHANGED, &CWordPadView::AoEstilo, this);
     for (int id : {cmdrel::CONFIGURAR_PAGINA, cmdrel::IMPRIMIR, cmdrel::IMPRIMIR_DIRETO,
                    cmdrel::VISUALIZAR, cmdrel::COPIAR, cmdrel::RECORTAR, cmdrel::COLAR,
                    cmdrel::LIMPAR, cmdrel::SELECIONAR_TUDO, cmdrel::DESFAZER, cmdrel::REFAZER,
@@ -212,6 +275,12 @@ void CWordPadView::AoMenuContexto(wxContextMenuEvent& e) {
 }
 
 void CWordPadView::AoTexto(wxCommandEvent& e) {
+    if (GetDocument())
+        GetDocument()->Modify(true);
+    e.Skip();
+}
+
+void CWordPadView::AoEstilo(wxRichTextEvent& e) {
     if (GetDocument())
         GetDocument()->Modify(true);
     e.Skip();

@@ -27,6 +27,14 @@ public:
     int m_nQuebra = 1;
     int m_nLarguraPagina = 11906 - 2 * 1700; // twips, for mode 2
 
+    // The word around the position, its letters those of any script ("terça", "Referência")
+    // whatever the process's character locale.
+    bool SelectWord(long position) override;
+
+private:
+    // Where the last double click was, in client coordinates.
+    wxPoint m_ptDuploClique;
+
 protected:
     void DoLayoutBuffer(wxRichTextBuffer& buffer, wxDC& dc, wxRichTextDrawingContext& context,
                         const wxRect& rect, const wxRect& parentRect, int flags) override;
@@ -96,6 +104,7 @@ private:
     void AoTeclaAntes(wxKeyEvent& e);
     void AoMenuContexto(wxContextMenuEvent& e);
     void AoTexto(wxCommandEvent& e);
+    void AoEstilo(wxRichTextEvent& e);
     void AoProcurar(wxFindDialogEvent& e);
     void MenuContexto(const wxPoint& onde);
     void AbreProcura(bool bSubstituir);

@@ -1,8 +1,12 @@
 // The report window as the user meets it through the X server: a paste from another
-// program's clipboard, the format bar's boxes left with Tab or a click, and typing after
-// Formatar › Fonte. The keys are real key events and the clipboard is the display's: these
-// tests never run beside another test.
+// program's clipboard, the format bar's boxes left with Tab or a click, typing after
+// Formatar › Fonte, format changes saved by Ctrl+S, and a double click on a word. The keys
+// and clicks are real events and the clipboard is the display's: these tests never run
+// beside another test.
+#include "report_editor/texto_rico.h"
+#include "report_editor/tipos_documento.h"
 #include "report_editor/ui/barra_formato.h"
+#include "report_editor/ui/cores_formato.h"
 #include "report_editor/ui/doc_child_frame.h"
 #include "report_editor/ui/ids_relatorio.h"
 #include "report_editor/ui/wordpad_doc.h"
@@ -15,6 +19,7 @@
 #include <wx/combobox.h>
 #include <wx/uiaction.h>
 
+#include <clocale>
 #include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -36,8 +41,8 @@ struct TecladoRelatorio : ProgramaBase {
         ProgramaBase::TearDown();
     }
     // A new rich report holding the text, shown and active, the focus in its text.
-    wxRichTextCtrl* Novo(const wxString& texto) {
-        CWordPadDoc* doc = NovoRelatorioCom(4, texto);
+    wxRichTextCtrl* Novo(const wxString& texto, int tipo = 4) {
+        CWordPadDoc* doc = NovoRelatorioCom(tipo, texto);
         if (!doc)
             return nullptr;
         programa->Principal()->Raise(); // the keyboard's window
@@ -58,6 +63,68 @@ struct TecladoRelatorio : ProgramaBase {
         wxRichTextAttr a;
         c->GetStyle(pos, a);
         return a.GetFontFaceName();
+    }
+    // The screen point in the middle of the character at pos, found on its line by the
+    // control's own hit test.
+    static wxPoint NoCaractere(wxRichTextCtrl* c, long pos) {
+        wxRect r;
+        // The text is laid out when it is next drawn.
+        if (!Espera([&] { return c->GetCaretPositionForIndex(pos, r); }, 2000))
+            c->LayoutContent();
+        c->GetCaretPositionForIndex(pos, r);
+        const int y = c->GetPhysicalPoint(wxPoint(0, r.y + r.height / 2)).y;
+        int primeiro = -1, ultimo = -1;
+        for (int x = 0; x < c->GetClientSize().x; ++x) {
+            long p = -1;
+            const wxTextCtrlHitTestResult h = c->HitTest(wxPoint(x, y), &p);
+            if (h == wxTE_HT_ON_TEXT && p == pos) {
+                if (primeiro < 0)
+                    primeiro = x;
+                ultimo = x;
+            }
+        }
+        EXPECT_GE(primeiro, 0) << pos;
+        return c->ClientToScreen(wxPoint((primeiro + ultimo) / 2, y));
+    }
+    // A double click on the character at pos, as the user's mouse gives it.
+    static void ClicaDuasVezes(wxRichTextCtrl* c, long pos) {
+        // Apart from the last click by more than the double-click time: GTK would take the
+        // next clicks for a triple click.
+        wxMilliSleep(600);
+        ProcessaPendentes();
+        wxUIActionSimulator simulador;
+        simulador.MouseMove(NoCaractere(c, pos));
+        ProcessaPendentes();
+        simulador.MouseDblClick();
+        ProcessaPendentes();
+    }
+    // A face of the font box of letters and blanks only, other than Arial.
+    wxString OutraFace() {
+        wxComboBox* fonte = Caixa(ID_CAIXA_FONTE);
+        if (fonte)
+            for (const wxString& f : fonte->GetStrings())
+                if (f.length() >= 4 && f.Lower() != "arial" &&
+                    f.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ ") == wxString::npos)
+                    return f;
+        return {};
+    }
+    // The user clicks into a format-bar box, types over its text and leaves it with the key.
+    void DigitaNaCaixa(wxComboBox* caixa, const wxString& texto, int tecla) {
+        programa->Principal()->UpdateWindowUI(wxUPDATE_UI_RECURSE); // the boxes are enabled at idle time
+        ASSERT_TRUE(caixa->IsEnabled());
+        wxUIActionSimulator simulador;
+        simulador.MouseMove(caixa->ClientToScreen(wxPoint(caixa->GetClientSize().x / 4, caixa->GetClientSize().y / 2)));
+        ProcessaPendentes();
+        simulador.MouseClick();
+        Espera([caixa] { return wxWindow::FindFocus() == caixa; }, 3000);
+        ASSERT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(caixa));
+        caixa->SelectAll(); // what is typed replaces the shown text
+        simulador.Text(texto.utf8_string().c_str());
+        ProcessaPendentes();
+        simulador.Char(tecla);
+        ProcessaPendentes();
+        Espera([caixa] { return wxWindow::FindFocus() != caixa; }, 2000);
+        ProcessaPendentes();
     }
 };
 
@@ -240,4 +307,156 @@ TEST_F(TecladoRelatorio, FontChosenWithoutASelectionGoesToTheTextTypedNext) {
         EXPECT_EQ(a.GetFontWeight(), wxFONTWEIGHT_BOLD) << p;
     }
     EXPECT_EQ(Tamanho(c, 1), 10); // the text before keeps its font
+}
+
+// Every road by which a format reaches text changes the report as typing does: the tab shows
+// it, Ctrl+S writes it into the file, undoing and redoing it change the report again, and
+// closing the report or the program asks about it.
+TEST_F(TecladoRelatorio, FormatChangesMarkTheReportAndCtrlSWritesThem) {
+    programa->Principal()->SetSize(wxRect(0, 0, 1600, 1000)); // the boxes need the width
+    ProcessaPendentes();
+    const wxString face = OutraFace();
+    ASSERT_FALSE(face.empty());
+    wxRichTextCtrl* c = Novo(wxString::FromUTF8("Apartamentos terça"), TIPO_RTF);
+    ASSERT_NE(c, nullptr);
+    CWordPadView* v = VistaRelatorioAtiva();
+    ASSERT_NE(v, nullptr);
+    CWordPadDoc* doc = v->Documento_();
+    const auto arquivo = pasta / "rel.rtf";
+    ASSERT_TRUE(doc->DoSave(wxString(arquivo.c_str(), *wxConvFileName), true));
+    ASSERT_FALSE(doc->IsModified());
+    const long fimPalavra = 12; // "Apartamentos"
+    wxUIActionSimulator simulador;
+
+    // The format of the word's first character as the file holds it.
+    const auto lido = [&arquivo] {
+        DocumentoRico d;
+        EXPECT_TRUE(LeRtf(LeBytes(arquivo), d));
+        return d.paragrafos.empty() || d.paragrafos[0].trechos.empty() ? FormatoCaractere{}
+                                                                          : d.paragrafos[0].trechos[0].formato;
+    };
+    const auto ferramenta = [this](int id) {
+        return [this, id] { ASSERT_TRUE(ClicaFerramenta(programa->Principal(), id)); };
+    };
+    struct Via {
+        const char* nome;
+        std::function<void()> aplica;
+        std::function<bool(const FormatoCaractere&)> gravado;
+    };
+    const Via vias[] = {
+        {"N", ferramenta(cmdfmt::NEGRITO), [](const FormatoCaractere& f) { return f.bNegrito; }},
+        {"I", ferramenta(cmdfmt::ITALICO), [](const FormatoCaractere& f) { return f.bItalico; }},
+        {"S", ferramenta(cmdfmt::SUBLINHADO), [](const FormatoCaractere& f) { return f.bSublinhado; }},
+        {"cor",
+         [&] {
+             EscolheCor(cmdfmt::COR, wxColour(255, 0, 0));
+             ferramenta(cmdfmt::COR)();
+         },
+         [](const FormatoCaractere& f) { return f.cor == 0xFF0000; }},
+        {"tamanho e Tab", [&] { DigitaNaCaixa(Caixa(ID_CAIXA_TAMANHO), "24", WXK_TAB); },
+         [](const FormatoCaractere& f) { return f.nMeiosPontos == 48; }},
+        {"tamanho e Enter", [&] { DigitaNaCaixa(Caixa(ID_CAIXA_TAMANHO), "16", WXK_RETURN); },
+         [](const FormatoCaractere& f) { return f.nMeiosPontos == 32; }},
+        {"fonte e Tab", [&] { DigitaNaCaixa(Caixa(ID_CAIXA_FONTE), face.Lower(), WXK_TAB); },
+         [&](const FormatoCaractere& f) { return wxString::FromUTF8(f.face) == face; }},
+        {"Formatar › Fonte",
+         [&] {
+             CWordPadView::DialogoFonte() = [](wxWindow*, wxFontData& dados) {
+                 dados.SetChosenFont(wxFont(wxFontInfo(18).FaceName("Sans")));
+                 return true;
+             };
+             wxCommandEvent fonte(wxEVT_MENU, IdWx(cmdrel::FONTE));
+             c->GetParent()->ProcessWindowEvent(fonte);
+         },
+         [](const FormatoCaractere& f) { return f.nMeiosPontos == 36 && f.face == "Sans"; }},
+        // Undone and redone by their keys: the size comes back to 16, then to 18 again.
+        {"Ctrl+Z", [&] { c->SetFocus(); ProcessaPendentes(); simulador.Char('z', wxMOD_CONTROL); },
+         [](const FormatoCaractere& f) { return f.nMeiosPontos == 32 && f.face != "Sans"; }},
+        {"Ctrl+Y", [&] { c->SetFocus(); ProcessaPendentes(); simulador.Char('y', wxMOD_CONTROL); },
+         [](const FormatoCaractere& f) { return f.nMeiosPontos == 36 && f.face == "Sans"; }},
+    };
+    for (const Via& via : vias) {
+        SCOPED_TRACE(via.nome);
+        if (std::string_view(via.nome).rfind("Ctrl", 0) != 0) {
+            ClicaDuasVezes(c, 4);
+            ASSERT_EQ(c->GetStringSelection(), "Apartamentos");
+        }
+        const auto antes = LeBytes(arquivo);
+        ASSERT_FALSE(doc->IsModified());
+        via.aplica();
+        ProcessaPendentes();
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_TRUE(v->GetFrame()->GetLabel().EndsWith("*")) << v->GetFrame()->GetLabel();
+        // Ctrl+S from the text.
+        c->SetFocus();
+        Espera([c] { return wxWindow::FindFocus() == c; }, 2000);
+        simulador.Char('s', wxMOD_CONTROL);
+        ProcessaPendentes();
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_NE(LeBytes(arquivo), antes);
+        EXPECT_TRUE(via.gravado(lido()));
+        EXPECT_EQ(c->GetValue(), wxString::FromUTF8("Apartamentos terça"));
+        doc->Modify(false); // the next road starts from a saved report
+    }
+
+    // A format chosen without a selection changes nothing until text is typed.
+    c->SetInsertionPoint(fimPalavra);
+    ProcessaPendentes();
+    ferramenta(cmdfmt::NEGRITO)();
+    ProcessaPendentes();
+    EXPECT_FALSE(doc->IsModified());
+
+    // Fechar and Sair ask about a format change; cancelled, the report stays.
+    ClicaDuasVezes(c, 4);
+    ferramenta(cmdfmt::ITALICO)();
+    ProcessaPendentes();
+    ASSERT_TRUE(doc->IsModified());
+    avisos.perguntas.clear();
+    avisos.respostas.push_back(RespostaPergunta::Cancelar);
+    wxCommandEvent fechar(wxEVT_MENU, cmd::FECHAR);
+    programa->Principal()->ProcessWindowEvent(fechar);
+    ProcessaPendentes();
+    ASSERT_EQ(avisos.perguntas.size(), 1u);
+    EXPECT_NE(avisos.perguntas[0].find("Deseja salvar"), std::string::npos);
+    ASSERT_EQ(VistaRelatorioAtiva(), v);
+    avisos.respostas.push_back(RespostaPergunta::Cancelar);
+    wxCommandEvent sair(wxEVT_MENU, cmd::SAIR);
+    programa->Principal()->ProcessWindowEvent(sair);
+    ProcessaPendentes();
+    ASSERT_EQ(avisos.perguntas.size(), 2u);
+    EXPECT_EQ(avisos.perguntas[1], avisos.perguntas[0]);
+    EXPECT_TRUE(doc->IsModified());
+    doc->Modify(false);
+}
+
+// A double click selects the whole word, accented letters included, whatever the process's
+// character locale (the program leaves it as "C").
+TEST_F(TecladoRelatorio, DoubleClickSelectsAWholePortugueseWord) {
+    const std::string antes = std::setlocale(LC_CTYPE, nullptr);
+    struct Caso {
+        long pos;
+        const char* palavra;
+    };
+    // "terça Referência; ação, n2 ü"
+    const Caso casos[] = {{2, "terça"}, {8, "Referência"}, {12, "Referência"}, {19, "ação"},
+                          {21, "ação"}, {25, "n2"}, {27, "ü"}};
+    for (const char* local : {"C", "C.UTF-8"}) {
+        SCOPED_TRACE(local);
+        if (!std::setlocale(LC_CTYPE, local))
+            continue;
+        wxRichTextCtrl* c = Novo(wxString::FromUTF8("terça Referência; ação, n2 ü"));
+        ASSERT_NE(c, nullptr);
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(k.pos);
+            c->SetInsertionPoint(0);
+            ProcessaPendentes();
+            ClicaDuasVezes(c, k.pos);
+            EXPECT_EQ(c->GetStringSelection(), wxString::FromUTF8(k.palavra));
+        }
+        // On a separator nothing is selected.
+        c->SetInsertionPoint(0);
+        ClicaDuasVezes(c, 17); // the blank before "ação"
+        EXPECT_FALSE(c->HasSelection());
+    }
+    std::setlocale(LC_CTYPE, antes.c_str());
 }
