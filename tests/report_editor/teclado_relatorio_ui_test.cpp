@@ -108,8 +108,9 @@ struct TecladoRelatorio : ProgramaBase {
                     return f;
         return {};
     }
-    // The user clicks into a format-bar box, types over its text and leaves it with the key.
-    void DigitaNaCaixa(wxComboBox* caixa, const wxString& texto, int tecla) {
+    // The user clicks into a format-bar box, types over its text and leaves it with the key,
+    // or (tecla 0) with a click in the report's text below its last line.
+    void DigitaNaCaixa(wxComboBox* caixa, const wxString& texto, int tecla, wxRichTextCtrl* c = nullptr) {
         programa->Principal()->UpdateWindowUI(wxUPDATE_UI_RECURSE); // the boxes are enabled at idle time
         ASSERT_TRUE(caixa->IsEnabled());
         wxUIActionSimulator simulador;
@@ -121,7 +122,13 @@ struct TecladoRelatorio : ProgramaBase {
         caixa->SelectAll(); // what is typed replaces the shown text
         simulador.Text(texto.utf8_string().c_str());
         ProcessaPendentes();
-        simulador.Char(tecla);
+        if (tecla) {
+            simulador.Char(tecla);
+        } else {
+            simulador.MouseMove(c->ClientToScreen(wxPoint(c->GetClientSize().x / 2, c->GetClientSize().y - 10)));
+            ProcessaPendentes();
+            simulador.MouseClick();
+        }
         ProcessaPendentes();
         Espera([caixa] { return wxWindow::FindFocus() != caixa; }, 2000);
         ProcessaPendentes();
@@ -357,6 +364,8 @@ TEST_F(TecladoRelatorio, FormatChangesMarkTheReportAndCtrlSWritesThem) {
          [](const FormatoCaractere& f) { return f.nMeiosPontos == 48; }},
         {"tamanho e Enter", [&] { DigitaNaCaixa(Caixa(ID_CAIXA_TAMANHO), "16", WXK_RETURN); },
          [](const FormatoCaractere& f) { return f.nMeiosPontos == 32; }},
+        {"tamanho e clique", [&] { DigitaNaCaixa(Caixa(ID_CAIXA_TAMANHO), "20", 0, c); },
+         [](const FormatoCaractere& f) { return f.nMeiosPontos == 40; }},
         {"fonte e Tab", [&] { DigitaNaCaixa(Caixa(ID_CAIXA_FONTE), face.Lower(), WXK_TAB); },
          [&](const FormatoCaractere& f) { return wxString::FromUTF8(f.face) == face; }},
         {"Formatar › Fonte",
@@ -369,9 +378,9 @@ TEST_F(TecladoRelatorio, FormatChangesMarkTheReportAndCtrlSWritesThem) {
              c->GetParent()->ProcessWindowEvent(fonte);
          },
          [](const FormatoCaractere& f) { return f.nMeiosPontos == 36 && f.face == "Sans"; }},
-        // Undone and redone by their keys: the size comes back to 16, then to 18 again.
+        // Undone and redone by their keys: the size comes back to 20, then to 18 again.
         {"Ctrl+Z", [&] { c->SetFocus(); ProcessaPendentes(); simulador.Char('z', wxMOD_CONTROL); },
-         [](const FormatoCaractere& f) { return f.nMeiosPontos == 32 && f.face != "Sans"; }},
+         [](const FormatoCaractere& f) { return f.nMeiosPontos == 40 && f.face != "Sans"; }},
         {"Ctrl+Y", [&] { c->SetFocus(); ProcessaPendentes(); simulador.Char('y', wxMOD_CONTROL); },
          [](const FormatoCaractere& f) { return f.nMeiosPontos == 36 && f.face == "Sans"; }},
     };
