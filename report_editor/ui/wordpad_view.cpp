@@ -36,6 +36,7 @@
 #include <wx/settings.h>
 #include <wx/utils.h>
 
+#include <cstdint>
 #include <string>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWordPadView, wxView);

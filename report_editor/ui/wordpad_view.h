@@ -31,13 +31,13 @@ public:
     // whatever the process's character locale.
     bool SelectWord(long position) override;
 
-private:
-    // Where the last double click was, in client coordinates.
-    wxPoint m_ptDuploClique;
-
 protected:
     void DoLayoutBuffer(wxRichTextBuffer& buffer, wxDC& dc, wxRichTextDrawingContext& context,
                         const wxRect& rect, const wxRect& parentRect, int flags) override;
+
+private:
+    // Where the last double click was, in client coordinates.
+    wxPoint m_ptDuploClique;
 };
 
 class CWordPadView : public wxView {
