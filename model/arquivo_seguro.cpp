@@ -63,6 +63,18 @@ void RemoveTemporariosAbandonados(const std::filesystem::path& pasta, const std:
     ::closedir(dir);
 }
 
+// The replaced file's group for its successor, and as the superuser its owner too: a save
+// by one member of a group leaves the file to the others. A group the user does not belong
+// to cannot be given; the new file then keeps the user's own, as a new file would.
+void MantemDono(int fd, const struct stat& antigo) {
+    struct stat novo {};
+    if (::fstat(fd, &novo) != 0)
+        return;
+    const uid_t dono = ::geteuid() == 0 ? antigo.st_uid : static_cast<uid_t>(-1);
+    if (novo.st_gid != antigo.st_gid || (dono != static_cast<uid_t>(-1) && novo.st_uid != dono))
+        (void)::fchown(fd, dono, antigo.st_gid);
+}
+
 const char* Motivo(int erro) {
     switch (erro) {
     case ENOSPC:
@@ -133,6 +145,8 @@ bool GravaArquivoSeguroPorNome(const std::filesystem::path& arquivo,
         return false;
     struct stat st {};
     const bool bExiste = ::stat(destino.c_str(), &st) == 0;
+    if (bExiste)
+        MantemDono(fd, st); // before the mode, which a change of owner may cut
     errno = 0;
     bool ok = !bExiste || ::fchmod(fd, st.st_mode & 07777) == 0;
     ok = ok && escreve(fd, temporario) && ::fsync(fd) == 0;

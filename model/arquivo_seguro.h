@@ -1,7 +1,9 @@
 // Whole-file writes that never lose the old file: the new contents go to a temporary
 // file created exclusively in the same folder (named "." + file name + ".gravando." and
 // six random letters or digits), are flushed and renamed over the old file. A new file
-// gets the mode open(..., 0666) gives under the umask; a replaced file keeps its mode.
+// gets the mode open(..., 0666) gives under the umask; a replaced file keeps its mode and
+// its group (when the user belongs to that group; otherwise it takes the user's, as a new
+// file does), and as the superuser writes it, its owner too.
 // On any failure the temporary file is removed, the old file stays as it was and errno
 // tells why. After a successful write, temporary files of the same file left by a write
 // that was killed are removed (never one that a running write still holds).

@@ -1,6 +1,6 @@
-// The safe whole-file writer: the mode a new or replaced file gets, and the temporary
-// files that a killed write leaves behind, removed at the next successful write of the
-// same file and never anything else.
+// The safe whole-file writer: the mode, group and owner a new or replaced file gets, and
+// the temporary files that a killed write leaves behind, removed at the next successful
+// write of the same file and never anything else.
 #include "model/arquivo_modelo.h"
 #include "model/arquivo_seguro.h"
 #include "tests/comum/modelo_sintetico.h"
@@ -8,14 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -73,6 +77,53 @@ TEST(GravaArquivoSeguro, NewFilesFollowTheUmaskAndAReplacedFileKeepsItsMode) {
     ASSERT_EQ(GravaModelo(existente, *mod.cab, &mod.dados, nullptr), 1);
     EXPECT_EQ(Modo(existente), 0640u);
     ::umask(anterior);
+}
+
+// A replaced file keeps its group when it is one of the writer's groups (any group, for the
+// superuser, who also keeps the owner), whatever writes it: the model's writer and a
+// report's. Earlier the new file took the writer's primary group, and as the superuser its
+// owner, shutting the file's group out.
+TEST(GravaArquivoSeguro, AReplacedFileKeepsItsGroupAndForTheSuperuserItsOwner) {
+    const bool bSuperusuario = ::geteuid() == 0;
+    uid_t dono = ::geteuid();
+    gid_t grupo = 54321;
+    if (bSuperusuario) {
+        dono = 65534;
+    } else {
+        std::vector<gid_t> grupos(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+        grupos.resize(static_cast<std::size_t>(
+            std::max(::getgroups(static_cast<int>(grupos.size()), grupos.data()), 0)));
+        const auto outro = std::find_if(grupos.begin(), grupos.end(),
+                                        [](gid_t g) { return g != ::getegid(); });
+        if (outro == grupos.end())
+            GTEST_SKIP() << "the user belongs to no group besides its own";
+        grupo = *outro;
+    }
+    PastaTemporaria pasta;
+    const ModeloSintetico mod(3, 1);
+    struct Escritor {
+        const char* nome;
+        std::function<bool(const fs::path&)> grava;
+    };
+    const Escritor escritores[] = {
+        {"modelo.qlt",
+         [&](const fs::path& p) { return GravaModelo(p, *mod.cab, &mod.dados, nullptr) == 1; }},
+        {"relatorio.rtf", [](const fs::path& p) { return GravaArquivoSeguro(p, "{\\rtf1 novo}"); }},
+    };
+    for (const Escritor& e : escritores) {
+        SCOPED_TRACE(e.nome);
+        const auto arq = pasta / e.nome;
+        ASSERT_TRUE(GravaArquivoSeguro(arq, "antigo"));
+        ASSERT_EQ(::chown(arq.c_str(), dono, grupo), 0);
+        ASSERT_EQ(::chmod(arq.c_str(), 0640), 0);
+        ASSERT_TRUE(e.grava(arq));
+        EXPECT_NE(LeBytes(arq), "antigo");
+        struct stat st {};
+        ASSERT_EQ(::stat(arq.c_str(), &st), 0);
+        EXPECT_EQ(st.st_gid, grupo);
+        EXPECT_EQ(st.st_uid, dono);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+    }
 }
 
 TEST(GravaArquivoSeguro, LeftoversOfAKilledWriteGoAtTheNextSuccessfulWriteAndNothingElse) {

@@ -1,6 +1,7 @@
 // One writer per model: while a document has its model open, another process finds the
 // model's lock held (after saves too), the lock goes with the process however it ends,
 // and a document that finds it held opens the model for reading only if the user agrees.
+// Users who share a model through its group keep sharing it after each one's save.
 #include "model/documento_modelo.h"
 #include "model/trava_modelo.h"
 #include "tests/comum/interacao_roteirizada.h"
@@ -14,9 +15,12 @@
 #include <fstream>
 #include <grp.h>
 #include <iterator>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -462,4 +466,62 @@ TEST_F(TravaTest, CompanionFileThisUserCannotWriteIsHeldOnlyWhileItsProgramLives
     });
     EXPECT_EQ(r, 0);
     EXPECT_FALSE(fs::exists(trava));
+}
+
+TEST_F(TravaTest, ASaveByOneMemberOfTheModelsGroupLeavesTheModelToTheOthers) {
+    EXIGE_SUPERUSUARIO();
+    // Users with groups of their own; the first two also in the model's group.
+    constexpr uid_t PRIMEIRO = 65531, SEGUNDO = 65530, DE_FORA = 65529;
+    const std::vector<gid_t> grupoModelo = {GRUPO_MODELO};
+    // The user opens the model, changes it and saves it; 0 when nothing went wrong.
+    const auto Salva = [&](uid_t uid, const std::vector<gid_t>& grupos, const char* referencia) {
+        return EmOutroProcesso([&] {
+            ::umask(022);
+            if (::setgroups(grupos.size(), grupos.data()) != 0 || ::setgid(uid) != 0 ||
+                ::setuid(uid) != 0)
+                return 10;
+            InteracaoRoteirizada usuario;
+            DocumentoModelo doc(usuario, ambiente);
+            if (!doc.Abre(modelo) || doc.SomenteLeitura())
+                return 11;
+            CabecalhoModelo& cab = *doc.Cabecalho();
+            cab.bHabilitada[0] = !cab.bHabilitada[0];
+            std::snprintf(cab.szReferencia, sizeof cab.szReferencia, "%s", referencia);
+            if (!doc.Grava(modelo))
+                return 12;
+            doc.Fecha();
+            return usuario.mensagens.empty() && usuario.perguntas.empty() ? 0 : 13;
+        });
+    };
+    const auto Lido = [&] {
+        auto cab = std::make_unique<CabecalhoModelo>();
+        EXPECT_EQ(LeCabecalhoModelo(modelo, cab.get()), 1);
+        return std::string(cab->szReferencia);
+    };
+    const auto Dono = [&] {
+        struct stat st {};
+        EXPECT_EQ(::stat(modelo.c_str(), &st), 0);
+        return std::tuple{st.st_uid, st.st_gid, st.st_mode & 07777};
+    };
+
+    // The group's folder and the first user's model, both writable by the group.
+    ASSERT_EQ(::chown(pasta.Caminho().c_str(), 0, GRUPO_MODELO), 0);
+    ASSERT_EQ(::chmod(pasta.Caminho().c_str(), 0775), 0);
+    ASSERT_EQ(::chown(modelo.c_str(), PRIMEIRO, GRUPO_MODELO), 0);
+    ASSERT_EQ(::chmod(modelo.c_str(), 0664), 0);
+    EXPECT_EQ(Salva(SEGUNDO, grupoModelo, "do segundo"), 0);
+    EXPECT_EQ(Dono(), std::tuple(SEGUNDO, GRUPO_MODELO, 0664u));
+    EXPECT_EQ(Lido(), "do segundo");
+    // Earlier the file took the second user's own group: the first was refused (234).
+    EXPECT_EQ(Salva(PRIMEIRO, grupoModelo, "do primeiro"), 0);
+    EXPECT_EQ(Dono(), std::tuple(PRIMEIRO, GRUPO_MODELO, 0664u));
+    EXPECT_EQ(Lido(), "do primeiro");
+
+    // A model that everyone may write, saved by a user outside its group: the user cannot
+    // give the file that group, and the save goes on under the user's own.
+    ASSERT_EQ(::chmod(pasta.Caminho().c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(modelo.c_str(), 0666), 0);
+    EXPECT_EQ(Salva(DE_FORA, {}, "de fora"), 0);
+    EXPECT_EQ(Dono(), std::tuple(DE_FORA, static_cast<gid_t>(DE_FORA), 0666u));
+    EXPECT_EQ(Lido(), "de fora");
 }

@@ -315,7 +315,8 @@ void CFrameIntervalo::GeraRelatorioAvaliando() {
 void CFrameIntervalo::EscolheEquacao(int indice) {
     CabecalhoModelo& cab = *m_doc.Cabecalho();
     if (indice == cab.nEquacaoEscolhida || indice < 0 || indice >= cab.nEquacoes) return;
-    if (m_doc.IsModified()) m_doc.OnSaveModified();
+    // The model stays open: "Não" keeps its changes unsaved and the equation unchanged.
+    if (m_doc.IsModified()) m_doc.PerguntaSalvarAberto();
     if (m_doc.IsModified()) {
         Item(kCoeficientes, kCorrelacao)->SetChoiceSelection(cab.nEquacaoEscolhida);
         m_pGrade->GetGrid()->Refresh();

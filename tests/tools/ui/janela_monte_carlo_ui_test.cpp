@@ -14,6 +14,7 @@
 #include "shell/grade/grid_modelo.h"
 #include "tests/comum/modelo_sintetico.h"
 #include "tests/results/ui/dialogo_teste.h"
+#include "tests/tools/ui/escolha_painel.h"
 #include "tests/tools/ui/rotulos_painel.h"
 #include "tools/monte_carlo.h"
 #include "tools/ui/janela_projecao.h"
@@ -78,14 +79,21 @@ protected:
             c.dExpoente[v][0] = 1.0;
         }
         c.nCalculado = bCalculado ? 3 : 0;
-        c.nEquacoes = 1;
+        c.nEquacoes = m_nEquacoes;
         c.nEquacaoEscolhida = 0;
         c.nVariavelArea = 0;
-        c.dCoeficiente[0][0] = kBArea;
-        c.dCoeficiente[2][0] = kBGaragem;
-        c.dCoeficiente[3][0] = kB0;
-        c.dDesvioPadrao[0] = c.dDesvioPadraoEstimativa[0] = kSigma;
-        c.dCorrelacao[0] = c.dCorrelacaoBruta[0] = kR;
+        // A second equation, when asked for, is the first one under another correlation.
+        for (int e = 0; e < m_nEquacoes; ++e) {
+            for (int v = 0; v < 4; ++v) {
+                c.nTransformacao[v][e] = TRANSF_X;
+                c.dExpoente[v][e] = 1.0;
+            }
+            c.dCoeficiente[0][e] = kBArea;
+            c.dCoeficiente[2][e] = kBGaragem;
+            c.dCoeficiente[3][e] = kB0;
+            c.dDesvioPadrao[e] = c.dDesvioPadraoEstimativa[e] = kSigma;
+            c.dCorrelacao[e] = c.dCorrelacaoBruta[e] = e == 0 ? kR : 0.5;
+        }
         for (int r = 0; r < kDados; ++r) {
             m.dados[r]->dValores[0] = kArea[r];
             m.dados[r]->dValores[1] = 10 + r;
@@ -99,6 +107,8 @@ protected:
         EXPECT_EQ(GravaModelo(arquivo, c, &m.dados, &m.avaliandos), 1);
         return arquivo;
     }
+
+    int m_nEquacoes = 1;
 
     CProjetarFrame* Janela() { return dynamic_cast<CProjetarFrame*>(Doc()->m_pJanelaMonteCarlo); }
     GradeRegistros& Lista() { return Janela()->Lista()->Editor().Registros(); }
@@ -288,6 +298,42 @@ TEST_F(JanelaMonteCarlo, SavingTheListWritesNothingAndClosingAsksNothing) {
     EXPECT_TRUE(avisos.perguntas.empty());
     EXPECT_EQ(Doc()->m_pJanelaMonteCarlo, nullptr);
     EXPECT_EQ(Doc()->Cabecalho()->nAvaliandos, 2);
+}
+
+// The equation's choice in this window's pane over unsaved changes: "Não" leaves the file,
+// the equation, the modified mark and the generated rows as they were; "Sim" saves.
+TEST_F(JanelaMonteCarlo, AnEquationPickedOverUnsavedChangesIsSavedOnlyOnYes) {
+    m_nEquacoes = 2;
+    AbreCom(3);
+    const auto arquivo = pasta / "vendas.qlt";
+    const std::string antes = LeBytes(arquivo);
+    const std::string medio = Celula(1, 3);
+    CabecalhoModelo& cab = *Doc()->Cabecalho();
+    std::snprintf(cab.szReferencia, sizeof cab.szReferencia, "%s", "Vendas revistas");
+    Doc()->Modify(true);
+    CFrameIntervalo* painel = Janela()->Intervalo();
+    wxPGProperty* lista = painel->Item("Coeficientes", "Correlação");
+    ASSERT_EQ(lista->GetChoices().GetCount(), 2u);
+    avisos.respostas = {RespostaPergunta::Nao};
+    EscolheNaLista(painel->Grade(), lista, 1);
+    EXPECT_EQ(avisos.perguntas, std::vector<std::string>{"Deseja salvar as alterações em vendas.qlt?"});
+    EXPECT_EQ(LeBytes(arquivo), antes);
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_EQ(cab.nEquacaoEscolhida, 0);
+    EXPECT_EQ(lista->GetValue().GetLong(), 0);
+    EXPECT_EQ(painel->Texto("Coeficientes", "Correlação").substr(0, 4), "1 - ");
+    EXPECT_EQ(Lista().Linhas(), 3);
+    EXPECT_EQ(Celula(1, 3), medio);
+
+    avisos.respostas = {RespostaPergunta::Sim};
+    EscolheNaLista(painel->Grade(), lista, 1);
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(cab.nEquacaoEscolhida, 1);
+    auto lido = std::make_unique<CabecalhoModelo>();
+    ASSERT_EQ(LeCabecalhoModelo(arquivo, lido.get()), 1);
+    EXPECT_EQ(lido->nEquacaoEscolhida, 1);
+    EXPECT_STREQ(lido->szReferencia, "Vendas revistas");
+    EXPECT_EQ(Lista().Linhas(), 3);
 }
 
 } // namespace

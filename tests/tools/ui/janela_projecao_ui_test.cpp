@@ -17,6 +17,7 @@
 #include "results/ui/registro_resultados.h"
 #include "resources/textos.h"
 #include "shell/grade/grid_modelo.h"
+#include "tests/tools/ui/escolha_painel.h"
 #include "tests/tools/ui/rotulos_painel.h"
 #include "tools/ui/janela_projecao.h"
 #include "tools/ui/paginas_projecao.h"
@@ -428,6 +429,53 @@ TEST_F(JanelaProjecao, ChoosingAnotherEquationSavesTheModel) {
     EXPECT_EQ(lido->nEquacaoEscolhida, 1);
     // The linear equation: the three estimates coincide and cannot be chosen.
     EXPECT_TRUE(Painel()->Item("Parâmetros", "Estimativa pela")->HasFlag(wxPG_PROP_READONLY));
+    EsperaValor(Painel()->Texto("Valor Total", "Médio"),
+                kLinear.b0 + kLinear.bArea * 100 + kLinear.bGaragem, "linear");
+}
+
+// An equation picked in the pane while the model has unsaved changes: "Não" and
+// "Cancelar" leave the file, the equation and the modified mark as they were; "Sim" saves
+// the changes with the new equation.
+TEST_F(JanelaProjecao, AnEquationPickedOverUnsavedChangesIsSavedOnlyOnYes) {
+    Abre();
+    const auto arquivo = pasta / "precos.qlt";
+    const std::string antes = LeBytes(arquivo);
+    CabecalhoModelo& cab = *Doc()->Cabecalho();
+    std::snprintf(cab.szReferencia, sizeof cab.szReferencia, "%s", "Casas revistas");
+    Doc()->Modify(true);
+    wxPGProperty* lista = Painel()->Item("Coeficientes", "Correlação");
+    const std::string pergunta = "Deseja salvar as alterações em precos.qlt?";
+    for (RespostaPergunta r : {RespostaPergunta::Nao, RespostaPergunta::Cancelar}) {
+        SCOPED_TRACE(static_cast<int>(r));
+        avisos.perguntas.clear();
+        avisos.respostas = {r};
+        EscolheNaLista(Painel()->Grade(), lista, 1);
+        EXPECT_EQ(avisos.perguntas, std::vector<std::string>{pergunta});
+        EXPECT_TRUE(avisos.respostas.empty());
+        EXPECT_EQ(LeBytes(arquivo), antes);
+        EXPECT_TRUE(Doc()->IsModified());
+        EXPECT_EQ(cab.nEquacaoEscolhida, 0);
+        EXPECT_EQ(lista->GetValue().GetLong(), 0);
+        EXPECT_EQ(Painel()->Texto("Coeficientes", "Correlação"), "1 - 0,9985049 / 0,9985049");
+        // The drop-down still open on the item shows it too.
+        auto* editor = dynamic_cast<wxOwnerDrawnComboBox*>(Painel()->Grade()->GetGrid()->GetEditorControl());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->GetValue().utf8_string(), "1 - 0,9985049 / 0,9985049");
+        EXPECT_STREQ(cab.szReferencia, "Casas revistas");
+        // Nothing recomputed: the logarithmic equation's estimate stays.
+        EsperaValor(Painel()->Texto("Valor Total", "Médio"), kPainel[0].v[0], "log");
+    }
+    avisos.perguntas.clear();
+    avisos.respostas = {RespostaPergunta::Sim};
+    EscolheNaLista(Painel()->Grade(), lista, 1);
+    EXPECT_EQ(avisos.perguntas, std::vector<std::string>{pergunta});
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(cab.nEquacaoEscolhida, 1);
+    EXPECT_EQ(lista->GetValue().GetLong(), 1);
+    auto lido = std::make_unique<CabecalhoModelo>();
+    ASSERT_EQ(LeCabecalhoModelo(arquivo, lido.get()), 1);
+    EXPECT_EQ(lido->nEquacaoEscolhida, 1);
+    EXPECT_STREQ(lido->szReferencia, "Casas revistas");
     EsperaValor(Painel()->Texto("Valor Total", "Médio"),
                 kLinear.b0 + kLinear.bArea * 100 + kLinear.bGaragem, "linear");
 }
