@@ -7,7 +7,8 @@
 
 enum class IconeMensagem { Nenhum, Informacao, Exclamacao, Pare, Pergunta };
 enum class RespostaPergunta { Sim, Nao, Ok, Cancelar };
-enum class BotoesPergunta { SimNao, OkCancelar, SimNaoCancelar };
+// SimNaoCancelarPadraoNao: as SimNaoCancelar, with "Não" the default button.
+enum class BotoesPergunta { SimNao, OkCancelar, SimNaoCancelar, SimNaoCancelarPadraoNao };
 
 class Notificador {
 public:

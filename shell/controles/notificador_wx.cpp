@@ -47,6 +47,9 @@ RespostaPergunta NotificadorWx::Pergunta(std::string_view texto, BotoesPergunta 
     case BotoesPergunta::SimNaoCancelar:
         estilo |= wxYES_NO | wxCANCEL;
         break;
+    case BotoesPergunta::SimNaoCancelarPadraoNao:
+        estilo |= wxYES_NO | wxCANCEL | wxNO_DEFAULT;
+        break;
     }
     switch (Caixa(m_pai, texto, "Quelto", estilo)) {
     case wxID_YES:

@@ -15,15 +15,17 @@ class NotificadorRoteiro : public Notificador {
 public:
     std::vector<std::string> mensagens;
     std::vector<std::string> perguntas;
+    std::vector<BotoesPergunta> botoes; // of each question
     std::deque<RespostaPergunta> respostas;
 
     void Mensagem(std::string_view texto, IconeMensagem = IconeMensagem::Exclamacao,
                   std::string_view = {}) override {
         mensagens.emplace_back(texto);
     }
-    RespostaPergunta Pergunta(std::string_view texto, BotoesPergunta = BotoesPergunta::SimNao,
+    RespostaPergunta Pergunta(std::string_view texto, BotoesPergunta b = BotoesPergunta::SimNao,
                               IconeMensagem = IconeMensagem::Pergunta) override {
         perguntas.emplace_back(texto);
+        botoes.push_back(b);
         if (respostas.empty())
             return RespostaPergunta::Nao;
         const auto r = respostas.front();

@@ -530,21 +530,36 @@ TEST_F(GradeRegistrosTest, APasteCollectsItsRefusalsAndSaysThemOnce) {
 
 // Rows as R writes them use the dot as decimal mark: "6.575" there is six and a half, not
 // the 6.575 thousands the user's separators read. A paste holding a text that reads only
-// with the dot refuses such values too, and says why. A paste whose dots can only be
-// guessed (whole numbers beside "6.575", "-93.620": a column rounded to three decimals in an
-// English spreadsheet) asks once before anything is stored; other pastes read as always.
-TEST_F(GradeRegistrosTest, APasteWhoseDotsCanBeDecimalMarksStoresNoValueAThousandFoldUnasked) {
+// with the dot refuses such values too, and any value holding a comma (there a thousands
+// separator: "1,167" is not 1,167), and says why. A paste whose dots can only be guessed
+// (whole numbers beside "6.575", "-93.620": a column rounded to three decimals in an English
+// spreadsheet) asks once before anything is stored; so does one whose commas can only be
+// guessed ("297,000" bound for a column of fewer decimals, no dot anywhere, no comma that
+// must be decimal), defaulting to the user's reading. Other pastes read as always.
+TEST_F(GradeRegistrosTest, APasteWhoseSeparatorsMayBeEnglishStoresNoValueAThousandFoldUnasked) {
     const std::string recusa = Texto(304);
     const std::string porque = "\n\nComo os dados colados usam o ponto como separador decimal, "
                                "valores como ";
     const auto pergunta = [](const char* valor) {
         return std::string("Nos dados colados, o ponto em ") + valor + " separa os milhares?";
     };
+    const auto perguntaVirgula = [](const char* valor) {
+        return std::string("Nos dados colados, a vírgula em ") + valor + " separa os milhares?";
+    };
     const auto recusados = [&](int n, const char* coluna, const char* valor) {
         return std::to_string(n) +
                " valores colados foram recusados e as células mantiveram os seus valores; o "
                "primeiro na linha 1, coluna " +
                coluna + ":\n" + recusa + porque + valor + " também foram recusados.";
+    };
+    const auto recusadosVirgula = [&](int n, const char* coluna, const char* valor) {
+        return std::to_string(n) +
+               " valores colados foram recusados e as células mantiveram os seus valores; o "
+               "primeiro na linha 1, coluna " +
+               coluna + ":\n" + recusa +
+               "\n\nComo os dados colados usam a vírgula para separar os milhares, valores "
+               "como " +
+               valor + " foram recusados.";
     };
     constexpr auto Sim = RespostaPergunta::Sim, Nao = RespostaPergunta::Nao,
                    Cancelar = RespostaPergunta::Cancelar;
@@ -556,16 +571,22 @@ TEST_F(GradeRegistrosTest, APasteWhoseDotsCanBeDecimalMarksStoresNoValueAThousan
         std::string pergunta;      // the question asked; empty: none
         std::vector<double> valores; // X1..X4 of row 1 afterwards (it held 1, 2, 3, 4)
         std::string mensagem;
+        std::vector<int> decimais{3, 3, 3, 3}; // of X1..X4
     } casos[] = {
         // A text that reads only with the dot decides without a question.
         {false, PRIMEIRA_COLUNA_VALOR, "0.00632\t0.538\t6.575\t24.0", Sim, "",
          {1, 2, 3, 4}, recusados(4, "X1", "6.575")},
         {false, PRIMEIRA_COLUNA_VALOR, "6.575\t1.234\t 0.5", Sim, "", {1, 2, 3, 4},
          recusados(3, "X1", "6.575")},
-        {false, PRIMEIRA_COLUNA_VALOR + 1, "-1.234\t2,5\t1,234.5", Sim, "", {1, 2, 2.5, 4},
-         recusados(2, "X2", "-1.234")},
+        {false, PRIMEIRA_COLUNA_VALOR + 1, "-1.234\t2,5\t1,234.5", Sim, "", {1, 2, 3, 4},
+         recusados(3, "X2", "-1.234 e 2,5")},
         {false, PRIMEIRA_COLUNA_VALOR, "6.575\t12\r\n6.5750", Sim, "", {1, 12, 3, 4},
          recusados(2, "X1", "6.575")},
+        // There a comma parts thousands: the values holding one are refused with the others.
+        {false, PRIMEIRA_COLUNA_VALOR, "38.478902\t1,167\t2,213\t297,000", Sim, "",
+         {1, 2, 3, 4}, recusados(4, "X1", "1,167"), {6, 0, 0, 0}},
+        {false, PRIMEIRA_COLUNA_VALOR, "12\t68,212\t6.575\r\n0.5", Sim, "", {12, 2, 3, 4},
+         recusados(3, "X2", "6.575 e 68,212"), {0, 0, 3, 3}},
         // Whole numbers and three digits after one dot: asked, quoting the first such value.
         {false, PRIMEIRA_COLUNA_VALOR, "12\t-93.620\t42.054\t6.575", Sim, pergunta("-93.620"),
          {12, -93620, 42054, 6575}, ""},
@@ -586,18 +607,48 @@ TEST_F(GradeRegistrosTest, APasteWhoseDotsCanBeDecimalMarksStoresNoValueAThousan
          ""},
         {false, PRIMEIRA_COLUNA_VALOR, "6.575\t7\r\n1.250.000", Nao, "", {6575, 7, 3, 4}, ""},
         {false, PRIMEIRA_COLUNA_VALOR, "6.575\t2,5", Nao, "", {6575, 2.5, 3, 4}, ""},
-        {false, PRIMEIRA_COLUNA_VALOR, "1.234,5\t0.5\t7", Nao, "", {1234.5, 2, 7, 4},
-         "O valor colado na linha 1, coluna X2 foi recusado e a célula manteve o seu valor:\n" +
-             recusa},
+        {false, PRIMEIRA_COLUNA_VALOR, "1.234,5\t0.5\t7", Nao, "", {1, 2, 7, 4},
+         recusados(2, "X1", "1.234,5")},
         {false, PRIMEIRA_COLUNA_VALOR, "12\t24\t-3", Nao, "", {12, 24, -3, 4}, ""},
+        // One comma before three digits, bound for a column of fewer decimals, and no dot:
+        // asked, "Não" the default, quoting the first value bound for such a column.
+        {false, PRIMEIRA_COLUNA_VALOR, "297,000\t-68,212\t12", Sim, perguntaVirgula("297,000"),
+         {1, 2, 12, 4}, recusadosVirgula(2, "X1", "297,000"), {0, 2, 0, 0}},
+        {false, PRIMEIRA_COLUNA_VALOR, "297,000\t-68,212\t12", Nao, perguntaVirgula("297,000"),
+         {297, -68.21, 12, 4}, "", {0, 2, 0, 0}},
+        {false, PRIMEIRA_COLUNA_VALOR, "297,000\t-68,212\t12", Cancelar,
+         perguntaVirgula("297,000"), {1, 2, 3, 4}, "", {0, 2, 0, 0}},
+        {false, PRIMEIRA_COLUNA_VALOR, "2,213\t7\r\n24\t1,104", Sim, perguntaVirgula("1,104"),
+         {1, 7, 3, 4}, recusadosVirgula(2, "X1", "2,213"), {3, 1, 3, 3}},
+        // A comma text in an address column is no value of the paste.
+        {false, PRIMEIRA_COLUNA_VALOR - 1, "2,5\t297,000", Sim, perguntaVirgula("297,000"),
+         {1, 2, 3, 4},
+         "O valor colado na linha 1, coluna X1 foi recusado e a célula manteve o seu valor:\n" +
+             recusa +
+             "\n\nComo os dados colados usam a vírgula para separar os milhares, valores como "
+             "297,000 foram recusados.",
+         {0, 0, 0, 0}},
+        // A comma that cannot part thousands, a dot anywhere, or only columns of three
+        // decimals or more: nothing to ask.
+        {false, PRIMEIRA_COLUNA_VALOR, "297,000\t7\r\n2,5", Sim, "", {297, 7, 3, 4}, "",
+         {2, 2, 2, 2}},
+        {false, PRIMEIRA_COLUNA_VALOR, "0,500\t297,000", Sim, "", {0.5, 297, 3, 4}, "",
+         {2, 2, 2, 2}},
+        {false, PRIMEIRA_COLUNA_VALOR, "297,000\t1.250,50", Sim, "", {297, 1250.5, 3, 4}, "",
+         {2, 2, 2, 2}},
+        {false, PRIMEIRA_COLUNA_VALOR, "297,000\t1.250", Sim, "", {297, 1250, 3, 4}, "",
+         {2, 2, 2, 2}},
+        {false, PRIMEIRA_COLUNA_VALOR, "297,000\t68,212", Sim, "", {297, 68.212, 3, 4}, ""},
         // The dot is the user's own decimal mark: nothing to guess.
         {true, PRIMEIRA_COLUNA_VALOR, "0.538\t6.575\t24.0", Nao, "", {0.538, 6.575, 24, 4}, ""},
+        {true, PRIMEIRA_COLUNA_VALOR, "297,000\t1,104", Nao, "", {297000, 1104, 3, 4}, "",
+         {0, 0, 0, 0}},
     };
     for (const Caso& c : casos) {
         if (c.bPontoDoUsuario) DefineSeparadores({'.', ','});
         ModeloSintetico m(5, 2);
         for (int v = 0; v < 5; ++v)
-            m.cab->nCasasDecimais[v] = 3;
+            m.cab->nCasasDecimais[v] = v < 4 ? c.decimais[static_cast<std::size_t>(v)] : 3;
         GradeRegistros g(TipoGradeRegistros::Dados, *m.cab, ui);
         g.Preenche(&m.dados);
         const auto linhas = DivideColagem(c.texto);
@@ -605,14 +656,23 @@ TEST_F(GradeRegistrosTest, APasteWhoseDotsCanBeDecimalMarksStoresNoValueAThousan
         for (int j = 0; j < 4; ++j)
             colunas.push_back(c.coluna + j);
         ui.perguntas.clear();
+        ui.botoes.clear();
         ui.respostas = {c.resposta};
+        const std::size_t em = c.pergunta.find(" em ") + 4;
         EXPECT_EQ(g.MilharDuvidoso(linhas, colunas),
-                  c.pergunta.empty() ? "" : c.pergunta.substr(30, c.pergunta.find(" separa") - 30))
+                  c.pergunta.empty() ? "" : c.pergunta.substr(em, c.pergunta.find(" separa") - em))
             << c.texto;
         const LeituraColagem leitura = g.DecideLeituraColagem(linhas, colunas);
         EXPECT_EQ(ui.perguntas, c.pergunta.empty() ? std::vector<std::string>{}
                                                    : std::vector<std::string>{c.pergunta})
             << c.texto;
+        // "Sim" is the default of the question about the dot, "Não" of the one about the comma.
+        if (!c.pergunta.empty())
+            EXPECT_EQ(ui.botoes, std::vector<BotoesPergunta>{
+                                     c.pergunta.find("vírgula") != std::string::npos
+                                         ? BotoesPergunta::SimNaoCancelarPadraoNao
+                                         : BotoesPergunta::SimNaoCancelar})
+                << c.texto;
         EXPECT_EQ(leitura == LeituraColagem::Cancelada, c.resposta == Cancelar && !c.pergunta.empty())
             << c.texto;
         ResumoColagem resumo;
@@ -631,6 +691,8 @@ TEST_F(GradeRegistrosTest, APasteWhoseDotsCanBeDecimalMarksStoresNoValueAThousan
         // Once the paste is over, a value typed alone reads with the user's separators.
         EXPECT_EQ(g.DefineTexto(2, PRIMEIRA_COLUNA_VALOR, c.bPontoDoUsuario ? "1,234" : "1.234"),
                   ResultadoEdicao::Alterada);
+        EXPECT_NE(g.DefineTexto(2, PRIMEIRA_COLUNA_VALOR + 1, c.bPontoDoUsuario ? "1.5" : "1,5"),
+                  ResultadoEdicao::Recusada);
         DefineSeparadores({',', '.'});
     }
 }

@@ -452,17 +452,20 @@ TEST_F(JanelaDadosTest, APasteWithRefusedCellsShowsOneMessage) {
     Abre(std::move(m));
     CDadosFrame* f = Janela();
     CGridModelo& g = f->Dados()->Grade();
-    const std::string antigo = g.TextoCelula(2, 8);
+    const std::string antigo = g.TextoCelula(2, 8), antigo1 = g.TextoCelula(1, 8);
     g.SetGridCursor(1, 7);
+    // "2.5" makes the dot this paste's decimal mark: "2,5" beside it is refused too.
     f->Dados()->Cola("1\t2,5\t3\r\n4\t2.5\tabc\r\n7\t8\t9");
     ASSERT_EQ(ui.mensagens.size(), 1u);
     EXPECT_EQ(ui.mensagens[0],
-              std::string("2 valores colados foram recusados e as células mantiveram os seus "
-                          "valores; o primeiro na linha 2, coluna X2:\n") +
-                  Texto(304));
+              std::string("3 valores colados foram recusados e as células mantiveram os seus "
+                          "valores; o primeiro na linha 1, coluna X2:\n") +
+                  Texto(304) +
+                  "\n\nComo os dados colados usam o ponto como separador decimal, valores como "
+                  "2,5 também foram recusados.");
     EXPECT_EQ(g.TextoCelula(2, 8), antigo);
     EXPECT_EQ(g.TextoCelula(2, 7), "4");
-    EXPECT_EQ(g.TextoCelula(1, 8), "2,50");
+    EXPECT_EQ(g.TextoCelula(1, 8), antigo1);
     EXPECT_EQ(g.TextoCelula(3, 9), "9");
 }
 

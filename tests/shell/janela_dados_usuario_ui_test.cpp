@@ -539,6 +539,90 @@ TEST_F(JanelaDadosUsuario, APasteWhoseDotsMayBeDecimalMarksAsksFirst) {
     EXPECT_TRUE(doc->IsModified());
 }
 
+// A sheet copied from an English spreadsheet, whole numbers with the comma between thousands:
+// "297,000" was stored as 297 without a word. Pasted with Ctrl+V through the clipboard, into
+// columns of fewer than three decimals, the question comes first, "Não" its default; "Sim"
+// refuses the values holding a comma and says why, "Cancelar" pastes nothing and adds no row.
+// Beside a value that reads only with the dot, a comma can only part thousands: refused.
+TEST_F(JanelaDadosUsuario, APasteWhoseCommasMayPartThousandsAsksFirst) {
+    ModeloSintetico m = Modelo(3, 2);
+    m.cab->nCasasDecimais[0] = 0;
+    m.cab->nCasasDecimais[1] = 2;
+    m.cab->nCasasDecimais[2] = 0;
+    Abre(std::move(m));
+    CDadosFrame* f = Janela();
+    ASSERT_NE(f, nullptr);
+    f->Raise();
+    CGridModelo& g = f->Dados()->Grade();
+    const auto cola = [&](const char* texto) {
+        PoeNaAreaDeTransferencia(new wxTextDataObject(texto));
+        g.SetFocus();
+        g.SetGridCursor(1, 7);
+        ProcessaPendentes();
+        wxUIActionSimulator().Char('v', wxMOD_CONTROL);
+        ProcessaPendentes();
+    };
+    const std::string x1 = g.TextoCelula(1, 7), x2 = g.TextoCelula(1, 8), x3 = g.TextoCelula(1, 9);
+    const char* planilha = "297,000\t68,212\t12\n1,104\t2\t7\n1,250\t3\t8\n";
+    const std::string pergunta = "Nos dados colados, a vírgula em 297,000 separa os milhares?";
+
+    ui.respostas = {RespostaPergunta::Cancelar};
+    cola(planilha);
+    EXPECT_EQ(ui.perguntas, std::vector<std::string>{pergunta});
+    EXPECT_EQ(ui.botoes, std::vector<BotoesPergunta>{BotoesPergunta::SimNaoCancelarPadraoNao});
+    EXPECT_TRUE(ui.mensagens.empty());
+    EXPECT_EQ(g.GetNumberRows(), 3);
+    EXPECT_EQ(g.TextoCelula(1, 7), x1);
+    EXPECT_EQ(g.TextoCelula(1, 9), x3);
+    EXPECT_FALSE(doc->IsModified());
+
+    ui.perguntas.clear();
+    ui.respostas = {RespostaPergunta::Sim, RespostaPergunta::Sim};
+    cola(planilha);
+    ASSERT_EQ(ui.perguntas.size(), 2u);
+    EXPECT_EQ(ui.perguntas[0], pergunta);
+    EXPECT_EQ(ui.perguntas[1], GradeRegistros::PerguntaColagem(1));
+    ASSERT_EQ(ui.mensagens.size(), 1u);
+    EXPECT_EQ(ui.mensagens[0],
+              std::string("4 valores colados foram recusados e as células mantiveram os seus "
+                          "valores; o primeiro na linha 1, coluna X1:\n") +
+                  Texto(304) +
+                  "\n\nComo os dados colados usam a vírgula para separar os milhares, valores "
+                  "como 297,000 foram recusados.");
+    ASSERT_EQ(g.GetNumberRows(), 4);
+    EXPECT_EQ(g.TextoCelula(1, 7), x1); // kept
+    EXPECT_EQ(g.TextoCelula(1, 8), x2); // kept
+    EXPECT_EQ(g.TextoCelula(1, 9), "12");
+    EXPECT_EQ(g.TextoCelula(2, 8), "2,00");
+    EXPECT_EQ(g.TextoCelula(3, 8), "3,00");
+    EXPECT_EQ(g.TextoCelula(3, 9), "8");
+    EXPECT_TRUE(doc->IsModified());
+
+    // "Não" reads the comma as the user's decimal separator, as a paste always did.
+    ui.perguntas.clear();
+    ui.mensagens.clear();
+    ui.respostas = {RespostaPergunta::Nao};
+    cola("297,000\t68,212\n");
+    EXPECT_EQ(ui.perguntas, std::vector<std::string>{pergunta});
+    EXPECT_TRUE(ui.mensagens.empty());
+    EXPECT_EQ(g.TextoCelula(1, 7), "297");
+    EXPECT_EQ(g.TextoCelula(1, 8), "68,21");
+
+    ui.perguntas.clear();
+    cola("-22.912345\t1,167\t5\n");
+    EXPECT_TRUE(ui.perguntas.empty());
+    ASSERT_EQ(ui.mensagens.size(), 1u);
+    EXPECT_EQ(ui.mensagens[0],
+              std::string("2 valores colados foram recusados e as células mantiveram os seus "
+                          "valores; o primeiro na linha 1, coluna X1:\n") +
+                  Texto(304) +
+                  "\n\nComo os dados colados usam o ponto como separador decimal, valores como "
+                  "1,167 também foram recusados.");
+    EXPECT_EQ(g.TextoCelula(1, 7), "297");
+    EXPECT_EQ(g.TextoCelula(1, 8), "68,21");
+    EXPECT_EQ(g.TextoCelula(1, 9), "5");
+}
+
 // "8a,5" typed where 85,5 was meant is refused, and the cursor stays on its cell whatever
 // key or click ended the entry: the correction typed next goes into the same variable, not
 // into the next column's.

@@ -376,7 +376,7 @@ void GradeRegistros::Recusa(int linha, int coluna, const std::string& motivo, st
 bool GradeRegistros::ValidaTexto(int linha, int coluna, const std::string& texto, bool bAvisa) {
     std::string motivo = MotivoRecusa(coluna, texto);
     std::string milhar;
-    if (motivo.empty() && m_bColagemComPonto && EhColunaValor(coluna) && SoMilhar(texto)) {
+    if (motivo.empty() && EhColunaValor(coluna) && RecusadoNaColagem(texto)) {
         motivo = ::Texto(304);
         milhar = texto;
     }
@@ -391,6 +391,20 @@ bool GradeRegistros::SoMilhar(const std::string& texto) {
            texto.find(sep.decimal) == std::string::npos;
 }
 
+bool GradeRegistros::RecusadoNaColagem(const std::string& texto) const {
+    // Where the dot is the paste's decimal mark, the user's decimal separator can only part
+    // thousands; where the comma parts thousands, it is no decimal mark.
+    const bool bDecimal = texto.find(Separadores().decimal) != std::string::npos;
+    switch (m_leituraColagem) {
+    case LeituraColagem::PontoDecimal:
+        return SoMilhar(texto) || bDecimal;
+    case LeituraColagem::VirgulaMilhar:
+        return bDecimal;
+    default:
+        return false;
+    }
+}
+
 LeituraColagem GradeRegistros::AnalisaColagem(const std::vector<std::vector<std::string>>& linhas,
                                               const std::vector<int>& colunas,
                                               std::string& duvida) const {
@@ -400,21 +414,36 @@ LeituraColagem GradeRegistros::AnalisaColagem(const std::vector<std::vector<std:
     std::vector<std::size_t> valores; // the field positions bound for value columns
     for (std::size_t j = 0; j < colunas.size(); ++j)
         if (EhColunaValor(colunas[j])) valores.push_back(j);
-    bool bSemDuvida = false;
-    const std::string* primeiro = nullptr;
+    bool bPontoSemDuvida = false;   // a value says how the dot is meant
+    bool bPonto = false;            // some value holds a dot
+    bool bVirgulaDecimal = false;   // some value's comma cannot part thousands
+    const std::string* ponto = nullptr;   // the first value that may be a dot thousands group
+    const std::string* virgula = nullptr; // the first that may be a comma thousands group
     for (const auto& linha : linhas)
         for (const std::size_t j : valores) {
             if (j >= linha.size()) break;
             const std::string& t = linha[j];
             const bool bValido = NumeroDigitadoValido(t);
-            if (!bValido && NumeroComPontoDecimal(t)) return LeituraColagem::PontoDecimal;
+            const bool bComPonto = NumeroComPontoDecimal(t);
+            if (!bValido && bComPonto) return LeituraColagem::PontoDecimal;
             const auto nPontos = std::count(t.begin(), t.end(), '.');
-            if (nPontos >= 2 || t.find(sep.decimal) != std::string::npos)
-                bSemDuvida = true;
-            else if (nPontos == 1 && bValido && !primeiro)
-                primeiro = &t;
+            const bool bVirgula = t.find(sep.decimal) != std::string::npos;
+            if (nPontos >= 2 || bVirgula)
+                bPontoSemDuvida = true;
+            else if (nPontos == 1 && bValido && !ponto)
+                ponto = &t;
+            bPonto = bPonto || nPontos > 0;
+            if (!bVirgula) continue;
+            // Valid both ways, with a comma and no dot: one comma before three digits.
+            if (!bComPonto)
+                bVirgulaDecimal = true;
+            else if (!virgula && Decimais(colunas[j] - PRIMEIRA_COLUNA_VALOR) < 3)
+                virgula = &t;
         }
-    if (primeiro && !bSemDuvida) duvida = *primeiro;
+    if (ponto && !bPontoSemDuvida)
+        duvida = *ponto;
+    else if (virgula && !bPonto && !bVirgulaDecimal)
+        duvida = *virgula;
     return LeituraColagem::DoUsuario;
 }
 
@@ -430,14 +459,19 @@ LeituraColagem GradeRegistros::DecideLeituraColagem(
     std::string duvida;
     const LeituraColagem leitura = AnalisaColagem(linhas, colunas, duvida);
     if (duvida.empty()) return leitura;
-    std::string pergunta = MSG_COLAGEM_MILHAR;
+    // The question about the dot quotes a value with a dot, the one about the comma a value
+    // with a comma (and no dot).
+    const bool bVirgula = duvida.find('.') == std::string::npos;
+    std::string pergunta = bVirgula ? MSG_COLAGEM_VIRGULA : MSG_COLAGEM_MILHAR;
     pergunta.replace(pergunta.find("%1"), 2, duvida);
-    switch (m_notificador.Pergunta(pergunta, BotoesPergunta::SimNaoCancelar,
+    switch (m_notificador.Pergunta(pergunta,
+                                   bVirgula ? BotoesPergunta::SimNaoCancelarPadraoNao
+                                            : BotoesPergunta::SimNaoCancelar,
                                    IconeMensagem::Pergunta)) {
     case RespostaPergunta::Sim:
-        return LeituraColagem::DoUsuario;
+        return bVirgula ? LeituraColagem::VirgulaMilhar : LeituraColagem::DoUsuario;
     case RespostaPergunta::Nao:
-        return LeituraColagem::PontoDecimal;
+        return bVirgula ? LeituraColagem::DoUsuario : LeituraColagem::PontoDecimal;
     default:
         return LeituraColagem::Cancelada;
     }
@@ -445,12 +479,12 @@ LeituraColagem GradeRegistros::DecideLeituraColagem(
 
 void GradeRegistros::IniciaColagem(LeituraColagem leitura, ResumoColagem& resumo) {
     m_pRecusas = &resumo.recusas;
-    m_bColagemComPonto = leitura == LeituraColagem::PontoDecimal;
+    resumo.leitura = m_leituraColagem = leitura;
 }
 
 void GradeRegistros::TerminaColagem() {
     m_pRecusas = nullptr;
-    m_bColagemComPonto = false;
+    m_leituraColagem = LeituraColagem::DoUsuario;
 }
 
 ResultadoEdicao GradeRegistros::DefineTexto(int linha, int coluna, const std::string& texto) {
@@ -544,12 +578,26 @@ std::string GradeRegistros::TextoColagem(const ResumoColagem& resumo) const {
                                       "os seus valores; o primeiro " +
                                       onde + ":\n" + r.motivo);
     }
-    const auto milhar = std::find_if(resumo.recusas.begin(), resumo.recusas.end(),
-                                     [](const RecusaEdicao& r) { return !r.milhar.empty(); });
-    if (milhar != resumo.recusas.end())
+    // The values refused for the paste's own separators, the first of each kind: a dot
+    // thousands group, a value with a comma.
+    const auto primeiro = [&](bool bVirgula) -> std::string {
+        for (const RecusaEdicao& r : resumo.recusas)
+            if (!r.milhar.empty() &&
+                (r.milhar.find(Separadores().decimal) != std::string::npos) == bVirgula)
+                return r.milhar;
+        return {};
+    };
+    const std::string ponto = primeiro(false), virgula = primeiro(true);
+    if (resumo.leitura == LeituraColagem::VirgulaMilhar && !virgula.empty())
+        partes.push_back("Como os dados colados usam a vírgula para separar os milhares, "
+                         "valores como " +
+                         virgula + " foram recusados.");
+    else if (!ponto.empty() || !virgula.empty())
         partes.push_back("Como os dados colados usam o ponto como separador decimal, valores "
                          "como " +
-                         milhar->milhar + " também foram recusados.");
+                         (ponto.empty() || virgula.empty() ? ponto + virgula
+                                                           : ponto + " e " + virgula) +
+                         " também foram recusados.");
     std::string texto;
     for (const std::string& p : partes)
         texto += (texto.empty() ? "" : "\n\n") + p;

@@ -42,10 +42,19 @@ inline constexpr char MSG_AMOSTRA_INCOMPLETA[] =
 struct RecusaEdicao {
     int linha = 0, coluna = 0; // grid coordinates
     std::string motivo;
-    // The text, when a paste using the dot as decimal mark refused it for reading as a
-    // thousands group ("6.575"); empty otherwise.
+    // The text, when the paste's own separators refused it: a thousands group by the dot
+    // where the dot is the decimal mark ("6.575"), or a value holding the comma where the
+    // comma is none ("1,167"); empty otherwise.
     std::string milhar;
 };
+
+// How a paste reads its values, settled once before it stores anything.
+// DoUsuario: by the user's separators; PontoDecimal: the dot is the paste's decimal mark, so
+// a value holding the thousands separator and no decimal separator ("6.575"), or holding the
+// user's decimal separator ("1,167": there a thousands separator), is refused;
+// VirgulaMilhar: the comma separates the paste's thousands, so a value holding it is refused;
+// Cancelada: the user chose to paste nothing.
+enum class LeituraColagem { DoUsuario, PontoDecimal, VirgulaMilhar, Cancelada };
 
 // What a paste left out: lines past the rows the grid could take, fields past the last
 // column, and the cells refused (in the order they were met).
@@ -53,6 +62,7 @@ struct ResumoColagem {
     int nLinhasFora = 0;
     int nColunasFora = 0;
     std::vector<RecusaEdicao> recusas;
+    LeituraColagem leitura = LeituraColagem::DoUsuario;
 };
 
 // Texts of the paste that the string table does not number.
@@ -60,12 +70,8 @@ inline constexpr char MSG_COLAGEM_ADICIONAR[] =
     "Os dados colados têm %1 além da última linha da grade.\nDeseja adicionar as linhas "
     "necessárias ?";
 inline constexpr char MSG_COLAGEM_MILHAR[] = "Nos dados colados, o ponto em %1 separa os milhares?";
-
-// How a paste reads the dots of its values, settled once before it stores anything.
-// DoUsuario: by the user's separators; PontoDecimal: the dot is the paste's decimal mark,
-// so a value holding the thousands separator and no decimal separator ("6.575") is refused;
-// Cancelada: the user chose to paste nothing.
-enum class LeituraColagem { DoUsuario, PontoDecimal, Cancelada };
+inline constexpr char MSG_COLAGEM_VIRGULA[] =
+    "Nos dados colados, a vírgula em %1 separa os milhares?";
 
 // One row of the grid: the record it came from and what the grid shows of it.
 struct LinhaRegistro {
@@ -151,7 +157,12 @@ public:
     //   separators ("1.250.000" can only be thousands) and a value has one dot before
     //   exactly three digits ("6.575", "-93.620": a column rounded to three decimals),
     //   the user is asked once, quoting the first such value: "Sim" (the default) reads by
-    //   the user's separators, "Não" is PontoDecimal, "Cancelar" Cancelada.
+    //   the user's separators, "Não" is PontoDecimal, "Cancelar" Cancelada;
+    // - otherwise, when no value holds a dot or a comma that cannot separate thousands
+    //   ("2,5", "0,500": the comma is decimal) and a value bound for a column shown with
+    //   fewer than three decimals has one comma before exactly three digits ("297,000"),
+    //   the user is asked once, quoting the first such value: "Não" (the default) reads by
+    //   the user's separators, "Sim" is VirgulaMilhar, "Cancelar" Cancelada.
     LeituraColagem DecideLeituraColagem(const std::vector<std::vector<std::string>>& linhas,
                                         const std::vector<int>& colunas);
     // The value the question of DecideLeituraColagem quotes; empty when it asks nothing.
@@ -210,6 +221,8 @@ private:
                                   const std::vector<int>& colunas, std::string& duvida) const;
     // A value the user's separators read as a thousands group alone ("6.575").
     static bool SoMilhar(const std::string& texto);
+    // A value text the current paste's reading refuses though the user's separators read it.
+    bool RecusadoNaColagem(const std::string& texto) const;
     void AcrescentaLinhaInicial();
     LinhaRegistro LinhaVazia(int numero) const;
     FormatoCelula& FormatoEditavel(LinhaRegistro& l, int coluna);
@@ -229,6 +242,6 @@ private:
     int m_nHabilitados = 0;
     int m_nValidacao = 0;
     std::vector<RecusaEdicao>* m_pRecusas = nullptr;
-    bool m_bColagemComPonto = false;
+    LeituraColagem m_leituraColagem = LeituraColagem::DoUsuario;
     bool m_bAvisando = false;
 };
