@@ -135,14 +135,16 @@ espera_janela() {
   done
   return 1
 }
-# Waits (up to 30 s) until process $1 has used no processor time for half a second.
+# Waits (up to 30 s) until process $1 has used at most 20 ms of processor time in half a
+# second (an idle program still ticks: about 1 ms in 50).
 espera_ocioso() {
-  local antes agora
+  local antes agora tique
+  tique=$(getconf CLK_TCK)
   antes=$(awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null) || return 1
   for _ in $(seq 60); do
     sleep 0.5
     agora=$(awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null) || return 1
-    [ "$agora" = "$antes" ] && return 0
+    awk -v a="$antes" -v b="$agora" -v t="$tique" 'BEGIN {exit !((b - a) / t <= 0.02)}' && return 0
     antes=$agora
   done
   echo "the program was still busy after 30 s" >&2
