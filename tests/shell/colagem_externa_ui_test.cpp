@@ -92,6 +92,8 @@ TEST_F(ColagemExterna, CtrlVPastesTheTextAnotherProgramOffers) {
         const std::string antes = g.TextoCelula(1, 5);
         DonoXclip dono(pasta / "area.bin", c.bytes, c.alvo);
         ASSERT_TRUE(dono.Pronto());
+        // "Colar" is offered exactly when Ctrl+V pastes.
+        EXPECT_EQ(CGridModelo::AreaTransferenciaTemTexto(), c.bTexto);
         g.SetFocus();
         g.SetGridCursor(1, 5);
         ProcessaPendentes();
