@@ -262,8 +262,9 @@ int Rodadas(const char* programa) {
         bool bLida = false;
         if (p) {
             while (std::fgets(linha, sizeof linha, p))
-                if (std::sscanf(linha, "QLT leitura=%lf pergunta=%lf pintada=%lf ancora=%lf "
-                                       "xclip=%lf linhas=%d",
+                if (std::sscanf(linha,
+                                "QLT leitura=%lf pergunta=%lf pintada=%lf ancora=%lf "
+                                "xclip=%lf linhas=%d",
                                 &l, &q, &t, &a, &x, &n) == 6) {
                     bLida = true;
                     std::fputs(linha, stderr);
