@@ -1,11 +1,14 @@
-// Pasting a whole sheet into the data window: 60,000 tab-separated lines of 12 values
-// pasted at the first value cell of a model of 12 variables and one observation, the
-// question about adding rows answered "Sim", until the grid has painted again. Beside it,
-// in the same process, the anchor: splitting the same text into its fields and reading
+// Pasting a whole sheet into the data window from another program: 60,000 tab-separated
+// lines of 12 values offered on the CLIPBOARD by xclip (another process, as a spreadsheet
+// offers a copy), pasted with Ctrl+V (a real key event) at the first value cell of a model
+// of 12 variables and one observation; timed from the key to the question about adding
+// rows (answered "Sim") and to the painted grid. Beside it, in the same process, the anchor:
+// `xclip -o` of the same clipboard plus splitting its text into its fields and reading
 // every field as a number (what any paste of it has to do).
-// Runs under a display: xvfb-run -a build/bench/bench_colagem
+// Runs under a display, with xclip installed: xvfb-run -a build/bench/bench_colagem
 // Each round is the first paste of a fresh process (the program run again as
-// bench_colagem --uma-colagem); QLT_RODADAS=n sets the number of rounds (7 by default).
+// bench_colagem --uma-colagem) and a fresh xclip; the two sides take turns in going first.
+// QLT_RODADAS=n sets the number of rounds (7 by default).
 #include "bench/janela_bench.h"
 #include "bench/medida_abertura.h"
 #include "model/ambiente.h"
@@ -15,9 +18,16 @@
 #include "shell/data/janela_dados.h"
 #include "shell/grade/grid_modelo.h"
 
+#include <wx/uiaction.h>
+
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -28,12 +38,15 @@ using namespace medida_abertura;
 constexpr int kLinhas = 60000;
 constexpr int kVariaveis = 12;
 
-// Answers "Sim" to every question and keeps quiet about the rest.
+// Answers "Sim" to every question, noting when the first came, and keeps quiet about the
+// rest.
 class RespondeSim : public Notificador {
 public:
     int nPerguntas = 0;
+    std::optional<Relogio::time_point> primeira;
     void Mensagem(std::string_view, IconeMensagem, std::string_view) override {}
     RespostaPergunta Pergunta(std::string_view, BotoesPergunta, IconeMensagem) override {
+        if (!primeira) primeira = Relogio::now();
         ++nPerguntas;
         return RespostaPergunta::Sim;
     }
@@ -57,9 +70,20 @@ std::string Planilha() {
     return s;
 }
 
-// The anchor: the text split into lines and fields, every field read as a number.
-double Ancora(const std::string& texto) {
-    const auto inicio = Relogio::now();
+// The clipboard's text as `xclip -o` gives it to another program; empty when it failed.
+std::string SaidaXclip() {
+    std::string texto;
+    std::FILE* p = popen("xclip -selection clipboard -o", "r");
+    if (!p) return texto;
+    char bloco[1 << 16];
+    for (std::size_t n; (n = std::fread(bloco, 1, sizeof bloco, p)) > 0;)
+        texto.append(bloco, n);
+    if (pclose(p) != 0) texto.clear();
+    return texto;
+}
+
+// The text split into lines and fields, every field read as a number.
+void DivideELe(const std::string& texto) {
     double soma = 0;
     for (const auto& linha : DivideColagem(texto))
         for (const std::string& campo : linha) {
@@ -68,7 +92,6 @@ double Ancora(const std::string& texto) {
             soma += v;
         }
     benchmark::DoNotOptimize(soma);
-    return Segundos(inicio, Relogio::now());
 }
 
 struct Ambiente : AmbienteJanela {
@@ -81,8 +104,28 @@ struct Ambiente : AmbienteJanela {
 };
 
 Ambiente* g_amb = nullptr;
+bool g_bAncoraPrimeiro = false;
 
-// One paste in this process: prints "QLT colagem=seconds ancora=seconds linhas=n".
+struct Ancora {
+    double xclip = -1, total = -1;
+    bool bIgual = false;
+};
+
+// The anchor: `xclip -o`, then the split and the read of every field.
+Ancora MedeAncora(const std::string& esperado) {
+    Ancora a;
+    const auto inicio = Relogio::now();
+    const std::string texto = SaidaXclip();
+    const auto lido = Relogio::now();
+    DivideELe(texto);
+    a.total = Segundos(inicio, Relogio::now());
+    a.xclip = Segundos(inicio, lido);
+    a.bIgual = texto == esperado;
+    return a;
+}
+
+// One paste in this process: prints "QLT leitura=s pergunta=s pintada=s ancora=s xclip=s
+// linhas=n ..." (seconds from the key: the text read, the question, the painted grid).
 int UmaColagem() {
     DefineSeparadores({',', '.'});
     static Ambiente amb;
@@ -97,77 +140,182 @@ int UmaColagem() {
     ProcessaEventos();
     CDadosEditarView* v = janela->Dados();
     CGridModelo& g = v->Grade();
+    amb.pai->Raise();
+    g.SetFocus();
     g.SetGridCursor(1, 7);
     ProcessaEventos();
-    const std::string texto = Planilha();
-    const double ancora = Ancora(texto);
+    const std::string esperado = Planilha();
 
+    Ancora ancora;
+    if (g_bAncoraPrimeiro) ancora = MedeAncora(esperado);
+
+    // The paste: Ctrl+V through the X server; the grid's paste is watched for when the text
+    // arrives and when it has been stored, then for the first paint after that.
+    std::optional<Relogio::time_point> lido, guardado, pintada;
+    std::size_t nBytes = 0;
     bool bPintou = false;
-    double colagem = 0;
+    Relogio::time_point inicio;
     {
-        ContaPinturas pinturas(g.GetGridWindow());
-        const auto inicio = Relogio::now();
-        v->Cola(texto);
-        janela->Update();
-        ProcessaEventos();
-        bPintou = pinturas.EsperaPintura();
-        colagem = Segundos(inicio, Relogio::now());
+        ContaPinturas pinturas(g.GetGridWindow()); // unbound before the window closes
+        int nPinturasAntes = 0;
+        const auto colagem = g.m_colagem;
+        g.m_colagem = [&](const std::string& texto) {
+            lido = Relogio::now();
+            nBytes = texto.size();
+            colagem(texto);
+            guardado = Relogio::now();
+            nPinturasAntes = pinturas.Pinturas();
+        };
+        wxUIActionSimulator simulador;
+        inicio = Relogio::now();
+        simulador.Char('V', wxMOD_CONTROL);
+        while (Segundos(inicio, Relogio::now()) < 60) {
+            wxTheApp->Yield(true);
+            if (guardado && pinturas.Pinturas() > nPinturasAntes) {
+                pintada = Relogio::now();
+                bPintou = true;
+                break;
+            }
+        }
+        g.m_colagem = colagem;
     }
+    ProcessaEventos();
+
+    if (!g_bAncoraPrimeiro) ancora = MedeAncora(esperado);
+
     const int linhas = v->Registros().Linhas();
     const std::string ultima = g.TextoCelula(linhas, 7 + kVariaveis - 1);
-    std::printf("QLT colagem=%.9f ancora=%.9f linhas=%d perguntas=%d ultima=%s\n", colagem,
-                ancora, linhas, amb.respostas.nPerguntas, ultima.c_str());
+    const auto desde = [&](const std::optional<Relogio::time_point>& t) {
+        return t ? Segundos(inicio, *t) : -1.0;
+    };
+    std::printf("QLT leitura=%.9f pergunta=%.9f pintada=%.9f ancora=%.9f xclip=%.9f linhas=%d "
+                "bytes=%zu igual=%d perguntas=%d ultima=%s\n",
+                desde(lido), desde(amb.respostas.primeira), desde(pintada), ancora.total,
+                ancora.xclip, linhas, nBytes, ancora.bIgual ? 1 : 0, amb.respostas.nPerguntas,
+                ultima.c_str());
     std::fflush(stdout);
     janela->FechaSemPergunta();
     ProcessaEventos();
     doc->Modify(false);
     delete visao;
     ProcessaEventos();
-    return bPintou && linhas == kLinhas ? 0 : 2;
+    return bPintou && linhas == kLinhas && nBytes == esperado.size() && ancora.bIgual ? 0 : 2;
+}
+
+// An xclip that owns the CLIPBOARD with the file's text, in the foreground (its pid is the
+// one to end); -1 when it did not come to own it.
+pid_t DonoXclip(const std::string& arquivo) {
+    const pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        const int nulo = open("/dev/null", O_RDWR);
+        if (nulo >= 0) {
+            dup2(nulo, 0);
+            dup2(nulo, 1);
+            dup2(nulo, 2);
+        }
+        execlp("xclip", "xclip", "-quiet", "-selection", "clipboard", "-i", arquivo.c_str(),
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Owned once another program can read the clipboard's targets.
+    for (int i = 0; i < 100; ++i) {
+        if (std::system("xclip -selection clipboard -o -t TARGETS >/dev/null 2>&1") == 0)
+            return pid;
+        usleep(50000);
+    }
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    return -1;
 }
 
 // Runs the program again for each round and prints the medians with their ranges.
 int Rodadas(const char* programa) {
+    if (std::system("command -v xclip >/dev/null 2>&1") != 0) {
+        std::fprintf(stderr, "bench_colagem needs xclip (bash scripts/deps.sh installs it)\n");
+        return 1;
+    }
     const char* env = std::getenv("QLT_RODADAS");
     const int nRodadas = std::max(3, env ? std::atoi(env) : 7);
+    PastaTemporaria pasta;
+    const std::string arquivo = (pasta / "planilha.txt").string();
+    {
+        std::ofstream f(arquivo, std::ios::binary);
+        const std::string texto = Planilha();
+        f.write(texto.data(), static_cast<std::streamsize>(texto.size()));
+        if (!f) return 1;
+    }
     const std::string carga = Carga();
-    std::vector<double> colagens, ancoras, razoes;
+    std::vector<double> lidos, perguntas, pintadas, ancoras, xclips, razoes;
     for (int i = 0; i < nRodadas; ++i) {
-        const std::string comando = std::string("'") + programa + "' --uma-colagem x";
-        std::FILE* p = popen(comando.c_str(), "r");
-        if (!p) return 1;
-        char linha[512];
-        double c = -1, a = -1;
-        int n = 0;
-        while (std::fgets(linha, sizeof linha, p))
-            if (std::sscanf(linha, "QLT colagem=%lf ancora=%lf linhas=%d", &c, &a, &n) == 3) break;
-        while (std::fgets(linha, sizeof linha, p)) {
+        const pid_t dono = DonoXclip(arquivo);
+        if (dono < 0) {
+            std::fprintf(stderr, "xclip did not come to own the clipboard\n");
+            return 1;
         }
-        if (pclose(p) != 0 || c < 0 || n != kLinhas) {
+        const std::string comando = std::string("'") + programa + "' --uma-colagem " +
+                                    (i % 2 ? "ancora-primeiro" : "colagem-primeiro");
+        std::FILE* p = popen(comando.c_str(), "r");
+        char linha[512];
+        double l = -1, q = -1, t = -1, a = -1, x = -1;
+        int n = 0;
+        bool bLida = false;
+        if (p) {
+            while (std::fgets(linha, sizeof linha, p))
+                if (std::sscanf(linha,
+                                "QLT leitura=%lf pergunta=%lf pintada=%lf ancora=%lf "
+                                "xclip=%lf linhas=%d",
+                                &l, &q, &t, &a, &x, &n) == 6) {
+                    bLida = true;
+                    std::fputs(linha, stderr);
+                    break;
+                }
+            while (std::fgets(linha, sizeof linha, p)) {
+            }
+        }
+        const int status = p ? pclose(p) : -1;
+        kill(dono, SIGTERM);
+        waitpid(dono, nullptr, 0);
+        if (status != 0 || !bLida || q < 0 || t < 0 || n != kLinhas) {
             std::fprintf(stderr, "round %d failed\n", i + 1);
             return 1;
         }
-        colagens.push_back(c);
+        lidos.push_back(l);
+        perguntas.push_back(q);
+        pintadas.push_back(t);
         ancoras.push_back(a);
-        razoes.push_back(c / a);
+        xclips.push_back(x);
+        razoes.push_back(q / a);
     }
-    const auto faixa = [](std::vector<double> v, const char* formato) {
-        std::sort(v.begin(), v.end());
-        char s[64];
-        std::snprintf(s, sizeof s, formato, v.front(), v.back());
+    const auto ms = [](const std::vector<double>& v) {
+        std::vector<double> o = v;
+        std::sort(o.begin(), o.end());
+        char s[96];
+        std::snprintf(s, sizeof s, "%.0f ms (%.0f-%.0f)", Mediana(v) * 1e3, o.front() * 1e3,
+                      o.back() * 1e3);
         return std::string(s);
     };
-    std::printf("Paste of %d lines x %d values into the data window (rows added), %d fresh "
-                "processes, %u cores; load %s -> %s\n",
-                kLinhas, kVariaveis, nRodadas, std::thread::hardware_concurrency(), carga.c_str(),
-                Carga().c_str());
-    std::printf("  paste to painted grid: median %.0f ms (range %s)\n", Mediana(colagens) * 1e3,
-                faixa(colagens, "%.3f-%.3f s").c_str());
-    std::printf("  anchor, the text split and every field read as a number: median %.0f ms "
-                "(range %s)\n",
-                Mediana(ancoras) * 1e3, faixa(ancoras, "%.3f-%.3f s").c_str());
-    std::printf("  paste / anchor: median %.1f (range %s)\n", Mediana(razoes),
-                faixa(razoes, "%.1f-%.1f").c_str());
+    std::vector<double> ordenadas = razoes;
+    std::sort(ordenadas.begin(), ordenadas.end());
+    std::printf("Paste of %d lines x %d values (%.1f MB) from the clipboard of another program "
+                "(xclip) into the data window, Ctrl+V, rows added; %d fresh processes, %u "
+                "cores; load %s -> %s\n",
+                kLinhas, kVariaveis, static_cast<double>(std::filesystem::file_size(arquivo)) / 1e6,
+                nRodadas, std::thread::hardware_concurrency(), carga.c_str(), Carga().c_str());
+    std::printf("  key to the text read from the clipboard: %s\n", ms(lidos).c_str());
+    std::printf("  key to the question about adding rows: %s\n", ms(perguntas).c_str());
+    std::printf("  key to the painted grid: %s\n", ms(pintadas).c_str());
+    std::printf("  anchor, xclip -o plus the split and the read of every field: %s (xclip -o "
+                "alone %s)\n",
+                ms(ancoras).c_str(), ms(xclips).c_str());
+    std::printf("  key to question / anchor: median %.2f (range %.2f-%.2f); goal <= 3: %s\n",
+                Mediana(razoes), ordenadas.front(), ordenadas.back(),
+                Mediana(razoes) <= 3 ? "met" : "missed");
+    std::printf("  key to painted grid under 1 s: %s\n", Mediana(pintadas) < 1 ? "met" : "missed");
+    std::printf("  each round (question / painted / anchor, ms):");
+    for (std::size_t i = 0; i < perguntas.size(); ++i)
+        std::printf(" %.0f/%.0f/%.0f", perguntas[i] * 1e3, pintadas[i] * 1e3, ancoras[i] * 1e3);
+    std::printf("\n");
     return 0;
 }
 
@@ -176,6 +324,7 @@ int Rodadas(const char* programa) {
 int main(int argc, char** argv) {
     const std::string modo = argc > 1 ? argv[1] : "";
     if (modo == "--uma-colagem") {
+        g_bAncoraPrimeiro = argc > 2 && std::string(argv[2]) == "ancora-primeiro";
         int n = 1;
         return ExecutaNoWx(n, argv, UmaColagem, [] { return static_cast<wxWindow*>(g_amb->pai); });
     }

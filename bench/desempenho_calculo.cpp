@@ -585,8 +585,9 @@ void JanelaPareada(const std::vector<std::string>& comando, const fs::path& mode
         limites.push_back(Campo(p.saida, "limite_MB"));
     }
     const double pico = *std::max_element(picos.begin(), picos.end());
-    std::printf("%-30s %8.0f %8.0f %8.2f %9.0f / %.0f MB   %s -> %s\n", rotulo,
-                Mediana(aberturas) * 1e3, Mediana(cats) * 1e3, Mediana(razoes), pico,
+    std::printf("%-30s %8.0f %9s %8.0f %8.2f %9s %9.0f / %.0f MB   %s -> %s\n", rotulo,
+                Mediana(aberturas) * 1e3, Faixa(aberturas, "%.0f", 1e3).c_str(),
+                Mediana(cats) * 1e3, Mediana(razoes), Faixa(razoes, "%.1f").c_str(), pico,
                 Mediana(limites), antes.c_str(), Carga().c_str());
     std::fflush(stdout);
 }
@@ -607,8 +608,8 @@ void MedeJanelas(const fs::path& pastaBench, const fs::path& pasta, int rodadas)
                 "(the process's time); the process's peak memory while it opens against the "
                 "bound idle + file + 100 MB; medians of %d paired rounds:\n",
                 rodadas);
-    std::printf("%-30s %8s %8s %8s %20s   load\n", "window", "open ms", "cat ms", "ratio",
-                "peak / bound");
+    std::printf("%-30s %8s %9s %8s %8s %9s %20s   load\n", "window", "open ms", "range", "cat ms",
+                "ratio", "range", "peak / bound");
     // The toolkit's warnings of the windows' processes, kept apart from the figures.
     const std::string erros = (pasta / "janelas.log").string();
     JanelaPareada({bDados, "--uma-abertura", dados.string()}, dados, "data (60,000 x 40, 124 MB)",

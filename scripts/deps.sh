@@ -7,7 +7,7 @@ PACOTES=(
   build-essential cmake ninja-build pkg-config ccache
   libwxgtk3.2-dev libnewmat10-dev libssl-dev libcairo2-dev libx11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth openbox xdotool x11-utils imagemagick gettext poppler-utils fonts-liberation
+  xvfb xauth openbox xdotool xclip x11-utils imagemagick gettext poppler-utils fonts-liberation
   python3-olefile python3-xlrd libreoffice-calc-nogui
   libreoffice-writer-nogui poppler-utils
 )

@@ -2,7 +2,8 @@
 # Prints the README's speed figures, each measured as the user meets it and printed with the
 # machine's load; every figure is the median of paired rounds whose sides alternate in order.
 #   bash scripts/desempenho.sh [--rapido] [--carga] [--rodadas N] [--rodadas-janelas N]
-#                              [--rodadas-programa N] [--sem-janelas] [--sem-programa]
+#                              [--rodadas-programa N] [--sem-janelas] [--sem-colagem]
+#                              [--sem-programa]
 # 1. bench_desempenho_calculo: the search with both engines and with the automatic worker
 #    count against one worker; the search of 3,000 x 12 with five variables fixed by their
 #    zeros and all seven codes against a numpy loop of the same fits (scripts/ancora_busca.py;
@@ -11,23 +12,32 @@
 #    to a new file, and against that copy renamed over an old file of the same size; each
 #    run in a new process that reads the file; then each window's first opening in a new
 #    process against `cat` of its model.
-# 2. The program itself (build/bin/Quelto under Xvfb and openbox, driven with xdotool):
+# 2. The long paste (build/bench/bench_colagem under its own xvfb-run, with xclip owning the
+#    clipboard): 60,000 lines x 12 values pasted with Ctrl+V into the data window, from the
+#    key to the question about adding rows and to the painted grid, against `xclip -o` of
+#    the same clipboard plus the split and the read of every field.
+# 3. The program itself (build/bin/Quelto under Xvfb and openbox, driven with xdotool):
 #    Ferramentas > Calcular on a 60,000 x 8 model, timed from Return on "Calcular" in the
 #    options dialog until the model file is replaced, against `dd conv=fsync` of the file,
-#    and against that copy renamed over an old file of the same size.
-# Every figure is a median printed with its range over the rounds.
+#    and against that copy renamed over an old file of the same size. Return is pressed once
+#    the program has gone idle (its processor time stopped growing), not after a fixed pause.
+# Every figure is a median printed with its range over the rounds and with the load. Before
+# each part the script waits (at most a minute) for the one-minute load to come back to
+# where it was at the start: the part before it loads the machine itself, and the program
+# sizes its worker pool and its parts to the cores it finds free.
 # --rapido: fewer rounds (a quick look, not figures). --carga also loads every core while
-# the worker count is checked. The whole run takes about four minutes on an idle machine.
+# the worker count is checked. The whole run takes about six minutes on an idle machine.
 # Exit status 1 when a goal is missed.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$raiz"
 args=()
-janelas=1 programa=1 rodadasPrograma=7
+janelas=1 programa=1 colagem=1 rodadasPrograma=7 rodadasColagem=7
 while [ $# -gt 0 ]; do
   case "$1" in
-    --rapido) args+=(--rodadas 3 --rodadas-janelas 1); rodadasPrograma=3 ;;
+    --rapido) args+=(--rodadas 3 --rodadas-janelas 1); rodadasPrograma=3 rodadasColagem=3 ;;
     --sem-janelas) janelas=0 ;;
+    --sem-colagem) colagem=0 ;;
     --sem-programa) programa=0 ;;
     --rodadas-programa) rodadasPrograma="$2"; shift ;;
     --rodadas|--rodadas-janelas) args+=("$1" "$2"); shift ;;
@@ -40,9 +50,20 @@ if [ ! -f build/build.ninja ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${lancador[@]}"
 fi
 cmake --build build -j "${JOBS:-4}" --target bench_desempenho_calculo bench_janela_dados \
-  bench_janelas_resultado programa tabelas_estatisticas >/dev/null
+  bench_janelas_resultado bench_colagem programa tabelas_estatisticas >/dev/null
 medidor="$raiz/build/bench/bench_desempenho_calculo"
 carga() { cut -d' ' -f1-3 /proc/loadavg; }
+carga1() { cut -d' ' -f1 /proc/loadavg; }
+carga_inicial=$(carga1)
+# Waits (at most a minute) until the one-minute load is back within 0.5 of the start's.
+acalma() {
+  sync
+  for _ in $(seq 60); do
+    awk -v a="$(carga1)" -v b="$carga_inicial" 'BEGIN {exit !(a <= b + 0.5)}' && return 0
+    sleep 1
+  done
+  echo "(the load stayed at $(carga) after a minute's wait; $carga_inicial at the start)"
+}
 
 trab="$(mktemp -d /tmp/qlt_desempenho_sh_XXXXXX)"
 export HOME="$trab/home" XDG_RUNTIME_DIR="$trab/run" NO_AT_BRIDGE=1
@@ -85,7 +106,20 @@ status=0
 "$medidor" "${args[@]}" || status=$?
 [ "$status" -gt 1 ] && exit "$status"
 
+if [ "$colagem" = 1 ]; then
+  echo
+  if command -v xclip >/dev/null 2>&1; then
+    acalma
+    QLT_RODADAS=$rodadasColagem xvfb-run -a -s "-screen 0 1600x1000x24 -nolisten tcp" \
+      "$raiz/build/bench/bench_colagem" 2>"$trab/colagem.log" || {
+      echo "the paste benchmark failed:"; tail -n 5 "$trab/colagem.log"; status=1; }
+  else
+    echo "xclip is missing (bash scripts/deps.sh installs it): the long paste is not measured."
+  fi
+fi
+
 [ "$programa" = 1 ] || exit "$status"
+acalma
 # The program's own Calcular.
 modelo="$trab/calculo.qlt"
 "$medidor" --grava-modelo "$trab/original.qlt" 60000 8
@@ -100,6 +134,20 @@ espera_janela() {
     sleep 0.1
   done
   return 1
+}
+# Waits (up to 30 s) until process $1 has used at most 20 ms of processor time in half a
+# second (an idle program still ticks: about 1 ms in 50).
+espera_ocioso() {
+  local antes agora tique
+  tique=$(getconf CLK_TCK)
+  antes=$(awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null) || return 1
+  for _ in $(seq 60); do
+    sleep 0.5
+    agora=$(awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null) || return 1
+    awk -v a="$antes" -v b="$agora" -v t="$tique" 'BEGIN {exit !((b - a) / t <= 0.02)}' && return 0
+    antes=$agora
+  done
+  echo "the program was still busy after 30 s" >&2
 }
 # Each timed side starts on a settled disk: the copy's writes flushed, and a pause for the
 # blocks the replaced file gave back (the disk discards them, and runs slower meanwhile).
@@ -120,6 +168,8 @@ calcula_no_programa() {
   opcoes=$(espera_janela "^Op") || { echo "the options dialog did not open" >&2; return 1; }
   xdotool windowactivate --sync "$opcoes" >/dev/null 2>&1 || true
   sync; sleep 0.5
+  # The program's start (reading and showing the model) must not be timed as the calculation.
+  espera_ocioso "$pidQ"
   "$medidor" --espera-troca "$modelo" xdotool key Return
   kill "$pidQ" 2>/dev/null || true
   wait "$pidQ" 2>/dev/null || true
@@ -148,8 +198,9 @@ echo "from Return on \"Calcular\" until the model file is replaced, against dd c
 echo "file to a new file and against that copy renamed over an old file of the same size"
 echo "($rodadasPrograma rounds, the three sides in turn; medians, ranges in brackets):"
 carga0=$(carga)
-tp=() td=() tt=() tr=() trt=()
+tp=() td=() tt=() tr=() trt=() tl=()
 for r in $(seq "$rodadasPrograma"); do
+  tl+=("$(carga1)")
   case $((r % 3)) in
     1) p=$(calcula_no_programa); d=$(copia_dd); t=$(copia_troca) ;;
     2) d=$(copia_dd); t=$(copia_troca); p=$(calcula_no_programa) ;;
@@ -171,5 +222,5 @@ printf '  ratio to dd %.2f [%s], to copy and rename %.2f [%s]   load %s -> %s\n'
   "$mr" "$(printf '%s\n' "${tr[@]}" | sort -g | awk 'NR == 1 {a = $1} {b = $1} END {print a "-" b}')" \
   "$mrt" "$(printf '%s\n' "${trt[@]}" | sort -g | awk 'NR == 1 {a = $1} {b = $1} END {print a "-" b}')" \
   "$carga0" "$(carga)"
-echo "  each round (program / dd / copy and rename, ms): $(paste -d/ <(printf '%s\n' "${tp[@]}") <(printf '%s\n' "${td[@]}") <(printf '%s\n' "${tt[@]}") | tr '\n' ' ')"
+echo "  each round (program / dd / copy and rename, ms @ one-minute load): $(paste -d/ <(printf '%s\n' "${tp[@]}") <(printf '%s\n' "${td[@]}") <(printf '%s\n' "${tt[@]}") | paste -d@ - <(printf '%s\n' "${tl[@]}") | tr '\n' ' ')"
 exit "$status"

@@ -2,6 +2,7 @@
 
 #include "model/ui/quelto_doc.h"
 #include "platform/grade/nucleo/paginacao_grade.h"
+#include "platform/simbolo_gtk.h"
 #include "shell/grade/grid_cell_lim_text.h"
 #include "shell/impressao/servicos_impressao.h"
 
@@ -12,10 +13,42 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
+#include <string>
 
 namespace {
 constexpr int kTwips = 1440;
 constexpr char kAlfabeto[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSATUVWXYZ";
+
+// The clipboard's text in UTF-8, asked of GTK (the program is built without GTK's headers):
+// the owner's bytes come as they are, where wx's text object turns megabytes into a wide
+// string and back. GTK falls back on the older text targets itself. False when the clipboard
+// holds no text; nullopt when GTK's functions are missing.
+std::optional<bool> LeTextoGtk(std::string& texto) {
+    struct Funcoes {
+        void* (*atomo)(const char*, int) = nullptr; // gdk_atom_intern
+        void* (*area)(void*) = nullptr;             // gtk_clipboard_get
+        char* (*le)(void*) = nullptr;               // gtk_clipboard_wait_for_text
+        void (*libera)(void*) = nullptr;            // g_free
+        bool bPronto = false;
+    };
+    static const Funcoes g = [] {
+        Funcoes r;
+        Resolve(r.atomo, "gdk_atom_intern");
+        Resolve(r.area, "gtk_clipboard_get");
+        Resolve(r.le, "gtk_clipboard_wait_for_text");
+        Resolve(r.libera, "g_free");
+        r.bPronto = r.atomo && r.area && r.le && r.libera;
+        return r;
+    }();
+    if (!g.bPronto) return std::nullopt;
+    void* area = g.area(g.atomo("CLIPBOARD", 0));
+    char* lido = area ? g.le(area) : nullptr;
+    if (!lido) return false;
+    texto.assign(lido);
+    g.libera(lido);
+    return true;
+}
 } // namespace
 
 CGridModelo::CGridModelo(wxWindow* pai, wxWindowID id, const wxPoint& pos, const wxSize& tamanho,
@@ -92,19 +125,21 @@ bool CGridModelo::AreaTransferenciaTemTexto() {
 }
 
 bool CGridModelo::ColaAreaTransferencia() {
-    wxString texto;
-    {
+    std::string texto;
+    const std::optional<bool> lido = LeTextoGtk(texto);
+    if (lido && !*lido) return false;
+    if (!lido) {
         wxClipboardLocker trava;
         if (!trava || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) return false;
         wxTextDataObject dados;
         if (!wxTheClipboard->GetData(dados)) return false;
-        texto = dados.GetText();
+        texto = dados.GetText().utf8_string();
     }
     if (m_colagem) {
-        m_colagem(texto.utf8_string());
+        m_colagem(texto);
         return true;
     }
-    return ColaTexto(GetGridCursorRow(), GetGridCursorCol(), texto.utf8_string(), true);
+    return ColaTexto(GetGridCursorRow(), GetGridCursorCol(), texto, true);
 }
 
 int CGridModelo::PreparaImpressao(wxDC& dc, const DispositivoPagina& d, int dpiTela) {
