@@ -72,6 +72,7 @@ CDadosEditarView::CDadosEditarView(wxWindow* pai, CQueltoDoc* doc, CDadosBar* ba
     m_pGrade->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &CDadosEditarView::AoMenu, this);
     m_pGrade->Bind(wxEVT_GRID_CELL_CHANGED, &CDadosEditarView::AoCelulaEditada, this);
     m_pGrade->m_colagem = [this](const std::string& texto) { Cola(texto); };
+    m_pGrade->m_colunaValor = [](int c) { return c >= PRIMEIRA_COLUNA_VALOR; };
 }
 
 CDadosEditarView::~CDadosEditarView() {
@@ -212,7 +213,8 @@ void CDadosEditarView::AtualizaBarra(int linha, int coluna) {
     if (!m_pBarra || linha < 1) return;
     const std::string texto = m_pRegistros->Texto(linha, m_nColunaAtual);
     const wxString valor = wxString::FromUTF8(texto.data(), texto.size());
-    m_pBarra->Texto()->SetMaxLength(
+    CGridCellLimText::LimitaCaixa(
+        *m_pBarra->Texto(),
         CGridCellLimText::LimiteCaixa(m_pRegistros->LimiteColuna(m_nColunaAtual), valor));
     m_pBarra->Texto()->ChangeValue(valor);
     const std::string rotulo = m_pRegistros->Rotulo(linha, m_nColunaAtual);
@@ -312,8 +314,19 @@ int CDadosEditarView::AcrescentaLinhas(int n) {
     return nAdicionadas;
 }
 
+bool CDadosEditarView::ColaDaBarra() {
+    if (!m_pBarra || m_nLinhaAtual < 1 || m_nLinhaAtual > m_pRegistros->Linhas()) return false;
+    return m_pGrade->ColaDaCaixa([this] {
+        // The box shows the cell's own text again, and losing the focus to the grid stores
+        // nothing of what was typed there.
+        AtualizaBarra(m_nLinhaAtual, m_nColunaAtual);
+        m_pGrade->SetFocus();
+    });
+}
+
 void CDadosEditarView::Cola(const std::string& texto) {
-    if (m_pGrade->IsCellEditControlEnabled()) m_pGrade->DisableCellEditControl();
+    // Text being typed in the cell's editor is dropped: the paste goes into that cell.
+    m_pGrade->DescartaEdicao();
     const int linha = m_pGrade->GetGridCursorRow(), coluna = m_pGrade->GetGridCursorCol();
     if (!m_pGrade->CelulaEditavel(linha, coluna)) return;
     auto linhas = DivideColagem(texto);

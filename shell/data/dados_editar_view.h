@@ -66,6 +66,10 @@ public:
     // when the user agrees (up to the grid's maximum; never in the projection's list),
     // refused cells keep their values, and one message says what was not pasted.
     void Cola(const std::string& texto);
+    // A paste asked for in the bar's edit box: what the grid pastes at the current cell (a
+    // value cell, or text with tabs or line breaks) drops the box's text; false when the box
+    // takes the text itself (one line for a text cell).
+    bool ColaDaBarra();
 
     void IncluiDado();
     void AdicionaDados();

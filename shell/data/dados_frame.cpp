@@ -147,6 +147,12 @@ CDadosFrame::CDadosFrame(CQueltoDoc* doc, CDadosViewTab* view, wxMDIParentFrame*
         v->AplicaEdicao(m_pBarra->Texto()->GetValue().utf8_string());
         v->TeclaTab(e.ShiftDown());
     });
+    // A paste in the edit box (Ctrl+V, Shift+Insert, its own "Colar") goes to the grid as
+    // a paste in the cell's own editor does.
+    m_pBarra->Texto()->Bind(wxEVT_TEXT_PASTE, [this](wxClipboardTextEvent& e) {
+        CDadosEditarView* v = Ativa();
+        if (!v || !v->ColaDaBarra()) e.Skip();
+    });
     m_pBarra->Texto()->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
         if (CDadosEditarView* v = Ativa())
             v->AplicaEdicao(m_pBarra->Texto()->GetValue().utf8_string());

@@ -10,6 +10,7 @@
 #include <wx/dataobj.h>
 #include <wx/dc.h>
 #include <wx/graphics.h>
+#include <wx/textctrl.h>
 
 #include <algorithm>
 #include <climits>
@@ -55,6 +56,51 @@ CGridModelo::CGridModelo(wxWindow* pai, wxWindowID id, const wxPoint& pos, const
                          long estilo)
     : CGrade(pai, id, pos, tamanho, estilo), m_pEditor(new CGridCellLimText) {
     SetDefaultEditor(m_pEditor);
+    Bind(wxEVT_GRID_EDITOR_CREATED, [this](wxGridEditorCreatedEvent& e) {
+        e.Skip();
+        if (auto* caixa = dynamic_cast<wxTextCtrl*>(e.GetControl()))
+            caixa->Bind(wxEVT_TEXT_PASTE, &CGridModelo::AoColarNoEditor, this);
+    });
+}
+
+void CGridModelo::AoColarNoEditor(wxClipboardTextEvent& e) {
+    if (!IsCellEditControlEnabled() || !ColaDaCaixa([this] { DescartaEdicao(); })) e.Skip();
+}
+
+void CGridModelo::DescartaEdicao() {
+    if (!IsCellEditControlEnabled()) return;
+    // The editor gets back the text it started with, and ending an edit that changed
+    // nothing stores nothing.
+    wxGridCellEditor* editor = GetCellEditor(GetGridCursorRow(), GetGridCursorCol());
+    editor->Reset();
+    editor->DecRef();
+    DisableCellEditControl();
+}
+
+bool CGridModelo::ColaDaCaixa(const std::function<void()>& descarta) {
+    const int linha = GetGridCursorRow(), coluna = GetGridCursorCol();
+    if (m_colunaValor && m_colunaValor(coluna)) {
+        if (!AreaTransferenciaTemTexto()) return false;
+        descarta();
+        ColaAreaTransferencia();
+        return true;
+    }
+    wxString lido;
+    {
+        wxClipboardLocker trava;
+        if (!trava || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) return false;
+        wxTextDataObject dados;
+        if (!wxTheClipboard->GetData(dados)) return false;
+        lido = dados.GetText();
+    }
+    std::string texto = lido.utf8_string();
+    if (texto.find_first_of("\t\r\n") == std::string::npos) return false;
+    descarta();
+    if (m_colagem)
+        m_colagem(texto);
+    else
+        ColaTexto(linha, coluna, texto, true);
+    return true;
 }
 
 void CGridModelo::AoClicarFixa(int linha, int coluna) {

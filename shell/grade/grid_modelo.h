@@ -31,6 +31,9 @@ public:
     // A host that pastes by itself (adding rows, telling refusals once) gets the
     // clipboard's text here instead of ColaTexto.
     std::function<void(const std::string& texto)> m_colagem;
+    // The host's columns of figures: a paste asked for in an edit box of one of their cells
+    // goes to the grid's paste whatever the clipboard holds.
+    std::function<bool(int coluna)> m_colunaValor;
 
     // The in-place edit box of every cell.
     CGridCellLimText& EditorLimitado() const { return *m_pEditor; }
@@ -45,6 +48,15 @@ public:
     // skipped: at most nCampos, none past the last column.
     std::vector<int> ColunasColagem(int coluna, std::size_t nCampos) const;
     bool ColaAreaTransferencia() override;
+    // A paste asked for in a box that edits the current cell (the cell's open editor, a
+    // host's edit box): Ctrl+V, Shift+Insert, the box's own "Colar". In a column of figures,
+    // or when the clipboard's text holds a tab or a line break, descarta() drops the box's
+    // text (the cell keeps its value until the paste stores or refuses) and the grid pastes
+    // at the current cell as Ctrl+V does: true. False when the box takes the text itself
+    // (one line for a text cell, cut to the box's limit) or the clipboard holds no text.
+    bool ColaDaCaixa(const std::function<void()>& descarta);
+    // Closes the current cell's open editor without storing its text.
+    void DescartaEdicao();
     // The clipboard holds plain text (what a paste needs).
     static bool AreaTransferenciaTemTexto();
 
@@ -62,6 +74,7 @@ protected:
     void AoClicarFixa(int linha, int coluna) override;
 
 private:
+    void AoColarNoEditor(wxClipboardTextEvent& e);
     void ImprimeCelula(wxDC& dc, int linha, int coluna, const wxRect& r, bool bPrimeiraLinha);
 
     CGridCellLimText* m_pEditor;

@@ -25,6 +25,7 @@
 #include "tools/ui/janela_projecao.h"
 #include "tools/ui/paginas_projecao.h"
 
+#include <wx/clipbrd.h>
 #include <wx/notebook.h>
 #include <wx/propgrid/manager.h>
 #include <wx/uiaction.h>
@@ -230,6 +231,33 @@ TEST_P(ListaTeclado, AnEditedRowThatIsNotTheFormsBecomesIt) {
     EXPECT_EQ(Celula(2, PRIMEIRA_COLUNA_TEXTO), "Rua Nova");
     EXPECT_EQ(Item("e0"), "Rua Nova");
     EXPECT_EQ(Form()->Avaliando(), 1);
+}
+
+// A property's row copied from a sheet, pasted with Ctrl+V into the open editor of row 1's
+// area after a digit typed there: the list's own paste fills the row from that cell and the
+// digit is not stored (the editor's 18 characters dropped the whole insertion before, after
+// GTK had deleted the selected text, and the field went empty).
+TEST_P(ListaTeclado, APasteInACellsOpenEditorFillsTheRowFromThatCell) {
+    {
+        wxClipboardLocker trava;
+        ASSERT_TRUE(!!trava);
+        wxTheClipboard->SetData(new wxTextDataObject("80\t2\t1\t2\t3,2\t10\n"));
+    }
+    Grade().SetFocus();
+    Grade().SetGridCursor(1, PRIMEIRA_COLUNA_VALOR);
+    ProcessaPendentes();
+    wxUIActionSimulator simulador;
+    simulador.Char(WXK_F2);
+    simulador.Text("9");
+    ProcessaPendentes();
+    if (!Grade().IsCellEditControlShown())
+        GTEST_SKIP() << "o servidor X não entregou as teclas simuladas";
+    simulador.Char('v', wxMOD_CONTROL);
+    Espera([] { return false; }, 100);
+    EXPECT_FALSE(Grade().IsCellEditControlEnabled());
+    EXPECT_EQ(Celula(1, PRIMEIRA_COLUNA_VALOR), "80,00");
+    EXPECT_EQ(Celula(1, PRIMEIRA_COLUNA_VALOR + 4), "3,20");
+    EXPECT_TRUE(avisos.mensagens.empty()) << avisos.mensagens.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Janelas, ListaTeclado,
