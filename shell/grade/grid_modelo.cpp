@@ -50,6 +50,18 @@ std::optional<bool> LeTextoGtk(std::string& texto) {
     g.libera(lido);
     return true;
 }
+
+// The clipboard's text in UTF-8 (GTK's read; wx's where GTK's functions are missing). False
+// when it holds no text.
+bool LeTextoAreaTransferencia(std::string& texto) {
+    if (const std::optional<bool> lido = LeTextoGtk(texto)) return *lido;
+    wxClipboardLocker trava;
+    if (!trava || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) return false;
+    wxTextDataObject dados;
+    if (!wxTheClipboard->GetData(dados)) return false;
+    texto = dados.GetText().utf8_string();
+    return true;
+}
 } // namespace
 
 CGridModelo::CGridModelo(wxWindow* pai, wxWindowID id, const wxPoint& pos, const wxSize& tamanho,
@@ -85,15 +97,8 @@ bool CGridModelo::ColaDaCaixa(const std::function<void()>& descarta) {
         ColaAreaTransferencia();
         return true;
     }
-    wxString lido;
-    {
-        wxClipboardLocker trava;
-        if (!trava || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) return false;
-        wxTextDataObject dados;
-        if (!wxTheClipboard->GetData(dados)) return false;
-        lido = dados.GetText();
-    }
-    std::string texto = lido.utf8_string();
+    std::string texto;
+    if (!LeTextoAreaTransferencia(texto)) return false;
     if (texto.find_first_of("\t\r\n") == std::string::npos) return false;
     descarta();
     if (m_colagem)
@@ -172,15 +177,7 @@ bool CGridModelo::AreaTransferenciaTemTexto() {
 
 bool CGridModelo::ColaAreaTransferencia() {
     std::string texto;
-    const std::optional<bool> lido = LeTextoGtk(texto);
-    if (lido && !*lido) return false;
-    if (!lido) {
-        wxClipboardLocker trava;
-        if (!trava || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) return false;
-        wxTextDataObject dados;
-        if (!wxTheClipboard->GetData(dados)) return false;
-        texto = dados.GetText().utf8_string();
-    }
+    if (!LeTextoAreaTransferencia(texto)) return false;
     if (m_colagem) {
         m_colagem(texto);
         return true;
