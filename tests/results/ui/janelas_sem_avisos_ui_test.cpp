@@ -13,6 +13,9 @@
 #include "tests/results/ui/menu_teste.h"
 #include "tests/shell/programa_teste.h"
 #include "report_editor/ui/wordpad_doc.h"
+#include "shell/data/dados_editar_view.h"
+#include "shell/data/dados_frame.h"
+#include "shell/grade/grid_modelo.h"
 #include "report_editor/ui/wordpad_view.h"
 #include "tools/ui/janela_projecao.h"
 
@@ -203,4 +206,30 @@ TEST_F(JanelasSemAvisos, ReportWindowsOpenedByKeyWithoutGtkWarnings) {
         Assenta();
         EXPECT_EQ(Avisos(erros.Termina()), "");
     }
+}
+
+// A grid scrolled after a cell was edited: the editor, hidden once the edit ends, stays a
+// child of the grid's window and must not draw a critical from GTK when the grid scrolls.
+TEST_F(JanelasSemAvisos, GridScrolledAfterAnEditWithoutGtkWarnings) {
+    programa->Principal()->SetSize(wxSize(800, 600));
+    Assenta();
+    EnviaMenu(JanelaModelo(), cmd::EDITAR_DADOS);
+    ASSERT_TRUE(Espera([&] { return SlotDoDocumento(*Doc(), SlotJanela::Dados) != nullptr; }, 10000));
+    Assenta();
+    auto* dados = dynamic_cast<CDadosFrame*>(SlotDoDocumento(*Doc(), SlotJanela::Dados));
+    ASSERT_NE(dados, nullptr);
+    CGridModelo& grade = dados->Dados()->Grade();
+    CapturaErros erros(pasta / "stderr.txt");
+    grade.SetGridCursor(1, grade.GetNumberCols() - 1);
+    grade.EnableCellEditControl();
+    Assenta();
+    ASSERT_TRUE(grade.IsCellEditControlShown());
+    grade.DisableCellEditControl();
+    Assenta();
+    for (const int linha : {grade.GetNumberRows() - 1, 1}) {
+        grade.MakeCellVisible(linha, 1);
+        Assenta();
+    }
+    EXPECT_EQ(grade.GetFirstFullyVisibleRow(), 0); // back at the top
+    EXPECT_EQ(Avisos(erros.Termina()), "");
 }
