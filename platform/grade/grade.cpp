@@ -2,6 +2,7 @@
 
 #include "model/notificador.h"
 #include "platform/grade/nucleo/largura_textos.h"
+#include "platform/simbolo_gtk.h"
 #include "tools/tabela_texto.h"
 
 #include <wx/clipbrd.h>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <vector>
 
 namespace {
 
@@ -603,6 +605,43 @@ wxPen CGrade::GetRowGridLinePen(int row) {
     if (m_linhas == LinhasGrade::Horizontais || m_linhas == LinhasGrade::Ambas)
         return wxGrid::GetRowGridLinePen(row);
     return *wxTRANSPARENT_PEN;
+}
+
+void CGrade::ScrollWindow(int dx, int dy, const wxRect* rect) {
+#ifdef __WXGTK__
+    // wxGTK moves every child of a scrolled window by setting its allocation, hidden ones
+    // too, and GTK refuses that for a hidden widget with a critical: a cell editor hidden
+    // after an edit is one. For the scroll such a child is marked shown to GTK but kept off
+    // the screen (not child-visible), then hidden again.
+    using Widget = void (*)(void*);
+    using DefineVisivel = void (*)(void*, int);
+    static Widget mostra = nullptr, esconde = nullptr;
+    static DefineVisivel visivelFilho = nullptr;
+    if (!mostra) {
+        Resolve(mostra, "gtk_widget_show");
+        Resolve(esconde, "gtk_widget_hide");
+        Resolve(visivelFilho, "gtk_widget_set_child_visible");
+    }
+    std::vector<void*> ocultos;
+    if (mostra && esconde && visivelFilho)
+        for (wxWindow* janela : {GetGridWindow(), GetGridRowLabelWindow(), GetGridColLabelWindow(),
+                                 GetGridCornerLabelWindow()})
+            if (janela)
+                for (wxWindow* filho : janela->GetChildren())
+                    if (!filho->IsShown() && filho->GetHandle())
+                        ocultos.push_back(filho->GetHandle());
+    for (void* w : ocultos) {
+        visivelFilho(w, 0);
+        mostra(w);
+    }
+    wxGrid::ScrollWindow(dx, dy, rect);
+    for (void* w : ocultos) {
+        esconde(w);
+        visivelFilho(w, 1);
+    }
+#else
+    wxGrid::ScrollWindow(dx, dy, rect);
+#endif
 }
 
 wxPen CGrade::GetColGridLinePen(int col) {

@@ -162,6 +162,8 @@ public:
 
     wxPen GetRowGridLinePen(int row) override;
     wxPen GetColGridLinePen(int col) override;
+    // Scrolls as wxGrid does, without GTK's criticals over a hidden cell editor.
+    void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
 
 protected:
     // A click on a cell of a fixed row: sorts by its column when heading sorts are on.

@@ -2,6 +2,7 @@
 
 #include "report_editor/medidas.h"
 #include "report_editor/tipos_documento.h"
+#include "platform/foco_gtk.h"
 #include "report_editor/ui/editor_programa.h"
 #include "report_editor/ui/ids_relatorio.h"
 #include "report_editor/ui/text_ruler.h"
@@ -99,8 +100,7 @@ CDocChildFrame::CDocChildFrame(wxDocument* doc, CWordPadView* view, wxMDIParentF
     Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& e) {
         if (e.GetActive())
             m_pCtrl->CallAfter([c = wxWeakRef<wxWindow>(m_pCtrl)] {
-                if (c)
-                    c->SetFocus();
+                FocaQuandoRealizado(c.get());
             });
         e.Skip();
     });

@@ -6,6 +6,7 @@
 #include "report_editor/ui/wordpad_view.h"
 #include "model/ui/pasta_dialogo.h"
 #include "model/ui/quelto_doc.h"
+#include "platform/foco_gtk.h"
 #include "resources/textos.h"
 #include "shell/controles/notificador_wx.h"
 #include "shell/impressao/medida_dialogo.h"
@@ -57,8 +58,7 @@ CWordPadDoc* NovoRelatorio() {
     if (CWordPadView* v = doc->GetView()) {
         wxWeakRef<wxWindow> ctrl = v->Controle();
         v->Controle()->CallAfter([ctrl] {
-            if (ctrl)
-                ctrl->SetFocus();
+            FocaQuandoRealizado(ctrl.get());
         });
     }
     return doc;

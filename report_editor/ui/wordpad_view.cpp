@@ -3,6 +3,7 @@
 #include "report_editor/ui/barra_formato.h"
 
 #include "model/ui/quelto_doc.h"
+#include "platform/foco_gtk.h"
 #include "platform/simbolo_gtk.h"
 #include "report_editor/medidas.h"
 #include "report_editor/ui/conversao_rica.h"
@@ -250,7 +251,7 @@ bool CWordPadView::OnCreate(wxDocument* doc, long flags) {
         AplicaFormatoCaractere(m_pCtrl, a);
     });
     m_pJanela->Show();
-    m_pCtrl->SetFocus();
+    FocaQuandoRealizado(m_pCtrl);
     return true;
 }
 

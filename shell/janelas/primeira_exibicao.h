@@ -10,6 +10,8 @@
 // has been shown.
 #pragma once
 
+#include "platform/foco_gtk.h"
+
 #include <functional>
 
 class wxTopLevelWindow;
@@ -32,10 +34,3 @@ void ExecutaAposExibicao(wxTopLevelWindow* janela, bool bMaximizada, std::functi
 // openbox a new dialog of an application whose main window has the focus is otherwise
 // mapped under that window.
 void VemAFrenteAoAparecer(wxTopLevelWindow* janela);
-
-// A window just built, not yet realized by GTK, whose control took the focus while it was
-// built: GTK sends every key to that control and, until it is realized, drops each with a
-// critical (the release of the menu key that opened the window came first). The focus
-// goes back to `anterior` (the control that had it before, or none) and moves to the
-// window's control once GTK has realized it.
-void FocoAoRealizar(wxWindow* janela, wxWindow* anterior);

@@ -6,16 +6,24 @@
 // until their page was first sized, and GTK's first layout used it; pages that place their
 // controls by hand made them smaller than their scroll bars in a small window.
 #include "model/numeros.h"
+#include "platform/simbolo_gtk.h"
 #include "results/ui/registro_resultados.h"
 #include "tests/comum/captura_erros.h"
 #include "tests/results/oraculo_r.h"
 #include "tests/results/ui/menu_teste.h"
 #include "tests/shell/programa_teste.h"
+#include "report_editor/ui/wordpad_doc.h"
+#include "shell/data/dados_editar_view.h"
+#include "shell/data/dados_frame.h"
+#include "shell/grade/grid_modelo.h"
+#include "report_editor/ui/wordpad_view.h"
 #include "tools/ui/janela_projecao.h"
 
 #include <wx/dialog.h>
 #include <wx/mdi.h>
+#include <wx/uiaction.h>
 
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -112,4 +120,116 @@ TEST_F(JanelasSemAvisos, EveryWindowIsOpenedResizedAndClosedWithoutGtkWarnings) 
         Assenta();
         EXPECT_EQ(Avisos(erros.Termina()), "");
     }
+}
+
+namespace {
+
+// Where GTK sends the next key of the main window: its focus widget must be realized, or
+// GTK drops the key with a critical.
+bool TeclaChegaRealizada(wxFrame* principal) {
+    using FocoDe = void* (*)(void*);
+    using Consulta = int (*)(void*);
+    FocoDe focoDe = nullptr;
+    Consulta realizado = nullptr;
+    Resolve(focoDe, "gtk_window_get_focus");
+    Resolve(realizado, "gtk_widget_get_realized");
+    if (!focoDe || !realizado)
+        return true;
+    void* widget = focoDe(principal->GetHandle());
+    return !widget || realizado(widget);
+}
+
+int Relatorios(Programa& programa) {
+    int n = 0;
+    for (wxDocument* d : programa.Gerente()->GetDocumentsVector())
+        n += dynamic_cast<CWordPadDoc*>(d) != nullptr;
+    return n;
+}
+
+} // namespace
+
+// The report windows: the model's results and the projection's report, each opened as by
+// the keyboard (the menu's command, then the release of the key that chose it, with the
+// pointer on the main window), laid out, resized and closed.
+TEST_F(JanelasSemAvisos, ReportWindowsOpenedByKeyWithoutGtkWarnings) {
+    wxFrame* principal = programa->Principal();
+    principal->SetSize(wxSize(1366, 768));
+    Assenta();
+    // The projection's report comes from its window.
+    EnviaMenu(JanelaModelo(), cmd::PROJETAR);
+    ASSERT_TRUE(Espera([&] { return SlotDoDocumento(*Doc(), SlotJanela::Projecao) != nullptr; }, 10000));
+    Assenta();
+    const struct {
+        const char* nome;
+        std::function<void()> abre;
+    } relatorios[] = {
+        {"Resultados", [&] { EnviaMenu(JanelaModelo(), cmd::RESULTADOS); }},
+        {"Relatório da projeção",
+         [&] {
+             auto* p = dynamic_cast<CProjetarFrame*>(SlotDoDocumento(*Doc(), SlotJanela::Projecao));
+             ASSERT_NE(p, nullptr);
+             EnviaMenu(p->Intervalo(), cmdproj::RELATORIO);
+         }},
+    };
+    wxUIActionSimulator simulador;
+    for (const auto& r : relatorios) {
+        SCOPED_TRACE(r.nome);
+        const wxRect area = principal->GetScreenRect();
+        simulador.MouseMove(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + area.GetHeight() / 2);
+        ProcessaPendentes();
+        CapturaErros erros(pasta / "stderr.txt");
+        const int antes = Relatorios(*programa);
+        r.abre();
+        // The key that chose the menu item is released only now, and the window's queued
+        // calls run before GTK shows it.
+        EXPECT_TRUE(TeclaChegaRealizada(principal));
+        simulador.KeyUp(WXK_RETURN);
+        ASSERT_EQ(Relatorios(*programa), antes + 1);
+        for (int i = 0; i < 3; ++i) {
+            wxTheApp->ProcessPendingEvents();
+            EXPECT_TRUE(TeclaChegaRealizada(principal)) << i;
+        }
+        Assenta();
+        for (const wxSize tamanho : {wxSize(800, 600), wxSize(1600, 1000), wxSize(1366, 768)}) {
+            principal->SetSize(tamanho);
+            Assenta();
+        }
+        CWordPadView* v = nullptr;
+        for (wxDocument* d : programa->Gerente()->GetDocumentsVector())
+            if (auto* w = dynamic_cast<CWordPadDoc*>(d))
+                v = w->GetView();
+        ASSERT_NE(v, nullptr);
+        v->GetDocument()->Modify(false);
+        ASSERT_TRUE(v->GetDocument()->Close());
+        v->GetDocument()->DeleteAllViews();
+        ASSERT_TRUE(Espera([&] { return Relatorios(*programa) == antes; }, 10000));
+        Assenta();
+        EXPECT_EQ(Avisos(erros.Termina()), "");
+    }
+}
+
+// A grid scrolled after a cell was edited: the editor, hidden once the edit ends, stays a
+// child of the grid's window and must not draw a critical from GTK when the grid scrolls.
+TEST_F(JanelasSemAvisos, GridScrolledAfterAnEditWithoutGtkWarnings) {
+    programa->Principal()->SetSize(wxSize(800, 600));
+    Assenta();
+    EnviaMenu(JanelaModelo(), cmd::EDITAR_DADOS);
+    ASSERT_TRUE(Espera([&] { return SlotDoDocumento(*Doc(), SlotJanela::Dados) != nullptr; }, 10000));
+    Assenta();
+    auto* dados = dynamic_cast<CDadosFrame*>(SlotDoDocumento(*Doc(), SlotJanela::Dados));
+    ASSERT_NE(dados, nullptr);
+    CGridModelo& grade = dados->Dados()->Grade();
+    CapturaErros erros(pasta / "stderr.txt");
+    grade.SetGridCursor(1, grade.GetNumberCols() - 1);
+    grade.EnableCellEditControl();
+    Assenta();
+    ASSERT_TRUE(grade.IsCellEditControlShown());
+    grade.DisableCellEditControl();
+    Assenta();
+    for (const int linha : {grade.GetNumberRows() - 1, 1}) {
+        grade.MakeCellVisible(linha, 1);
+        Assenta();
+    }
+    EXPECT_EQ(grade.GetFirstFullyVisibleRow(), 0); // back at the top
+    EXPECT_EQ(Avisos(erros.Termina()), "");
 }

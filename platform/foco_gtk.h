@@ -1,0 +1,15 @@
+// Focus for a window GTK has not realized yet.
+#pragma once
+
+class wxWindow;
+
+// A window just built, not yet realized by GTK, whose control took the focus while it was
+// built: GTK sends every key to that control and, until it is realized, drops each with a
+// critical (the release of the menu key that opened the window came first). The focus
+// goes back to `anterior` (the control that had it before, or none) and moves to the
+// window's control once GTK has realized it.
+void FocoAoRealizar(wxWindow* janela, wxWindow* anterior);
+
+// Focuses the control now when GTK has it on the screen (mapped, so realized), otherwise
+// once it is.
+void FocaQuandoRealizado(wxWindow* controle);
