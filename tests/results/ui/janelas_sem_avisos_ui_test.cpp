@@ -24,6 +24,7 @@
 #include <wx/uiaction.h>
 
 #include <functional>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -232,4 +233,53 @@ TEST_F(JanelasSemAvisos, GridScrolledAfterAnEditWithoutGtkWarnings) {
     }
     EXPECT_EQ(grade.GetFirstFullyVisibleRow(), 0); // back at the top
     EXPECT_EQ(Avisos(erros.Termina()), "");
+}
+
+namespace {
+
+// Closes the modal dialog that the command opens with Cancel once it has been laid out and
+// drawn for a few rounds; keeps looking while the command has not returned.
+void CancelaDialogoAssentado(std::shared_ptr<int> ativo, int rodadas = 8) {
+    wxTheApp->CallAfter([ativo, rodadas] {
+        if (*ativo <= 0)
+            return;
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal() && d->IsShownOnScreen()) {
+                if (rodadas > 0) {
+                    wxMilliSleep(40);
+                    CancelaDialogoAssentado(ativo, rodadas - 1);
+                } else {
+                    d->EndModal(wxID_CANCEL);
+                    *ativo = 2; // one dialog cancelled
+                }
+                return;
+            }
+        wxMilliSleep(10);
+        CancelaDialogoAssentado(ativo, rodadas);
+    });
+}
+
+} // namespace
+
+// The model's dialogs, each opened from the model window, drawn and cancelled (the choice
+// of the equation and the outliers need a model with two equations or with outliers).
+TEST_F(JanelasSemAvisos, EveryDialogOfTheModelIsOpenedAndCancelledWithoutGtkWarnings) {
+    programa->Principal()->SetSize(wxSize(1366, 768));
+    Assenta();
+    for (const int comando : {cmd::ANALISE_VARIANCIA, cmd::PROPRIEDADES, cmd::HABILITAR_VARIAVEIS,
+                              cmd::ALTERAR_NOME, cmd::TIPOLOGIAS, cmd::PERSONALIZAR_GRAFICOS,
+                              cmd::CONFIGURAR_PAGINA}) {
+        SCOPED_TRACE(comando);
+        CapturaErros erros(pasta / "stderr.txt");
+        ASSERT_TRUE(Habilitado(JanelaModelo(), comando));
+        auto ativo = std::make_shared<int>(1);
+        CancelaDialogoAssentado(ativo);
+        EnviaMenu(JanelaModelo(), comando);
+        EXPECT_EQ(*ativo, 2) << "no dialog";
+        *ativo = 0;
+        Assenta();
+        for (wxWindow* w : wxTopLevelWindows)
+            EXPECT_FALSE(dynamic_cast<wxDialog*>(w) && w->IsShown()) << w->GetLabel();
+        EXPECT_EQ(Avisos(erros.Termina()), "");
+    }
 }
