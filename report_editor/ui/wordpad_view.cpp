@@ -3,6 +3,7 @@
 #include "report_editor/ui/barra_formato.h"
 
 #include "model/ui/quelto_doc.h"
+#include "platform/area_transferencia_gtk.h"
 #include "platform/foco_gtk.h"
 #include "platform/simbolo_gtk.h"
 #include "report_editor/medidas.h"
@@ -53,46 +54,6 @@ int TwipsParaPixels(int twips) {
 const wxDataFormat& FormatoRtf() {
     static const wxDataFormat f("text/rtf");
     return f;
-}
-
-// The clipboard's contents in one format, asked of GTK (the program is built without GTK's
-// headers): wx's GetData asserts when an owner that offered the format does not deliver it (an
-// application that quit between the offer and the transfer). False when nothing came.
-struct FuncoesAreaTransferencia {
-    void* (*atomo)(const char*, int) = nullptr;    // gdk_atom_intern
-    void* (*area)(void*) = nullptr;                // gtk_clipboard_get
-    void* (*conteudo)(void*, void*) = nullptr;     // gtk_clipboard_wait_for_contents
-    const unsigned char* (*dados)(const void*) = nullptr; // gtk_selection_data_get_data
-    int (*tamanho)(const void*) = nullptr;         // gtk_selection_data_get_length
-    void (*libera)(void*) = nullptr;               // gtk_selection_data_free
-    bool bPronto = false;
-};
-
-bool LeAreaTransferencia(const char* formato, std::string& bytes) {
-    static const FuncoesAreaTransferencia g = [] {
-        FuncoesAreaTransferencia r;
-        Resolve(r.atomo, "gdk_atom_intern");
-        Resolve(r.area, "gtk_clipboard_get");
-        Resolve(r.conteudo, "gtk_clipboard_wait_for_contents");
-        Resolve(r.dados, "gtk_selection_data_get_data");
-        Resolve(r.tamanho, "gtk_selection_data_get_length");
-        Resolve(r.libera, "gtk_selection_data_free");
-        r.bPronto = r.atomo && r.area && r.conteudo && r.dados && r.tamanho && r.libera;
-        return r;
-    }();
-    if (!g.bPronto)
-        return false;
-    void* area = g.area(g.atomo("CLIPBOARD", 0));
-    void* recebido = area ? g.conteudo(area, g.atomo(formato, 0)) : nullptr;
-    if (!recebido)
-        return false;
-    const unsigned char* p = g.dados(recebido);
-    const int n = g.tamanho(recebido);
-    const bool ok = p && n >= 0;
-    if (ok)
-        bytes.assign(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n));
-    g.libera(recebido);
-    return ok;
 }
 
 // A letter or a digit of any script. The C library's classes follow the process's character

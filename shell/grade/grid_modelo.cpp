@@ -1,8 +1,8 @@
 #include "shell/grade/grid_modelo.h"
 
 #include "model/ui/quelto_doc.h"
+#include "platform/area_transferencia_gtk.h"
 #include "platform/grade/nucleo/paginacao_grade.h"
-#include "platform/simbolo_gtk.h"
 #include "shell/grade/grid_cell_lim_text.h"
 #include "shell/impressao/servicos_impressao.h"
 
@@ -21,40 +21,10 @@ namespace {
 constexpr int kTwips = 1440;
 constexpr char kAlfabeto[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSATUVWXYZ";
 
-// The clipboard's text in UTF-8, asked of GTK (the program is built without GTK's headers):
-// the owner's bytes come as they are, where wx's text object turns megabytes into a wide
-// string and back. GTK falls back on the older text targets itself. False when the clipboard
-// holds no text; nullopt when GTK's functions are missing.
-std::optional<bool> LeTextoGtk(std::string& texto) {
-    struct Funcoes {
-        void* (*atomo)(const char*, int) = nullptr; // gdk_atom_intern
-        void* (*area)(void*) = nullptr;             // gtk_clipboard_get
-        char* (*le)(void*) = nullptr;               // gtk_clipboard_wait_for_text
-        void (*libera)(void*) = nullptr;            // g_free
-        bool bPronto = false;
-    };
-    static const Funcoes g = [] {
-        Funcoes r;
-        Resolve(r.atomo, "gdk_atom_intern");
-        Resolve(r.area, "gtk_clipboard_get");
-        Resolve(r.le, "gtk_clipboard_wait_for_text");
-        Resolve(r.libera, "g_free");
-        r.bPronto = r.atomo && r.area && r.le && r.libera;
-        return r;
-    }();
-    if (!g.bPronto) return std::nullopt;
-    void* area = g.area(g.atomo("CLIPBOARD", 0));
-    char* lido = area ? g.le(area) : nullptr;
-    if (!lido) return false;
-    texto.assign(lido);
-    g.libera(lido);
-    return true;
-}
-
 // The clipboard's text in UTF-8 (GTK's read; wx's where GTK's functions are missing). False
 // when it holds no text.
-bool LeTextoAreaTransferencia(std::string& texto) {
-    if (const std::optional<bool> lido = LeTextoGtk(texto)) return *lido;
+bool LeTexto(std::string& texto) {
+    if (const std::optional<bool> lido = ::LeTextoAreaTransferencia(texto)) return *lido;
     wxClipboardLocker trava;
     if (!trava || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) return false;
     wxTextDataObject dados;
@@ -98,7 +68,7 @@ bool CGridModelo::ColaDaCaixa(const std::function<void()>& descarta) {
         return true;
     }
     std::string texto;
-    if (!LeTextoAreaTransferencia(texto)) return false;
+    if (!LeTexto(texto)) return false;
     if (texto.find_first_of("\t\r\n") == std::string::npos) return false;
     descarta();
     if (m_colagem)
@@ -177,7 +147,7 @@ bool CGridModelo::AreaTransferenciaTemTexto() {
 
 bool CGridModelo::ColaAreaTransferencia() {
     std::string texto;
-    if (!LeTextoAreaTransferencia(texto)) return false;
+    if (!LeTexto(texto)) return false;
     if (m_colagem) {
         m_colagem(texto);
         return true;
