@@ -60,21 +60,12 @@ void CGridModelo::DescartaEdicao() {
 }
 
 bool CGridModelo::ColaDaCaixa(const std::function<void()>& descarta) {
-    const int linha = GetGridCursorRow(), coluna = GetGridCursorCol();
-    if (m_colunaValor && m_colunaValor(coluna)) {
-        if (!AreaTransferenciaTemTexto()) return false;
-        descarta();
-        ColaAreaTransferencia();
-        return true;
-    }
     std::string texto;
     if (!LeTexto(texto)) return false;
-    if (texto.find_first_of("\t\r\n") == std::string::npos) return false;
+    const bool bValor = m_colunaValor && m_colunaValor(GetGridCursorCol());
+    if (!bValor && texto.find_first_of("\t\r\n") == std::string::npos) return false;
     descarta();
-    if (m_colagem)
-        m_colagem(texto);
-    else
-        ColaTexto(linha, coluna, texto, true);
+    ColaLido(texto);
     return true;
 }
 
@@ -147,7 +138,10 @@ bool CGridModelo::AreaTransferenciaTemTexto() {
 
 bool CGridModelo::ColaAreaTransferencia() {
     std::string texto;
-    if (!LeTexto(texto)) return false;
+    return LeTexto(texto) && ColaLido(texto);
+}
+
+bool CGridModelo::ColaLido(const std::string& texto) {
     if (m_colagem) {
         m_colagem(texto);
         return true;

@@ -75,6 +75,8 @@ protected:
 
 private:
     void AoColarNoEditor(wxClipboardTextEvent& e);
+    // Pastes a text read from the clipboard at the current cell (the host's paste or ColaTexto).
+    bool ColaLido(const std::string& texto);
     void ImprimeCelula(wxDC& dc, int linha, int coluna, const wxRect& r, bool bPrimeiraLinha);
 
     CGridCellLimText* m_pEditor;
