@@ -3,23 +3,49 @@
 // right-hand side) solved by forward elimination with one exchange with the next row on an
 // exactly-zero pivot and no other pivoting, then back substitution. The matrix is any
 // indexable rows-of-doubles type whose rows can be swapped.
+//
+// A centred sum is S - V V / n, so its rounding noise grows with the raw sums S, not with
+// the centred ones: an exactly collinear column leaves a pivot of noise that is tiny
+// beside its centred sum of squares only when measured against the largest ratio of raw
+// to centred sum of squares among the columns eliminated so far.
 #pragma once
 
+#include "model/registros.h"
+
 #include <array>
+#include <cmath>
 #include <utility>
 
-// Fills b[0..k-2]; false (b untouched) when the last pivot is exactly zero.
-template <typename Matriz> bool ResolveSistema(Matriz& m, int k, double* b) {
+// Below this fraction of its scale a pivot is the rounding noise of an exact collinearity.
+inline constexpr double PIVO_RELATIVO_MINIMO = 1e-13;
+
+// Fills b[0..k-2]; false (b untouched) when the system is singular: a column constant
+// among the included observations (constante[p]), a centred sum of squares below zero, or
+// a pivot p, after the exchange, no larger than PIVO_RELATIVO_MINIMO x the centred sum of
+// squares p x the largest quadrados[j] / centred sum of squares j over j <= p (at least 1).
+// quadrados[p] is the raw sum of squares of independent p.
+template <typename Matriz>
+bool ResolveSistema(Matriz& m, int k, double* b, const double* quadrados, const bool* constante) {
+    if (k - 1 > MAX_VARIAVEIS) return false;
+    std::array<double, MAX_VARIAVEIS> limite;
+    double razao = 1.0;
+    for (int p = 0; p <= k - 2; ++p) {
+        const double centrado = m[p][p];
+        if (constante[p] || centrado < 0.0) return false;
+        if (centrado > 0.0 && quadrados[p] / centrado > razao) razao = quadrados[p] / centrado;
+        limite[p] = PIVO_RELATIVO_MINIMO * centrado * razao;
+    }
     for (int l = 0; l <= k - 3; ++l) {
         if (m[l][l] == 0.0)
             std::swap(m[l], m[l + 1]);
+        if (std::fabs(m[l][l]) <= limite[l]) return false;
         for (int i = l + 1; i < k; ++i) {
             const double f = -m[i][l] / m[l][l];
             for (int j = 0; j < k; ++j)
                 m[i][j] += f * m[l][j];
         }
     }
-    if (m[k - 2][k - 2] == 0.0)
+    if (m[k - 2][k - 2] == 0.0 || std::fabs(m[k - 2][k - 2]) <= limite[k - 2])
         return false;
     b[k - 2] = m[k - 2][k - 1] / m[k - 2][k - 2];
     for (int r = k - 3; r >= 0; --r) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -36,12 +37,21 @@ std::vector<double> AjustaVariavel(const std::vector<double>& x, int n, int k) {
                 produtos[j][q] += l[j] * l[q];
         }
     }
+    std::vector<double> quadrados(k);
+    std::unique_ptr<bool[]> constante(new bool[k]);
+    for (int j = 0; j < k; ++j) {
+        quadrados[j] = produtos[j][j];
+        constante[j] = true;
+        for (int h = 1; h < n && constante[j]; ++h)
+            constante[j] = x[static_cast<std::size_t>(h) * k + j] == x[j];
+    }
     auto& g = produtos;
     for (int j = 0; j < k; ++j)
         for (int q = 0; q < k; ++q)
             g[j][q] -= soma[j] * soma[q] / n;
     std::vector<double> b(k - 1, 0.0);
-    if (!ResolveSistema(g, k, b.data())) return std::vector<double>(k, NAO_NUMERO);
+    if (!ResolveSistema(g, k, b.data(), quadrados.data(), constante.get()))
+        return std::vector<double>(k, NAO_NUMERO);
     double a = soma[k - 1];
     for (int j = 0; j < k - 1; ++j)
         a -= b[j] * soma[j];

@@ -155,6 +155,7 @@ bool PreparaDados(ContextoCalculo& ctx, TrabalhoCalculo& w) {
             w.minimo[p] = std::min(w.minimo[p], w.Valor(r, p));
             w.maximo[p] = std::max(w.maximo[p], w.Valor(r, p));
         }
+        w.constante[p] = w.minimo[p] == w.maximo[p];
         w.dicotomica[p] = true;
         for (int r : w.incluidos) {
             const double x = w.Valor(r, p);
@@ -207,7 +208,10 @@ Avaliacao AvaliaCombinacao(TrabalhoCalculo& w, const int* cur, bool estimativa) 
             w.M[i][j] = w.M[j][i] = w.S[i][j] - w.V[j] * w.V[i] / n;
         }
 
-    Avaliacao a = ResolveCombinacao(w);
+    double quadrados[MAX_VARIAVEIS];
+    for (int p = 0; p < k; ++p)
+        quadrados[p] = w.S[p][p];
+    Avaliacao a = ResolveCombinacao(w, quadrados);
     if (a.bSingular || !estimativa) return a;
 
     double somaBV = 0.0;

@@ -80,7 +80,7 @@ double SomaSimples(const double* x, int n) {
 
 std::size_t AvaliadorRapido::MemoriaNecessaria(int n, int nColunas) {
     const std::size_t c = std::size_t(nColunas), m = std::size_t(n);
-    return (c * m + c + c * c + m) * sizeof(double);
+    return (c * m + 2 * c + c * c + m) * sizeof(double);
 }
 
 bool AvaliadorRapido::Prepara(const TrabalhoCalculo& w, const EstadoBusca& b, bool estimativa,
@@ -107,17 +107,18 @@ bool AvaliadorRapido::Prepara(const TrabalhoCalculo& w, const EstadoBusca& b, bo
     try {
         m_colunas.reset(new double[m_nColunas * std::size_t(n)]);
         m_soma.assign(m_nColunas, 0.0);
+        m_quadrados.assign(m_nColunas, 0.0);
         m_pares.assign(m_nColunas * m_nColunas, 0.0);
         m_y.assign(std::size_t(n), 0.0);
     } catch (const std::bad_alloc&) {
-        m_colunas = {}, m_soma = {}, m_pares = {}, m_y = {};
+        m_colunas = {}, m_soma = {}, m_quadrados = {}, m_pares = {}, m_y = {};
         return false;
     }
     // Chosen automatically, a thread for every million products, as far as idle cores allow.
     const double produtos = double(C) * C * n / 2.0;
     const int T = nTrabalhadores > 0 ? nTrabalhadores : TrabalhadoresPara(produtos, 1e6);
     const auto desiste = [&] {
-        m_colunas = {}, m_soma = {}, m_pares = {}, m_y = {};
+        m_colunas = {}, m_soma = {}, m_quadrados = {}, m_pares = {}, m_y = {};
         return false;
     };
     if (!ParaCada(C, T, interrompe, [&](int a) {
@@ -142,6 +143,7 @@ bool AvaliadorRapido::Prepara(const TrabalhoCalculo& w, const EstadoBusca& b, bo
                     outros.push_back(c);
             // Kept centred, as the combination's matrix takes it: S - V V / n.
             auto guarda = [&](int c, double s) {
+                if (c == a) m_quadrados[std::size_t(a)] = s;
                 const double m = s - m_soma[std::size_t(c)] * m_soma[std::size_t(a)] / n;
                 m_pares[std::size_t(a) * m_nColunas + c] = m;
                 m_pares[std::size_t(c) * m_nColunas + a] = m;
@@ -207,13 +209,17 @@ Avaliacao AvaliadorRapido::Avalia(const int* cur, Rascunho& r) const {
                     : SomaProdutos(r.colunas[std::size_t(j)], r.colunas[std::size_t(i)], n) -
                           v[j] * v[i] / n;
         }
-    double mdep[MAX_VARIAVEIS];
-    for (int i = 0; i < k; ++i)
+    double mdep[MAX_VARIAVEIS], quadrados[MAX_VARIAVEIS];
+    for (int i = 0; i < k; ++i) {
         mdep[i] = M[std::size_t(i)][dep];
+        quadrados[i] = col[i] >= 0
+                           ? Quadrados(col[i])
+                           : SomaProdutos(r.colunas[std::size_t(i)], r.colunas[std::size_t(i)], n);
+    }
 
     Avaliacao a;
     double b[MAX_VARIAVEIS];
-    if (!ResolveSistema(M, k, b)) {
+    if (!ResolveSistema(M, k, b, quadrados, w.constante)) {
         a.bSingular = true;
         return a;
     }
@@ -252,15 +258,17 @@ std::optional<Avaliacao> AvaliadorRapido::AvaliaTrabalho(const int* cur, Trabalh
     }
     // The statistics read the columns themselves: x is not filled, and no position counts
     // as applied to it.
+    double quadrados[MAX_VARIAVEIS];
     for (int p = 0; p < k; ++p) {
         w.colunas[p] = Coluna(col[p]);
         w.nAplicado[p] = 0;
         w.V[p] = Soma(col[p]);
+        quadrados[p] = Quadrados(col[p]);
     }
     for (int i = 0; i < k; ++i)
         for (int j = 0; j <= i; ++j)
             w.M[i][j] = w.M[j][i] = Centrado(col[i], col[j]);
-    return ResolveCombinacao(w);
+    return ResolveCombinacao(w, quadrados);
 }
 
 namespace {

@@ -53,6 +53,7 @@ public:
 
 private:
     double Soma(int a) const { return m_soma[std::size_t(a)]; }
+    double Quadrados(int a) const { return m_quadrados[std::size_t(a)]; }
     double Centrado(int a, int b) const { return m_pares[std::size_t(a) * m_nColunas + b]; }
     const double* Coluna(int a) const { return m_colunas.get() + std::size_t(a) * m_n; }
 
@@ -65,7 +66,8 @@ private:
     // Column-major, n values each; every value is written before it is read (no zeroing:
     // the workers that fill the columns fault their memory in side by side).
     std::unique_ptr<double[]> m_colunas;
-    std::vector<double> m_soma;    // sum of each column
+    std::vector<double> m_soma;      // sum of each column
+    std::vector<double> m_quadrados; // raw sum of squares of each column
     std::vector<double> m_pares;   // centred sum of products of each pair of columns
     std::vector<double> m_y;       // the dependent's untransformed values
 };

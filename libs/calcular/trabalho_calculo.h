@@ -52,6 +52,8 @@ struct DadosPreparados {
     double SST = 0.0;
     // A value <= 0 among the included ones: the variable is fixed at x.
     bool forcaX[MAX_VARIAVEIS] = {};
+    // An independent whose included values are all equal: every system with it is singular.
+    bool constante[MAX_VARIAVEIS] = {};
 
     double Valor(int r, int p) const { return valores[std::size_t(r) * k + p]; }
 };
@@ -82,13 +84,14 @@ struct TrabalhoCalculo : DadosPreparados {
     }
 };
 
-// Solves the combination's centred cross-products w.M (a copy kept in w.M2) and writes the
-// coefficients and the correlation of equation w.e; a singular system marks the evaluation.
-inline Avaliacao ResolveCombinacao(TrabalhoCalculo& w) {
+// Solves the combination's centred cross-products w.M (a copy kept in w.M2), quadrados
+// holding each independent's raw sum of squares, and writes the coefficients and the
+// correlation of equation w.e; a singular system marks the evaluation.
+inline Avaliacao ResolveCombinacao(TrabalhoCalculo& w, const double* quadrados) {
     const int k = w.k, dep = k - 1;
     w.M2 = w.M;
     Avaliacao a;
-    if (!ResolveSistema(w.M, k, w.b)) {
+    if (!ResolveSistema(w.M, k, w.b, quadrados, w.constante)) {
         a.bSingular = true;
         return a;
     }

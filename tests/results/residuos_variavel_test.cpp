@@ -241,6 +241,23 @@ TEST_F(ResiduosVariavel, FitsThatCannotBeComputedShowErro) {
         EXPECT_EQ(g[0].series.size(), 4u);
     }
     {
+        SCOPED_TRACE("an exactly collinear pair of regressors: singular");
+        // wt on a year of 2019 or 2020 and the age 2024 - year over 31 cars: the centred
+        // sums leave the age's pivot at -7.2e-9, rounding noise, where it is 0.
+        auto m = ModeloMtcars();
+        m.dados[31]->bDesabilitado = 1;
+        for (auto& d : m.dados) {
+            d->dValores[1] = 2019 + (&d - &m.dados[0]) % 2;
+            d->dValores[2] = 2024 - d->dValores[1];
+        }
+        const auto linhas = PreencheResiduosVariavel(Calcula(m, 0, false));
+        ASSERT_EQ(linhas.size(), 31u);
+        for (const auto& l : linhas) {
+            EXPECT_EQ(l[2], "Erro");
+            EXPECT_EQ(l[5], "Erro");
+        }
+    }
+    {
         SCOPED_TRACE("the examined variable's coefficient is 0");
         auto m = ModeloCars();
         m.cab->dCoeficiente[0][0] = 0.0;

@@ -250,11 +250,22 @@ MatrizTrabalho Matriz(std::initializer_list<std::initializer_list<double>> linha
     return m;
 }
 
+// The system with m's diagonal as the raw sums of squares (centred sums that are raw sums:
+// every ratio 1) unless quadrados gives them, and the column "constante" constant.
+bool Resolve(MatrizTrabalho& m, int k, double* b, std::vector<double> quadrados = {},
+             int constante = -1) {
+    bool constantes[MAX_VARIAVEIS] = {};
+    if (constante >= 0) constantes[constante] = true;
+    for (int p = int(quadrados.size()); p < k; ++p)
+        quadrados.push_back(m[p][p]);
+    return ResolveSistema(m, k, b, quadrados.data(), constantes);
+}
+
 TEST(ResolveSistema, SolvesTheNormalEquationsByHand) {
     // 2b0 + b1 = 5, b0 + 3b1 = 10 -> b0 = 1, b1 = 3; the last row is the dependent's.
     MatrizTrabalho m = Matriz({{2, 1, 5}, {1, 3, 10}, {5, 10, 50}});
     double b[MAX_VARIAVEIS] = {};
-    ASSERT_TRUE(ResolveSistema(m, 3, b));
+    ASSERT_TRUE(Resolve(m, 3, b));
     EXPECT_DOUBLE_EQ(b[0], 1.0);
     EXPECT_DOUBLE_EQ(b[1], 3.0);
 }
@@ -263,36 +274,51 @@ TEST(ResolveSistema, ExchangesWithTheNextRowOnAZeroPivot) {
     // 0b0 + 2b1 = 4, 3b0 + b1 = 5 -> b1 = 2, b0 = 1.
     MatrizTrabalho m = Matriz({{0, 2, 4}, {3, 1, 5}, {4, 5, 9}});
     double b[MAX_VARIAVEIS] = {};
-    ASSERT_TRUE(ResolveSistema(m, 3, b));
+    ASSERT_TRUE(Resolve(m, 3, b));
     EXPECT_DOUBLE_EQ(b[0], 1.0);
     EXPECT_DOUBLE_EQ(b[1], 2.0);
 }
 
-TEST(ResolveSistema, ZeroLastPivotIsSingular) {
+// A pivot counts as zero at or below 1e-13 x its centred sum of squares x the largest ratio
+// of raw to centred sum of squares so far: the second independent below is the first plus
+// 2^-40 (pivot 9.1e-13 beside a centred sum of 1), which is rounding noise once the raw
+// sums are 1e6 times the centred ones and a real column when they are not.
+TEST(ResolveSistema, SingularSystems) {
+    const double d = std::ldexp(1.0, -40);
     struct Caso {
         const char* nome;
         MatrizTrabalho m;
         int k;
+        std::vector<double> quadrados;
+        int constante;
     };
+    // clang-format off
     const Caso casos[] = {
-        {"one independent without variance", Matriz({{0, 0}, {0, 1}}), 2},
-        {"the two independents equal", Matriz({{4, 4, 2}, {4, 4, 2}, {2, 2, 9}}), 3},
+        {"one independent without variance", Matriz({{0, 0}, {0, 1}}), 2, {}, -1},
+        {"the two independents equal", Matriz({{4, 4, 2}, {4, 4, 2}, {2, 2, 9}}), 3, {}, -1},
         {"the last two of three independents equal",
-         Matriz({{5, 1, 1, 3}, {1, 4, 4, 2}, {1, 4, 4, 2}, {3, 2, 2, 9}}), 4},
+         Matriz({{5, 1, 1, 3}, {1, 4, 4, 2}, {1, 4, 4, 2}, {3, 2, 2, 9}}), 4, {}, -1},
+        {"the first two equal: the exchange leaves a zero pivot",
+         Matriz({{4, 4, 1, 2}, {4, 4, 1, 2}, {1, 1, 5, 3}, {2, 2, 3, 9}}), 4, {}, -1},
+        {"a pivot of noise beside raw sums 1e6 times the centred ones",
+         Matriz({{1, 1, 1}, {1, 1 + d, 2}, {1, 2, 9}}), 3, {1e6, 1e6}, -1},
+        {"the raw sums of an earlier column set the scale",
+         Matriz({{1, 1, 1}, {1, 1 + d, 2}, {1, 2, 9}}), 3, {1e6, 1}, -1},
+        {"a constant column", Matriz({{2, 1, 5}, {1, 3, 10}, {5, 10, 50}}), 3, {}, 1},
+        {"a negative centred sum of squares", Matriz({{2, 1, 5}, {1, -3, 10}, {5, 10, 50}}), 3,
+         {}, -1},
     };
+    // clang-format on
     for (auto c : casos) {
-        double b[MAX_VARIAVEIS] = {};
-        EXPECT_FALSE(ResolveSistema(c.m, c.k, b)) << c.nome;
+        double b[MAX_VARIAVEIS] = {7.0};
+        EXPECT_FALSE(Resolve(c.m, c.k, b, c.quadrados, c.constante)) << c.nome;
+        EXPECT_EQ(b[0], 7.0) << c.nome;
     }
-}
-
-TEST(ResolveSistema, EarlierZeroPivotTheExchangeDoesNotCureGivesNotANumber) {
-    // Only the last pivot is tested: equal first two columns leave a zero pivot at
-    // position 1 after the exchange, and the coefficients come out non-finite.
-    MatrizTrabalho m = Matriz({{4, 4, 1, 2}, {4, 4, 1, 2}, {1, 1, 5, 3}, {2, 2, 3, 9}});
+    // The same second column with raw sums equal to the centred ones: solved.
+    MatrizTrabalho m = Matriz({{1, 1, 1}, {1, 1 + 1e-6, 1 + 1e-3}, {1, 1 + 1e-3, 9}});
     double b[MAX_VARIAVEIS] = {};
-    ASSERT_TRUE(ResolveSistema(m, 4, b));
-    EXPECT_TRUE(std::isnan(b[0]));
+    EXPECT_TRUE(Resolve(m, 3, b, {1e6, 1e6}));
+    EXPECT_TRUE(Resolve(m = Matriz({{1, 1, 1}, {1, 1 + d, 2}, {1, 2, 9}}), 3, b));
 }
 
 // --- InsereCandidato ------------------------------------------------------------------

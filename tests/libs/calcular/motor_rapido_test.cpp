@@ -1,6 +1,6 @@
 // The fast engine against the reference engine: on random models covering both methods,
 // both score kinds, both coefficient methods, excluded observations, fixed and forced
-// codes, Durbin-Watson on and off, a singular combination, scores that are not numbers and
+// codes, Durbin-Watson on and off, singular combinations, scores that are not numbers and
 // tied scores, the model file the fast engine writes is the reference engine's byte for
 // byte, with the automatic choice and with 1, 2 and 8 workers, and the progress window
 // shows the same things.
@@ -25,8 +25,8 @@ struct Caso {
     int excluidos = 0;                           // observations excluded, spread over the file
     std::vector<std::pair<int, int>> fixos = {}; // (variable, code)
     int naoPositiva = -1;                        // a variable with a value <= 0 (forced x)
-    int copia = -1;                              // a copy of the previous variable: nearly
-                                                 // singular systems, scores not numbers
+    int copia = -1;                              // a copy of the previous variable: at
+                                                 // the same code, exactly collinear
     int dicotomica = -1;                         // a two-valued variable (tied scores)
     bool enorme = false;                         // a dependent whose squares overflow
     int constante = -1;                          // every value 1.0: singular under every code
@@ -57,7 +57,8 @@ const Caso CASOS[] = {
     {.nome = "geral_empates", .k = 5, .n = 60, .metodo = METODO_GERAL,
      .permitidos = {TRANSF_INVERSO, TRANSF_LN}, .dicotomica = 1},
     {.nome = "geral_copia", .k = 5, .n = 30, .metodo = METODO_GERAL,
-     .permitidos = {TRANSF_INVERSO, TRANSF_LN}, .fixos = {{1, TRANSF_LN}}, .copia = 2},
+     .permitidos = {TRANSF_INVERSO, TRANSF_LN}, .fixos = {{1, TRANSF_LN}}, .copia = 2,
+     .indeterminado = true},
     {.nome = "geral_singular", .k = 5, .n = 30, .metodo = METODO_GERAL,
      .permitidos = {TRANSF_INVERSO, TRANSF_LN}, .constante = 3, .indeterminado = true},
     {.nome = "geral_nao_numero", .k = 4, .n = 40, .metodo = METODO_GERAL,

@@ -1,0 +1,212 @@
+// Exactly collinear regressors against ill-conditioned independent ones. Over hundreds of
+// observations the centred sums S - V V / n of a collinear set leave its last pivot as
+// rounding noise, not 0: the car sample (R's modeldata::car_prices) with its doors beside
+// the body dummies, or with every dummy of a group, and a building's age beside its year
+// must stop with "Cálculo indeterminado !" in the search, the dialog's Dirigido and the
+// directed recalculation, on both engines, leaving the file as it was. A year beside its
+// square and NIST's Longley must calculate, the engines writing the same bytes, Longley
+// within 1e-7 of the certified coefficients.
+#include "libs/calcular/calcula_modelo.h"
+#include "libs/calcular/textos_calculo.h"
+#include "model/sistema_linear.h"
+#include "model/transformacoes.h"
+#include "tests/libs/calcular/modelo_teste.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <map>
+
+namespace {
+
+using Colunas = std::vector<std::vector<double>>;
+
+// car_prices.csv: 0 Price, 1 Mileage, 2 Cylinder, 3 Doors, 4 Cruise, 5 Sound, 6 Leather,
+// 7-12 the makes Buick ... Saturn, 13-17 the bodies convertible, coupe, hatchback, sedan,
+// wagon. The given columns, in this order, then Price as the dependent.
+Colunas Carros(std::initializer_list<int> indices) {
+    const Colunas todas = LeColunasCsv(QLT_FIXTURES_DIR "/car_prices.csv");
+    Colunas c;
+    for (int i : indices)
+        c.push_back(todas[std::size_t(i)]);
+    c.push_back(todas[0]);
+    return c;
+}
+
+// "Portas" as the appraiser enters it, beside the dummies "Conversível" and "Cupê" of a
+// body group without its wagon, the makes without Saturn.
+Colunas CarrosComPortas() {
+    return Carros({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16});
+}
+
+// Every dummy of the makes and of the bodies: each group sums to 1, the intercept's column.
+Colunas CarrosComGruposInteiros() {
+    return Carros({1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
+}
+
+// 61 buildings built from "de" to "ate" (an odd count: the years do not balance, and the
+// centred sums do not cancel exactly): area, year of construction, then either the age
+// 2024 - year (exactly collinear with the year) or the year's square, and the price.
+Colunas Predios(int de, int ate, bool quadrado) {
+    Colunas c(4);
+    for (int i = 0; i < 61; ++i) {
+        const double ano = de + i % (ate - de + 1);
+        const double area = 40 + 7 * (i % 13) + i % 5;
+        c[0].push_back(area);
+        c[1].push_back(ano);
+        c[2].push_back(quadrado ? ano * ano : 2024 - ano);
+        c[3].push_back(30000 + 2000 * area - 900 * (2024 - ano) + 35 * (ano - 2005) * (ano - 2005) +
+                       150 * (i % 3));
+    }
+    return c;
+}
+
+// NIST StRD Longley: Employed on the six other columns.
+Colunas Longley() {
+    return LeColunasCsv(QLT_FIXTURES_DIR "/longley.csv");
+}
+
+struct Caso {
+    const char* nome;
+    Colunas (*colunas)();
+    bool indeterminado;
+    // Codes the search may try beside x. Not ln for the year beside its square: ln(year²)
+    // is 2 ln(year), collinear again.
+    std::initializer_list<int> permitidos;
+};
+
+const Caso CASOS[] = {
+    {"cars: doors beside the body dummies", CarrosComPortas, true, {TRANSF_LN}},
+    {"cars: every dummy of both groups", CarrosComGruposInteiros, true, {TRANSF_LN}},
+    {"age and year, 2019-2020", [] { return Predios(2019, 2020, false); }, true, {TRANSF_LN}},
+    {"age and year, 1990-2020", [] { return Predios(1990, 2020, false); }, true, {TRANSF_LN}},
+    {"year and its square, 1990-2020", [] { return Predios(1990, 2020, true); }, false, {}},
+    {"Longley", Longley, false, {TRANSF_LN, TRANSF_INVERSO}},
+};
+
+// What one calculation returned, showed and left in the file.
+struct Resultado {
+    bool ok;
+    std::vector<std::string> mensagens;
+    std::string bytes;
+};
+
+class Colinearidade : public ::testing::TestWithParam<Caso> {
+protected:
+    PastaTemporaria pasta;
+    std::string base;
+
+    void SetUp() override {
+        GravaTabelaF(pasta.Caminho(), {1.5, 2.5, 3.3, 4.5, 5.4});
+        ModeloColunas m(GetParam().colunas());
+        const auto arquivo = pasta / "base.qlt";
+        ASSERT_TRUE(m.Grava(arquivo));
+        base = LeBytes(arquivo);
+    }
+
+    // The interactive calculation with the given method and the case's codes, or the
+    // directed recalculation of the stored codes (all x) when metodo is 0.
+    Resultado Calcula(const std::string& nome, int metodo, const OpcoesMotor& motor) {
+        const auto arquivo = pasta / (nome + ".qlt");
+        {
+            std::ofstream f(arquivo, std::ios::binary);
+            f.write(base.data(), std::streamsize(base.size()));
+        }
+        InterfaceRoteirizada ui;
+        ui.opcoes = [&](CabecalhoModelo& t) {
+            DefineBusca(t, metodo, GetParam().permitidos);
+            return true;
+        };
+        Resultado r;
+        r.ok = metodo == 0 ? CalculaDirigido(arquivo, ui, pasta.Caminho())
+                           : CalculaModelo(arquivo, ui, pasta.Caminho(), motor);
+        r.mensagens = ui.mensagens;
+        r.bytes = LeBytes(arquivo);
+        return r;
+    }
+};
+
+} // namespace
+
+TEST_P(Colinearidade, StopsOnAnExactCollinearityOnlyAndTheEnginesAgree) {
+    OpcoesMotor referencia, rapido, rapidoDois;
+    referencia.bRapido = false;
+    rapidoDois.nTrabalhadores = 2;
+    struct Rodada {
+        const char* nome;
+        int metodo;
+        const OpcoesMotor& motor;
+    };
+    const Rodada rodadas[] = {
+        {"geral_referencia", METODO_GERAL, referencia},
+        {"geral_rapido", METODO_GERAL, rapido},
+        {"geral_rapido_dois", METODO_GERAL, rapidoDois},
+        {"simplificado_referencia", METODO_SIMPLIFICADO, referencia},
+        {"simplificado_rapido", METODO_SIMPLIFICADO, rapido},
+        {"dirigido_no_dialogo", METODO_DIRIGIDO, referencia},
+        {"dirigido_gravado", 0, referencia},
+    };
+    std::map<int, std::string> referenciaPorMetodo;
+    for (const auto& rodada : rodadas) {
+        SCOPED_TRACE(rodada.nome);
+        const Resultado r = Calcula(rodada.nome, rodada.metodo, rodada.motor);
+        if (GetParam().indeterminado) {
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.mensagens, std::vector<std::string>{MSG_CALCULO_INDETERMINADO});
+            EXPECT_TRUE(r.bytes == base); // no candidate written
+            continue;
+        }
+        EXPECT_TRUE(r.ok);
+        EXPECT_TRUE(r.mensagens.empty()) << r.mensagens[0];
+        EXPECT_FALSE(r.bytes == base);
+        auto [it, novo] = referenciaPorMetodo.emplace(rodada.metodo, r.bytes);
+        if (!novo) {
+            EXPECT_TRUE(r.bytes == it->second) << "the engines wrote different files";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Colinearidade, ::testing::ValuesIn(CASOS), [](const auto& info) {
+    std::string nome;
+    for (const char* c = info.param.nome; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) nome += *c;
+    return nome;
+});
+
+// The sample's own doors are 4 - 2 x convertible - 2 x coupe.
+TEST(CarrosComPortas, DoorsAreExactlyTheBodyDummiesCombination) {
+    const Colunas c = Carros({3, 13, 14});
+    ASSERT_EQ(c[0].size(), 804u);
+    for (std::size_t i = 0; i < c[0].size(); ++i)
+        ASSERT_EQ(c[0][i], 4 - 2 * c[1][i] - 2 * c[2][i]) << i;
+}
+
+// NIST StRD Longley certificate: Employed = b0 + b1 GNP.deflator + ... + b6 Year.
+TEST(LongleyColinear, BothEnginesSearchTheCertifiedCoefficients) {
+    const double certificados[7] = {15.0618722713733,  -0.358191792925910E-01, -2.02022980381683,
+                                    -1.03322686717359, -0.511041056535807E-01, 1829.15146461355,
+                                    -3482258.63459582}; // the intercept last, as stored
+    for (bool bRapido : {false, true}) {
+        SCOPED_TRACE(bRapido ? "fast engine" : "reference engine");
+        PastaTemporaria pasta;
+        GravaTabelaF(pasta.Caminho(), {1.5, 2.5, 3.3, 4.5, 5.4});
+        ModeloColunas m(Longley());
+        const auto arquivo = pasta / "longley.qlt";
+        ASSERT_TRUE(m.Grava(arquivo));
+        InterfaceRoteirizada ui;
+        ui.opcoes = [](CabecalhoModelo& t) {
+            DefineBusca(t, METODO_GERAL, {});
+            return true;
+        };
+        OpcoesMotor motor;
+        motor.bRapido = bRapido;
+        ASSERT_TRUE(CalculaModelo(arquivo, ui, pasta.Caminho(), motor));
+        auto cab = std::make_unique<CabecalhoModelo>();
+        ASSERT_TRUE(LeCabecalhoModelo(arquivo, cab.get()));
+        ASSERT_EQ(cab->nEquacoes, 1);
+        for (int v = 0; v < 7; ++v)
+            EXPECT_NEAR(cab->dCoeficiente[v][0], certificados[v], 1e-7 * std::fabs(certificados[v]))
+                << v;
+    }
+}
