@@ -218,6 +218,47 @@ TEST_F(JanelaDadosUsuario, ANumberJustTypedWidensItsColumnToReadWhole) {
     EXPECT_EQ(g.TextoMostrado(1, 8).find_first_not_of('#'), std::string::npos);
 }
 
+// A paste widens each column of its block once, to the widest number the block's cells
+// show afterwards: a pasted one, or one a short line or a refused field left in its cell.
+// A number below the block leaves the column as it was.
+TEST_F(JanelaDadosUsuario, APasteWidensItsColumnsToEveryNumberOfTheBlock) {
+    struct Caso {
+        const char* colagem;
+        bool bAlarga;
+    };
+    const Caso casos[] = {
+        {"1\t9999999,5\r\n2\t3", true}, // the pasted value of row 1
+        {"1\t2\r\n3", true},             // row 2's own price, after a short line
+        {"1\t2\r\n3\tabc", true},        // row 2's own price, the field refused
+        {"1\t2", false},                  // row 2 lies outside the block
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.colagem);
+        ModeloSintetico m = Modelo(3, 3);
+        m.cab->nCasasDecimais[1] = 2;
+        m.cab->nLarguraDados[1] = 1134;
+        m.dados[1]->dValores[1] = 1250000;
+        Abre(std::move(m));
+        CDadosFrame* f = Janela();
+        ASSERT_NE(f, nullptr);
+        CGridModelo& g = f->Dados()->Grade();
+        const int antes = g.GetColSize(8);
+        ASSERT_NE(g.TextoMostrado(2, 8), "1.250.000,00");
+        g.SetGridCursor(1, 7);
+        f->Dados()->Cola(c.colagem);
+        ProcessaPendentes();
+        if (c.bAlarga) {
+            EXPECT_GT(g.GetColSize(8), antes);
+            EXPECT_EQ(g.TextoMostrado(1, 8), g.TextoCelula(1, 8));
+            EXPECT_EQ(g.TextoMostrado(2, 8), "1.250.000,00");
+        } else {
+            EXPECT_EQ(g.GetColSize(8), antes);
+        }
+        f->FechaSemPergunta();
+        ProcessaPendentes();
+    }
+}
+
 TEST_F(JanelaDadosUsuario, HeadingsWrapWholeAndADraggedBorderResizesWhileAClickStillSorts) {
     ModeloSintetico m = Modelo(3, 4);
     GravaTextoFixo(m.cab->szNomes[0], "Área privativa");
