@@ -604,7 +604,8 @@ void MedeJanelas(const fs::path& pastaBench, const fs::path& pasta, int rodadas)
         return;
     }
     std::printf("\nEach window's first opening in a new process (from the call its menu command "
-                "makes to the painted window), against `cat` of the model file to /dev/null "
+                "makes until every window has settled: no paint for 0.3 s; the time is the last "
+                "paint's), against `cat` of the model file to /dev/null "
                 "(the process's time); the process's peak memory while it opens against the "
                 "bound idle + file + 100 MB; medians of %d paired rounds:\n",
                 rodadas);
