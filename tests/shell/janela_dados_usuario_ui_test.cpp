@@ -222,41 +222,42 @@ TEST_F(JanelaDadosUsuario, ANumberJustTypedWidensItsColumnToReadWhole) {
 // show afterwards: a pasted one, or one a short line or a refused field left in its cell.
 // A number below the block leaves the column as it was.
 TEST_F(JanelaDadosUsuario, APasteWidensItsColumnsToEveryNumberOfTheBlock) {
+    ModeloSintetico m = Modelo(3, 8);
+    m.cab->nCasasDecimais[1] = 2;
+    m.cab->nLarguraDados[1] = 1134;
+    for (const int r : {4, 6, 8}) // rows of the grid: 1,250,000.00 does not fit
+        m.dados[static_cast<std::size_t>(r - 1)]->dValores[1] = 1250000;
+    Abre(std::move(m));
+    CDadosFrame* f = Janela();
+    ASSERT_NE(f, nullptr);
+    CGridModelo& g = f->Dados()->Grade();
+    const int antes = g.GetColSize(8);
+    ASSERT_NE(g.TextoMostrado(4, 8), "1.250.000,00");
     struct Caso {
+        int linha;
         const char* colagem;
-        bool bAlarga;
+        int larga; // the row whose number widens the column; 0: none
     };
     const Caso casos[] = {
-        {"1\t9999999,5\r\n2\t3", true}, // the pasted value of row 1
-        {"1\t2\r\n3", true},             // row 2's own price, after a short line
-        {"1\t2\r\n3\tabc", true},        // row 2's own price, the field refused
-        {"1\t2", false},                  // row 2 lies outside the block
+        {1, "1\t9999999,5", 1},       // the pasted value
+        {3, "1\t2\r\n3", 4},          // row 4's own price, after a short line
+        {5, "1\t2\r\n3\tabc", 6},     // row 6's own price, the field refused
+        {7, "1\t2", 0},                // row 8 lies outside the block
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.colagem);
-        ModeloSintetico m = Modelo(3, 3);
-        m.cab->nCasasDecimais[1] = 2;
-        m.cab->nLarguraDados[1] = 1134;
-        m.dados[1]->dValores[1] = 1250000;
-        Abre(std::move(m));
-        CDadosFrame* f = Janela();
-        ASSERT_NE(f, nullptr);
-        CGridModelo& g = f->Dados()->Grade();
-        const int antes = g.GetColSize(8);
-        ASSERT_NE(g.TextoMostrado(2, 8), "1.250.000,00");
-        g.SetGridCursor(1, 7);
+        g.SetColSize(8, antes);
+        g.SetGridCursor(c.linha, 7);
         f->Dados()->Cola(c.colagem);
         ProcessaPendentes();
-        if (c.bAlarga) {
+        if (c.larga > 0) {
             EXPECT_GT(g.GetColSize(8), antes);
-            EXPECT_EQ(g.TextoMostrado(1, 8), g.TextoCelula(1, 8));
-            EXPECT_EQ(g.TextoMostrado(2, 8), "1.250.000,00");
+            EXPECT_EQ(g.TextoMostrado(c.larga, 8), g.TextoCelula(c.larga, 8));
         } else {
             EXPECT_EQ(g.GetColSize(8), antes);
         }
-        f->FechaSemPergunta();
-        ProcessaPendentes();
     }
+    EXPECT_EQ(g.TextoCelula(6, 8), "1.250.000,00");
 }
 
 TEST_F(JanelaDadosUsuario, HeadingsWrapWholeAndADraggedBorderResizesWhileAClickStillSorts) {
