@@ -1,5 +1,5 @@
 // The data window on the largest model: 60,000 observations of 40 variables (47 grid
-// columns). Opening the window from the command to the painted grid, paired with reading
+// columns). Opening the window from the command to the settled window, paired with reading
 // the model file, with the process's peak memory; then sorting by a variable column and
 // saving after an edit.
 // Runs under a display: xvfb-run -a build/bench/bench_janela_dados
@@ -79,13 +79,15 @@ double LeArquivo(std::string* pronto = nullptr) {
 }
 
 struct Rodada {
-    double leitura = 0, leituraPronta = 0, abertura = 0;
+    double leitura = 0, leituraPronta = 0, abertura = 0, primeira = 0;
+    int pinturasGrade = 0;
     long ocioKb = 0, picoKb = 0;
 };
 
 // One round: the file read, then the command that opens the data window (what the menu
-// command calls) until the window is shown, updated and its grid painted, with the peak
-// memory of the process while it opens against the idle program's.
+// command calls) until the window has settled (no window painted for 0.3 s), with the time
+// of the grid's first paint, how often the grid painted, and the peak memory of the process
+// while it opens against the idle program's.
 // Without the reads (the one-opening mode), nothing before the opening touches memory the
 // window could reuse.
 Rodada MedeRodada(bool comLeituras = true) {
@@ -103,10 +105,10 @@ Rodada MedeRodada(bool comLeituras = true) {
     const auto inicio = Relogio::now();
     a.janela = AbreJanelaDados(a.doc, Amb().pai);
     ContaPinturas pinturas(a.janela->Dados()->Grade().GetGridWindow());
-    a.janela->Update();
-    ProcessaEventos();
     const bool bPintou = pinturas.EsperaPintura();
-    r.abertura = Segundos(inicio, Relogio::now());
+    r.primeira = Segundos(inicio, Relogio::now());
+    r.abertura = Segundos(inicio, EsperaAssentar());
+    r.pinturasGrade = pinturas.Pinturas();
     r.picoKb = StatusKb("VmHWM");
     if (!bPintou) {
         std::fprintf(stderr, "the data grid never painted\n");
@@ -115,7 +117,7 @@ Rodada MedeRodada(bool comLeituras = true) {
     return r;
 }
 
-// The goal: painted within 0.5 s of the command, and a peak of at most the idle program's
+// The goal: settled within 0.5 s of the command, and a peak of at most the idle program's
 // plus the model file plus 100 MB.
 void AbreJanelaPareada(benchmark::State& estado) {
     const char* env = std::getenv("QLT_RODADAS");
@@ -150,7 +152,7 @@ void AbreJanelaPareada(benchmark::State& estado) {
                 "-> %s\n",
                 arquivoMb, nRodadas, std::thread::hardware_concurrency(), cargaAntes.c_str(),
                 Carga().c_str());
-    std::printf("  command to painted grid: median %.0f ms (goal 500 ms: %s)\n", abertura * 1e3,
+    std::printf("  command to settled window: median %.0f ms (goal 500 ms: %s)\n", abertura * 1e3,
                 bTempo ? "met" : "MISSED");
     std::printf("  reading the file into a new buffer: median %.0f ms, opening / reading %.2f "
                 "(median of the pairs)\n",
@@ -202,8 +204,10 @@ int UmaAbertura() {
     ProcessaEventos();
     const Rodada r = MedeRodada(false);
     const auto Mb = [](long kb) { return kb * 1024.0 / 1e6; };
-    std::printf("QLT abertura=%.9f pico_MB=%.1f limite_MB=%.1f\n", r.abertura, Mb(r.picoKb),
-                Mb(r.ocioKb) + double(fs::file_size(Amb().arquivo)) / 1e6 + 100.0);
+    std::printf("QLT abertura=%.9f pico_MB=%.1f limite_MB=%.1f primeira=%.9f pinturas=%d\n",
+                r.abertura, Mb(r.picoKb),
+                Mb(r.ocioKb) + double(fs::file_size(Amb().arquivo)) / 1e6 + 100.0, r.primeira,
+                r.pinturasGrade);
     return 0;
 }
 

@@ -2,10 +2,11 @@
 // (the general search with x, 1/x and ln(x), three properties to appraise). Each run opens
 // a fresh document (header only, as the program keeps it idle), reads the model file once
 // (what the window is compared with), then opens the window the way the menu command does
-// (its registered factory, then Show) and measures until the window is painted. A page in
-// a tab other than the first ("Cook", "Transformada", "Normalizada") is timed from the
-// click on its tab, in a window just opened, until it is painted; its memory peak covers
-// opening the window too. Besides the time:
+// (its registered factory, then Show) and measures until the window has settled (no window
+// painted for 0.3 s; the time is the last paint's). A page in a tab other than the first
+// ("Cook", "Transformada", "Normalizada") is timed from the click on its tab, in a window
+// just opened, until it has settled; its memory peak covers opening the window too.
+// Besides the time:
 //   x_leitura  opening ÷ reading the model file, paired in the same run;
 //   pico_MB    the process's peak resident memory (VmHWM) while the window opens, the peak
 //              reset first (clear_refs 5);
@@ -22,6 +23,7 @@
 #include "libs/calcular/calcula_modelo.h"
 #include "results/ui/janela_resultado.h"
 #include "results/ui/registro_resultados.h"
+#include "shell/controles/pintura_unica.h"
 #include "shell/janelas/janelas_resultado.h"
 #include "tools/ui/janela_projecao.h"
 
@@ -123,32 +125,28 @@ double LeArquivo() {
     return Segundos(t0, t1);
 }
 
-// Lets GTK map and draw what is pending, then paints what is still invalid.
-void Pinta(wxWindow* janela) {
-    wxTheApp->Yield(true);
-    janela->Update();
-    wxTheApp->Yield(true);
-}
-
-// Opens the slot's window as the model window's command does and returns when it is painted.
-wxWindow* AbreComoComando(CQueltoDoc& doc, SlotJanela slot) {
+// Opens the slot's window as the model window's command does (the main window held until
+// the opening is over) and returns when every window has settled, with that time.
+wxWindow* AbreComoComando(CQueltoDoc& doc, SlotJanela slot, Relogio::time_point& assentada) {
     // The projection's command releases the records first (the window reads the file).
     if (slot == SlotJanela::Projecao || slot == SlotJanela::MonteCarlo) doc.LiberaDados();
     const FabricaJanela* fabrica = JanelaResultado(slot);
+    CongelaAteAcomodar(Amb().pai);
     wxWindow* janela = fabrica ? (*fabrica)(doc, Amb().pai) : nullptr;
     if (!janela) return nullptr;
     SlotDoDocumento(doc, slot) = janela;
     janela->Show();
-    Pinta(janela);
+    assentada = medida_abertura::EsperaAssentar();
     return janela;
 }
 
-// The user's click on tab `pagina` of an open window; false when it has no such tab.
-bool MostraAba(wxWindow* janela, int pagina) {
+// The user's click on tab `pagina` of an open window, until every window has settled;
+// false when it has no such tab.
+bool MostraAba(wxWindow* janela, int pagina, Relogio::time_point& assentada) {
     auto* jr = dynamic_cast<CJanelaResultado*>(janela);
     if (!jr || !jr->Abas() || static_cast<int>(jr->Abas()->GetPageCount()) <= pagina) return false;
     jr->Abas()->SetSelection(static_cast<std::size_t>(pagina));
-    Pinta(janela);
+    assentada = medida_abertura::EsperaAssentar();
     return true;
 }
 
@@ -181,17 +179,15 @@ Abertura AbreUmaVez(SlotJanela slot, int pagina, bool comLeitura) {
         return r;
     }
     const long ocioso = medida_abertura::StatusKb("VmRSS");
-    auto t0 = Relogio::now();
-    wxWindow* janela = AbreComoComando(*doc, slot);
-    auto t1 = Relogio::now();
+    auto t0 = Relogio::now(), t1 = t0;
+    wxWindow* janela = AbreComoComando(*doc, slot, t1);
     if (janela && pagina > 0) {
         // A tab is its own command: timed from the click, the window open before it.
         t0 = Relogio::now();
-        if (!MostraAba(janela, pagina)) {
+        if (!MostraAba(janela, pagina, t1)) {
             janela->Destroy();
             janela = nullptr;
         }
-        t1 = Relogio::now();
     }
     const long hwm = medida_abertura::StatusKb("VmHWM");
     if (!janela) {

@@ -7,7 +7,9 @@
 // 1. The search with the reference and the fast engine, each process reading the model
 //    file itself: microseconds per combination and their ratio.
 // 2. The worker pool: the search with the automatic worker count against one worker, at
-//    n = 500, 5,000 and 60,000 with k = 8 and 10 (goal: median ratio at most 1.1), and the
+//    n = 500, 5,000 and 60,000 with k = 8 and 10 (goal: median ratio at most 1.1), with how
+//    many automatic rounds started helpers (the count follows the load and a 2 ms estimate
+//    of the search: near its threshold it changes from round to round), and the
 //    speed-up of the part after the sums with one worker per core against one worker.
 //    With --carga the same check while this program keeps every core busy.
 // 3. The whole calculation (read, search, the 100 candidates' statistics, safe write) of
@@ -277,8 +279,11 @@ int EsperaTroca(const fs::path& arquivo, char** comando) {
 
 // ---- The rounds ----
 
+// A search's times, and whether its process ran threads beside the main one (its processor
+// time 15 % above its wall time: helpers of the search or of the sums).
 struct Busca {
     double total = 0.0, aposSomas = 0.0;
+    bool bAjudantes = false;
 };
 
 Busca RodaBusca(const fs::path& arquivo, int k, bool rapido, int nTrabalhadores) {
@@ -288,7 +293,7 @@ Busca RodaBusca(const fs::path& arquivo, int k, bool rapido, int nTrabalhadores)
         std::fprintf(stderr, "search failed: %s\n", p.saida.c_str());
         std::exit(2);
     }
-    return {Campo(p.saida, "total"), Campo(p.saida, "apos_somas")};
+    return {Campo(p.saida, "total"), Campo(p.saida, "apos_somas"), p.cpu > 1.15 * p.segundos};
 }
 
 // Both engines in fresh processes, each reading the file: microseconds per combination.
@@ -297,8 +302,8 @@ void ComparaMotores(const fs::path& pasta, int rodadas) {
                 "the file (x, 1/x, ln x; general method; median of %d paired rounds, the "
                 "ratio's range beside it):\n",
                 rodadas);
-    std::printf("%-22s %14s %14s %9s %13s   load\n", "n, k (combinations)", "reference us/c",
-                "fast us/c", "ratio", "range");
+    std::printf("%-22s %14s %14s %9s %13s %8s   load\n", "n, k (combinations)",
+                "reference us/c", "fast us/c", "ratio", "range", "helpers");
     for (const auto& [n, k] : {std::pair{500, 8}, {5000, 8}, {60000, 8}, {500, 10}}) {
         const fs::path arquivo =
             pasta / ("busca_" + std::to_string(n) + "_" + std::to_string(k) + ".qlt");
@@ -306,6 +311,7 @@ void ComparaMotores(const fs::path& pasta, int rodadas) {
         const double comb = std::pow(3.0, k);
         const std::string antes = Carga();
         std::vector<double> ref, rap, razoes;
+        int nAjudantes = 0;
         for (int r = 0; r < rodadas; ++r) {
             Busca a, b;
             if (r % 2 == 0) {
@@ -318,12 +324,13 @@ void ComparaMotores(const fs::path& pasta, int rodadas) {
             ref.push_back(a.total / comb * 1e6);
             rap.push_back(b.total / comb * 1e6);
             razoes.push_back(a.total / b.total);
+            nAjudantes += b.bAjudantes ? 1 : 0;
         }
         char rotulo[48];
         std::snprintf(rotulo, sizeof rotulo, "%d, %d (%.0f)", n, k, comb);
-        std::printf("%-22s %14.2f %14.3f %8.0fx %13s   %s -> %s\n", rotulo, Mediana(ref),
-                    Mediana(rap), Mediana(razoes), Faixa(razoes, "%.0fx").c_str(), antes.c_str(),
-                    Carga().c_str());
+        std::printf("%-22s %14.2f %14.3f %8.0fx %13s %6d/%d   %s -> %s\n", rotulo, Mediana(ref),
+                    Mediana(rap), Mediana(razoes), Faixa(razoes, "%.0fx").c_str(), nAjudantes,
+                    rodadas, antes.c_str(), Carga().c_str());
         std::fflush(stdout);
         fs::remove(arquivo);
     }
@@ -331,8 +338,8 @@ void ComparaMotores(const fs::path& pasta, int rodadas) {
 
 // The worker pool's check at every size; false when a median ratio is above 1.1.
 bool VerificaTrabalhadores(const fs::path& pasta, int rodadas, bool comVelocidade) {
-    std::printf("%-16s %10s %10s %12s %12s %8s", "n, k", "auto ms", "1 worker", "auto/1 med.",
-                "range", "goal");
+    std::printf("%-16s %10s %10s %12s %12s %8s %8s", "n, k", "auto ms", "1 worker",
+                "auto/1 med.", "range", "helpers", "goal");
     if (comVelocidade) std::printf(" %16s", "after sums 1/all (range)");
     std::printf("   load before -> after\n");
     bool ok = true;
@@ -344,6 +351,7 @@ bool VerificaTrabalhadores(const fs::path& pasta, int rodadas, bool comVelocidad
             GravaModeloBench(arquivo, n, k);
             const std::string antes = Carga();
             std::vector<double> razoes, tAuto, tUm, aceleracao;
+            int nAjudantes = 0;
             for (int r = 0; r < rodadas; ++r) {
                 Busca a, u;
                 if (r % 2 == 0) {
@@ -354,6 +362,7 @@ bool VerificaTrabalhadores(const fs::path& pasta, int rodadas, bool comVelocidad
                     a = RodaBusca(arquivo, k, true, 0);
                 }
                 razoes.push_back(a.total / u.total);
+                nAjudantes += a.bAjudantes ? 1 : 0;
                 tAuto.push_back(a.total);
                 tUm.push_back(u.total);
             }
@@ -367,9 +376,9 @@ bool VerificaTrabalhadores(const fs::path& pasta, int rodadas, bool comVelocidad
             ok = ok && bom;
             char rotulo[32];
             std::snprintf(rotulo, sizeof rotulo, "%d, %d", n, k);
-            std::printf("%-16s %10.2f %10.2f %12.3f %12s %8s", rotulo, Mediana(tAuto) * 1e3,
-                        Mediana(tUm) * 1e3, razao, Faixa(razoes, "%.2f").c_str(),
-                        bom ? "ok" : "MISSED");
+            std::printf("%-16s %10.2f %10.2f %12.3f %12s %5d/%-2d %8s", rotulo,
+                        Mediana(tAuto) * 1e3, Mediana(tUm) * 1e3, razao,
+                        Faixa(razoes, "%.2f").c_str(), nAjudantes, rodadas, bom ? "ok" : "MISSED");
             if (comVelocidade)
                 std::printf(" %6.2fx (%s)", Mediana(aceleracao), Faixa(aceleracao, "%.1f").c_str());
             std::printf("   %s -> %s\n", antes.c_str(), Carga().c_str());
@@ -604,7 +613,8 @@ void MedeJanelas(const fs::path& pastaBench, const fs::path& pasta, int rodadas)
         return;
     }
     std::printf("\nEach window's first opening in a new process (from the call its menu command "
-                "makes to the painted window), against `cat` of the model file to /dev/null "
+                "makes until every window has settled: no paint for 0.3 s; the time is the last "
+                "paint's), against `cat` of the model file to /dev/null "
                 "(the process's time); the process's peak memory while it opens against the "
                 "bound idle + file + 100 MB; medians of %d paired rounds:\n",
                 rodadas);

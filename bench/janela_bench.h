@@ -3,6 +3,7 @@
 // function that runs the benchmarks inside a wx application.
 #pragma once
 
+#include "bench/medida_abertura.h"
 #include "model/ui/quelto_doc.h"
 #include "tests/comum/modelo_sintetico.h"
 
@@ -47,7 +48,7 @@ private:
 // Runs f inside a wx application (a benchmark's one-opening mode), then destroys the main
 // window; f's result is the exit status.
 inline int ExecutaNoWx(int argc, char** argv, int (*f)(), wxWindow* (*principal)()) {
-    wxApp::SetInstance(new wxApp);
+    wxApp::SetInstance(new medida_abertura::AppMedida);
     if (!wxEntryStart(argc, argv)) return 1;
     wxTheApp->CallOnInit();
     const int r = f();
@@ -59,7 +60,7 @@ inline int ExecutaNoWx(int argc, char** argv, int (*f)(), wxWindow* (*principal)
 
 // Runs the registered benchmarks, then destroys the main window.
 inline int ExecutaBenchJanela(int argc, char** argv, wxWindow* (*principal)()) {
-    wxApp::SetInstance(new wxApp);
+    wxApp::SetInstance(new medida_abertura::AppMedida);
     if (!wxEntryStart(argc, argv)) return 1;
     wxTheApp->CallOnInit();
     benchmark::Initialize(&argc, argv);

@@ -1,9 +1,11 @@
 // What a window's opening is measured with: the machine's load, the process's peak memory
-// (VmHWM, reset before each opening), the events processed until a window has painted, and
+// (VmHWM, reset before each opening), the events processed until a window has painted and
+// until every window has stopped painting (the window as the user meets it: settled), and
 // the median of paired rounds. Linux only (/proc).
 #pragma once
 
 #include <wx/app.h>
+#include <wx/utils.h>
 #include <wx/window.h>
 
 #include <algorithm>
@@ -58,6 +60,44 @@ inline long StatusKb(const char* campo) {
 inline void ProcessaEventos() {
     for (int i = 0; i < 4; ++i)
         wxTheApp->Yield(true);
+}
+
+// Every paint event of the process: how many, and when the last one was handled.
+struct RegistroPinturas {
+    int n = 0;
+    Relogio::time_point ultima{};
+};
+inline RegistroPinturas& Pinturas() {
+    static RegistroPinturas r;
+    return r;
+}
+
+// The application of the window benchmarks: it notes every paint event of every window.
+class AppMedida : public wxApp {
+public:
+    int FilterEvent(wxEvent& e) override {
+        if (e.GetEventType() == wxEVT_PAINT) ++Pinturas().n;
+        return -1;
+    }
+};
+
+// Processes events until no window has painted for `quieto` seconds (at most `limite`
+// seconds in all); returns when the last paint was over (the call's time when none came).
+inline Relogio::time_point EsperaAssentar(double quieto = 0.3, double limite = 20.0) {
+    const auto inicio = Relogio::now();
+    auto ultima = inicio;
+    int n = Pinturas().n;
+    for (;;) {
+        wxTheApp->Yield(true);
+        const auto agora = Relogio::now();
+        if (Pinturas().n != n) {
+            n = Pinturas().n;
+            ultima = agora;
+        }
+        if (Segundos(ultima, agora) >= quieto || Segundos(inicio, agora) >= limite) break;
+        wxMilliSleep(1);
+    }
+    return ultima;
 }
 
 // Counts the paint events of a window (the window must outlive it).

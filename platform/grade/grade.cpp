@@ -281,37 +281,36 @@ void CGrade::AlargaAoNumero(int linha, int coluna) {
     ForceRefresh();
 }
 
-void CGrade::AlargaAosNumeros(const std::vector<int>& colunas, int primeiraLinha,
-                              int ultimaLinha) {
+void CGrade::AcrescentaNumero(NumerosColuna& numeros, int linha, int coluna,
+                              std::string_view texto) const {
+    if (!EhTextoNumero(texto)) return;
+    const FormatoGrade f = FormatoCelula(linha, coluna);
+    numeros[(f.bNegrito ? 1u : 0u) + (f.bItalico ? 2u : 0u)].Acrescenta(texto);
+}
+
+void CGrade::AlargaAosNumeros(const std::vector<int>& colunas,
+                              const std::vector<NumerosColuna>& numeros, int primeiraLinha) {
     if (!m_pTabela) return;
     primeiraLinha = std::max(primeiraLinha, LinhasFixas());
-    ultimaLinha = std::min(ultimaLinha, GetNumberRows() - 1);
-    if (primeiraLinha > ultimaLinha) return;
+    if (primeiraLinha >= GetNumberRows()) return;
     wxClientDC dc(GetGridWindow());
     const MedidaTexto medida = MedidaDoDC(dc);
     const wxFont normal = GetDefaultCellFont();
     bool bAlargou = false;
-    for (const int c : colunas) {
+    for (std::size_t j = 0; j < colunas.size() && j < numeros.size(); ++j) {
+        const int c = colunas[j];
         if (c < 0 || c >= GetNumberCols() || GetColSize(c) == 0) continue;
-        // The longest numbers of each font: bold, italic, both, neither.
-        std::array<LarguraTextos, 4> textos;
-        for (int r = primeiraLinha; r <= ultimaLinha; ++r) {
-            const std::string texto = TextoCelula(r, c);
-            if (!EhTextoNumero(texto)) continue;
-            const FormatoGrade f = FormatoCelula(r, c);
-            textos[(f.bNegrito ? 1u : 0u) + (f.bItalico ? 2u : 0u)].Acrescenta(texto);
-        }
         // The cell's rectangle leaves out the grid line at the column's right.
         const int margem = 2 * CRenderizadorGrade::kMargemTexto + GetColSize(c) -
                            CellToRect(primeiraLinha, c).width;
         int largura = GetColSize(c);
-        for (std::size_t i = 0; i < textos.size(); ++i) {
-            if (textos[i].Candidatos().empty()) continue;
+        for (std::size_t i = 0; i < numeros[j].size(); ++i) {
+            if (numeros[j][i].Candidatos().empty()) continue;
             wxFont fonte = normal;
             if (i & 1u) fonte.MakeBold();
             if (i & 2u) fonte.MakeItalic();
             dc.SetFont(fonte);
-            largura = textos[i].Largura(largura, margem, medida);
+            largura = numeros[j][i].Largura(largura, margem, medida);
         }
         if (largura <= GetColSize(c)) continue;
         SetColSize(c, largura);

@@ -6,10 +6,12 @@
 // a grid of texts saves to and loads from a text-table file.
 #pragma once
 
+#include "platform/grade/nucleo/largura_textos.h"
 #include "platform/grade/tabela_grade.h"
 
 #include <wx/grid.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -140,10 +142,18 @@ public:
     // Widens a column so that the number of one of its cells reads whole (a value just
     // typed is never shown as '#' marks); text and wider columns are left alone.
     void AlargaAoNumero(int linha, int coluna);
-    // After many cells were stored at once (a paste): each column of colunas grows as
-    // AlargaAoNumero would for each of its cells from primeiraLinha to ultimaLinha, measuring
-    // only the longest numbers; wider columns and hidden ones are left alone.
-    void AlargaAosNumeros(const std::vector<int>& colunas, int primeiraLinha, int ultimaLinha);
+    // The longest numbers of one column in each font (neither, bold, italic, both).
+    using NumerosColuna = std::array<LarguraTextos, 4>;
+    // Counts texto, the text of cell (linha, coluna), among its column's numbers when it is
+    // one; numbers fed in row order.
+    void AcrescentaNumero(NumerosColuna& numeros, int linha, int coluna,
+                          std::string_view texto) const;
+    // After many cells were stored at once (a paste): each column colunas[j] grows as
+    // AlargaAoNumero would for each of the cells whose texts numeros[j] collected, from row
+    // primeiraLinha on, measuring only the longest numbers; wider columns and hidden ones are
+    // left alone.
+    void AlargaAosNumeros(const std::vector<int>& colunas,
+                          const std::vector<NumerosColuna>& numeros, int primeiraLinha);
 
     void DefineLinhasGrade(LinhasGrade linhas);
     LinhasGrade Linhas() const { return m_linhas; }

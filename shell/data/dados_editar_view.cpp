@@ -305,9 +305,7 @@ void CDadosEditarView::AdicionaDados() {
 }
 
 int CDadosEditarView::AcrescentaLinhas(int n) {
-    int nAdicionadas = 0;
-    for (int i = 0; i < n && m_pRegistros->IncluiDado(); ++i)
-        ++nAdicionadas;
+    const int nAdicionadas = m_pRegistros->IncluiDados(n);
     if (nAdicionadas == 0) return 0;
     m_pGrade->SincronizaTamanho();
     MarcaDocumento();
@@ -360,18 +358,40 @@ void CDadosEditarView::Cola(const std::string& texto) {
             std::max(resumo.nColunasFora,
                      static_cast<int>(linhas[static_cast<std::size_t>(i)].size()) - nColunasLivres);
     // Each field is stored as an edit of its cell would store it; the grid is widened to the
-    // new numbers, redrawn and marked once, at the end.
+    // new numbers, redrawn and marked once, at the end. The widening counts every cell of
+    // the pasted block as it shows: a stored field's text from its edit, the others' (hidden
+    // rows, short lines, refusals) from the row.
     m_pRegistros->IniciaColagem(leitura, resumo);
-    bool bAlterou = false;
+    std::vector<CGrade::NumerosColuna> numeros(colunas.size());
     int r = linha, ultimaLinha = -1;
+    const auto mede = [&](int ate) {
+        for (int h = ultimaLinha < 0 ? linha : ultimaLinha + 1; h < ate; ++h)
+            for (std::size_t j = 0; j < colunas.size(); ++j)
+                m_pGrade->AcrescentaNumero(numeros[j], h, colunas[j],
+                                           m_pRegistros->Texto(h, colunas[j]));
+    };
+    bool bAlterou = false;
+    std::string mostrado;
     for (const auto& l : linhas) {
         while (r < m_pGrade->GetNumberRows() && m_pGrade->GetRowSize(r) == 0)
             ++r;
         if (r >= m_pGrade->GetNumberRows()) break;
-        for (std::size_t j = 0; j < l.size() && j < colunas.size(); ++j)
-            if (m_pRegistros->DefineTexto(r, colunas[j], l[j]) == ResultadoEdicao::Alterada)
-                bAlterou = true;
-        if (!l.empty() && !colunas.empty()) ultimaLinha = r;
+        if (l.empty() || colunas.empty()) {
+            ++r;
+            continue;
+        }
+        mede(r);
+        for (std::size_t j = 0; j < colunas.size(); ++j) {
+            const ResultadoEdicao e =
+                j < l.size() ? m_pRegistros->DefineTexto(r, colunas[j], l[j], &mostrado)
+                             : ResultadoEdicao::Recusada;
+            bAlterou = bAlterou || e == ResultadoEdicao::Alterada;
+            m_pGrade->AcrescentaNumero(numeros[j], r, colunas[j],
+                                       e == ResultadoEdicao::Recusada
+                                           ? m_pRegistros->Texto(r, colunas[j])
+                                           : mostrado);
+        }
+        ultimaLinha = r;
         ++r;
     }
     m_pRegistros->TerminaColagem();
@@ -381,7 +401,7 @@ void CDadosEditarView::Cola(const std::string& texto) {
     }
     m_pGrade->ClearSelection();
     if (ultimaLinha >= 0) {
-        m_pGrade->AlargaAosNumeros(colunas, linha, ultimaLinha);
+        m_pGrade->AlargaAosNumeros(colunas, numeros, linha);
         m_pGrade->SelectBlock(linha, colunas.front(), ultimaLinha, colunas.back());
     }
     m_pGrade->ForceRefresh();

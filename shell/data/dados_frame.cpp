@@ -11,6 +11,7 @@
 
 #include "resources/textos.h"
 #include "shell/controles/ids_comando.h"
+#include "shell/controles/pintura_unica.h"
 #include "shell/nucleo/comandos_janela.h"
 
 #include <wx/checkbox.h>
@@ -401,6 +402,7 @@ CDadosFrame* AbreJanelaDados(CQueltoDoc* doc, wxMDIParentFrame* pai) {
         if (doc->IsModified()) return nullptr;
     }
     doc->LiberaDados();
+    CongelaAteAcomodar(pai);
     auto* view = new CDadosViewTab;
     view->SetDocument(doc);
     auto* frame = new CDadosFrame(doc, view, pai);

@@ -12,6 +12,7 @@
 #include "shell/app/objetos_biblioteca.h"
 #include "shell/controles/dispoe_controle.h"
 #include "shell/controles/notificador_wx.h"
+#include "shell/controles/pintura_unica.h"
 #include "shell/data/janela_dados.h"
 #include "shell/dialogos/alterar_nome_variaveis_dlg.h"
 #include "shell/dialogos/calculadora.h"
@@ -224,6 +225,7 @@ void CChildFrame::AbreJanela(SlotJanela slot) {
         return;
     CQueltoDoc* doc = Documento();
     wxWeakRef<wxWindow> anterior(wxWindow::FindFocus());
+    CongelaAteAcomodar(GetMDIParent());
     wxWindow* janela = (*fabrica)(*doc, GetMDIParent());
     if (!janela)
         return;

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -51,6 +52,50 @@ TEST_F(GradeRegistrosTest, NewModelOpensWithOneEmptyRowNumberedOne) {
     EXPECT_EQ(g.Texto(0, COLUNA_NUMERO), "Dado");
     EXPECT_EQ(g.Texto(0, PRIMEIRA_COLUNA_VALOR), "X1");
     EXPECT_FALSE(g.Modificado()); // shown, not yet a change
+}
+
+// An edit changes nothing when its text is the cell's, or when the value it stores (the
+// text read, shown at the variable's decimals and read again) is the cell's; the text it
+// gives back is the one the cell shows afterwards. Cells holding more decimals than they
+// show, negative zeros ("-0,00"), and typed texts the grid writes and does not write.
+TEST_F(GradeRegistrosTest, AnEditChangesNothingOnlyForTheCellsTextOrValueAndSaysWhatTheCellShows) {
+    std::mt19937_64 gerador(14653);
+    std::uniform_real_distribution<double> expoente(-6, 11.5);
+    std::vector<double> valores = {0,    -0.0,  0.005,         0.125,         -0.5,
+                                   -0.4, -1e-7, 999999999.995, 1e9,           -1e9,
+                                   1e9 + 0.5,   4.5e6,         0.1 + 0.2,     123456789012.123};
+    for (int i = 0; i < 2000; ++i)
+        valores.push_back((i % 2 ? -1 : 1) * std::pow(10.0, expoente(gerador)));
+    const auto lido = [](const std::string& t) {
+        double x = 0;
+        LeNumero(t, x);
+        return x;
+    };
+    for (int d = 0; d <= 11; ++d) {
+        ModeloSintetico m(2, 2);
+        m.cab->nCasasDecimais[0] = static_cast<int32_t>(d);
+        GradeRegistros g(TipoGradeRegistros::Dados, *m.cab, ui);
+        for (std::size_t i = 0; i < valores.size(); ++i) {
+            const double x = valores[i], y = valores[(i + 1) % valores.size()];
+            const std::string proprio = FormataNumero(x, d);
+            for (const std::string& texto :
+                 {proprio, FormataNumero(y, d), FormataNumero(y, d + 1), std::string("-0"),
+                  std::string("1234,5")}) {
+                // The cell holds x itself, with every decimal it has.
+                m.dados[0]->dValores[0] = x;
+                g.Preenche(&m.dados);
+                const std::string antes = g.Texto(1, PRIMEIRA_COLUNA_VALOR);
+                const bool bNada =
+                    texto == antes || lido(FormataNumero(lido(texto), d)) == x;
+                std::string mostrado;
+                const ResultadoEdicao r =
+                    g.DefineTexto(1, PRIMEIRA_COLUNA_VALOR, texto, &mostrado);
+                ASSERT_EQ(r, bNada ? ResultadoEdicao::SemMudanca : ResultadoEdicao::Alterada)
+                    << x << " at " << d << ": " << antes << " -> " << texto;
+                ASSERT_EQ(mostrado, g.Texto(1, PRIMEIRA_COLUNA_VALOR)) << x << " at " << d;
+            }
+        }
+    }
 }
 
 TEST_F(GradeRegistrosTest, UneditedCellsKeepTheirFullValueAndTheModelStaysCalculated) {
@@ -149,6 +194,16 @@ TEST_F(GradeRegistrosTest, RowLimitsSayTheMaximum) {
         EXPECT_EQ(g.Linhas(), c.n);
         EXPECT_EQ(ui.mensagens, std::vector<std::string>{c.msg});
     }
+    // Many rows at once: what fits is added, numbered on, and the limit is said once.
+    ModeloSintetico m(2, 1, MAX_AVALIANDOS - 3);
+    GradeRegistros g(TipoGradeRegistros::Avaliandos, *m.cab, ui);
+    g.Preenche(&m.avaliandos);
+    ui.mensagens.clear();
+    EXPECT_EQ(g.IncluiDados(5), 3);
+    EXPECT_EQ(g.Linhas(), MAX_AVALIANDOS);
+    EXPECT_EQ(g.Texto(MAX_AVALIANDOS, COLUNA_NUMERO), "1000");
+    EXPECT_TRUE(g.Modificado());
+    EXPECT_EQ(ui.mensagens, std::vector<std::string>{"Número máximo de dados = 1000 !"});
 }
 
 TEST_F(GradeRegistrosTest, DeletingSelectedRowsNamesHowManyAndRenumbers) {

@@ -218,6 +218,48 @@ TEST_F(JanelaDadosUsuario, ANumberJustTypedWidensItsColumnToReadWhole) {
     EXPECT_EQ(g.TextoMostrado(1, 8).find_first_not_of('#'), std::string::npos);
 }
 
+// A paste widens each column of its block once, to the widest number the block's cells
+// show afterwards: a pasted one, or one a short line or a refused field left in its cell.
+// A number below the block leaves the column as it was.
+TEST_F(JanelaDadosUsuario, APasteWidensItsColumnsToEveryNumberOfTheBlock) {
+    ModeloSintetico m = Modelo(3, 8);
+    m.cab->nCasasDecimais[1] = 2;
+    m.cab->nLarguraDados[1] = 1134;
+    for (const int r : {4, 6, 8}) // rows of the grid: 1,250,000.00 does not fit
+        m.dados[static_cast<std::size_t>(r - 1)]->dValores[1] = 1250000;
+    Abre(std::move(m));
+    CDadosFrame* f = Janela();
+    ASSERT_NE(f, nullptr);
+    CGridModelo& g = f->Dados()->Grade();
+    const int antes = g.GetColSize(8);
+    ASSERT_NE(g.TextoMostrado(4, 8), "1.250.000,00");
+    struct Caso {
+        int linha;
+        const char* colagem;
+        int larga; // the row whose number widens the column; 0: none
+    };
+    const Caso casos[] = {
+        {1, "1\t9999999,5", 1},       // the pasted value
+        {3, "1\t2\r\n3", 4},          // row 4's own price, after a short line
+        {5, "1\t2\r\n3\tabc", 6},     // row 6's own price, the field refused
+        {7, "1\t2", 0},                // row 8 lies outside the block
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.colagem);
+        g.SetColSize(8, antes);
+        g.SetGridCursor(c.linha, 7);
+        f->Dados()->Cola(c.colagem);
+        ProcessaPendentes();
+        if (c.larga > 0) {
+            EXPECT_GT(g.GetColSize(8), antes);
+            EXPECT_EQ(g.TextoMostrado(c.larga, 8), g.TextoCelula(c.larga, 8));
+        } else {
+            EXPECT_EQ(g.GetColSize(8), antes);
+        }
+    }
+    EXPECT_EQ(g.TextoCelula(6, 8), "1.250.000,00");
+}
+
 TEST_F(JanelaDadosUsuario, HeadingsWrapWholeAndADraggedBorderResizesWhileAClickStillSorts) {
     ModeloSintetico m = Modelo(3, 4);
     GravaTextoFixo(m.cab->szNomes[0], "Área privativa");

@@ -347,9 +347,15 @@ bool GradeRegistros::Editavel(int linha, int coluna) const {
 }
 
 std::string GradeRegistros::MotivoRecusa(int coluna, const std::string& texto) const {
+    double lido = 0;
+    return MotivoRecusa(coluna, texto, lido);
+}
+
+std::string GradeRegistros::MotivoRecusa(int coluna, const std::string& texto,
+                                         double& lido) const {
     if (!EhColunaValor(coluna)) return {};
     if (!NumeroDigitadoValido(texto)) return ::Texto(304);
-    double v = 0;
+    double& v = lido;
     if (!LeNumero(texto, v) || std::fabs(v) > LIMITE_VALOR_DIGITADO) {
         const SeparadoresNumero sep = Separadores();
         std::string comMilhar = "999.999.999.999,9999";
@@ -374,7 +380,13 @@ void GradeRegistros::Recusa(int linha, int coluna, const std::string& motivo, st
 }
 
 bool GradeRegistros::ValidaTexto(int linha, int coluna, const std::string& texto, bool bAvisa) {
-    std::string motivo = MotivoRecusa(coluna, texto);
+    double lido = 0;
+    return ValidaTexto(linha, coluna, texto, bAvisa, lido);
+}
+
+bool GradeRegistros::ValidaTexto(int linha, int coluna, const std::string& texto, bool bAvisa,
+                                 double& lido) {
+    std::string motivo = MotivoRecusa(coluna, texto, lido);
     std::string milhar;
     if (motivo.empty() && EhColunaValor(coluna) && RecusadoNaColagem(texto)) {
         motivo = ::Texto(304);
@@ -487,9 +499,12 @@ void GradeRegistros::TerminaColagem() {
     m_leituraColagem = LeituraColagem::DoUsuario;
 }
 
-ResultadoEdicao GradeRegistros::DefineTexto(int linha, int coluna, const std::string& texto) {
+ResultadoEdicao GradeRegistros::DefineTexto(int linha, int coluna, const std::string& texto,
+                                            std::string* mostrado) {
     if (!Editavel(linha, coluna)) return ResultadoEdicao::Recusada;
     LinhaRegistro& l = m_linhas[static_cast<std::size_t>(linha - 1)];
+    std::string descartado;
+    std::string& exibido = mostrado ? *mostrado : descartado;
     if (!EhColunaValor(coluna)) {
         const int k = coluna - PRIMEIRA_COLUNA_TEXTO;
         std::string cortado;
@@ -499,32 +514,48 @@ ResultadoEdicao GradeRegistros::DefineTexto(int linha, int coluna, const std::st
         }
         if (m_tipo != TipoGradeRegistros::Dados && k == 4)
             CortaAoCampo(texto, sizeof RegistroAvaliando{}.szUF, cortado);
-        if (cortado == l.textos[static_cast<std::size_t>(k)]) return ResultadoEdicao::SemMudanca;
-        l.textos[static_cast<std::size_t>(k)] = std::move(cortado);
+        std::string& atual = l.textos[static_cast<std::size_t>(k)];
+        const bool bMudou = cortado != atual;
+        if (bMudou) atual = std::move(cortado);
+        if (mostrado) *mostrado = atual;
+        if (!bMudou) return ResultadoEdicao::SemMudanca;
         m_bModificado = true;
         return ResultadoEdicao::Alterada;
     }
-    if (!ValidaTexto(linha, coluna, texto)) return ResultadoEdicao::Recusada;
-    if (texto == Texto(linha, coluna)) return ResultadoEdicao::SemMudanca;
+    double lido = 0;
+    if (!ValidaTexto(linha, coluna, texto, true, lido)) return ResultadoEdicao::Recusada;
     const int v = coluna - PRIMEIRA_COLUNA_VALOR;
     const uint64_t bit = uint64_t{1} << v;
+    const bool bVazia = (l.mascaraVazia & bit) != 0;
     double& atual = l.valores[static_cast<std::size_t>(v)];
+    // What the cell shows is what the record receives. Nothing changes when the text is
+    // the cell's own: the cell's value as shown; a text that shows its value the same way
+    // is the cell's at the same value, and the text of 0 is only 0's.
+    exibido = FormataNumero(lido, Decimais(v));
+    const bool bProprio = exibido == texto;
+    double valor = lido;
+    if (!bProprio) LeNumero(exibido, valor);
+    if (bVazia ? texto.empty()
+               : (bProprio && valor == atual) ||
+                     (atual != 0.0 && FormataNumero(atual, Decimais(v)) == texto)) {
+        if (bVazia) exibido.clear();
+        else exibido = texto;
+        return ResultadoEdicao::SemMudanca;
+    }
     // In the projection's list a cleared cell holds no number (and stores 0).
     if (m_tipo == TipoGradeRegistros::Projecao &&
         texto.find_first_not_of(" \t") == std::string::npos) {
-        if (l.mascaraVazia & bit) return ResultadoEdicao::SemMudanca;
+        exibido.clear();
+        if (bVazia) return ResultadoEdicao::SemMudanca;
         l.mascaraVazia |= bit;
         atual = 0.0;
         l.mascaraEditada |= bit;
         MarcaAlteracao(true);
         return ResultadoEdicao::Alterada;
     }
-    double lido = 0;
-    LeNumero(texto, lido);
-    // What the cell shows is what the record receives.
-    double valor = 0;
-    LeNumero(FormataNumero(lido, Decimais(v)), valor);
-    if (valor == atual && !(l.mascaraVazia & bit)) return ResultadoEdicao::SemMudanca;
+    // The value read back from its text may show otherwise ("-0,00" shows as 0).
+    if (mostrado && !bProprio) exibido = FormataNumero(valor, Decimais(v));
+    if (valor == atual && !bVazia) return ResultadoEdicao::SemMudanca;
     l.mascaraVazia &= ~bit;
     atual = valor;
     l.mascaraEditada |= uint64_t{1} << v;
@@ -610,15 +641,22 @@ void GradeRegistros::MarcaAlteracao(bool bDados) {
 }
 
 bool GradeRegistros::IncluiDado() {
-    if (!m_bGerada && RecusaBloqueado()) return false;
-    if (Linhas() >= MaximoLinhas()) {
+    return IncluiDados(1) == 1;
+}
+
+int GradeRegistros::IncluiDados(int n) {
+    if (n <= 0 || (!m_bGerada && RecusaBloqueado())) return 0;
+    const int nCabem = std::min(n, MaximoLinhas() - Linhas());
+    if (nCabem > 0) {
+        m_linhas.reserve(m_linhas.size() + static_cast<std::size_t>(nCabem));
+        for (int i = 0; i < nCabem; ++i)
+            m_linhas.push_back(LinhaVazia(Linhas() + 1));
+        MarcaAlteracao(true);
+    }
+    if (nCabem < n)
         m_notificador.Mensagem(TextoFormatado(295, std::to_string(MaximoLinhas())),
                                IconeMensagem::Pare);
-        return false;
-    }
-    m_linhas.push_back(LinhaVazia(Linhas() + 1));
-    MarcaAlteracao(true);
-    return true;
+    return std::max(nCabem, 0);
 }
 
 bool GradeRegistros::ExcluiLinhas(std::vector<int> linhas, int& linhaAtual) {

@@ -174,8 +174,10 @@ public:
     void IniciaColagem(LeituraColagem leitura, ResumoColagem& resumo);
     void TerminaColagem();
     // Stores an edit: a value is read and shown again at the variable's decimals; a text
-    // keeps what its field can hold. An unchanged text changes nothing.
-    ResultadoEdicao DefineTexto(int linha, int coluna, const std::string& texto);
+    // keeps what its field can hold. An unchanged text changes nothing. Unless the edit is
+    // refused, mostrado (when given) receives the text the cell shows afterwards.
+    ResultadoEdicao DefineTexto(int linha, int coluna, const std::string& texto,
+                                std::string* mostrado = nullptr);
 
     // The one message of a paste (empty when everything was pasted): the lines and columns
     // left out, and the first refused cell with the reason and how many were refused.
@@ -186,6 +188,9 @@ public:
     // Row operations (row arguments in grid coordinates). Each is refused with string
     // 312 while the model is locked. They return false when nothing changed.
     bool IncluiDado();
+    // Adds n rows at once; past the largest number of rows it adds what fits and says so.
+    // The number of rows added.
+    int IncluiDados(int n);
     // Observations: deletes the rows given; appraisal: only linhaAtual. The new current row
     // comes back in linhaAtual.
     bool ExcluiLinhas(std::vector<int> linhas, int& linhaAtual);
@@ -221,6 +226,9 @@ private:
                                   const std::vector<int>& colunas, std::string& duvida) const;
     // A value the user's separators read as a thousands group alone ("6.575").
     static bool SoMilhar(const std::string& texto);
+    // MotivoRecusa and ValidaTexto, giving the value read from an accepted text.
+    std::string MotivoRecusa(int coluna, const std::string& texto, double& lido) const;
+    bool ValidaTexto(int linha, int coluna, const std::string& texto, bool bAvisa, double& lido);
     // A value text the current paste's reading refuses though the user's separators read it.
     bool RecusadoNaColagem(const std::string& texto) const;
     void AcrescentaLinhaInicial();
