@@ -129,23 +129,26 @@ std::vector<std::vector<std::string>> DivideColagem(std::string_view texto) {
     while (p < texto.size()) {
         std::vector<std::string> campos;
         bool bVazia = true;
+        std::size_t fimLinha = std::min(texto.find('\n', p), texto.size());
         for (;;) {
             std::size_t fim = 0;
-            char separador = '\0'; // what ends the field: '\t', '\n' or none (the text's end)
+            bool bTab = false; // a tab ends the field: the line goes on
             if (LeCampoEntreAspas(texto, p, entreAspas, fim)) {
                 campos.emplace_back(Apara(entreAspas));
                 if (fim < texto.size() && texto[fim] == '\r') ++fim;
-                if (fim < texto.size()) separador = texto[fim];
+                bTab = fim < texto.size() && texto[fim] == '\t';
                 p = fim + 1;
+                // The quoted text may have held line breaks.
+                if (bTab && fimLinha < p) fimLinha = std::min(texto.find('\n', p), texto.size());
             } else {
-                const std::size_t t = texto.find_first_of("\t\n", p);
-                campos.emplace_back(
-                    Apara(texto.substr(p, t == std::string_view::npos ? t : t - p)));
-                if (t != std::string_view::npos) separador = texto[t];
-                p = t == std::string_view::npos ? texto.size() : t + 1;
+                const std::string_view resto = texto.substr(p, fimLinha - p);
+                const std::size_t t = resto.find('\t');
+                campos.emplace_back(Apara(resto.substr(0, t)));
+                bTab = t != std::string_view::npos;
+                p = bTab ? p + t + 1 : fimLinha + 1;
             }
             bVazia = bVazia && campos.back().empty();
-            if (separador != '\t') break;
+            if (!bTab) break;
         }
         // A line of blanks (tabs among them) is an empty line.
         if (bVazia) campos.clear();
