@@ -63,7 +63,36 @@ private:
     bool m_bPronto = false;
 };
 
-using ColagemExterna = JanelaDadosTest;
+// The data window of a model of three variables shown with two decimals, n observations.
+class ColagemExterna : public JanelaDadosTest {
+protected:
+    CDadosFrame* AbreJanela(int n) {
+        ModeloSintetico m = Modelo(3, n);
+        for (int v = 0; v < 3; ++v)
+            m.cab->nCasasDecimais[v] = 2;
+        Abre(std::move(m));
+        CDadosFrame* f = Janela();
+        if (f) f->Raise();
+        return f;
+    }
+    void CtrlV(CGridModelo& g, int linha, int coluna) {
+        g.SetFocus();
+        g.SetGridCursor(linha, coluna);
+        ProcessaPendentes();
+        wxUIActionSimulator().Char('v', wxMOD_CONTROL);
+        ProcessaPendentes();
+    }
+    // Closes the window and the model, unsaved changes dropped.
+    void Fecha(CDadosFrame* f) {
+        f->FechaSemPergunta();
+        ProcessaPendentes();
+        doc->Modify(false);
+        delete visao;
+        doc = nullptr;
+        visao = nullptr;
+        ProcessaPendentes();
+    }
+};
 
 // The text comes whole, in UTF-8, whichever text target the other program offers (GTK asks
 // for the older ones itself); a clipboard with no text pastes nothing and asks nothing.
@@ -84,24 +113,15 @@ TEST_F(ColagemExterna, CtrlVPastesTheTextAnotherProgramOffers) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        ModeloSintetico m = Modelo(3, 2);
-        for (int v = 0; v < 3; ++v)
-            m.cab->nCasasDecimais[v] = 2;
-        Abre(std::move(m));
-        CDadosFrame* f = Janela();
+        CDadosFrame* f = AbreJanela(2);
         ASSERT_NE(f, nullptr);
-        f->Raise();
         CGridModelo& g = f->Dados()->Grade();
         const std::string antes = g.TextoCelula(1, 5);
         DonoXclip dono(pasta / "area.bin", c.bytes, c.alvo);
         ASSERT_TRUE(dono.Pronto());
         // "Colar" is offered exactly when Ctrl+V pastes.
         EXPECT_EQ(CGridModelo::AreaTransferenciaTemTexto(), c.bTexto);
-        g.SetFocus();
-        g.SetGridCursor(1, 5);
-        ProcessaPendentes();
-        wxUIActionSimulator().Char('v', wxMOD_CONTROL);
-        ProcessaPendentes();
+        CtrlV(g, 1, 5);
         EXPECT_TRUE(ui.perguntas.empty());
         if (c.bTexto) {
             EXPECT_EQ(g.TextoCelula(1, 5), "S\xc3\xa3o Jo\xc3\xa3o");
@@ -114,13 +134,7 @@ TEST_F(ColagemExterna, CtrlVPastesTheTextAnotherProgramOffers) {
             EXPECT_EQ(g.TextoCelula(1, 5), antes);
             EXPECT_FALSE(doc->IsModified());
         }
-        f->FechaSemPergunta();
-        ProcessaPendentes();
-        doc->Modify(false);
-        delete visao;
-        doc = nullptr;
-        visao = nullptr;
-        ProcessaPendentes();
+        Fecha(f);
     }
 }
 
@@ -208,13 +222,8 @@ TEST_F(ColagemExterna, ASheetsBlanksAndQuotedCellsReachTheFileAsTheSheetMeansThe
     // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        ModeloSintetico m = Modelo(3, c.nDados);
-        for (int v = 0; v < 3; ++v)
-            m.cab->nCasasDecimais[v] = 2;
-        Abre(std::move(m));
-        CDadosFrame* f = Janela();
+        CDadosFrame* f = AbreJanela(c.nDados);
         ASSERT_NE(f, nullptr);
-        f->Raise();
         CGridModelo& g = f->Dados()->Grade();
         if (c.nAdicionar > 0) {
             CDadosEditarView::ExecutaDialogo() = [&](wxDialog& d) {
@@ -228,11 +237,7 @@ TEST_F(ColagemExterna, ASheetsBlanksAndQuotedCellsReachTheFileAsTheSheetMeansThe
         ui.respostas = {RespostaPergunta::Sim}; // rows past the last: add them
         DonoXclip dono(pasta / "area.bin", c.folha, "UTF8_STRING");
         ASSERT_TRUE(dono.Pronto());
-        g.SetFocus();
-        g.SetGridCursor(c.linha, c.coluna);
-        ProcessaPendentes();
-        wxUIActionSimulator().Char('v', wxMOD_CONTROL);
-        ProcessaPendentes();
+        CtrlV(g, c.linha, c.coluna);
         std::string aviso;
         for (const std::string& t : ui.mensagens)
             aviso += t;
@@ -263,13 +268,7 @@ TEST_F(ColagemExterna, ASheetsBlanksAndQuotedCellsReachTheFileAsTheSheetMeansThe
             EXPECT_EQ(g.TextoCelula(static_cast<int>(r) + 1, 0),
                       c.esperado[r].desabilitado ? "*" : " ")
                 << r;
-        f->FechaSemPergunta();
-        ProcessaPendentes();
-        doc->Modify(false);
-        delete visao;
-        doc = nullptr;
-        visao = nullptr;
-        ProcessaPendentes();
+        Fecha(f);
     }
 }
 

@@ -605,39 +605,43 @@ TEST_F(GradeRegistrosTest, APastedBlankKeepsTheCellAndLeavesNewRowsOutOfTheCalcu
     EXPECT_EQ(m.cab->nDadosHabilitados, 4);
 }
 
+// One line pasted at the first value column of row linha, its block nColunas wide (a short
+// line leaves the rest at their values): what the paste left out.
+ResumoColagem ColaLinha(GradeRegistros& g, int linha, const std::vector<std::string>& campos,
+                        int nColunas) {
+    ResumoColagem resumo;
+    std::vector<int> colunas;
+    for (int j = 0; j < nColunas; ++j)
+        colunas.push_back(PRIMEIRA_COLUNA_VALOR + j);
+    g.IniciaColagem({}, resumo);
+    for (std::size_t j = 0; j < campos.size(); ++j)
+        g.DefineTexto(linha, colunas[j], campos[j]);
+    g.TerminaColagem();
+    g.ExcluiLinhasSemValor({linha}, colunas, resumo);
+    return resumo;
+}
+
 TEST_F(GradeRegistrosTest, ThePastedBlankOfEachGrid) {
     // The empty row of a model without observations is a new row.
     ModeloSintetico vazio(3, 0);
     GradeRegistros d(TipoGradeRegistros::Dados, *vazio.cab, ui);
     d.Preenche(&vazio.dados);
-    ResumoColagem resumo;
-    d.IniciaColagem({}, resumo);
-    EXPECT_EQ(d.DefineTexto(1, PRIMEIRA_COLUNA_VALOR, "3"), ResultadoEdicao::Alterada);
-    d.TerminaColagem();
-    d.ExcluiLinhasSemValor({1}, {PRIMEIRA_COLUNA_VALOR, PRIMEIRA_COLUNA_VALOR + 1}, resumo);
+    EXPECT_EQ(ColaLinha(d, 1, {"3"}, 2).nLinhasExcluidas, 1);
     EXPECT_EQ(d.Texto(1, COLUNA_MARCA), "*");
 
     // The properties to appraise refuse it and keep their rows as they are.
     ModeloSintetico m(4, 1, 1);
     GradeRegistros a(TipoGradeRegistros::Avaliandos, *m.cab, ui);
     a.Preenche(&m.avaliandos);
-    ResumoColagem ra;
-    a.IniciaColagem({}, ra);
-    EXPECT_EQ(a.DefineTexto(1, PRIMEIRA_COLUNA_VALOR, " "), ResultadoEdicao::Recusada);
-    a.TerminaColagem();
-    a.ExcluiLinhasSemValor({1}, {PRIMEIRA_COLUNA_VALOR}, ra);
+    const std::string aviso = a.TextoColagem(ColaLinha(a, 1, {" "}, 1));
     EXPECT_EQ(a.Linha(0).valores[0], ModeloSintetico::Valor(0, 0) + 0.5);
-    EXPECT_EQ(a.TextoColagem(ra).substr(a.TextoColagem(ra).rfind('\n') + 1), MSG_CAMPO_VAZIO);
+    EXPECT_EQ(aviso.substr(aviso.rfind('\n') + 1), MSG_CAMPO_VAZIO);
 
     // The projection's list empties the cell.
     GradeRegistros p(TipoGradeRegistros::Projecao, *m.cab, ui);
     p.Preenche(&m.avaliandos);
-    ResumoColagem rp;
-    p.IniciaColagem({}, rp);
-    EXPECT_EQ(p.DefineTexto(1, PRIMEIRA_COLUNA_VALOR, ""), ResultadoEdicao::Alterada);
-    p.TerminaColagem();
+    EXPECT_TRUE(ColaLinha(p, 1, {""}, 1).recusas.empty());
     EXPECT_TRUE(p.Vazio(1, 0));
-    EXPECT_TRUE(rp.recusas.empty());
 }
 
 // An empty field after the last variable (a trailing tab) is no column past it.
