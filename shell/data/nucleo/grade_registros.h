@@ -62,7 +62,6 @@ struct ResumoColagem {
     int nLinhasFora = 0;
     int nColunasFora = 0;
     int nLinhasExcluidas = 0; // new rows the paste left without a value: excluded
-
     std::vector<RecusaEdicao> recusas;
     LeituraColagem leitura = LeituraColagem::DoUsuario;
 };
