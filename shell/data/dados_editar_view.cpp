@@ -352,11 +352,9 @@ void CDadosEditarView::Cola(const std::string& texto) {
         }
         resumo.nLinhasFora = nFaltam - nAdicionadas;
     }
-    const int nColunasLivres = m_pRegistros->Colunas() - coluna;
-    for (int i = 0; i < nLinhas - resumo.nLinhasFora; ++i)
-        resumo.nColunasFora =
-            std::max(resumo.nColunasFora,
-                     static_cast<int>(linhas[static_cast<std::size_t>(i)].size()) - nColunasLivres);
+    resumo.nColunasFora =
+        ColunasForaColagem(linhas, static_cast<std::size_t>(nLinhas - resumo.nLinhasFora),
+                           m_pRegistros->Colunas() - coluna);
     // Each field is stored as an edit of its cell would store it; the grid is widened to the
     // new numbers, redrawn and marked once, at the end. The widening counts every cell of
     // the pasted block as it shows: a stored field's text from its edit, the others' (hidden
@@ -372,10 +370,12 @@ void CDadosEditarView::Cola(const std::string& texto) {
     };
     bool bAlterou = false;
     std::string mostrado;
+    std::vector<int> linhasColadas;
     for (const auto& l : linhas) {
         while (r < m_pGrade->GetNumberRows() && m_pGrade->GetRowSize(r) == 0)
             ++r;
         if (r >= m_pGrade->GetNumberRows()) break;
+        linhasColadas.push_back(r);
         if (l.empty() || colunas.empty()) {
             ++r;
             continue;
@@ -395,7 +395,8 @@ void CDadosEditarView::Cola(const std::string& texto) {
         ++r;
     }
     m_pRegistros->TerminaColagem();
-    if (bAlterou) {
+    m_pRegistros->ExcluiLinhasSemValor(linhasColadas, colunas, resumo);
+    if (bAlterou || resumo.nLinhasExcluidas > 0) {
         m_pGrade->DefineModificada(true);
         MarcaDocumento();
     }

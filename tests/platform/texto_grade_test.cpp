@@ -43,6 +43,51 @@ TEST(TextoGrade, PasteSplitsAtTabsOnlyAndTrimsTheCarriageReturn) {
     EXPECT_EQ(DivideColagem(" x \t\ty"), (Linhas{{"x", "", "y"}}));
 }
 
+// A sheet quotes a cell that holds a tab or a line break. A field is quoted when it starts
+// with a quote whose first partner that is not doubled ends the field (a tab, a line end or
+// the text's end follows) within the 50 characters a cell can hold; any other field reads
+// as one without quotes, quotes kept.
+TEST(TextoGrade, QuotedFieldsKeepTheirTabsAndLineBreaksInOneCell) {
+    const std::string a50(50, 'a'), a51(51, 'a');
+    std::string acentos50, acentos51;
+    for (int i = 0; i < 50; ++i)
+        acentos50 += "\xc3\xa1"; // á
+    acentos51 = acentos50 + "\xc3\xa1";
+    const struct Caso {
+        const char* nome;
+        std::string texto;
+        Linhas linhas;
+    } casos[] = {
+        {"tab inside", "\"Rua A, 10\tfundos\"\t5\r\n7\t8", {{"Rua A, 10 fundos", "5"}, {"7", "8"}}},
+        {"line break inside",
+         "\"Rua A\r\nfundos\"\t5\r\nx\t6\r\n",
+         {{"Rua A fundos", "5"}, {"x", "6"}}},
+        {"bare line feed inside", "1\t\"a\nb\"\n2", {{"1", "a b"}, {"2"}}},
+        {"doubled quotes", "\"Ed. \"\"Sol\"\"\"\t1", {{"Ed. \"Sol\"", "1"}}},
+        {"a quoted number", "\"1.234,5\"\t\"2\"", {{"1.234,5", "2"}}},
+        {"quoted, last in the text", "1\t\"x\ty\"", {{"1", "x y"}}},
+        {"quoted before a CR LF at the end", "\"x\ty\"\r\n", {{"x y"}}},
+        {"empty quoted field", "\"\"\t5", {{"", "5"}}},
+        {"line of one empty quoted field", "1\r\n\"\"\r\n2", {{"1"}, {}, {"2"}}},
+        {"address starting with a quote", "\"Sol\" Nascente\t3", {{"\"Sol\" Nascente", "3"}}},
+        {"mid-field quote", "Tela 5\"\t4\r\n12\" x\t5", {{"Tela 5\"", "4"}, {"12\" x", "5"}}},
+        {"unclosed quote", "\"Ed. Sol\t1\r\n2\t3", {{"\"Ed. Sol", "1"}, {"2", "3"}}},
+        {"unclosed quote, a field ending in a quote a line later",
+         "\"Ed. Sol\t1\t2\r\nRua das Flores, 100, apartamento 5\tTela 5\"\t4",
+         {{"\"Ed. Sol", "1", "2"}, {"Rua das Flores, 100, apartamento 5", "Tela 5\"", "4"}}},
+        {"closing quote not at the field's end", "\"a\" b\tc\"\t1", {{"\"a\" b", "c\"", "1"}}},
+        {"50 characters", "\"" + a50 + "\"\t1", {{a50, "1"}}},
+        {"51 characters", "\"" + a51 + "\"\t1", {{"\"" + a51 + "\"", "1"}}},
+        {"50 accented letters", "\"" + acentos50 + "\"", {{acentos50}}},
+        {"51 accented letters", "\"" + acentos51 + "\"", {{"\"" + acentos51 + "\""}}},
+        {"trailing tab", "1\t2\t\r\n3\t4\t", {{"1", "2", ""}, {"3", "4", ""}}},
+        {"blank field and field of blanks", "1\t\t  \t4", {{"1", "", "", "4"}}},
+        {"line of tabs and blanks is blank", "1\r\n\t \t\r\n2", {{"1"}, {}, {"2"}}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(DivideColagem(c.texto), c.linhas) << c.nome;
+}
+
 TEST(TextoGrade, CopyJoinsCellsWithTabsAndRowsWithCrLf) {
     EXPECT_EQ(MontaCopia(Linhas{{"a", "", "c"}, {"d", "e", "f"}}), "a\t\tc\r\nd\te\tf");
 }

@@ -583,6 +583,141 @@ TEST_F(GradeRegistrosTest, APasteCollectsItsRefusalsAndSaysThemOnce) {
               "as linhas necessárias ?");
 }
 
+// A sheet's blank is a value nobody knows: pasted, an empty field or one of blanks bound for
+// a value cell is refused and the cell keeps its value (typed, an empty cell is still 0; in
+// the projection's list it empties the cell, as there a cleared cell does). A new row that
+// the paste leaves with a value cell of its block at 0 (blank, refused or missing from a
+// short line, a blank line's row too) is left out of the calculation.
+TEST_F(GradeRegistrosTest, APastedBlankKeepsTheCellAndLeavesNewRowsOutOfTheCalculation) {
+    constexpr int c0 = PRIMEIRA_COLUNA_VALOR;
+    ModeloSintetico m(3, 2);
+    m.cab->nCasasDecimais[0] = 2;
+    GradeRegistros g(TipoGradeRegistros::Dados, *m.cab, ui);
+    g.Preenche(&m.dados);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(g.IncluiDado()); // rows 3..7, as Adicionar or Enter adds them
+    ResumoColagem resumo;
+    g.IniciaColagem({}, resumo);
+    EXPECT_EQ(g.DefineTexto(1, c0, ""), ResultadoEdicao::Recusada);
+    EXPECT_EQ(g.DefineTexto(1, c0 + 1, "   "), ResultadoEdicao::Recusada);
+    EXPECT_EQ(g.DefineTexto(1, c0 + 2, "9"), ResultadoEdicao::Alterada);
+    for (int v = 0; v < 3; ++v) // row 3 complete; "0" is a value, if no change
+        EXPECT_EQ(g.DefineTexto(3, c0 + v, v == 1 ? "0" : "5"),
+                  v == 1 ? ResultadoEdicao::SemMudanca : ResultadoEdicao::Alterada)
+            << v;
+    EXPECT_EQ(g.DefineTexto(4, c0, "8"), ResultadoEdicao::Alterada); // a short line
+    EXPECT_EQ(g.DefineTexto(5, c0, "8"), ResultadoEdicao::Alterada);
+    EXPECT_EQ(g.DefineTexto(5, c0 + 1, ""), ResultadoEdicao::Recusada);
+    EXPECT_EQ(g.DefineTexto(5, c0 + 2, "8"), ResultadoEdicao::Alterada);
+    EXPECT_EQ(g.DefineTexto(6, c0, "Pre\xc3\xa7o"), ResultadoEdicao::Recusada); // a header line
+    EXPECT_EQ(g.DefineTexto(6, c0 + 1, "1"), ResultadoEdicao::Alterada);
+    EXPECT_EQ(g.DefineTexto(6, c0 + 2, "1"), ResultadoEdicao::Alterada);
+    // Row 7: a blank line.
+    g.TerminaColagem();
+    g.ExcluiLinhasSemValor({1, 3, 4, 5, 6, 7}, {c0, c0 + 1, c0 + 2}, resumo);
+    EXPECT_EQ(resumo.nLinhasExcluidas, 4);
+    EXPECT_EQ(g.Linha(0).valores[0], ModeloSintetico::Valor(0, 0)); // kept
+    EXPECT_EQ(g.Linha(0).valores[1], ModeloSintetico::Valor(0, 1));
+    const char* marcas[] = {" ", " ", " ", "*", "*", "*", "*"};
+    for (int r = 1; r <= 7; ++r)
+        EXPECT_EQ(g.Texto(r, COLUNA_MARCA), marcas[r - 1]) << r;
+    EXPECT_EQ(g.Formato(4, COLUNA_NUMERO).crTexto, 0x808080); // the grey number
+    ASSERT_EQ(resumo.recusas.size(), 4u);
+    EXPECT_EQ(
+        g.TextoColagem(resumo),
+        "4 valores colados foram recusados e as c\xc3\xa9lulas mantiveram os seus valores; o "
+        "primeiro na linha 1, coluna X1:\nO campo colado est\xc3\xa1 vazio.\n\n4 linhas novas "
+        "ficaram exclu\xc3\xad"
+        "das do c\xc3\xa1lculo (marcadas com \"*\"), pois a colagem n\xc3\xa3o "
+        "lhes deu valor em todas as vari\xc3\xa1veis coladas; preencha os valores que faltam e "
+        "habilite-as.");
+    ResumoColagem uma;
+    uma.nLinhasExcluidas = 1;
+    EXPECT_EQ(g.TextoColagem(uma),
+              "1 linha nova ficou exclu\xc3\xad"
+              "da do c\xc3\xa1lculo (marcada com \"*\"), pois a "
+              "colagem n\xc3\xa3o lhe deu valor em todas as vari\xc3\xa1veis coladas; preencha os "
+              "valores que faltam e habilite-a.");
+
+    // Texts alone leave a new row's values to be typed; a row given its values is kept.
+    ASSERT_TRUE(g.IncluiDado());
+    ResumoColagem textos;
+    g.IniciaColagem({}, textos);
+    EXPECT_EQ(g.DefineTexto(8, PRIMEIRA_COLUNA_TEXTO, "Rua A"), ResultadoEdicao::Alterada);
+    g.TerminaColagem();
+    g.ExcluiLinhasSemValor({8}, {PRIMEIRA_COLUNA_TEXTO}, textos);
+    EXPECT_EQ(textos.nLinhasExcluidas, 0);
+    EXPECT_EQ(g.Texto(8, COLUNA_MARCA), " ");
+
+    // Typed, an empty value is 0, as always.
+    EXPECT_EQ(g.DefineTexto(2, c0, ""), ResultadoEdicao::Alterada);
+    EXPECT_EQ(g.Linha(1).valores[0], 0.0);
+
+    ASSERT_TRUE(g.GravaGrade(m.dados, Larguras(g)));
+    ASSERT_EQ(m.dados.size(), 8u);
+    EXPECT_EQ(m.dados[4]->bDesabilitado, 1);
+    EXPECT_EQ(m.dados[2]->bDesabilitado, 0);
+    EXPECT_EQ(m.cab->nDadosHabilitados, 4);
+}
+
+// One line pasted at the first value column of row linha, its block nColunas wide (a short
+// line leaves the rest at their values): what the paste left out.
+ResumoColagem ColaLinha(GradeRegistros& g, int linha, const std::vector<std::string>& campos,
+                        int nColunas) {
+    ResumoColagem resumo;
+    std::vector<int> colunas;
+    for (int j = 0; j < nColunas; ++j)
+        colunas.push_back(PRIMEIRA_COLUNA_VALOR + j);
+    g.IniciaColagem({}, resumo);
+    for (std::size_t j = 0; j < campos.size(); ++j)
+        g.DefineTexto(linha, colunas[j], campos[j]);
+    g.TerminaColagem();
+    g.ExcluiLinhasSemValor({linha}, colunas, resumo);
+    return resumo;
+}
+
+TEST_F(GradeRegistrosTest, ThePastedBlankOfEachGrid) {
+    // The empty row of a model without observations is a new row.
+    ModeloSintetico vazio(3, 0);
+    GradeRegistros d(TipoGradeRegistros::Dados, *vazio.cab, ui);
+    d.Preenche(&vazio.dados);
+    EXPECT_EQ(ColaLinha(d, 1, {"3"}, 2).nLinhasExcluidas, 1);
+    EXPECT_EQ(d.Texto(1, COLUNA_MARCA), "*");
+
+    // The properties to appraise refuse it and keep their rows as they are.
+    ModeloSintetico m(4, 1, 1);
+    GradeRegistros a(TipoGradeRegistros::Avaliandos, *m.cab, ui);
+    a.Preenche(&m.avaliandos);
+    const std::string aviso = a.TextoColagem(ColaLinha(a, 1, {" "}, 1));
+    EXPECT_EQ(a.Linha(0).valores[0], ModeloSintetico::Valor(0, 0) + 0.5);
+    EXPECT_EQ(aviso.substr(aviso.rfind('\n') + 1), MSG_CAMPO_VAZIO);
+
+    // The projection's list empties the cell.
+    GradeRegistros p(TipoGradeRegistros::Projecao, *m.cab, ui);
+    p.Preenche(&m.avaliandos);
+    EXPECT_TRUE(ColaLinha(p, 1, {""}, 1).recusas.empty());
+    EXPECT_TRUE(p.Vazio(1, 0));
+}
+
+// An empty field after the last variable (a trailing tab) is no column past it.
+TEST_F(GradeRegistrosTest, OnlyFieldsWithTextCountPastTheLastColumn) {
+    using L = std::vector<std::vector<std::string>>;
+    const struct Caso {
+        L linhas;
+        std::size_t nLinhas;
+        int nLivres, nFora;
+    } casos[] = {
+        {{{"1", "2", ""}}, 1, 2, 0},
+        {{{"1", "2", "3"}}, 1, 2, 1},
+        {{{"1", "", "", ""}}, 1, 1, 0},
+        {{{"1", "", "x"}}, 1, 1, 2},
+        {{{"1"}, {}, {"1", "2", "3", "4"}}, 3, 2, 2},
+        {{{"1"}, {"1", "2", "3", "4"}}, 1, 2, 0}, // lines left out count no column
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(ColunasForaColagem(c.linhas, c.nLinhas, c.nLivres), c.nFora);
+}
+
 // Rows as R writes them use the dot as decimal mark: "6.575" there is six and a half, not
 // the 6.575 thousands the user's separators read. A paste holding a text that reads only
 // with the dot refuses such values too, and any value holding a comma (there a thousands

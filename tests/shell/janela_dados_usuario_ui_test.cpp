@@ -528,7 +528,8 @@ TEST_F(JanelaDadosUsuario, TypingGoesToTheBarAndTheBarsCompanionsFollowTheCell) 
 // A sheet copied from an English spreadsheet, a column rounded to three decimals: "6.575"
 // was stored as 6.575 thousands without a word. Pasted with Ctrl+V through the clipboard,
 // the question comes first, before the one about adding rows; "Não" refuses those values
-// and says why, "Cancelar" pastes nothing and adds no row.
+// and says why (a new row left without one is excluded), "Cancelar" pastes nothing and adds
+// no row.
 TEST_F(JanelaDadosUsuario, APasteWhoseDotsMayBeDecimalMarksAsksFirst) {
     ModeloSintetico m = Modelo(3, 2);
     for (int v = 0; v < 3; ++v)
@@ -570,8 +571,13 @@ TEST_F(JanelaDadosUsuario, APasteWhoseDotsMayBeDecimalMarksAsksFirst) {
                           "valores; o primeiro na linha 1, coluna X2:\n") +
                   Texto(304) +
                   "\n\nComo os dados colados usam o ponto como separador decimal, valores como "
-                  "6.575 também foram recusados.");
+                  "6.575 também foram recusados."
+                  "\n\n1 linha nova ficou excluída do cálculo (marcada com \"*\"), pois a "
+                  "colagem não lhe deu valor em todas as variáveis coladas; preencha os valores "
+                  "que faltam e habilite-a.");
     ASSERT_EQ(g.GetNumberRows(), 4);
+    EXPECT_EQ(g.TextoCelula(3, 0), "*"); // the new row, its 42.054 refused
+    EXPECT_EQ(g.TextoCelula(2, 0), " ");
     EXPECT_EQ(g.TextoCelula(1, 7), "12,000");
     EXPECT_EQ(g.TextoCelula(1, 8), "2,000"); // kept
     EXPECT_EQ(g.TextoCelula(1, 9), "3,000");
@@ -630,8 +636,13 @@ TEST_F(JanelaDadosUsuario, APasteWhoseCommasMayPartThousandsAsksFirst) {
                           "valores; o primeiro na linha 1, coluna X1:\n") +
                   Texto(304) +
                   "\n\nComo os dados colados usam a vírgula para separar os milhares, valores "
-                  "como 297,000 foram recusados.");
+                  "como 297,000 foram recusados."
+                  "\n\n1 linha nova ficou excluída do cálculo (marcada com \"*\"), pois a "
+                  "colagem não lhe deu valor em todas as variáveis coladas; preencha os valores "
+                  "que faltam e habilite-a.");
     ASSERT_EQ(g.GetNumberRows(), 4);
+    EXPECT_EQ(g.TextoCelula(3, 0), "*"); // the new row, its 1,250 refused
+    EXPECT_EQ(g.TextoCelula(1, 0), " ");
     EXPECT_EQ(g.TextoCelula(1, 7), x1); // kept
     EXPECT_EQ(g.TextoCelula(1, 8), x2); // kept
     EXPECT_EQ(g.TextoCelula(1, 9), "12");

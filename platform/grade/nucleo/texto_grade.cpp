@@ -77,26 +77,82 @@ std::vector<int> OrdemClassificacaoValores(const std::vector<double>& chaves,
     return ordem;
 }
 
+namespace {
+
+// The longest text a cell takes: a quoted field longer than this is no cell's text.
+constexpr std::size_t kMaiorCampoEntreAspas = 50;
+
+// A field that starts with '"' at p, when its first quote that is not doubled is followed
+// at once by a tab, a line end or the end of the text: its text (outer quotes gone, "" as
+// ", a tab or line break as one space) in campo and the position after its closing quote
+// in fim. False for any other field, which reads as one without quotes.
+bool LeCampoEntreAspas(std::string_view texto, std::size_t p, std::string& campo,
+                       std::size_t& fim) {
+    if (p >= texto.size() || texto[p] != '"') return false;
+    campo.clear();
+    std::size_t nCaracteres = 0;
+    for (std::size_t i = p + 1; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c == '"') {
+            if (i + 1 < texto.size() && texto[i + 1] == '"') {
+                campo += '"';
+                ++i;
+            } else {
+                const std::string_view resto = texto.substr(i + 1);
+                if (!resto.empty() && resto[0] != '\t' && resto[0] != '\n' &&
+                    resto.substr(0, 2) != "\r\n" && resto != "\r")
+                    return false;
+                fim = i + 1;
+                return true;
+            }
+        } else if (c == '\t' || c == '\n') {
+            campo += ' ';
+        } else if (c == '\r') {
+            if (i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
+            campo += ' ';
+        } else {
+            campo += c;
+        }
+        if ((static_cast<unsigned char>(campo.back()) & 0xC0) != 0x80 &&
+            ++nCaracteres > kMaiorCampoEntreAspas)
+            return false;
+    }
+    return false;
+}
+
+} // namespace
+
 std::vector<std::vector<std::string>> DivideColagem(std::string_view texto) {
     std::vector<std::vector<std::string>> linhas;
+    std::string entreAspas;
     std::size_t p = 0;
     while (p < texto.size()) {
-        std::size_t fim = texto.find('\n', p);
-        if (fim == std::string_view::npos) fim = texto.size();
-        const std::string_view linha = texto.substr(p, fim - p);
         std::vector<std::string> campos;
-        if (!Apara(linha).empty()) {
-            std::size_t i = 0;
-            for (;;) {
-                const std::size_t t = linha.find('\t', i);
-                campos.emplace_back(
-                    Apara(linha.substr(i, t == std::string_view::npos ? t : t - i)));
-                if (t == std::string_view::npos) break;
-                i = t + 1;
+        bool bVazia = true;
+        std::size_t fimLinha = std::min(texto.find('\n', p), texto.size());
+        for (;;) {
+            std::size_t fim = 0;
+            bool bTab = false; // a tab ends the field: the line goes on
+            if (LeCampoEntreAspas(texto, p, entreAspas, fim)) {
+                campos.emplace_back(Apara(entreAspas));
+                if (fim < texto.size() && texto[fim] == '\r') ++fim;
+                bTab = fim < texto.size() && texto[fim] == '\t';
+                p = fim + 1;
+                // The quoted text may have held line breaks.
+                if (bTab && fimLinha < p) fimLinha = std::min(texto.find('\n', p), texto.size());
+            } else {
+                const std::string_view resto = texto.substr(p, fimLinha - p);
+                const std::size_t t = resto.find('\t');
+                campos.emplace_back(Apara(resto.substr(0, t)));
+                bTab = t != std::string_view::npos;
+                p = bTab ? p + t + 1 : fimLinha + 1;
             }
+            bVazia = bVazia && campos.back().empty();
+            if (!bTab) break;
         }
+        // A line of blanks (tabs among them) is an empty line.
+        if (bVazia) campos.clear();
         linhas.push_back(std::move(campos));
-        p = fim + 1;
     }
     return linhas;
 }

@@ -33,8 +33,13 @@ std::vector<int> OrdemClassificacaoValores(const std::vector<double>& chaves,
                                            const FuncaoComparacaoValor& compara, bool bCrescente);
 
 // Clipboard text split into lines at "\n" and each line into fields at "\t" only (a comma
-// is a decimal separator, never a field separator). Fields are trimmed at both ends, so a
-// "\r" before the line end goes. A final line end adds no empty line.
+// is a decimal separator, never a field separator). A field that starts with '"' and whose
+// first quote that is not doubled is followed at once by a tab, a line end or the text's end,
+// within the 50 characters of the longest cell, is quoted, as sheets write a cell holding a
+// tab or a line break: its outer quotes go, "" becomes ", and a tab or line break inside
+// becomes one blank; any other field is read as it stands. Fields are trimmed at both ends,
+// so a "\r" before the line end goes; a line of blanks and tabs is an empty line. A final
+// line end adds no empty line.
 std::vector<std::vector<std::string>> DivideColagem(std::string_view texto);
 
 // A field of a paste and the cell it goes to.

@@ -201,7 +201,13 @@ void GradeRegistros::Preenche(const ListaDados* dados) {
 // window is not "modified" until the user acts.
 void GradeRegistros::AcrescentaLinhaInicial() {
     if (!m_linhas.empty() || m_bSomenteLeitura || Bloqueado()) return;
-    m_linhas.push_back(LinhaVazia(1));
+    m_linhas.push_back(LinhaNova(1));
+}
+
+LinhaRegistro GradeRegistros::LinhaNova(int numero) const {
+    LinhaRegistro l = LinhaVazia(numero);
+    l.mascaraNova = m_nVariaveis >= 64 ? ~uint64_t{0} : (uint64_t{1} << m_nVariaveis) - 1;
+    return l;
 }
 
 void GradeRegistros::Preenche(const ListaAvaliandos* avaliandos) {
@@ -386,7 +392,11 @@ bool GradeRegistros::ValidaTexto(int linha, int coluna, const std::string& texto
 
 bool GradeRegistros::ValidaTexto(int linha, int coluna, const std::string& texto, bool bAvisa,
                                  double& lido) {
-    std::string motivo = MotivoRecusa(coluna, texto, lido);
+    std::string motivo = m_pRecusas && EhColunaValor(coluna) &&
+                                 m_tipo != TipoGradeRegistros::Projecao &&
+                                 texto.find_first_not_of(" \t\r\n") == std::string::npos
+                             ? std::string(MSG_CAMPO_VAZIO)
+                             : MotivoRecusa(coluna, texto, lido);
     std::string milhar;
     if (motivo.empty() && EhColunaValor(coluna) && RecusadoNaColagem(texto)) {
         motivo = ::Texto(304);
@@ -499,6 +509,34 @@ void GradeRegistros::TerminaColagem() {
     m_leituraColagem = LeituraColagem::DoUsuario;
 }
 
+void GradeRegistros::ExcluiLinhasSemValor(const std::vector<int>& linhas,
+                                          const std::vector<int>& colunas, ResumoColagem& resumo) {
+    if (m_tipo != TipoGradeRegistros::Dados) return;
+    uint64_t bloco = 0;
+    for (const int c : colunas)
+        if (EhColunaValor(c)) bloco |= uint64_t{1} << (c - PRIMEIRA_COLUNA_VALOR);
+    for (const int r : linhas) {
+        if (r < 1 || r > Linhas()) continue;
+        LinhaRegistro& l = m_linhas[static_cast<std::size_t>(r - 1)];
+        if (l.marca != MarcaLinha::Habilitada || !(l.mascaraNova & bloco)) continue;
+        l.marca = MarcaLinha::Excluida;
+        ++resumo.nLinhasExcluidas;
+        MarcaAlteracao(true);
+    }
+}
+
+int ColunasForaColagem(const std::vector<std::vector<std::string>>& linhas, std::size_t nLinhas,
+                       int nLivres) {
+    int nFora = 0;
+    for (std::size_t i = 0; i < nLinhas && i < linhas.size(); ++i) {
+        const auto& campos = linhas[i];
+        const auto ultimo = std::find_if(campos.rbegin(), campos.rend(),
+                                         [](const std::string& t) { return !t.empty(); });
+        nFora = std::max(nFora, static_cast<int>(campos.rend() - ultimo) - nLivres);
+    }
+    return nFora;
+}
+
 ResultadoEdicao GradeRegistros::DefineTexto(int linha, int coluna, const std::string& texto,
                                             std::string* mostrado) {
     if (!Editavel(linha, coluna)) return ResultadoEdicao::Recusada;
@@ -524,6 +562,7 @@ ResultadoEdicao GradeRegistros::DefineTexto(int linha, int coluna, const std::st
     }
     double lido = 0;
     if (!ValidaTexto(linha, coluna, texto, true, lido)) return ResultadoEdicao::Recusada;
+    l.mascaraNova &= ~(uint64_t{1} << (coluna - PRIMEIRA_COLUNA_VALOR));
     const int v = coluna - PRIMEIRA_COLUNA_VALOR;
     const uint64_t bit = uint64_t{1} << v;
     const bool bVazia = (l.mascaraVazia & bit) != 0;
@@ -629,6 +668,16 @@ std::string GradeRegistros::TextoColagem(const ResumoColagem& resumo) const {
                          (ponto.empty() || virgula.empty() ? ponto + virgula
                                                            : ponto + " e " + virgula) +
                          " também foram recusados.");
+    if (resumo.nLinhasExcluidas > 0)
+        partes.push_back(
+            resumo.nLinhasExcluidas == 1
+                ? "1 linha nova ficou excluída do cálculo (marcada com \"*\"), pois a colagem não "
+                  "lhe deu valor em todas as variáveis coladas; preencha os valores que faltam e "
+                  "habilite-a."
+                : std::to_string(resumo.nLinhasExcluidas) +
+                      " linhas novas ficaram excluídas do cálculo (marcadas com \"*\"), pois a "
+                      "colagem não lhes deu valor em todas as variáveis coladas; preencha os "
+                      "valores que faltam e habilite-as.");
     std::string texto;
     for (const std::string& p : partes)
         texto += (texto.empty() ? "" : "\n\n") + p;
@@ -650,7 +699,7 @@ int GradeRegistros::IncluiDados(int n) {
     if (nCabem > 0) {
         m_linhas.reserve(m_linhas.size() + static_cast<std::size_t>(nCabem));
         for (int i = 0; i < nCabem; ++i)
-            m_linhas.push_back(LinhaVazia(Linhas() + 1));
+            m_linhas.push_back(LinhaNova(Linhas() + 1));
         MarcaAlteracao(true);
     }
     if (nCabem < n)

@@ -61,6 +61,7 @@ enum class LeituraColagem { DoUsuario, PontoDecimal, VirgulaMilhar, Cancelada };
 struct ResumoColagem {
     int nLinhasFora = 0;
     int nColunasFora = 0;
+    int nLinhasExcluidas = 0; // new rows the paste left without a value: excluded
     std::vector<RecusaEdicao> recusas;
     LeituraColagem leitura = LeituraColagem::DoUsuario;
 };
@@ -72,6 +73,12 @@ inline constexpr char MSG_COLAGEM_ADICIONAR[] =
 inline constexpr char MSG_COLAGEM_MILHAR[] = "Nos dados colados, o ponto em %1 separa os milhares?";
 inline constexpr char MSG_COLAGEM_VIRGULA[] =
     "Nos dados colados, a vírgula em %1 separa os milhares?";
+inline constexpr char MSG_CAMPO_VAZIO[] = "O campo colado está vazio.";
+
+// How many fields of the pasted lines (the first nLinhas) fall past the nLivres columns
+// from the start column to the last: empty fields there are no column.
+int ColunasForaColagem(const std::vector<std::vector<std::string>>& linhas, std::size_t nLinhas,
+                       int nLivres);
 
 // One row of the grid: the record it came from and what the grid shows of it.
 struct LinhaRegistro {
@@ -83,6 +90,9 @@ struct LinhaRegistro {
     // Projecao: value cells that hold no number and show nothing (a new row's, a cleared
     // one, the results of a row that could not be projected). They store 0.
     uint64_t mascaraVazia = 0;
+    // Value cells of a row added in this window (or of the empty row of a model without
+    // observations) that no edit has given a value yet: they hold the new row's 0.
+    uint64_t mascaraNova = 0;
     // Formats of columns 2.. (five texts, then the variables); null while all are default.
     std::unique_ptr<std::vector<FormatoCelula>> formatos;
 };
@@ -143,8 +153,9 @@ public:
     int Validacao() const { return m_nValidacao; }
 
     // A value text is refused (with a message) when it is not a number as the user's
-    // separators write it (NumeroDigitadoValido), or reads beyond the typed-value limit.
-    // True when acceptable.
+    // separators write it (NumeroDigitadoValido), or reads beyond the typed-value limit;
+    // while a paste runs, an empty one too (a sheet's blank is a value nobody knows), except
+    // in the projection's list, where it empties the cell. True when acceptable.
     bool ValidaTexto(int linha, int coluna, const std::string& texto, bool bAvisa = true);
     // Why a value text is refused (the message the user sees); empty when it is accepted.
     std::string MotivoRecusa(int coluna, const std::string& texto) const;
@@ -173,6 +184,11 @@ public:
     // leitura says.
     void IniciaColagem(LeituraColagem leitura, ResumoColagem& resumo);
     void TerminaColagem();
+    // After a paste into the observations: each enabled row of linhas (grid rows, blank lines
+    // included) where a value cell of colunas (the paste's grid columns) still holds a new
+    // row's 0 is excluded from the calculation, and counted in resumo.
+    void ExcluiLinhasSemValor(const std::vector<int>& linhas, const std::vector<int>& colunas,
+                              ResumoColagem& resumo);
     // Stores an edit: a value is read and shown again at the variable's decimals; a text
     // keeps what its field can hold. An unchanged text changes nothing. Unless the edit is
     // refused, mostrado (when given) receives the text the cell shows afterwards.
@@ -233,6 +249,8 @@ private:
     bool RecusadoNaColagem(const std::string& texto) const;
     void AcrescentaLinhaInicial();
     LinhaRegistro LinhaVazia(int numero) const;
+    // A row the user adds: every value cell still to be given.
+    LinhaRegistro LinhaNova(int numero) const;
     FormatoCelula& FormatoEditavel(LinhaRegistro& l, int coluna);
     void MarcaAlteracao(bool bDados);
     void GravaLarguras(const std::vector<int>& larguras);
