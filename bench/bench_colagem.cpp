@@ -23,10 +23,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -80,6 +82,14 @@ std::string SaidaXclip() {
         texto.append(bloco, n);
     if (pclose(p) != 0) texto.clear();
     return texto;
+}
+
+// The processor time of this thread, in seconds (what a loaded machine changes least).
+double CpuDaThread() {
+    rusage uso{};
+    getrusage(RUSAGE_THREAD, &uso);
+    return double(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) +
+           double(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) * 1e-6;
 }
 
 // The text split into lines and fields, every field read as a number.
@@ -152,6 +162,7 @@ int UmaColagem() {
     // The paste: Ctrl+V through the X server; the grid's paste is watched for when the text
     // arrives and when it has been stored, then for the first paint after that.
     std::optional<Relogio::time_point> lido, guardado, pintada;
+    double cpuGuardar = -1;
     std::size_t nBytes = 0;
     bool bPintou = false;
     Relogio::time_point inicio;
@@ -162,7 +173,9 @@ int UmaColagem() {
         g.m_colagem = [&](const std::string& texto) {
             lido = Relogio::now();
             nBytes = texto.size();
+            const double cpu0 = CpuDaThread();
             colagem(texto);
+            cpuGuardar = CpuDaThread() - cpu0;
             guardado = Relogio::now();
             nPinturasAntes = pinturas.Pinturas();
         };
@@ -189,10 +202,10 @@ int UmaColagem() {
         return t ? Segundos(inicio, *t) : -1.0;
     };
     std::printf("QLT leitura=%.9f pergunta=%.9f pintada=%.9f ancora=%.9f xclip=%.9f linhas=%d "
-                "bytes=%zu igual=%d perguntas=%d ultima=%s\n",
+                "bytes=%zu igual=%d perguntas=%d ultima=%s cpu_guardar=%.9f\n",
                 desde(lido), desde(amb.respostas.primeira), desde(pintada), ancora.total,
                 ancora.xclip, linhas, nBytes, ancora.bIgual ? 1 : 0, amb.respostas.nPerguntas,
-                ultima.c_str());
+                ultima.c_str(), cpuGuardar);
     std::fflush(stdout);
     janela->FechaSemPergunta();
     ProcessaEventos();
@@ -246,7 +259,7 @@ int Rodadas(const char* programa) {
         if (!f) return 1;
     }
     const std::string carga = Carga();
-    std::vector<double> lidos, perguntas, pintadas, ancoras, xclips, razoes;
+    std::vector<double> lidos, perguntas, pintadas, ancoras, xclips, razoes, cpus;
     for (int i = 0; i < nRodadas; ++i) {
         const pid_t dono = DonoXclip(arquivo);
         if (dono < 0) {
@@ -267,6 +280,8 @@ int Rodadas(const char* programa) {
                                 "xclip=%lf linhas=%d",
                                 &l, &q, &t, &a, &x, &n) == 6) {
                     bLida = true;
+                    if (const char* c = std::strstr(linha, "cpu_guardar="))
+                        cpus.push_back(std::atof(c + 12));
                     std::fputs(linha, stderr);
                     break;
                 }
@@ -312,6 +327,9 @@ int Rodadas(const char* programa) {
                 Mediana(razoes), ordenadas.front(), ordenadas.back(),
                 Mediana(razoes) <= 3 ? "met" : "missed");
     std::printf("  key to painted grid under 1 s: %s\n", Mediana(pintadas) < 1 ? "met" : "missed");
+    std::printf("  processor time of the paste's handler, text read to stored and widened (the "
+                "question included): %s\n",
+                ms(cpus).c_str());
     std::printf("  each round (question / painted / anchor, ms):");
     for (std::size_t i = 0; i < perguntas.size(); ++i)
         std::printf(" %.0f/%.0f/%.0f", perguntas[i] * 1e3, pintadas[i] * 1e3, ancoras[i] * 1e3);
