@@ -1,0 +1,174 @@
+// The main window's keys reach every control of the result and tool windows: Ctrl+S typed
+// through the X server, with the focus on each control a click or Tab can reach (grids,
+// panes, lists, charts, tabs), sends the window's "Salvar" once. The property grids of
+// the panes once took the key for themselves: on the residuals page, the observations
+// marked in its pane were not disabled by Ctrl+S. These tests own the keyboard, so they
+// never run beside another test.
+#include "model/cp1252.h"
+#include "results/ui/janela_resultado.h"
+#include "results/ui/pagina_residuos.h"
+#include "results/ui/registro_resultados.h"
+#include "results/ui/residuos_property_grid.h"
+#include "shell/controles/itens_grade.h"
+#include "shell/grade/grid_modelo.h"
+#include "tests/results/oraculo_r.h"
+#include "tests/results/ui/menu_teste.h"
+#include "tests/shell/programa_teste.h"
+#include "tools/ui/janela_projecao.h"
+
+#include <wx/notebook.h>
+#include <wx/propgrid/manager.h>
+#include <wx/uiaction.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Counts the "Salvar" commands processed, whoever sends them.
+class ContaSalvar : public wxEventFilter {
+public:
+    ContaSalvar() { wxEvtHandler::AddFilter(this); }
+    ~ContaSalvar() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& e) override {
+        if (e.GetEventType() == wxEVT_MENU && e.GetId() == IdWx(cmd::SALVAR) &&
+            dynamic_cast<wxMenu*>(e.GetEventObject()))
+            ++n;
+        return Event_Skip;
+    }
+    int n = 0;
+};
+
+class TecladoResultados : public ProgramaBase {
+protected:
+    std::filesystem::path arquivo;
+
+    void SetUp() override {
+        DefineSeparadores({',', '.'});
+        RegistraJanelasResultados();
+        RegistraJanelasFerramentas();
+        ModeloRegressao m = ModeloMtcars(); // calculated
+        for (int i : {2, 9})
+            m.dados[i]->bValidacao = 1;
+        m.cab->nDadosValidacao = 2;
+        arquivo = pasta / "mtcars.qlt";
+        ASSERT_EQ(GravaModelo(arquivo, *m.cab, &m.dados, nullptr), 1);
+        Inicia(arquivo);
+        ASSERT_NE(JanelaModelo(), nullptr);
+    }
+
+    // The controls of the window the user can put the focus on, in window order.
+    static void Focaveis(wxWindow* w, std::vector<wxWindow*>& lista) {
+        for (wxWindow* filho : w->GetChildren()) {
+            if (filho->IsTopLevel() || !filho->IsShownOnScreen() || !filho->IsEnabled()) continue;
+            if (filho->AcceptsFocus()) lista.push_back(filho);
+            Focaveis(filho, lista);
+        }
+    }
+
+    static bool Foca(wxWindow* c) {
+        c->SetFocus();
+        return Espera([c] { return wxWindow::FindFocus() == c; }, 2000);
+    }
+
+    // Ctrl+S typed with the focus on each control of the window's shown page. The class
+    // names of the controls from which "Salvar" was not sent exactly once.
+    static std::vector<std::string> SalvaDeCadaControle(wxWindow* janela) {
+        std::vector<std::string> falhas;
+        std::vector<wxWindow*> controles;
+        Focaveis(janela, controles);
+        EXPECT_FALSE(controles.empty());
+        wxUIActionSimulator simulador;
+        for (wxWindow* c : controles) {
+            if (!Foca(c)) continue;
+            ContaSalvar salvar;
+            simulador.Char('s', wxMOD_CONTROL);
+            Espera([&] { return salvar.n > 0; }, 1000);
+            ProcessaPendentes();
+            if (salvar.n != 1)
+                falhas.push_back(wxString(c->GetClassInfo()->GetClassName()).utf8_string() +
+                                 " " + std::to_string(salvar.n));
+        }
+        return falhas;
+    }
+};
+
+TEST_F(TecladoResultados, CtrlSReachesSalvarFromEveryControlOfEachWindow) {
+    const struct {
+        int comando;
+        SlotJanela slot;
+    } janelas[] = {{cmd::EQUACAO, SlotJanela::Equacao},
+                   {cmd::RESIDUOS, SlotJanela::Residuos},
+                   {cmd::RESIDUOS_VARIAVEIS, SlotJanela::ResiduosVariaveis},
+                   {cmd::CORRELACOES, SlotJanela::Correlacoes},
+                   {cmd::VALIDACAO, SlotJanela::Validacao},
+                   {cmd::DIST_FREQUENCIA, SlotJanela::DistFrequencia},
+                   {cmd::ADERENCIA, SlotJanela::Aderencia},
+                   {cmd::PROJETAR, SlotJanela::Projecao},
+                   {cmd::PCA, SlotJanela::PCA},
+                   {cmd::GRAFICO_VARIAVEIS, SlotJanela::GraficoVariaveis},
+                   {cmd::EXIBIR_VARIAVEIS, SlotJanela::ExibirVariaveis},
+                   {cmd::NBR, SlotJanela::NBR}};
+    for (const auto& j : janelas) {
+        SCOPED_TRACE(j.comando);
+        ASSERT_TRUE(Habilitado(JanelaModelo(), j.comando));
+        EnviaMenu(JanelaModelo(), j.comando);
+        ASSERT_TRUE(Espera([&] { return SlotDoDocumento(*Doc(), j.slot) != nullptr; }, 10000));
+        ProcessaPendentes();
+        wxWindow* janela = SlotDoDocumento(*Doc(), j.slot);
+        auto* resultado = dynamic_cast<CJanelaResultado*>(janela);
+        const std::size_t paginas =
+            resultado && resultado->Abas() ? resultado->Abas()->GetPageCount() : 1;
+        for (std::size_t p = 0; p < paginas; ++p) {
+            SCOPED_TRACE(p);
+            if (paginas > 1) {
+                resultado->Abas()->SetSelection(p);
+                ProcessaPendentes();
+            }
+            EXPECT_EQ(SalvaDeCadaControle(janela), std::vector<std::string>{});
+        }
+        janela->Close();
+        ASSERT_TRUE(Espera([&] { return SlotDoDocumento(*Doc(), j.slot) == nullptr; }, 10000));
+    }
+}
+
+// On the residuals page an observation is marked in the pane, which keeps the focus;
+// Ctrl+S closes the window and the observation is disabled in the file.
+TEST_F(TecladoResultados, CtrlSFromTheObservationPaneDisablesTheMarkedObservation) {
+    EnviaMenu(JanelaModelo(), cmd::RESIDUOS);
+    ASSERT_TRUE(Espera([&] { return Doc()->m_pJanelaResiduos != nullptr; }, 10000));
+    auto* janela = dynamic_cast<CJanelaResultado*>(Doc()->m_pJanelaResiduos);
+    ASSERT_NE(janela, nullptr);
+    auto* residuos = dynamic_cast<CResiduosView*>(janela->Paginas().at(0));
+    ASSERT_NE(residuos, nullptr);
+    CGridModelo& g = *residuos->Grade();
+    int linha = -1; // the row of observation 4
+    for (int r = 1; r < g.GetNumberRows(); ++r)
+        if (g.TextoCelula(r, 1) == "4") linha = r;
+    ASSERT_GT(linha, 0);
+    g.SetGridCursor(linha, 2);
+    ProcessaPendentes();
+    CResiduosPropertyGrid* painel = residuos->Painel();
+    ASSERT_EQ(painel->LinhaMarcacao(), linha);
+    // As a click on the item: it is selected, then unticked.
+    painel->GetGrid()->SelectProperty(painel->Marcacao());
+    painel->GetGrid()->ChangePropertyValue(painel->Marcacao(), false);
+    ProcessaPendentes();
+    ASSERT_EQ(residuos->Marcados(), std::vector<int>{4});
+    ASSERT_TRUE(Foca(painel->GetGrid()));
+
+    avisos.respostas.push_back(RespostaPergunta::Sim);
+    wxUIActionSimulator().Char('s', wxMOD_CONTROL);
+    EXPECT_TRUE(Espera([&] { return Doc()->m_pJanelaResiduos == nullptr; }, 5000));
+    EXPECT_EQ(avisos.perguntas, (std::vector<std::string>{"Deseja desativar os dados selecionados?"}));
+    auto lido = std::make_unique<CabecalhoModelo>();
+    ASSERT_TRUE(LeCabecalhoModelo(arquivo, lido.get()));
+    ListaDados dados;
+    ListaAvaliandos avaliandos;
+    ASSERT_TRUE(LeRegistrosModelo(arquivo, *lido, dados, avaliandos));
+    ASSERT_EQ(dados.size(), 32u);
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ(dados[i]->bDesabilitado != 0, i == 3) << i;
+}
+
+} // namespace
