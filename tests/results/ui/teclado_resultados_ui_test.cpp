@@ -68,7 +68,8 @@ protected:
 
     static bool Foca(wxWindow* c) {
         c->SetFocus();
-        return Espera([c] { return wxWindow::FindFocus() == c; }, 2000);
+        // A panel or a grid's inner window hands the focus on at once.
+        return Espera([c] { return wxWindow::FindFocus() == c; }, 300);
     }
 
     // Ctrl+S typed with the focus on each control of the window's shown page. The class
@@ -132,8 +133,9 @@ TEST_F(TecladoResultados, CtrlSReachesSalvarFromEveryControlOfEachWindow) {
     }
 }
 
-// On the residuals page an observation is marked in the pane, which keeps the focus;
-// Ctrl+S closes the window and the observation is disabled in the file.
+// On the residuals page an observation is marked in the pane and the focus goes to the
+// pane (no item of it selected); Ctrl+S closes the window and the observation is disabled
+// in the file.
 TEST_F(TecladoResultados, CtrlSFromTheObservationPaneDisablesTheMarkedObservation) {
     EnviaMenu(JanelaModelo(), cmd::RESIDUOS);
     ASSERT_TRUE(Espera([&] { return Doc()->m_pJanelaResiduos != nullptr; }, 10000));
@@ -150,8 +152,6 @@ TEST_F(TecladoResultados, CtrlSFromTheObservationPaneDisablesTheMarkedObservatio
     ProcessaPendentes();
     CResiduosPropertyGrid* painel = residuos->Painel();
     ASSERT_EQ(painel->LinhaMarcacao(), linha);
-    // As a click on the item: it is selected, then unticked.
-    painel->GetGrid()->SelectProperty(painel->Marcacao());
     painel->GetGrid()->ChangePropertyValue(painel->Marcacao(), false);
     ProcessaPendentes();
     ASSERT_EQ(residuos->Marcados(), std::vector<int>{4});
