@@ -40,8 +40,7 @@ wxMenuItem* ItemDoAtalho(wxMenu& menu, int tecla, int modificadores) {
         }
         wxAcceleratorEntry* atalho = item->GetAccel();
         if (!atalho) continue;
-        const bool bIgual =
-            atalho->GetKeyCode() == tecla && atalho->GetFlags() == modificadores;
+        const bool bIgual = atalho->GetKeyCode() == tecla && atalho->GetFlags() == modificadores;
         delete atalho;
         if (bIgual) return item;
     }

@@ -916,13 +916,13 @@ TEST_F(JanelaDadosUsuario, ShiftClickOnRowHeadingsSelectsTheRange) {
         std::vector<int> linhas;
         int cursor;
     };
-    for (const Caso& c : {Caso{"3, Shift+5", {{3, 0}, {5, shift}}, {3, 4, 5}, 3},
-                          Caso{"5, Shift+3", {{5, 0}, {3, shift}}, {3, 4, 5}, 5},
-                          Caso{"3, Shift+7, Shift+5", {{3, 0}, {7, shift}, {5, shift}}, {3, 4, 5}, 3},
-                          Caso{"3, Ctrl+5", {{3, 0}, {5, ctrl}}, {3, 5}, 5},
-                          Caso{"2, Ctrl+5, Ctrl+Shift+7",
-                               {{2, 0}, {5, ctrl}, {7, ctrl | shift}}, {2, 5, 6, 7}, 5},
-                          Caso{"3, click 6", {{3, 0}, {6, 0}}, {6}, 6}}) {
+    for (const Caso& c :
+         {Caso{"3, Shift+5", {{3, 0}, {5, shift}}, {3, 4, 5}, 3},
+          Caso{"5, Shift+3", {{5, 0}, {3, shift}}, {3, 4, 5}, 5},
+          Caso{"3, Shift+7, Shift+5", {{3, 0}, {7, shift}, {5, shift}}, {3, 4, 5}, 3},
+          Caso{"3, Ctrl+5", {{3, 0}, {5, ctrl}}, {3, 5}, 5},
+          Caso{"2, Ctrl+5, Ctrl+Shift+7", {{2, 0}, {5, ctrl}, {7, ctrl | shift}}, {2, 5, 6, 7}, 5},
+          Caso{"3, click 6", {{3, 0}, {6, 0}}, {6}, 6}}) {
         g.ClearSelection();
         g.SetGridCursor(1, 2);
         for (const auto& [linha, modificadores] : c.cliques)

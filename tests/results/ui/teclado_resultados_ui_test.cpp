@@ -11,7 +11,7 @@
 #include "results/ui/residuos_property_grid.h"
 #include "shell/controles/itens_grade.h"
 #include "shell/grade/grid_modelo.h"
-#include "tests/results/oraculo_r.h"
+#include "tests/results/ui/janelas_modelo_teste.h"
 #include "tests/results/ui/menu_teste.h"
 #include "tests/shell/programa_teste.h"
 #include "tools/ui/janela_projecao.h"
@@ -47,12 +47,8 @@ protected:
         DefineSeparadores({',', '.'});
         RegistraJanelasResultados();
         RegistraJanelasFerramentas();
-        ModeloRegressao m = ModeloMtcars(); // calculated
-        for (int i : {2, 9})
-            m.dados[i]->bValidacao = 1;
-        m.cab->nDadosValidacao = 2;
         arquivo = pasta / "mtcars.qlt";
-        ASSERT_EQ(GravaModelo(arquivo, *m.cab, &m.dados, nullptr), 1);
+        ASSERT_TRUE(GravaMtcarsComValidacao(arquivo));
         Inicia(arquivo);
         ASSERT_NE(JanelaModelo(), nullptr);
     }
@@ -87,30 +83,17 @@ protected:
             Espera([&] { return salvar.n > 0; }, 1000);
             ProcessaPendentes();
             if (salvar.n != 1)
-                falhas.push_back(wxString(c->GetClassInfo()->GetClassName()).utf8_string() +
-                                 " " + std::to_string(salvar.n));
+                falhas.push_back(wxString(c->GetClassInfo()->GetClassName()).utf8_string() + " " +
+                                 std::to_string(salvar.n));
         }
         return falhas;
     }
 };
 
 TEST_F(TecladoResultados, CtrlSReachesSalvarFromEveryControlOfEachWindow) {
-    const struct {
-        int comando;
-        SlotJanela slot;
-    } janelas[] = {{cmd::EQUACAO, SlotJanela::Equacao},
-                   {cmd::RESIDUOS, SlotJanela::Residuos},
-                   {cmd::RESIDUOS_VARIAVEIS, SlotJanela::ResiduosVariaveis},
-                   {cmd::CORRELACOES, SlotJanela::Correlacoes},
-                   {cmd::VALIDACAO, SlotJanela::Validacao},
-                   {cmd::DIST_FREQUENCIA, SlotJanela::DistFrequencia},
-                   {cmd::ADERENCIA, SlotJanela::Aderencia},
-                   {cmd::PROJETAR, SlotJanela::Projecao},
-                   {cmd::PCA, SlotJanela::PCA},
-                   {cmd::GRAFICO_VARIAVEIS, SlotJanela::GraficoVariaveis},
-                   {cmd::EXIBIR_VARIAVEIS, SlotJanela::ExibirVariaveis},
-                   {cmd::NBR, SlotJanela::NBR}};
-    for (const auto& j : janelas) {
+    for (const JanelaDoModelo& j : JANELAS_DO_MODELO) {
+        // Monte Carlo opens with a question first; the data window has its own menu.
+        if (j.comando == cmd::MONTE_CARLO || j.comando == cmd::EDITAR_DADOS) continue;
         SCOPED_TRACE(j.comando);
         ASSERT_TRUE(Habilitado(JanelaModelo(), j.comando));
         EnviaMenu(JanelaModelo(), j.comando);
@@ -160,7 +143,8 @@ TEST_F(TecladoResultados, CtrlSFromTheObservationPaneDisablesTheMarkedObservatio
     avisos.respostas.push_back(RespostaPergunta::Sim);
     wxUIActionSimulator().Char('s', wxMOD_CONTROL);
     EXPECT_TRUE(Espera([&] { return Doc()->m_pJanelaResiduos == nullptr; }, 5000));
-    EXPECT_EQ(avisos.perguntas, (std::vector<std::string>{"Deseja desativar os dados selecionados?"}));
+    EXPECT_EQ(avisos.perguntas,
+              (std::vector<std::string>{"Deseja desativar os dados selecionados?"}));
     auto lido = std::make_unique<CabecalhoModelo>();
     ASSERT_TRUE(LeCabecalhoModelo(arquivo, lido.get()));
     ListaDados dados;
