@@ -1,6 +1,6 @@
-// The main window's keys reach every control of the result and tool windows: Ctrl+S typed
-// through the X server, with the focus on each control a click or Tab can reach (grids,
-// panes, lists, charts, tabs), sends the window's "Salvar" once. The property grids of
+// The main window's keys reach every control of the model, result and tool windows: Ctrl+S
+// typed through the X server, with the focus on each control a click or Tab can reach
+// (grids, panes, lists, charts, tabs), sends the window's "Salvar" once. The property grids of
 // the panes once took the key for themselves: on the residuals page, the observations
 // marked in its pane were not disabled by Ctrl+S. These tests own the keyboard, so they
 // never run beside another test.
@@ -19,6 +19,7 @@
 #include <wx/notebook.h>
 #include <wx/propgrid/manager.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 #include <string>
 #include <vector>
@@ -68,16 +69,21 @@ protected:
         return Espera([c] { return wxWindow::FindFocus() == c; }, 300);
     }
 
-    // Ctrl+S typed with the focus on each control of the window's shown page. The class
-    // names of the controls from which "Salvar" was not sent exactly once.
-    static std::vector<std::string> SalvaDeCadaControle(wxWindow* janela) {
+    // Ctrl+S typed with the focus on each control of the window's shown page (bModificado:
+    // the model marked modified before each). The class names of the controls from which
+    // "Salvar" was not sent exactly once.
+    std::vector<std::string> SalvaDeCadaControle(wxWindow* janela, bool bModificado = false) {
         std::vector<std::string> falhas;
         std::vector<wxWindow*> controles;
         Focaveis(janela, controles);
         EXPECT_FALSE(controles.empty());
+        // A save refills the model window, which recreates some of its controls.
+        std::vector<wxWeakRef<wxWindow>> vivos(controles.begin(), controles.end());
         wxUIActionSimulator simulador;
-        for (wxWindow* c : controles) {
-            if (!Foca(c)) continue;
+        for (const wxWeakRef<wxWindow>& vivo : vivos) {
+            wxWindow* c = vivo.get();
+            if (!c || !Foca(c)) continue;
+            if (bModificado) Doc()->Modify(true);
             ContaSalvar salvar;
             simulador.Char('s', wxMOD_CONTROL);
             Espera([&] { return salvar.n > 0; }, 1000);
@@ -86,11 +92,17 @@ protected:
                 falhas.push_back(wxString(c->GetClassInfo()->GetClassName()).utf8_string() + " " +
                                  std::to_string(salvar.n));
         }
+        Doc()->Modify(false);
         return falhas;
     }
 };
 
 TEST_F(TecladoResultados, CtrlSReachesSalvarFromEveryControlOfEachWindow) {
+    {
+        SCOPED_TRACE("model window");
+        // The model window offers "Salvar" only while the model is modified.
+        EXPECT_EQ(SalvaDeCadaControle(JanelaModelo(), true), std::vector<std::string>{});
+    }
     for (const JanelaDoModelo& j : JANELAS_DO_MODELO) {
         // Monte Carlo opens with a question first; the data window has its own menu.
         if (j.comando == cmd::MONTE_CARLO || j.comando == cmd::EDITAR_DADOS) continue;
