@@ -10,7 +10,6 @@
 #include "platform/color_grafico.h"
 #include "report_editor/ui/editor_programa.h"
 #include "shell/app/objetos_biblioteca.h"
-#include "shell/controles/atalhos_menu.h"
 #include "shell/controles/dispoe_controle.h"
 #include "shell/controles/notificador_wx.h"
 #include "shell/data/janela_dados.h"
@@ -81,7 +80,6 @@ CChildFrame::CChildFrame(wxDocument* doc, CQueltoView* view)
                     U("Exibir as páginas como serão impressas"));
     arquivo->Insert(pos, IdWx(cmd::IMPRIMIR), U("&Imprimir ...\tCtrl+P"), U("Imprimir"));
     m_historico.Usa(doc->GetDocumentManager(), arquivo);
-    RepassaAtalhosMenu(*this);
 
     m_pBarraCampos = new wxMiniFrame(this, wxID_ANY, wxString::FromUTF8("Campos do Cabeçalho"),
                                      wxPoint(100, wxSystemSettings::GetMetric(wxSYS_SCREEN_Y) / 3),
