@@ -3,8 +3,8 @@
 // key to select their first item, so Ctrl+S never reached "Salvar"). Installed on a frame,
 // a key with Ctrl or Alt that is the shortcut of an enabled item of the frame's menu bar
 // sends that item's command before the focused control sees the key. Edit boxes keep
-// every key, and the clipboard and undo keys (Ctrl+C, V, X, Z, Y, A, Insert, Delete) stay with the
-// control that has them.
+// every key, and the clipboard and undo keys (Ctrl+C, V, X, Z, Y, A, Insert, Delete) stay
+// with the control that has them.
 #pragma once
 
 class wxFrame;
