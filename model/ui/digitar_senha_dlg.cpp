@@ -1,5 +1,6 @@
 #include "model/ui/digitar_senha_dlg.h"
 
+#include "shell/controles/limite_texto.h"
 #include "shell/controles/notificador_wx.h"
 
 #include <wx/app.h>
@@ -17,7 +18,7 @@ CDigitarSenha::CDigitarSenha(wxWindow* pai, const CabecalhoModelo& cab, SenhaSes
               0, wxALL, 12);
     m_pSenha = new wxTextCtrl(this, ID_SENHA, wxString(), wxDefaultPosition, wxSize(240, -1),
                               wxTE_PASSWORD | wxTE_PROCESS_ENTER);
-    m_pSenha->SetMaxLength(SENHA_MAXIMO);
+    LimitaTexto(*m_pSenha, SENHA_MAXIMO);
     raiz->Add(m_pSenha, 0, wxEXPAND | wxLEFT | wxRIGHT, 12);
     raiz->Add(CreateSeparatedButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 12);
     if (wxWindow* b = FindWindow(wxID_CANCEL))

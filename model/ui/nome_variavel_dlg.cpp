@@ -1,4 +1,5 @@
 #include "model/ui/nome_variavel_dlg.h"
+#include "shell/controles/limite_texto.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -12,7 +13,7 @@ CNomeVariavelDlg::CNomeVariavelDlg(wxWindow* pai)
     linha->Add(new wxStaticText(this, wxID_ANY, wxString::FromUTF8("Nome da Variável : ")), 0,
                wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     m_pNome = new wxTextCtrl(this, ID_NOME, wxString(), wxDefaultPosition, wxSize(220, -1));
-    m_pNome->SetMaxLength(25);
+    LimitaTexto(*m_pNome, 25);
     linha->Add(m_pNome, 1, wxEXPAND);
     raiz->Add(linha, 0, wxEXPAND | wxALL, 10);
     raiz->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 10);

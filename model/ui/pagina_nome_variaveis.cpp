@@ -4,6 +4,7 @@
 #include "model/ui/assistente_modelo.h"
 #include "model/ui/pagina_novo_modelo.h"
 #include "resources/textos.h"
+#include "shell/controles/limite_texto.h"
 
 #include <wx/button.h>
 #include <wx/listbox.h>
@@ -26,7 +27,7 @@ CNomeVariaveis::CNomeVariaveis(wxWizard* pai, CabecalhoModelo& cab, const ListaD
     esquerda->Add(new wxStaticText(this, wxID_ANY, U("Nova variável:")), 0, wxBOTTOM, 3);
     m_pNome = new wxTextCtrl(this, ID_NOME, wxString(), wxDefaultPosition, wxDefaultSize,
                              wxTE_PROCESS_ENTER);
-    m_pNome->SetMaxLength(25);
+    LimitaTexto(*m_pNome, 25);
     esquerda->Add(m_pNome, 0, wxEXPAND | wxBOTTOM, MARGEM);
     auto* linha = new wxBoxSizer(wxHORIZONTAL);
     linha->Add(new wxStaticText(this, wxID_ANY, U("Comuns:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);

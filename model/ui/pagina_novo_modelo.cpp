@@ -1,6 +1,7 @@
 #include "model/ui/pagina_novo_modelo.h"
 
 #include "shell/controles/controle_data.h"
+#include "shell/controles/limite_texto.h"
 
 #include <wx/dateevt.h>
 #include <wx/listbox.h>
@@ -27,11 +28,11 @@ CNovoModelo::CNovoModelo(wxWizard* pai, CabecalhoModelo& cab, const wxString& ti
     };
     rotulo("Nome de referência:");
     m_pReferencia = new wxTextCtrl(this, ID_REFERENCIA);
-    m_pReferencia->SetMaxLength(50);
+    LimitaTexto(*m_pReferencia, 50);
     grade->Add(m_pReferencia, 1, wxEXPAND);
     rotulo("Autor:");
     m_pAutor = new wxTextCtrl(this, ID_AUTOR);
-    m_pAutor->SetMaxLength(30);
+    LimitaTexto(*m_pAutor, 30);
     grade->Add(m_pAutor, 1, wxEXPAND);
     rotulo("Data de criação:");
     m_pData = new CControleData(this, ID_DATA);

@@ -4,6 +4,7 @@
 #include "resources/textos.h"
 #include "shell/controles/caixa_grupo.h"
 #include "shell/controles/controle_data.h"
+#include "shell/controles/limite_texto.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -75,7 +76,7 @@ CTipoVariaveis::CTipoVariaveis(wxWizard* pai, CabecalhoModelo& cab)
     auto* caixaCasas = new CCaixaGrupo(wxHORIZONTAL, this, U("Decimais"));
     m_pCasas = new wxTextCtrl(caixaCasas->GetStaticBox(), ID_CASAS, "2", wxDefaultPosition,
                               wxSize(36, -1));
-    m_pCasas->SetMaxLength(1);
+    LimitaTexto(*m_pCasas, 1);
     m_pGiro = new wxSpinButton(caixaCasas->GetStaticBox(), ID_GIRO);
     m_pGiro->SetRange(0, 9);
     caixaCasas->Add(m_pCasas, 0, wxALIGN_CENTER_VERTICAL);

@@ -2,6 +2,7 @@
 
 #include "model/arquivo_modelo.h"
 #include "model/ui/assistente_modelo.h"
+#include "shell/controles/limite_texto.h"
 
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
@@ -22,12 +23,12 @@ CSenhaModelo::CSenhaModelo(wxWizard* pai, CabecalhoModelo& cab, SenhaSessao& sen
     grade->Add(new wxStaticText(this, wxID_ANY, U("Senha:")), 0, wxALIGN_CENTER_VERTICAL);
     m_pSenha = new wxTextCtrl(this, ID_SENHA, wxString(), wxDefaultPosition, wxSize(180, -1),
                               wxTE_PASSWORD);
-    m_pSenha->SetMaxLength(SENHA_MAXIMO);
+    LimitaTexto(*m_pSenha, SENHA_MAXIMO);
     grade->Add(m_pSenha);
     grade->Add(new wxStaticText(this, wxID_ANY, U("Redigite a senha:")), 0, wxALIGN_CENTER_VERTICAL);
     m_pRepeticao = new wxTextCtrl(this, ID_REPETICAO, wxString(), wxDefaultPosition,
                                   wxSize(180, -1), wxTE_PASSWORD);
-    m_pRepeticao->SetMaxLength(SENHA_MAXIMO);
+    LimitaTexto(*m_pRepeticao, SENHA_MAXIMO);
     grade->Add(m_pRepeticao);
     Corpo()->Add(grade, 0, wxLEFT | wxBOTTOM, MARGEM);
     m_pLeitura = new wxRadioButton(this, ID_LEITURA, U("Somente Leitura"), wxDefaultPosition,

@@ -1,6 +1,7 @@
 #include "model/ui/tipologias_dlg.h"
 
 #include "model/ui/nome_variavel_dlg.h"
+#include "shell/controles/limite_texto.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -42,7 +43,7 @@ CTipologiasDlg::CTipologiasDlg(wxWindow* pai, std::filesystem::path pastaUsuario
     }
     direita->Add(new wxStaticText(this, wxID_ANY, "Casas decimais:"), 0, wxTOP, 6);
     m_pCasas = new wxTextCtrl(this, ID_CASAS);
-    m_pCasas->SetMaxLength(1);
+    LimitaTexto(*m_pCasas, 1);
     m_pCasas->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
         GuardaCasas();
         e.Skip();

@@ -230,9 +230,18 @@ void CGrade::AoClicar(wxGridEvent& e) {
         return;
     }
     if (coluna < ColunasFixas()) {
-        // A row heading selects its row and puts the cursor on its first editable cell.
+        // A row heading selects its row and puts the cursor on its first editable cell;
+        // Control adds the row to the selection. Shift selects the rows from the cursor's
+        // to this one (with Control, in addition) and leaves the cursor where it is, so the
+        // next Shift+click or Shift+arrow goes on from the same row.
+        const int ancora = GetGridCursorRow();
+        if (e.ShiftDown() && ancora >= LinhasFixas() && ancora < GetNumberRows()) {
+            SelectBlock(std::min(ancora, linha), 0, std::max(ancora, linha), GetNumberCols() - 1,
+                        e.ControlDown());
+            return;
+        }
         SetGridCursor(linha, std::min(ColunasFixas(), GetNumberCols() - 1));
-        SelectRow(linha, e.ControlDown() || e.ShiftDown());
+        SelectRow(linha, e.ControlDown());
         return;
     }
     e.Skip();

@@ -3,6 +3,7 @@
 #include "model/ui/dica_atualizacao.h"
 #include "model/ui/quelto_doc.h"
 #include "results/ui/impressao_resultado.h"
+#include "shell/controles/atalhos_menu.h"
 #include "shell/controles/ids_comando.h"
 #include "shell/controles/dispoe_controle.h"
 #include "shell/data/janela_dados.h"
@@ -128,6 +129,7 @@ CJanelaResultado::CJanelaResultado(CQueltoDoc& doc, wxMDIParentFrame* pai, SlotJ
         SetSizer(s);
     }
     MontaMenu(bItensGrafico);
+    RepassaAtalhosMenu(*this);
     Bind(wxEVT_MENU, &CJanelaResultado::AoComando, this);
     Bind(wxEVT_UPDATE_UI, &CJanelaResultado::AoAtualizarMenu, this);
     AtualizaLegendas();

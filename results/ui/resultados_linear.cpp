@@ -8,6 +8,7 @@
 #include "results/variaveis.h"
 #include "shell/controles/botao_plano.h"
 #include "shell/controles/colunas_lista.h"
+#include "shell/controles/limite_texto.h"
 #include "shell/data/notificador_janela.h"
 #include "shell/dialogos/enter_padrao.h"
 #include "shell/dialogos/imagens.h"
@@ -83,8 +84,8 @@ CResultadosLinear::CResultadosLinear(CQueltoDoc& doc, wxWindow* pai)
                                    wxDefaultPosition, wxSize(FromDIP(60), -1));
     m_pPasso = new wxTextCtrl(this, ID_PASSO, TextoWx(FormataC("%-3.2f", 0.1)), wxDefaultPosition,
                               wxSize(FromDIP(60), -1));
-    m_pIncremento->SetMaxLength(5);
-    m_pPasso->SetMaxLength(5);
+    LimitaTexto(*m_pIncremento, 5);
+    LimitaTexto(*m_pPasso, 5);
     auto* ajustar = new wxButton(this, ID_AJUSTAR, "Ajustar");
     m_pProgresso = new wxGauge(this, ID_PROGRESSO, 1, wxDefaultPosition, wxSize(-1, FromDIP(14)));
     m_pInteracoes = new wxTextCtrl(this, ID_INTERACOES, wxEmptyString, wxDefaultPosition,

@@ -4,6 +4,7 @@
 #include "resources/textos.h"
 #include "shell/controles/botao_plano.h"
 #include "shell/controles/campo_giro.h"
+#include "shell/controles/limite_texto.h"
 #include "shell/data/notificador_janela.h"
 #include "shell/dialogos/enter_padrao.h"
 
@@ -16,7 +17,7 @@
 CDadosAdicionar::CDadosAdicionar(wxWindow* pai) : wxDialog(pai, wxID_ANY, "Incluir Dados") {
     // Any key goes in: the number is read whole on "Adicionar".
     m_pNumero = new wxTextCtrl(this, 1068, "1");
-    m_pNumero->SetMaxLength(5);
+    LimitaTexto(*m_pNumero, 5);
     m_pNumero->SetInitialSize(m_pNumero->GetSizeFromTextSize(m_pNumero->GetTextExtent("999999")));
     m_pGiro = new wxSpinButton(this, 1134, wxDefaultPosition, wxDefaultSize,
                                wxSP_VERTICAL | wxSP_ARROW_KEYS);

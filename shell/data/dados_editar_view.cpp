@@ -5,6 +5,7 @@
 #include "platform/grade/nucleo/texto_grade.h"
 #include "resources/textos.h"
 #include "shell/controles/ids_comando.h"
+#include "shell/controles/limite_texto.h"
 #include "shell/data/classificar_dados_dlg.h"
 #include "shell/data/dados_adicionar_dlg.h"
 #include "shell/data/dados_bar.h"
@@ -213,9 +214,8 @@ void CDadosEditarView::AtualizaBarra(int linha, int coluna) {
     if (!m_pBarra || linha < 1) return;
     const std::string texto = m_pRegistros->Texto(linha, m_nColunaAtual);
     const wxString valor = wxString::FromUTF8(texto.data(), texto.size());
-    CGridCellLimText::LimitaCaixa(
-        *m_pBarra->Texto(),
-        CGridCellLimText::LimiteCaixa(m_pRegistros->LimiteColuna(m_nColunaAtual), valor));
+    LimitaTexto(*m_pBarra->Texto(),
+                CGridCellLimText::LimiteCaixa(m_pRegistros->LimiteColuna(m_nColunaAtual), valor));
     m_pBarra->Texto()->ChangeValue(valor);
     const std::string rotulo = m_pRegistros->Rotulo(linha, m_nColunaAtual);
     m_pBarra->Rotulo()->SetLabel(wxString::FromUTF8(rotulo.data(), rotulo.size()));

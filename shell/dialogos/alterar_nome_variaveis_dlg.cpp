@@ -1,5 +1,6 @@
 #include "shell/dialogos/alterar_nome_variaveis_dlg.h"
 
+#include "shell/controles/limite_texto.h"
 #include "shell/dialogos/escape_cancela.h"
 #include "shell/dialogos/texto_wx.h"
 #include "shell/nucleo/variaveis_modelo.h"
@@ -19,7 +20,7 @@ CAlterarNomeVariaveis::CAlterarNomeVariaveis(wxWindow* parent, AcessoModelo& doc
     for (const std::string& nome : NomesVariaveis(doc.Cabecalho()))
         m_pLista->Append(TextoWx(nome));
     m_pNome = new wxTextCtrl(this, ID_NOME);
-    m_pNome->SetMaxLength(MAX_CARACTERES_NOME);
+    LimitaTexto(*m_pNome, MAX_CARACTERES_NOME);
     m_pAplicar = new wxButton(this, ID_APLICAR, TextoWx("&Aplicar"));
     auto* fechar = new wxButton(this, wxID_OK, TextoWx("&Fechar"));
     fechar->SetDefault();

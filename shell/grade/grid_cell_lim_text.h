@@ -4,8 +4,6 @@
 
 #include <wx/grid.h>
 
-class wxTextCtrl;
-
 class CGridCellLimText : public wxGridCellTextEditor {
 public:
     CGridCellLimText() = default;
@@ -17,11 +15,6 @@ public:
     // What an edit box holding texto is limited to: the limit, or the text's length when a
     // stored text is longer (a big number's full text is never cut).
     static unsigned long LimiteCaixa(int nLimite, const wxString& texto);
-    // Limits an edit box of a cell (this editor's, the data bar's) to nLimite characters:
-    // an insertion that would pass the limit (typed, pasted, dropped, the middle button's)
-    // goes in cut to the room left. wx's own limit drops the whole insertion, after GTK
-    // has deleted the selection it was to replace: the box was left empty.
-    static void LimitaCaixa(wxTextCtrl& caixa, unsigned long nLimite);
 
     void BeginEdit(int row, int col, wxGrid* grid) override;
     wxGridCellEditor* Clone() const override;

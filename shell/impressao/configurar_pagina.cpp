@@ -2,6 +2,7 @@
 
 #include "model/cp1252.h"
 #include "model/ui/quelto_doc.h"
+#include "shell/controles/limite_texto.h"
 #include "shell/dialogos/escape_cancela.h"
 #include "shell/impressao/margens_dlg.h"
 #include "shell/impressao/nucleo/area_impressao.h"
@@ -49,8 +50,8 @@ CConfigurarPagina::CConfigurarPagina(CQueltoDoc* doc, wxWindow* pai)
                                wxDefaultPosition, wxSize(320, -1));
     m_pLinha2 = new wxTextCtrl(caixa->GetStaticBox(), 1069, Utf8(LeTextoFixo(cab.szCabecalho2)),
                                wxDefaultPosition, wxSize(320, -1));
-    m_pLinha1->SetMaxLength(50);
-    m_pLinha2->SetMaxLength(50);
+    LimitaTexto(*m_pLinha1, 50);
+    LimitaTexto(*m_pLinha2, 50);
     linhas->Add(new wxStaticText(caixa->GetStaticBox(), wxID_ANY, "1o. Linha"), 0,
                 wxALIGN_CENTER_VERTICAL);
     linhas->Add(m_pLinha1, 1, wxEXPAND);

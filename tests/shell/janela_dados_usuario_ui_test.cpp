@@ -26,6 +26,7 @@
 
 
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -923,6 +924,87 @@ TEST_F(JanelaDadosUsuario, ShiftWithJumpKeysSelectsNoHeading) {
     const std::vector<wxGridBlockCoords> lista(blocos.begin(), blocos.end());
     ASSERT_EQ(lista.size(), 1u);
     EXPECT_EQ(lista[0], wxGridBlockCoords(2, 2, 50, 7));
+}
+
+// The rows a grid has selected, from its blocks.
+std::vector<int> LinhasSelecionadas(CGridModelo& g) {
+    std::set<int> linhas;
+    for (const wxGridBlockCoords& b : g.GetSelectedBlocks())
+        for (int r = b.GetTopRow(); r <= b.GetBottomRow(); ++r)
+            linhas.insert(r);
+    return {linhas.begin(), linhas.end()};
+}
+
+// A click on a row heading selects its row; Shift+click selects every row from the
+// cursor's to the one clicked, and a further Shift+click goes on from the same row, as
+// Shift+arrows do; Control+click adds one row, Control+Shift+click a range. Excluir then
+// deletes exactly the rows selected, as the saved file shows.
+TEST_F(JanelaDadosUsuario, ShiftClickOnRowHeadingsSelectsTheRange) {
+    Abre(Modelo(3, 10));
+    CDadosFrame* f = Janela();
+    ASSERT_NE(f, nullptr);
+    f->Raise();
+    CGridModelo& g = f->Dados()->Grade();
+    // The row headings are the frozen columns, below the frozen headings' row.
+    wxWindow* numeros = g.GetFrozenColGridWindow();
+    ASSERT_NE(numeros, nullptr);
+    const auto clica = [&](int linha, int modificadores) {
+        const wxRect r = g.CellToRect(linha, 0);
+        const wxPoint p(r.x + r.width / 2, r.y + r.height / 2 - g.GetRowSize(0));
+        for (const wxEventType tipo : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+            wxMouseEvent e(tipo);
+            e.SetPosition(p);
+            e.m_leftDown = tipo == wxEVT_LEFT_DOWN;
+            e.m_shiftDown = (modificadores & wxMOD_SHIFT) != 0;
+            e.m_controlDown = (modificadores & wxMOD_CONTROL) != 0;
+            e.SetEventObject(numeros);
+            numeros->GetEventHandler()->ProcessEvent(e);
+            ProcessaPendentes();
+        }
+    };
+    const int shift = wxMOD_SHIFT, ctrl = wxMOD_CONTROL;
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<int, int>> cliques; // row, modifiers
+        std::vector<int> linhas;
+        int cursor;
+    };
+    for (const Caso& c :
+         {Caso{"3, Shift+5", {{3, 0}, {5, shift}}, {3, 4, 5}, 3},
+          Caso{"5, Shift+3", {{5, 0}, {3, shift}}, {3, 4, 5}, 5},
+          Caso{"3, Shift+7, Shift+5", {{3, 0}, {7, shift}, {5, shift}}, {3, 4, 5}, 3},
+          Caso{"3, Ctrl+5", {{3, 0}, {5, ctrl}}, {3, 5}, 5},
+          Caso{"2, Ctrl+5, Ctrl+Shift+7", {{2, 0}, {5, ctrl}, {7, ctrl | shift}}, {2, 5, 6, 7}, 5},
+          Caso{"3, click 6", {{3, 0}, {6, 0}}, {6}, 6}}) {
+        g.ClearSelection();
+        g.SetGridCursor(1, 2);
+        for (const auto& [linha, modificadores] : c.cliques)
+            clica(linha, modificadores);
+        EXPECT_EQ(LinhasSelecionadas(g), c.linhas) << c.nome;
+        EXPECT_EQ(g.GetGridCursorRow(), c.cursor) << c.nome;
+        for (const wxGridBlockCoords& b : g.GetSelectedBlocks()) {
+            EXPECT_EQ(b.GetLeftCol(), 0) << c.nome;
+            EXPECT_EQ(b.GetRightCol(), g.GetNumberCols() - 1) << c.nome;
+        }
+    }
+
+    // Rows 3 to 5 go, and the file keeps the other seven in their order.
+    g.ClearSelection();
+    clica(3, 0);
+    clica(5, shift);
+    ui.respostas.push_back(RespostaPergunta::Sim);
+    Comando(f, ID_EXCLUIR);
+    ASSERT_EQ(ui.perguntas.size(), 1u);
+    EXPECT_EQ(ui.perguntas[0], "Deseja excluir os 3 dados selecionados ?");
+    ASSERT_TRUE(f->Dados()->Salva());
+    ListaDados dados;
+    const auto cab = Relido(dados);
+    ASSERT_EQ(cab->nDados, 7);
+    std::vector<std::string> enderecos;
+    for (const auto& d : dados)
+        enderecos.push_back(LeTextoFixo(d->szEndereco));
+    EXPECT_EQ(enderecos, (std::vector<std::string>{"Rua 1", "Rua 2", "Rua 6", "Rua 7", "Rua 8",
+                                                   "Rua 9", "Rua 10"}));
 }
 
 } // namespace

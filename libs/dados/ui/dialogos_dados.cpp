@@ -5,6 +5,7 @@
 #include "model/numeros.h"
 #include "shell/controles/botao_plano.h"
 #include "shell/controles/caixa_grupo.h"
+#include "shell/controles/limite_texto.h"
 #include "shell/dialogos/enter_padrao.h"
 
 #include <cstring>
@@ -181,7 +182,7 @@ CIncluirVariaveis::CIncluirVariaveis(wxWindow* pai, std::filesystem::path arquiv
     esquerda->Add(Rotulo(this, "Nome da variável"), 0, wxBOTTOM, 4);
     m_nome = new wxTextCtrl(this, IDC_DADOS_NOME, wxEmptyString, wxDefaultPosition,
                             wxDefaultSize, wxTE_PROCESS_ENTER);
-    m_nome->SetMaxLength(25);
+    LimitaTexto(*m_nome, 25);
     esquerda->Add(m_nome, 0, wxEXPAND | wxBOTTOM, ESPACO);
     auto* linhaTipologia = new wxBoxSizer(wxHORIZONTAL);
     m_rotuloTipologia = new wxStaticText(this, IDC_DADOS_ROTULO_TIPOLOGIA, wxEmptyString);
@@ -415,7 +416,7 @@ COperarDado::COperarDado(wxWindow* pai, std::filesystem::path arquivo, Notificad
     direita->Add(m_comparacao, 0, wxEXPAND | wxBOTTOM, ESPACO);
     direita->Add(Rotulo(this, "Parâmetro de seleção"), 0, wxBOTTOM, 4);
     m_parametro = new wxTextCtrl(this, IDC_DADOS_NOME, Wx("0,00"));
-    m_parametro->SetMaxLength(18);
+    LimitaTexto(*m_parametro, 18);
     LigaEdicaoNumerica(m_parametro, m_notificador);
     direita->Add(m_parametro, 0, wxEXPAND | wxBOTTOM, ESPACO);
 
@@ -431,7 +432,7 @@ COperarDado::COperarDado(wxWindow* pai, std::filesystem::path arquivo, Notificad
                           [this, i](wxCommandEvent&) { EscolheAcao(static_cast<AcaoDado>(i)); });
     }
     m_novoValor = new wxTextCtrl(grupo->GetStaticBox(), IDC_DADOS_EDICAO2, wxEmptyString);
-    m_novoValor->SetMaxLength(18);
+    LimitaTexto(*m_novoValor, 18);
     LigaEdicaoNumerica(m_novoValor, m_notificador);
     grupo->Add(m_novoValor, 0, wxEXPAND | wxALL, 3);
     direita->Add(grupo, 0, wxEXPAND);
@@ -516,10 +517,10 @@ COperarVariaveis::COperarVariaveis(wxWindow* pai, std::filesystem::path arquivo,
     auto* campos = new wxBoxSizer(wxVERTICAL);
     m_rotuloX = Rotulo(this, "Parametro  X", IDC_DADOS_ROTULO_X);
     m_parametro = new wxTextCtrl(this, IDC_DADOS_NOME, Wx("0,00"));
-    m_parametro->SetMaxLength(18);
+    LimitaTexto(*m_parametro, 18);
     LigaEdicaoNumerica(m_parametro, m_notificador);
     m_nome = new wxTextCtrl(this, IDC_DADOS_EDICAO2, wxEmptyString);
-    m_nome->SetMaxLength(25);
+    LimitaTexto(*m_nome, 25);
     campos->Add(m_rotuloX, 0, wxBOTTOM, 4);
     campos->Add(m_parametro, 0, wxEXPAND | wxBOTTOM, ESPACO);
     campos->Add(Rotulo(this, "Nome para a nova variável"), 0, wxBOTTOM, 4);

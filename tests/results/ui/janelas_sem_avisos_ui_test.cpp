@@ -9,7 +9,7 @@
 #include "platform/simbolo_gtk.h"
 #include "results/ui/registro_resultados.h"
 #include "tests/comum/captura_erros.h"
-#include "tests/results/oraculo_r.h"
+#include "tests/results/ui/janelas_modelo_teste.h"
 #include "tests/results/ui/menu_teste.h"
 #include "tests/shell/programa_teste.h"
 #include "report_editor/ui/wordpad_doc.h"
@@ -35,13 +35,8 @@ protected:
         DefineSeparadores({',', '.'});
         RegistraJanelasResultados();
         RegistraJanelasFerramentas();
-        ModeloRegressao m = ModeloMtcars(); // calculated
-        // Two observations kept for the validation window.
-        for (int i : {2, 9})
-            m.dados[i]->bValidacao = 1;
-        m.cab->nDadosValidacao = 2;
         const auto arquivo = pasta / "mtcars.qlt";
-        ASSERT_EQ(GravaModelo(arquivo, *m.cab, &m.dados, nullptr), 1);
+        ASSERT_TRUE(GravaMtcarsComValidacao(arquivo));
         Inicia(arquivo);
         ASSERT_NE(JanelaModelo(), nullptr);
     }
@@ -83,25 +78,8 @@ std::string Avisos(const std::string& texto) {
 } // namespace
 
 TEST_F(JanelasSemAvisos, EveryWindowIsOpenedResizedAndClosedWithoutGtkWarnings) {
-    const struct {
-        int comando;
-        SlotJanela slot;
-    } janelas[] = {{cmd::EQUACAO, SlotJanela::Equacao},
-                   {cmd::RESIDUOS, SlotJanela::Residuos},
-                   {cmd::RESIDUOS_VARIAVEIS, SlotJanela::ResiduosVariaveis},
-                   {cmd::CORRELACOES, SlotJanela::Correlacoes},
-                   {cmd::VALIDACAO, SlotJanela::Validacao},
-                   {cmd::DIST_FREQUENCIA, SlotJanela::DistFrequencia},
-                   {cmd::ADERENCIA, SlotJanela::Aderencia},
-                   {cmd::PROJETAR, SlotJanela::Projecao},
-                   {cmd::MONTE_CARLO, SlotJanela::MonteCarlo},
-                   {cmd::PCA, SlotJanela::PCA},
-                   {cmd::GRAFICO_VARIAVEIS, SlotJanela::GraficoVariaveis},
-                   {cmd::EXIBIR_VARIAVEIS, SlotJanela::ExibirVariaveis},
-                   {cmd::NBR, SlotJanela::NBR},
-                   {cmd::EDITAR_DADOS, SlotJanela::Dados}};
     wxFrame* principal = programa->Principal();
-    for (const auto& j : janelas) {
+    for (const JanelaDoModelo& j : JANELAS_DO_MODELO) {
         SCOPED_TRACE(j.comando);
         CapturaErros erros(pasta / "stderr.txt");
         if (j.comando == cmd::MONTE_CARLO)
