@@ -397,16 +397,23 @@ void CWordPadView::ConfiguraPagina() {
     AvisaMudancaImpressora();
 }
 
+bool CWordPadView::MargensImprimiveis() {
+    const MargensRelatorio& m = Margens();
+    return ::MargensImprimiveis(m_pJanela, {m.esquerda, m.topo, m.direita, m.base}, m_nLarguraPapel,
+                                m_nAlturaPapel);
+}
+
 void CWordPadView::Imprime(bool bDialogo) {
-    wxPrintDialogData dados(ImpressoraPrograma());
-    wxPrinter impressora(&dados);
+    if (!MargensImprimiveis())
+        return;
     CImpressaoRelatorio impressao(this);
-    if (impressora.Print(m_pJanela, &impressao, bDialogo))
-        ImpressoraPrograma() = impressora.GetPrintDialogData().GetPrintData();
+    ImprimeNaImpressora(m_pJanela, impressao, bDialogo);
     AvisaMudancaImpressora();
 }
 
 void CWordPadView::VisualizaImpressao() {
+    if (!MargensImprimiveis())
+        return;
     wxPrintDialogData dados(ImpressoraPrograma());
     auto* previa = new wxPrintPreview(new CImpressaoRelatorio(this), new CImpressaoRelatorio(this), &dados);
     if (!previa->IsOk()) {
