@@ -159,9 +159,12 @@ bool ImprimeNaImpressora(wxWindow* janela, wxPrintout& impressao, bool bDialogo)
         ImpressoraPrograma() = impressora.GetPrintDialogData().GetPrintData();
         return true;
     }
-    // GTK's print dialog gives no page for "Páginas:" left empty, and the print then fails
-    // without a word.
-    if (wxPrinter::GetLastError() == wxPRINTER_ERROR)
+    // A print the user confirmed that printed nothing ("Páginas:" left empty in GTK's dialog:
+    // the toolkit prints no page and reports a cancel) was set up for the printer; a cancel in
+    // the dialog never reaches that.
+    int dpiX = 0, dpiY = 0;
+    impressao.GetPPIPrinter(&dpiX, &dpiY);
+    if (wxPrinter::GetLastError() == wxPRINTER_ERROR || dpiX > 0)
         AvisaDialogo(janela, "Nada foi impresso: verifique as páginas escolhidas e a impressora.",
                      IconeMensagem::Exclamacao);
     return false;

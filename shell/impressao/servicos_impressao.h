@@ -41,8 +41,8 @@ bool MargensImprimiveis(wxWindow* janela, const Retangulo& margens,
                         int larguraPapel = LARGURA_A4_TWIPS, int alturaPapel = ALTURA_A4_TWIPS);
 
 // Prints the printout with the printer (with the print dialog unless bDialogo is false, and
-// the program's print data, kept when printed). A print that fails (not one the user cancels)
-// tells the user that nothing was printed.
+// the program's print data, kept when printed). A print that fails (not one the user cancels
+// in the dialog) tells the user that nothing was printed.
 bool ImprimeNaImpressora(wxWindow* janela, wxPrintout& impressao, bool bDialogo);
 // The printer's run; tests set it to stand in for the toolkit's print dialog.
 std::function<bool(wxPrinter&, wxWindow*, wxPrintout*, bool)>& ExecutaImpressora();

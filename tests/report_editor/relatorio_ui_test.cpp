@@ -971,28 +971,37 @@ TEST_F(Relatorio, MarginsThatLeaveNoPageAreRefusedByEveryPrintAndPreview) {
     ExecutaImpressora() = nullptr;
 }
 
-// A print the toolkit gives up (GTK's dialog with "Páginas:" ticked and left empty) says that
-// nothing was printed; a print the user cancels says nothing.
+// A print the toolkit gives up says that nothing was printed: an error, or GTK's dialog with
+// "Páginas:" ticked and left empty (the printout is set up for the printer, no page prints and
+// the toolkit reports a cancel); a print the user cancels in the dialog says nothing.
 TEST_F(Relatorio, FailedPrintSaysNothingWasPrintedAndACancelSaysNothing) {
     CChildFrame* janela = JanelaModelo();
     ASSERT_NE(janela, nullptr);
     CWordPadDoc* doc = Novo(4, "Corpo do laudo");
     ASSERT_NE(doc, nullptr);
     const std::string falha = "Nada foi impresso: verifique as páginas escolhidas e a impressora.";
-    for (const wxPrinterError erro : {wxPRINTER_ERROR, wxPRINTER_CANCELLED}) {
-        ExecutaImpressora() = [erro](wxPrinter&, wxWindow*, wxPrintout*, bool) {
-            ErroImpressora::Define(erro);
+    struct Caso {
+        wxPrinterError erro;
+        bool bPreparada; // the toolkit set the printout up for the printer
+        bool bAviso;
+    };
+    for (const Caso& k : {Caso{wxPRINTER_ERROR, false, true}, Caso{wxPRINTER_CANCELLED, true, true},
+                          Caso{wxPRINTER_CANCELLED, false, false}}) {
+        ExecutaImpressora() = [k](wxPrinter&, wxWindow*, wxPrintout* impressao, bool) {
+            if (k.bPreparada)
+                impressao->SetPPIPrinter(600, 600);
+            ErroImpressora::Define(k.erro);
             return false;
         };
         const std::vector<std::string> esperado =
-            erro == wxPRINTER_ERROR ? std::vector<std::string>{falha} : std::vector<std::string>{};
+            k.bAviso ? std::vector<std::string>{falha} : std::vector<std::string>{};
         for (wxEvtHandler* alvo : {static_cast<wxEvtHandler*>(doc->GetView()),
                                    static_cast<wxEvtHandler*>(janela)}) {
             avisos.mensagens.clear();
             wxCommandEvent e(wxEVT_MENU, alvo == janela ? IdWx(cmd::IMPRIMIR) : cmdrel::IMPRIMIR);
             alvo->ProcessEvent(e);
             ProcessaPendentes();
-            EXPECT_EQ(avisos.mensagens, esperado) << erro;
+            EXPECT_EQ(avisos.mensagens, esperado) << k.erro << k.bPreparada;
         }
     }
     ExecutaImpressora() = nullptr;
