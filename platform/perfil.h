@@ -7,11 +7,23 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class wxFileConfig;
 
 // The profile file; tests point it at a temporary file before any read or write.
 void DefineArquivoPerfil(const wxString& caminho);
 wxString ArquivoPerfil();
+
+// The profile file opened. A file that cannot be read or written is passed over without a
+// word (wx would show its own message in English): reads give their defaults, writes are lost.
+// Its messages stay silent while it is open and when it is closed (and flushed).
+struct FechaPerfil {
+    void operator()(wxFileConfig* perfil) const;
+};
+using PerfilAberto = std::unique_ptr<wxFileConfig, FechaPerfil>;
+PerfilAberto AbreArquivoPerfil();
 
 // A raw value of a section: true and the bytes when it exists.
 bool LePerfilBinario(const wxString& secao, const wxString& nome, std::vector<std::uint8_t>& dados);

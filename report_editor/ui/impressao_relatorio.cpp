@@ -4,6 +4,7 @@
 #include "report_editor/documento_relatorio.h"
 #include "report_editor/ui/editor_programa.h"
 #include "report_editor/ui/wordpad_view.h"
+#include "shell/impressao/nucleo/area_impressao.h"
 #include "shell/impressao/servicos_impressao.h"
 
 #include <wx/dc.h>
@@ -15,10 +16,8 @@ std::tm& CImpressaoRelatorio::DataFixa() {
 
 CImpressaoRelatorio::CImpressaoRelatorio(CWordPadView* vista)
     : wxRichTextPrintout(vista->GetDocument()->GetUserReadableName()), m_pVista(vista),
-      m_pBuffer(new wxRichTextBuffer(vista->Controle()->GetBuffer())) {
-    const MargensRelatorio& m = vista->Margens();
-    SetMargins(TwipsParaDecimosMm(m.topo), TwipsParaDecimosMm(m.base),
-               TwipsParaDecimosMm(m.esquerda), TwipsParaDecimosMm(m.direita));
+      m_pBuffer(new wxRichTextBuffer(vista->Controle()->GetBuffer())), m_margens(vista->Margens()) {
+    DefineMargens();
     // The control's selection strip is no part of the page.
     wxRichTextAttr a = m_pBuffer->GetAttributes();
     a.GetTextBoxAttr().GetMargins().Reset();
@@ -28,7 +27,26 @@ CImpressaoRelatorio::CImpressaoRelatorio(CWordPadView* vista)
 
 CImpressaoRelatorio::~CImpressaoRelatorio() { delete m_pBuffer; }
 
-void CImpressaoRelatorio::OnPreparePrinting() { wxRichTextPrintout::OnPreparePrinting(); }
+void CImpressaoRelatorio::DefineMargens() {
+    SetMargins(TwipsParaDecimosMm(m_margens.topo), TwipsParaDecimosMm(m_margens.base),
+               TwipsParaDecimosMm(m_margens.esquerda), TwipsParaDecimosMm(m_margens.direita));
+}
+
+void CImpressaoRelatorio::OnPreparePrinting() {
+    // Margins that leave no room on the sheet the printer gives would make the text's layout
+    // run without end: the text goes within the page instead.
+    int larguraMm = 0, alturaMm = 0;
+    GetPageSizeMM(&larguraMm, &alturaMm);
+    if (larguraMm > 0 && alturaMm > 0) {
+        const MargensRelatorio& m = m_pVista->Margens();
+        const Retangulo r = MargensNaFolha({m.esquerda, m.topo, m.direita, m.base},
+                                           MultiplicaDivide(larguraMm, 14400, 254),
+                                           MultiplicaDivide(alturaMm, 14400, 254));
+        m_margens = {r.esquerda, r.superior, r.direita, r.inferior};
+        DefineMargens();
+    }
+    wxRichTextPrintout::OnPreparePrinting();
+}
 
 bool CImpressaoRelatorio::OnPrintPage(int pagina) {
     if (!wxRichTextPrintout::OnPrintPage(pagina))
@@ -38,7 +56,7 @@ bool CImpressaoRelatorio::OnPrintPage(int pagina) {
         return true;
     AjustaEscalaBase(*this);
     const DispositivoPagina d = DispositivoDe(*this);
-    const MargensRelatorio& m = m_pVista->Margens();
+    const MargensRelatorio& m = m_margens;
     auto px = [](int twips, int dpi) { return static_cast<int>(static_cast<long long>(twips) * dpi / 1440); };
     const Retangulo rect{px(m.esquerda, d.dpiX) - d.deslocamentoX, px(m.topo, d.dpiY) - d.deslocamentoY,
                          d.larguraFisica - px(m.direita, d.dpiX) - d.deslocamentoX,

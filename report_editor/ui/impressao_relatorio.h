@@ -3,6 +3,8 @@
 // margin guides in print preview.
 #pragma once
 
+#include "report_editor/texto_rico.h"
+
 #include <wx/richtext/richtextprint.h>
 
 #include <ctime>
@@ -20,6 +22,9 @@ public:
     static std::tm& DataFixa();
 
 private:
+    void DefineMargens();
+
     CWordPadView* m_pVista;
     wxRichTextBuffer* m_pBuffer;
+    MargensRelatorio m_margens; // twips, as they fit the printer's sheet
 };

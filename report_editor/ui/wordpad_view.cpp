@@ -7,6 +7,7 @@
 #include "platform/foco_gtk.h"
 #include "platform/simbolo_gtk.h"
 #include "report_editor/medidas.h"
+#include "report_editor/procura_texto.h"
 #include "report_editor/ui/conversao_rica.h"
 #include "report_editor/ui/data_hora_dlg.h"
 #include "report_editor/ui/dialogos_paragrafo.h"
@@ -38,6 +39,8 @@
 #include <wx/settings.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <string>
 
@@ -56,18 +59,47 @@ const wxDataFormat& FormatoRtf() {
     return f;
 }
 
-// A letter or a digit of any script. The C library's classes follow the process's character
-// locale, which the program leaves as "C": there only ASCII letters are letters.
-bool LetraOuDigito(wxUniChar c) {
+// A letter or a digit of any script, and a character's lower case, from GLib's Unicode
+// tables. The C library's classes follow the process's character locale, which the program
+// leaves as "C": there only ASCII letters are letters.
+bool LetraOuDigitoUnicode(char32_t c) {
     static int (*unicode)(std::uint32_t) = [] {
         int (*f)(std::uint32_t) = nullptr;
         Resolve(f, "g_unichar_isalnum");
         return f;
     }();
-    const std::uint32_t v = c.GetValue();
-    if (v < 0x80 || !unicode)
-        return wxIsalnum(c);
-    return unicode(v) != 0;
+    if (c < 0x80 || !unicode)
+        return c < 0x80 && std::isalnum(static_cast<int>(c));
+    return unicode(c) != 0;
+}
+
+char32_t MinusculaUnicode(char32_t c) {
+    static std::uint32_t (*unicode)(std::uint32_t) = [] {
+        std::uint32_t (*f)(std::uint32_t) = nullptr;
+        Resolve(f, "g_unichar_tolower");
+        return f;
+    }();
+    if (c < 0x80 || !unicode)
+        return c < 0x80 ? static_cast<char32_t>(std::tolower(static_cast<int>(c))) : c;
+    return unicode(c);
+}
+
+constexpr ClassesCaracteres CLASSES_UNICODE{LetraOuDigitoUnicode, MinusculaUnicode};
+
+bool LetraOuDigito(wxUniChar c) {
+    return LetraOuDigitoUnicode(c.GetValue());
+}
+
+std::u32string Texto32(const wxString& s) {
+    std::u32string r;
+    r.reserve(s.length());
+    for (wxUniChar c : s)
+        r.push_back(c.GetValue());
+    return r;
+}
+
+OpcoesProcura OpcoesDe(int flags) {
+    return {(flags & wxFR_MATCHCASE) != 0, (flags & wxFR_WHOLEWORD) != 0};
 }
 
 // The alignment of a format-bar alignment button.
@@ -365,16 +397,23 @@ void CWordPadView::ConfiguraPagina() {
     AvisaMudancaImpressora();
 }
 
+bool CWordPadView::MargensImprimiveis() {
+    const MargensRelatorio& m = Margens();
+    return ::MargensImprimiveis(m_pJanela, {m.esquerda, m.topo, m.direita, m.base}, m_nLarguraPapel,
+                                m_nAlturaPapel);
+}
+
 void CWordPadView::Imprime(bool bDialogo) {
-    wxPrintDialogData dados(ImpressoraPrograma());
-    wxPrinter impressora(&dados);
+    if (!MargensImprimiveis())
+        return;
     CImpressaoRelatorio impressao(this);
-    if (impressora.Print(m_pJanela, &impressao, bDialogo))
-        ImpressoraPrograma() = impressora.GetPrintDialogData().GetPrintData();
+    ImprimeNaImpressora(m_pJanela, impressao, bDialogo);
     AvisaMudancaImpressora();
 }
 
 void CWordPadView::VisualizaImpressao() {
+    if (!MargensImprimiveis())
+        return;
     wxPrintDialogData dados(ImpressoraPrograma());
     auto* previa = new wxPrintPreview(new CImpressaoRelatorio(this), new CImpressaoRelatorio(this), &dados);
     if (!previa->IsOk()) {
@@ -448,32 +487,20 @@ void CWordPadView::Cola() {
 }
 
 bool CWordPadView::Localiza(const wxString& texto, int flags, bool bAvisar) {
-    const bool bMaiusculas = (flags & wxFR_MATCHCASE) != 0;
-    wxString tudo = m_pCtrl->GetValue();
-    wxString alvo = texto;
-    if (!bMaiusculas) {
-        tudo.MakeLower();
-        alvo.MakeLower();
-    }
     long inicio = m_pCtrl->GetInsertionPoint();
     if (m_pCtrl->HasSelection())
         inicio = m_pCtrl->GetSelectionRange().GetEnd(); // one past the selection
-    size_t pos = alvo.empty() ? wxString::npos : tudo.find(alvo, static_cast<size_t>(inicio));
-    while (pos != wxString::npos && (flags & wxFR_WHOLEWORD)) {
-        const bool antes = pos == 0 || !wxIsalnum(tudo[pos - 1]);
-        const bool depois = pos + alvo.size() >= tudo.size() || !wxIsalnum(tudo[pos + alvo.size()]);
-        if (antes && depois)
-            break;
-        pos = tudo.find(alvo, pos + 1);
-    }
-    if (pos == wxString::npos) {
+    const std::size_t pos = ProcuraTexto(Texto32(m_pCtrl->GetValue()), Texto32(texto),
+                                         static_cast<std::size_t>(std::max(inicio, 0L)),
+                                         OpcoesDe(flags), CLASSES_UNICODE);
+    if (pos == std::u32string_view::npos) {
         if (bAvisar) {
             wxBell();
             AvisaEditor(m_pJanela, Texto(277), IconeMensagem::Informacao);
         }
         return false;
     }
-    m_pCtrl->SetSelection(static_cast<long>(pos), static_cast<long>(pos + alvo.size()));
+    m_pCtrl->SetSelection(static_cast<long>(pos), static_cast<long>(pos + texto.length()));
     m_pCtrl->ShowPosition(static_cast<long>(pos));
     return true;
 }
@@ -517,8 +544,8 @@ void CWordPadView::AoProcurar(wxFindDialogEvent& e) {
 bool CWordPadView::SubstituiSelecao(const wxString& texto, const wxString& novo, int flags) {
     if (!m_pCtrl->HasSelection() || texto.empty())
         return false;
-    const wxString selecao = m_pCtrl->GetStringSelection();
-    if ((flags & wxFR_MATCHCASE) ? selecao != texto : selecao.CmpNoCase(texto) != 0)
+    if (!MesmoTextoProcura(Texto32(m_pCtrl->GetStringSelection()), Texto32(texto), OpcoesDe(flags),
+                           CLASSES_UNICODE))
         return false;
     const wxRichTextRange r = m_pCtrl->GetSelectionRange();
     // The new text takes the characters' format of the text it replaces.

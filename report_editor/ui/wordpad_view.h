@@ -78,6 +78,8 @@ public:
     bool EmVisualizacao() const { return m_bPreview; }
     void ConfiguraPagina();
     void Imprime(bool bDialogo);
+    // The margins leave a printable area on the report's sheet; else the user is told.
+    bool MargensImprimiveis();
     void VisualizaImpressao();
     // Find: the next match from the caret; false (after the message) when none is left.
     bool Localiza(const wxString& texto, int flags, bool bAvisar = true);

@@ -190,7 +190,8 @@ bool CImpressaoResultado::OnPrintPage(int pagina) {
 wxFrame* VisualizaImpressao(wxWindow* pai, CQueltoDoc& doc, PaginasImpressao& paginas,
                             const wxString& titulo) {
     wxFrame* janela = ImprimeOuVisualiza(
-        pai, titulo, [&] { return new CImpressaoResultado(doc, paginas, titulo); }, true);
+        pai, doc.Cabecalho(), titulo,
+        [&] { return new CImpressaoResultado(doc, paginas, titulo); }, true);
     if (janela) janela->SetName("visualizacao_resultado");
     return janela;
 }
@@ -198,6 +199,7 @@ wxFrame* VisualizaImpressao(wxWindow* pai, CQueltoDoc& doc, PaginasImpressao& pa
 void Imprime(wxWindow* pai, CQueltoDoc& doc, PaginasImpressao& paginas, const wxString& titulo,
              bool bDialogo) {
     ImprimeOuVisualiza(
-        pai, titulo, [&] { return new CImpressaoResultado(doc, paginas, titulo); }, false,
+        pai, doc.Cabecalho(), titulo,
+        [&] { return new CImpressaoResultado(doc, paginas, titulo); }, false,
         bDialogo);
 }

@@ -7,6 +7,7 @@
 #include "platform/grafico/estilos_grafico.h"
 #include "platform/idioma.h"
 #include "platform/perfil.h"
+#include "platform/teclas_lista.h"
 #include "shell/app/objetos_biblioteca.h"
 #include "shell/controles/notificador_wx.h"
 #include "shell/data/dados_frame.h"
@@ -32,6 +33,7 @@
 #include <wx/display.h>
 #include <wx/docview.h>
 #include <wx/fileconf.h>
+#include <wx/log.h>
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -74,9 +76,8 @@ MargensPagina MargensDe(const RetanguloPerfil& r) {
             .nInferior = r.base};
 }
 
-std::unique_ptr<wxFileConfig> PerfilHistorico() {
-    return std::make_unique<wxFileConfig>("Quelto", "Orvel", ArquivoPerfil(), wxEmptyString,
-                                          wxCONFIG_USE_LOCAL_FILE);
+PerfilAberto PerfilHistorico() {
+    return AbreArquivoPerfil();
 }
 
 // The user's locale measures in metric units (LC_MEASUREMENT 1).
@@ -144,6 +145,7 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
         return false;
     }
 
+    m_pFiltroListas = std::make_unique<FiltroTeclasLista>();
     DefineDiretorioPrograma(
         pastaPrograma.empty()
             ? CQueltoDoc::Caminho(wxStandardPaths::Get().GetExecutablePath()).parent_path()
@@ -193,6 +195,7 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
     IniciaEditorRelatorios(m_pGerente.get(), m_opcoes, linha.m_bForcarTexto);
     AvisaMudancaImpressora(!CreateDevNames(linha, ImpressoraPrograma()));
     {
+        wxLogNull silencio;
         auto historico = PerfilHistorico();
         historico->SetPath("/Recent File List");
         m_pGerente->FileHistoryLoad(*historico);
@@ -309,9 +312,11 @@ void Programa::Encerra() {
     if (m_opcoes.bLidas)
         GravaOpcoes(PerfilPrograma(), m_opcoes, TabelaEstilosGraficos());
     if (m_pGerente) {
+        wxLogNull silencio;
         auto historico = PerfilHistorico();
         historico->SetPath("/Recent File List");
         m_pGerente->FileHistorySave(*historico);
         historico->Flush();
     }
+    m_pFiltroListas.reset();
 }

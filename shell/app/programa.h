@@ -16,6 +16,7 @@
 
 class CMainFrame;
 class CCalculadora;
+class FiltroTeclasLista;
 class wxDocManager;
 class wxDocTemplate;
 class wxPrintData;
@@ -76,6 +77,7 @@ private:
     CMainFrame* m_pPrincipal = nullptr;
     CCalculadora* m_pCalculadora = nullptr;
     std::unique_ptr<ServidorInstancia> m_pServidor;
+    std::unique_ptr<FiltroTeclasLista> m_pFiltroListas;
     wxTimer m_relogio;
     bool m_bEntregue = false;
 };

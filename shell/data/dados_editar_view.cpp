@@ -501,7 +501,7 @@ void CDadosEditarView::Imprime(bool bVisualizar) {
         ExecutaImpressao()(impressao);
         return;
     }
-    ImprimeOuVisualiza(this, titulo, [&] { return new CImpressaoGradeModelo(*m_pGrade, titulo); },
+    ImprimeOuVisualiza(this, m_pDocumento->Cabecalho(), titulo, [&] { return new CImpressaoGradeModelo(*m_pGrade, titulo); },
                        bVisualizar);
 }
 

@@ -67,8 +67,7 @@ bool CMarginsDlg::TransferDataFromWindow() {
     if (!Troca(true, v))
         return false;
     if (!MargensValidas({v[2], v[0], v[3], v[1]}, m_nLargura, m_nAltura)) {
-        AvisaDialogo(this, "As margens não deixam área para impressão na página.",
-                     IconeMensagem::Exclamacao);
+        AvisaDialogo(this, MENSAGEM_MARGENS_SEM_AREA, IconeMensagem::Exclamacao);
         return false;
     }
     m_nSuperior = v[0];

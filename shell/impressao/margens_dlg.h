@@ -3,6 +3,8 @@
 // 31,680 twips. Margins that leave no printable area on the sheet are refused.
 #pragma once
 
+#include "shell/impressao/nucleo/area_impressao.h"
+
 #include <wx/dialog.h>
 
 class wxTextCtrl;
@@ -11,7 +13,8 @@ class CMarginsDlg : public wxDialog {
 public:
     // nUnidade: the program's unit (0 inches, 1 centimetres, 2 points, 3 picas); the sheet
     // in twips (A4 by default).
-    CMarginsDlg(wxWindow* pai, int nUnidade, int larguraPapel = 11906, int alturaPapel = 16838);
+    CMarginsDlg(wxWindow* pai, int nUnidade, int larguraPapel = LARGURA_A4_TWIPS,
+               int alturaPapel = ALTURA_A4_TWIPS);
 
     int m_nSuperior = 0, m_nDireita = 0, m_nEsquerda = 0, m_nInferior = 0; // twips
 

@@ -1,6 +1,7 @@
 #include "shell/impressao/servicos_impressao.h"
 
 #include "model/cp1252.h"
+#include "shell/impressao/medida_dialogo.h"
 
 #include <wx/datetime.h>
 #include <wx/dc.h>
@@ -135,9 +136,46 @@ void ImprimeRodape(const CabecalhoModelo& cab, wxDC& dc, const DispositivoPagina
                 a.esquerda, a.inferior + h);
 }
 
-wxFrame* ImprimeOuVisualiza(wxWindow* janela, const wxString& titulo,
+bool MargensImprimiveis(wxWindow* janela, const Retangulo& margens, int larguraPapel,
+                        int alturaPapel) {
+    if (MargensValidas(margens, larguraPapel, alturaPapel))
+        return true;
+    AvisaDialogo(janela, MENSAGEM_MARGENS_SEM_AREA, IconeMensagem::Exclamacao);
+    return false;
+}
+
+std::function<bool(wxPrinter&, wxWindow*, wxPrintout*, bool)>& ExecutaImpressora() {
+    static std::function<bool(wxPrinter&, wxWindow*, wxPrintout*, bool)> f;
+    return f;
+}
+
+bool ImprimeNaImpressora(wxWindow* janela, wxPrintout& impressao, bool bDialogo) {
+    // The printer and settings chosen last are offered again, and kept when printed.
+    wxPrintDialogData dados(ImpressoraPrograma());
+    wxPrinter impressora(&dados);
+    const auto& executa = ExecutaImpressora();
+    if (executa ? executa(impressora, janela, &impressao, bDialogo)
+                : impressora.Print(janela, &impressao, bDialogo)) {
+        ImpressoraPrograma() = impressora.GetPrintDialogData().GetPrintData();
+        return true;
+    }
+    // A print the user confirmed that printed nothing ("Páginas:" left empty in GTK's dialog:
+    // the toolkit prints no page and reports a cancel) was set up for the printer; a cancel in
+    // the dialog never reaches that.
+    int dpiX = 0, dpiY = 0;
+    impressao.GetPPIPrinter(&dpiX, &dpiY);
+    if (wxPrinter::GetLastError() == wxPRINTER_ERROR || dpiX > 0)
+        AvisaDialogo(janela, "Nada foi impresso: verifique as páginas escolhidas e a impressora.",
+                     IconeMensagem::Exclamacao);
+    return false;
+}
+
+wxFrame* ImprimeOuVisualiza(wxWindow* janela, const CabecalhoModelo* cab, const wxString& titulo,
                             const std::function<wxPrintout*()>& fabrica, bool bVisualizar,
                             bool bDialogo) {
+    if (cab && !MargensImprimiveis(janela, {cab->nMargemEsquerda, cab->nMargemSuperior,
+                                            cab->nMargemDireita, cab->nMargemInferior}))
+        return nullptr;
     if (bVisualizar) {
         auto* previa = new wxPrintPreview(fabrica(), fabrica(), &ImpressoraPrograma());
         if (!previa->IsOk()) {
@@ -151,11 +189,7 @@ wxFrame* ImprimeOuVisualiza(wxWindow* janela, const wxString& titulo,
         quadro->Show();
         return quadro;
     }
-    // The printer and settings chosen last are offered again, and kept when printed.
-    wxPrintDialogData dados(ImpressoraPrograma());
-    wxPrinter impressora(&dados);
     std::unique_ptr<wxPrintout> impressao(fabrica());
-    if (impressora.Print(janela, impressao.get(), bDialogo))
-        ImpressoraPrograma() = impressora.GetPrintDialogData().GetPrintData();
+    ImprimeNaImpressora(janela, *impressao, bDialogo);
     return nullptr;
 }

@@ -12,6 +12,7 @@ class wxFrame;
 
 class wxDC;
 class wxPrintData;
+class wxPrinter;
 class wxPrintout;
 class wxString;
 class wxWindow;
@@ -34,9 +35,22 @@ void ImprimeRodape(const CabecalhoModelo& cab, wxDC& dc, const DispositivoPagina
 // Line height of a font of that size on the device: character height plus leading.
 int AlturaLinhaImpressao(wxDC& dc, const DispositivoPagina& d, int pontos, bool bNegrito);
 
-// Prints what the printout made by fabrica draws (with the print dialog unless bDialogo is
-// false, and the program's print data, kept when printed), or shows its preview ("Visualizar
-// impressão - " and the title) beside the window's frame and returns the preview's frame.
-wxFrame* ImprimeOuVisualiza(wxWindow* janela, const wxString& titulo,
+// True when the margins (twips) leave a printable area on the sheet (twips); else says so with
+// the page setup's own message. A print or preview starts only after this.
+bool MargensImprimiveis(wxWindow* janela, const Retangulo& margens,
+                        int larguraPapel = LARGURA_A4_TWIPS, int alturaPapel = ALTURA_A4_TWIPS);
+
+// Prints the printout with the printer (with the print dialog unless bDialogo is false, and
+// the program's print data, kept when printed). A print that fails (not one the user cancels
+// in the dialog) tells the user that nothing was printed.
+bool ImprimeNaImpressora(wxWindow* janela, wxPrintout& impressao, bool bDialogo);
+// The printer's run; tests set it to stand in for the toolkit's print dialog.
+std::function<bool(wxPrinter&, wxWindow*, wxPrintout*, bool)>& ExecutaImpressora();
+
+// Prints what the printout made by fabrica draws (ImprimeNaImpressora), or shows its preview
+// ("Visualizar impressão - " and the title) beside the window's frame and returns the
+// preview's frame. cab: the model whose margins the printout keeps (checked first); null when
+// the printout has margins of its own.
+wxFrame* ImprimeOuVisualiza(wxWindow* janela, const CabecalhoModelo* cab, const wxString& titulo,
                             const std::function<wxPrintout*()>& fabrica, bool bVisualizar,
                             bool bDialogo = true);

@@ -229,7 +229,7 @@ void CPropertyGridView::Imprime(bool bVisualizar) {
     const wxString titulo = m_pDocumento->GetUserReadableName();
     CQueltoDoc* doc = m_pDocumento;
     ImprimeOuVisualiza(
-        m_pGrade, titulo, [doc, &titulo] { return new CImpressaoResumo(*doc, titulo); },
+        m_pGrade, doc->Cabecalho(), titulo, [doc, &titulo] { return new CImpressaoResumo(*doc, titulo); },
         bVisualizar);
 }
 

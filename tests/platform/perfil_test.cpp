@@ -3,7 +3,9 @@
 #include "tests/comum/pasta_temporaria.h"
 
 #include <wx/bitmap.h>
+#include <wx/fileconf.h>
 #include <wx/image.h>
+#include <wx/log.h>
 
 #include "platform/estilos_perfil.h"
 #include "platform/perfil.h"
@@ -47,4 +49,44 @@ TEST(Perfil, ChartStylesSurviveARestartAndAWrongSizeGivesDefaults) {
     EXPECT_FALSE(LeEstilosGraficos(lida));
     EXPECT_EQ(lida[5].crLinhas, 0x0099FF);
     EXPECT_EQ(lida[2].bLegenda, 0);
+}
+
+namespace {
+
+// Counts what wx logs: the toolkit shows its errors to the user in a message box (in English).
+class RegistroLog : public wxLog {
+public:
+    int n = 0;
+
+protected:
+    void DoLogRecord(wxLogLevel, const wxString&, const wxLogRecordInfo&) override { ++n; }
+};
+
+} // namespace
+
+// A profile whose folder cannot be made (a file stands in its place) or whose name is a
+// folder: reads give their defaults, writes fail, and nothing is said.
+TEST(Perfil, AProfileThatCannotBeReadOrWrittenIsPassedOverSilently) {
+    PastaTemporaria temp;
+    const std::filesystem::path pasta = temp.Caminho();
+    { std::ofstream(pasta / "arquivo") << "x"; }
+    std::filesystem::create_directories(pasta / "pasta.ini" / "dentro");
+    for (const auto& caminho : {pasta / "arquivo" / "Orvel" / "Quelto.ini", pasta / "pasta.ini"}) {
+        SCOPED_TRACE(caminho.string());
+        DefineArquivoPerfil(caminho.string());
+        RegistroLog registro;
+        wxLog* anterior = wxLog::SetActiveTarget(&registro);
+        EXPECT_FALSE(GravaPerfilInteiro("Settings", "Unidade", 2));
+        EXPECT_EQ(LePerfilInteiro("Settings", "Unidade", 7), 7);
+        EXPECT_EQ(LePerfilTexto("Settings", "Nome", "padrao"), "padrao");
+        const std::uint8_t dados[] = {1, 2};
+        EXPECT_FALSE(GravaPerfilBinario("Options", "Teste", dados, sizeof dados));
+        {
+            PerfilAberto perfil = AbreArquivoPerfil();
+            perfil->Write("/Recent File List/file1", "a.qlt"); // written when it closes
+        }
+        wxLog::SetActiveTarget(anterior);
+        EXPECT_EQ(registro.n, 0);
+    }
+    DefineArquivoPerfil({});
 }

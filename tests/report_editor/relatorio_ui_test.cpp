@@ -16,6 +16,8 @@
 #include "shell/controles/ids_comando.h"
 #include "shell/impressao/configurar_pagina.h"
 #include "shell/impressao/margens_dlg.h"
+#include "shell/impressao/servicos_impressao.h"
+#include "shell/nucleo/comandos_modelo.h"
 #include "tests/report_editor/relatorio_teste.h"
 #include "tests/shell/programa_teste.h"
 #include "tests/comum/bytes_arquivo.h"
@@ -38,6 +40,7 @@
 #include <unistd.h>
 
 #include <wx/fdrepdlg.h>
+#include <wx/print.h>
 
 namespace {
 
@@ -895,4 +898,111 @@ TEST_F(Relatorio, ColourButtonsKeepTheLastColoursAndOnlyTheTextColourReachesTheR
     EXPECT_EQ(cor(9), *wxRED);
     EXPECT_EQ(cor(5), antes);
     EscolheCor(cmdfmt::COR, *wxBLACK);
+}
+
+namespace {
+
+// The printer's last error, as the toolkit's print leaves it.
+struct ErroImpressora : wxPrinterBase {
+    static void Define(wxPrinterError e) { sm_lastError = e; }
+};
+
+} // namespace
+
+// A model file from elsewhere with top and bottom margins of 12,000 twips (Configurar Página
+// refuses them on A4): every print and preview of the report and of the model window says so
+// with the page setup's message and neither prints nor opens a preview; a report printed on a
+// sheet its margins do not fit prints within the page (its layout once ran without end).
+TEST_F(Relatorio, MarginsThatLeaveNoPageAreRefusedByEveryPrintAndPreview) {
+    CChildFrame* janela = JanelaModelo();
+    ASSERT_NE(janela, nullptr);
+    CWordPadDoc* doc = Novo(4, "Corpo do laudo");
+    ASSERT_NE(doc, nullptr);
+    CWordPadView* v = doc->GetView();
+    CQueltoDoc* modelo = janela->Documento();
+    CabecalhoModelo& cab = *modelo->Cabecalho();
+    cab.nMargemSuperior = cab.nMargemInferior = 12000;
+    v->VinculaModelo(modelo, janela);
+    v->ApplyModelMargins();
+    int impressoes = 0;
+    ExecutaImpressora() = [&](wxPrinter&, wxWindow*, wxPrintout*, bool) {
+        ++impressoes;
+        ErroImpressora::Define(wxPRINTER_NO_ERROR);
+        return true;
+    };
+    const std::size_t janelas = wxTopLevelWindows.size();
+    struct Comando {
+        wxEvtHandler* alvo;
+        int id;
+    };
+    const Comando comandos[] = {{v, cmdrel::IMPRIMIR},
+                                {v, cmdrel::IMPRIMIR_DIRETO},
+                                {v, cmdrel::VISUALIZAR},
+                                {janela, IdWx(cmd::IMPRIMIR)},
+                                {janela, IdWx(cmd::VISUALIZAR_IMPRESSAO)}};
+    for (const Comando& k : comandos) {
+        SCOPED_TRACE(k.id);
+        avisos.mensagens.clear();
+        wxCommandEvent e(wxEVT_MENU, k.id);
+        k.alvo->ProcessEvent(e);
+        ProcessaPendentes();
+        EXPECT_EQ(avisos.mensagens,
+                  std::vector<std::string>{"As margens não deixam área para impressão na página."});
+        EXPECT_EQ(impressoes, 0);
+        EXPECT_EQ(wxTopLevelWindows.size(), janelas) << "no preview";
+    }
+
+    if (std::system("command -v pdftotext >/dev/null") == 0) {
+        // The margins shrink in proportion to leave 1 cm: 8,135 twips above the text.
+        const std::string pdf = ImprimePdf(v, pasta / "margens.pdf");
+        const auto corpo = Caixa(pdf, "Corpo");
+        EXPECT_NEAR(corpo[1], 8135 / 20.0, 3) << pdf;
+        EXPECT_LT(corpo[3], 842 - 8136 / 20.0 + 28.4);
+    }
+
+    // Margins that fit print.
+    cab.nMargemSuperior = cab.nMargemInferior = 1440;
+    v->ApplyModelMargins();
+    avisos.mensagens.clear();
+    wxCommandEvent imprimir(wxEVT_MENU, cmdrel::IMPRIMIR);
+    v->ProcessEvent(imprimir);
+    EXPECT_EQ(impressoes, 1);
+    EXPECT_TRUE(avisos.mensagens.empty());
+    ExecutaImpressora() = nullptr;
+}
+
+// A print the toolkit gives up says that nothing was printed: an error, or GTK's dialog with
+// "Páginas:" ticked and left empty (the printout is set up for the printer, no page prints and
+// the toolkit reports a cancel); a print the user cancels in the dialog says nothing.
+TEST_F(Relatorio, FailedPrintSaysNothingWasPrintedAndACancelSaysNothing) {
+    CChildFrame* janela = JanelaModelo();
+    ASSERT_NE(janela, nullptr);
+    CWordPadDoc* doc = Novo(4, "Corpo do laudo");
+    ASSERT_NE(doc, nullptr);
+    const std::string falha = "Nada foi impresso: verifique as páginas escolhidas e a impressora.";
+    struct Caso {
+        wxPrinterError erro;
+        bool bPreparada; // the toolkit set the printout up for the printer
+        bool bAviso;
+    };
+    for (const Caso& k : {Caso{wxPRINTER_ERROR, false, true}, Caso{wxPRINTER_CANCELLED, true, true},
+                          Caso{wxPRINTER_CANCELLED, false, false}}) {
+        ExecutaImpressora() = [k](wxPrinter&, wxWindow*, wxPrintout* impressao, bool) {
+            if (k.bPreparada)
+                impressao->SetPPIPrinter(600, 600);
+            ErroImpressora::Define(k.erro);
+            return false;
+        };
+        const std::vector<std::string> esperado =
+            k.bAviso ? std::vector<std::string>{falha} : std::vector<std::string>{};
+        for (wxEvtHandler* alvo : {static_cast<wxEvtHandler*>(doc->GetView()),
+                                   static_cast<wxEvtHandler*>(janela)}) {
+            avisos.mensagens.clear();
+            wxCommandEvent e(wxEVT_MENU, alvo == janela ? IdWx(cmd::IMPRIMIR) : cmdrel::IMPRIMIR);
+            alvo->ProcessEvent(e);
+            ProcessaPendentes();
+            EXPECT_EQ(avisos.mensagens, esperado) << k.erro << k.bPreparada;
+        }
+    }
+    ExecutaImpressora() = nullptr;
 }

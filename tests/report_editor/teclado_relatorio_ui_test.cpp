@@ -16,7 +16,10 @@
 #include "tests/shell/programa_teste.h"
 
 #include <wx/fontdata.h>
+#include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/fdrepdlg.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include <clocale>
@@ -466,6 +469,106 @@ TEST_F(TecladoRelatorio, DoubleClickSelectsAWholePortugueseWord) {
         c->SetInsertionPoint(0);
         ClicaDuasVezes(c, 17); // the blank before "ação"
         EXPECT_FALSE(c->HasSelection());
+    }
+    std::setlocale(LC_CTYPE, antes.c_str());
+}
+
+namespace {
+
+// The user's mouse on the middle of a window, and a click.
+void Clica(wxWindow* w) {
+    wxUIActionSimulator simulador;
+    simulador.MouseMove(w->ClientToScreen(wxPoint(w->GetClientSize().x / 2, w->GetClientSize().y / 2)));
+    ProcessaPendentes();
+    simulador.MouseClick();
+    ProcessaPendentes();
+}
+
+// A check box of the find dialog toggled with the space bar.
+void Marca(wxCheckBox* caixa) {
+    const bool antes = caixa->IsChecked();
+    caixa->SetFocus();
+    Espera([caixa] { return wxWindow::FindFocus() == caixa; }, 2000);
+    wxUIActionSimulator().Char(' ');
+    Espera([caixa, antes] { return caixa->IsChecked() != antes; }, 2000);
+}
+
+// A field of the find dialog clicked and typed over.
+void DigitaNoCampo(wxTextCtrl* campo, const char* texto) {
+    Clica(campo);
+    campo->SetFocus();
+    campo->SelectAll();
+    wxUIActionSimulator().Text(texto);
+    ProcessaPendentes();
+}
+
+} // namespace
+
+// Ctrl+H and the find dialog's fields, boxes and buttons, in the C and C.UTF-8 character
+// locales: "Palavra inteira" does not stop inside a word at an accented letter, and without
+// "Maiúsculas/minúsculas" an accented capital matches its small letter.
+TEST_F(TecladoRelatorio, FindAndReplaceTakeAccentedLettersAsLetters) {
+    const std::string antes = std::setlocale(LC_CTYPE, nullptr);
+    const wxString texto = wxString::FromUTF8("Padrão Padr; Referência Refer\nÁrea privativa, área privativa");
+    for (const char* local : {"C", "C.UTF-8"}) {
+        SCOPED_TRACE(local);
+        if (!std::setlocale(LC_CTYPE, local))
+            continue;
+        wxRichTextCtrl* c = Novo(texto);
+        ASSERT_NE(c, nullptr);
+        CWordPadView* v = dynamic_cast<CWordPadView*>(programa->Gerente()->GetCurrentView());
+        ASSERT_NE(v, nullptr);
+        wxUIActionSimulator().Char('H', wxMOD_CONTROL);
+        ASSERT_TRUE(Espera([v] { return v->DialogoProcura() && v->DialogoProcura()->IsShown(); }, 5000));
+        wxFindReplaceDialog* d = v->DialogoProcura();
+        // Mapped and placed before the mouse aims at it.
+        wxMilliSleep(300);
+        ProcessaPendentes();
+        std::vector<wxTextCtrl*> campos;
+        wxCheckBox* inteira = nullptr;
+        for (wxWindow* w : d->GetChildren()) {
+            if (auto* t = dynamic_cast<wxTextCtrl*>(w))
+                campos.push_back(t);
+            if (auto* k = dynamic_cast<wxCheckBox*>(w); k && !inteira)
+                inteira = k; // "Palavra inteira" comes before "Maiúsculas/minúsculas"
+        }
+        ASSERT_EQ(campos.size(), 2u);
+        ASSERT_NE(inteira, nullptr);
+        wxWindow* localizar = d->FindWindow(wxID_FIND);
+        wxWindow* tudo = d->FindWindow(wxID_REPLACE_ALL);
+        ASSERT_TRUE(localizar && tudo);
+
+        // Substituir tudo "Padr" by "XX", whole words: "Padrão" stays.
+        DigitaNoCampo(campos[0], "Padr");
+        DigitaNoCampo(campos[1], "XX");
+        Marca(inteira);
+        ASSERT_TRUE(inteira->IsChecked());
+        Clica(tudo);
+        EXPECT_EQ(c->GetValue(), wxString::FromUTF8("Padrão XX; Referência Refer\nÁrea privativa, área privativa"));
+
+        // Localizar "Refer", whole words: the word after "Referência".
+        c->SetInsertionPoint(0);
+        DigitaNoCampo(campos[0], "Refer");
+        Clica(localizar);
+        EXPECT_EQ(c->GetSelectionRange(), wxRichTextRange(22, 27));
+        EXPECT_EQ(c->GetStringSelection(), "Refer");
+
+        // Localizar "área privativa" finds "Área privativa"; Substituir tudo takes both.
+        Marca(inteira);
+        ASSERT_FALSE(inteira->IsChecked());
+        c->SetInsertionPoint(0);
+        campos[0]->SetValue(wxString::FromUTF8("área privativa")); // typed accents do not reach GTK here
+        Clica(localizar);
+        EXPECT_EQ(c->GetStringSelection(), wxString::FromUTF8("Área privativa"));
+        EXPECT_EQ(c->GetSelectionRange().GetStart(), 28);
+        DigitaNoCampo(campos[1], "AP");
+        Clica(tudo);
+        EXPECT_EQ(c->GetValue(), wxString::FromUTF8("Padrão XX; Referência Refer\nAP, AP"));
+        d->Close();
+        ProcessaPendentes();
+        // The test's reports close without the save question.
+        c->DiscardEdits();
+        v->GetDocument()->Modify(false);
     }
     std::setlocale(LC_CTYPE, antes.c_str());
 }

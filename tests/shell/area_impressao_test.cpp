@@ -57,6 +57,31 @@ TEST(AreaImpressao, MarginsThatLeaveNoPrintableAreaAreRefused) {
     EXPECT_TRUE(MargensValidas({0, 0, 0, 0}, largura, altura));
 }
 
+// A sheet smaller than the margins (a model file from elsewhere, a smaller paper chosen in the
+// print dialog): the pair that does not fit shrinks in proportion and leaves one centimetre
+// (567 twips) of the A4 sheet's 16,838; the other pair stays.
+TEST(AreaImpressao, MarginsThatDoNotFitShrinkToLeaveTheLeastArea) {
+    const int largura = 11906, altura = 16838;
+    struct Caso {
+        Retangulo m, esperado;
+    };
+    const Caso casos[] = {
+        {{1134, 12000, 1134, 12000}, {1134, 8135, 1134, 8136}},   // 16,271 × 1/2
+        {{1000, 16000, 1000, 2000}, {1000, 14463, 1000, 1808}},   // 16,271 × 16/18
+        {{7000, 0, 7000, 0}, {5669, 0, 5670, 0}},                 // 11,339 × 1/2
+        {{-500, 20000, 1134, 0}, {-500, 16271, 1134, 0}},
+        {{1134, 1134, 1134, 1134}, {1134, 1134, 1134, 1134}},
+    };
+    for (const Caso& c : casos) {
+        const Retangulo r = MargensNaFolha(c.m, largura, altura);
+        EXPECT_EQ(r.esquerda, c.esperado.esquerda) << c.m.superior;
+        EXPECT_EQ(r.superior, c.esperado.superior) << c.m.superior;
+        EXPECT_EQ(r.direita, c.esperado.direita) << c.m.superior;
+        EXPECT_EQ(r.inferior, c.esperado.inferior) << c.m.superior;
+        EXPECT_TRUE(MargensValidas(r, largura, altura));
+    }
+}
+
 // What a margin box accepts: a number with the decimal comma, blanks and the unit's
 // abbreviation around it; anything else would have become 0 silently.
 TEST(AreaImpressao, TypedMarginIsANumberOrNothing) {

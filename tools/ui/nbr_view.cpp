@@ -237,7 +237,8 @@ void CNBRView::Copia() {
 void CNBRView::Imprime(bool bVisualizar, bool bDialogo) {
     const wxString titulo = TituloImpressao();
     ImprimeOuVisualiza(
-        this, titulo, [this, titulo] { return new CImpressaoGradeModelo(*m_pGrade, titulo); },
+        this, m_pGrade->m_pDocumento ? m_pGrade->m_pDocumento->Cabecalho() : nullptr, titulo,
+        [this, titulo] { return new CImpressaoGradeModelo(*m_pGrade, titulo); },
         bVisualizar, bDialogo);
 }
 

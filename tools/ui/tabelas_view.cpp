@@ -91,7 +91,7 @@ bool CTabelasView::Salva() {
 }
 
 void CTabelasView::Imprime(bool bVisualizar, bool bDialogo) {
-    ImprimeOuVisualiza(this, TITULO, [this] { return new CImpressaoGradeModelo(*m_pGrade, TITULO); },
+    ImprimeOuVisualiza(this, nullptr, TITULO, [this] { return new CImpressaoGradeModelo(*m_pGrade, TITULO); },
                        bVisualizar, bDialogo);
 }
 

@@ -52,6 +52,23 @@ bool MargensValidas(const Retangulo& m, int larguraTwips, int alturaTwips) {
            static_cast<long long>(m.superior) + m.inferior + kMinimoUtil <= alturaTwips;
 }
 
+Retangulo MargensNaFolha(const Retangulo& m, int larguraTwips, int alturaTwips) {
+    const auto par = [](int& a, int& b, int folha) {
+        const long long livre = std::max(folha - kMinimoUtil, 0);
+        if (static_cast<long long>(a) + b <= livre)
+            return;
+        a = std::max(a, 0);
+        b = std::max(b, 0);
+        const long long soma = static_cast<long long>(a) + b;
+        a = static_cast<int>(a * livre / soma);
+        b = static_cast<int>(livre - a);
+    };
+    Retangulo r = m;
+    par(r.esquerda, r.direita, larguraTwips);
+    par(r.superior, r.inferior, alturaTwips);
+    return r;
+}
+
 bool LeMedidaDialogo(std::string_view texto, char cDecimal, std::string_view abreviatura,
                      double& valor) {
     auto apara = [](std::string_view& s) {

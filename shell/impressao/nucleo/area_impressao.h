@@ -32,9 +32,19 @@ inline constexpr int FATOR_POLEGADAS = 1000;
 Retangulo MargensParaDialogo(const Retangulo& twips, int fator);
 Retangulo MargensDoDialogo(const Retangulo& unidades, int fator);
 
+// The sheet of the page setup: A4, in twips.
+inline constexpr int LARGURA_A4_TWIPS = 11906;
+inline constexpr int ALTURA_A4_TWIPS = 16838;
+
+inline constexpr const char* MENSAGEM_MARGENS_SEM_AREA =
+    "As margens não deixam área para impressão na página.";
+
 // Margins (twips) that leave a printable area on a sheet of that size (twips): each
 // opposite pair leaves at least one centimetre between them.
 bool MargensValidas(const Retangulo& twips, int larguraTwips, int alturaTwips);
+// The margins as they fit that sheet: a pair that leaves less than that centimetre is shrunk
+// in proportion until it leaves it (none below zero); a pair that fits is kept.
+Retangulo MargensNaFolha(const Retangulo& twips, int larguraTwips, int alturaTwips);
 
 // A margin typed in the dialog: a number with the given decimal separator, blanks around
 // it and, optionally, the unit's abbreviation after it. False for anything else (an empty
