@@ -31,7 +31,7 @@ int CriaTemporario(const std::filesystem::path& pasta, const std::string& arquiv
         for (unsigned char b : sorteio)
             sufixo += ALFABETO[b % ALFABETO.size()];
         nome = pasta / ("." + arquivo + std::string(MARCA_TEMPORARIO) + sufixo);
-        const int fd = ::open(nome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(nome.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             ::flock(fd, LOCK_EX | LOCK_NB);
             return fd;

@@ -15,7 +15,8 @@
 #include <string>
 #include <string_view>
 
-// escreve receives the temporary file's descriptor and returns false on failure.
+// escreve receives the temporary file's descriptor (open for reading and writing) and
+// returns false on failure.
 bool GravaArquivoSeguro(const std::filesystem::path& arquivo,
                         const std::function<bool(int fd)>& escreve);
 // The same for a writer that opens the file by name: escreve also receives the temporary

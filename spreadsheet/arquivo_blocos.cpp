@@ -131,16 +131,3 @@ bool CArquivoBlocos::ApagaBlocos(const std::vector<uint32_t>& blocos) {
     m_nTamanho = static_cast<uint64_t>(destino) * TAMANHO_BLOCO;
     return true;
 }
-
-bool CArquivoBlocos::Sincroniza() {
-    if (m_fd < 0) return false;
-    if (m_bEscrita && ::fsync(m_fd) != 0) m_bErro = true;
-    return !m_bErro;
-}
-
-bool CArquivoBlocos::Renomeia(const std::filesystem::path& destino) {
-    if (m_fd < 0) return false;
-    if (::rename(m_caminho.c_str(), destino.c_str()) != 0) return false;
-    m_caminho = destino;
-    return true;
-}

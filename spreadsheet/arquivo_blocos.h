@@ -30,10 +30,8 @@ public:
     bool AcrescentaBloco(const uint8_t* buffer) { return GravaBloco(m_nBlocos, buffer); }
     // Removes the given blocks (moving every later block down) and shortens the file.
     bool ApagaBlocos(const std::vector<uint32_t>& blocos);
-    // Flushes the file to the disk.
-    bool Sincroniza();
-    // Gives the file another name in the same file system (the open file keeps going).
-    bool Renomeia(const std::filesystem::path& destino);
+    // Records the name the open file was given by a rename.
+    void MudaCaminho(const std::filesystem::path& caminho) { m_caminho = caminho; }
 
     uint32_t NumeroBlocos() const { return m_nBlocos; }
     uint64_t Tamanho() const { return m_nTamanho; }

@@ -1,5 +1,6 @@
 #include "spreadsheet/arquivo_composto.h"
 
+#include "model/arquivo_seguro.h"
 #include "spreadsheet/codec_le.h"
 #include "spreadsheet/texto_utf16.h"
 
@@ -7,8 +8,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -18,17 +17,6 @@ constexpr uint32_t POR_SETOR = SETOR / 4; // table entries per sector
 constexpr uint32_t POR_DIFAT = POR_SETOR - 1;
 
 uint64_t Teto(uint64_t a, uint64_t b) { return (a + b - 1) / b; }
-
-// The permissions a new file gets from the process's umask.
-mode_t ModoNovoArquivo() {
-    std::ifstream status("/proc/self/status");
-    std::string linha;
-    while (std::getline(status, linha)) {
-        if (linha.rfind("Umask:", 0) == 0) return 0666 & ~static_cast<mode_t>(
-                                                            std::stoul(linha.substr(6), nullptr, 8));
-    }
-    return 0644;
-}
 
 std::vector<std::u16string_view> Partes(std::u16string_view c) {
     std::vector<std::u16string_view> partes;
@@ -47,11 +35,7 @@ CArquivoComposto::CArquivoComposto() = default;
 CArquivoComposto::~CArquivoComposto() { Fecha(); }
 
 void CArquivoComposto::Fecha() {
-    bool bProvisorio = !m_destino.empty() && m_blocos.EstaAberto();
-    std::filesystem::path provisorio = m_blocos.Caminho();
     m_blocos.Fecha();
-    if (bProvisorio) ::unlink(provisorio.c_str());
-    m_destino.clear();
     m_fat.clear();
     m_miniFat.clear();
     m_setoresFat.clear();
@@ -63,16 +47,13 @@ void CArquivoComposto::Fecha() {
     m_nFatUsados = m_nMiniUsados = 0;
 }
 
-namespace {
-bool CriaVazio(int fd, CArquivoBlocos& blocos, const std::filesystem::path& caminho) {
-    return blocos.AdotaDescritor(fd, caminho);
-}
-} // namespace
-
 bool CArquivoComposto::Cria(const std::filesystem::path& caminho) {
     Fecha();
-    int fd = ::open(caminho.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0 || !CriaVazio(fd, m_blocos, caminho)) return false;
+    return Inicia(::open(caminho.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666), caminho);
+}
+
+bool CArquivoComposto::Inicia(int fd, const std::filesystem::path& caminho) {
+    if (!m_blocos.AdotaDescritor(fd, caminho)) return false;
     m_cab.Inicia();
     uint8_t bloco[SETOR];
     m_cab.Grava(bloco);
@@ -100,33 +81,22 @@ bool CArquivoComposto::Cria(const std::filesystem::path& caminho) {
     return true;
 }
 
-bool CArquivoComposto::CriaProvisorio(const std::filesystem::path& destino) {
+bool CArquivoComposto::CriaSeguro(const std::filesystem::path& destino,
+                                  const std::function<bool()>& preenche) {
     Fecha();
-    std::filesystem::path pasta = destino.parent_path();
-    if (pasta.empty()) pasta = ".";
-    std::string modelo = (pasta / ("." + destino.filename().string() + ".XXXXXX")).string();
-    std::vector<char> nome(modelo.begin(), modelo.end());
-    nome.push_back('\0');
-    int fd = ::mkstemp(nome.data());
-    if (fd < 0) return false;
-    std::filesystem::path provisorio(nome.data());
-    ::close(fd);
-    if (!Cria(provisorio)) {
-        ::unlink(provisorio.c_str());
+    const auto escreve = [&](int fd, const std::filesystem::path& temporario) {
+        // A descriptor of our own: the safe save closes its one before the rename.
+        return Inicia(::fcntl(fd, F_DUPFD_CLOEXEC, 0), temporario) && preenche() &&
+               !m_blocos.HouveErro();
+    };
+    const bool ok = GravaArquivoSeguroPorNome(destino, escreve);
+    if (!ok) {
+        const int erro = errno;
+        Fecha();
+        errno = erro;
         return false;
     }
-    m_destino = destino;
-    return true;
-}
-
-bool CArquivoComposto::Confirma() {
-    if (!EstaAberto() || m_destino.empty()) return EstaAberto() && !m_blocos.HouveErro();
-    if (m_blocos.HouveErro() || !m_blocos.Sincroniza()) return false;
-    struct stat st {};
-    mode_t modo = ::stat(m_destino.c_str(), &st) == 0 ? (st.st_mode & 07777) : ModoNovoArquivo();
-    ::chmod(m_blocos.Caminho().c_str(), modo);
-    if (!m_blocos.Renomeia(m_destino)) return false;
-    m_destino.clear();
+    m_blocos.MudaCaminho(destino);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "spreadsheet/no_diretorio.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,11 +41,11 @@ public:
 
     // Creates (or truncates) the file and makes it a compound file holding only the root.
     bool Cria(const std::filesystem::path& caminho);
-    // As Cria, on a new temporary file in destino's folder; Confirma gives it destino's
-    // name, Fecha without Confirma removes it, so destino is never half written.
-    bool CriaProvisorio(const std::filesystem::path& destino);
-    // Flushes the file and renames it over the destination (keeping an old file's mode).
-    bool Confirma();
+    // As Cria, through the program's safe save: the new file is written under a temporary
+    // name, filled by preenche, and takes destino's place (with an old file's mode and
+    // group) only when complete; it then stays open under destino's name. False, with
+    // errno telling why, when preenche or a write failed: destino is as it was.
+    bool CriaSeguro(const std::filesystem::path& destino, const std::function<bool()>& preenche);
     bool Abre(const std::filesystem::path& caminho, bool bEscrita = false);
     void Fecha();
     bool EstaAberto() const { return m_blocos.EstaAberto(); }
@@ -82,6 +83,8 @@ public:
     const std::vector<EntradaDiretorio>& Diretorio() const { return m_dir; }
 
 private:
+    // Makes the empty file open at fd (taken over) a compound file holding only the root.
+    bool Inicia(int fd, const std::filesystem::path& caminho);
     int AdicionaEntrada(std::u16string_view caminho, uint8_t tipo);
     int RemoveEntrada(std::u16string_view caminho, bool bArmazem);
     // The node of a path's storage part (made current), the name in nome; nullptr if missing.
@@ -124,6 +127,5 @@ private:
     std::unique_ptr<NoDiretorio> m_raiz;
     NoDiretorio* m_atual = nullptr;
     std::vector<NoDiretorio*> m_pilha;
-    std::filesystem::path m_destino; // set while the file is provisional
     std::string m_motivo;
 };

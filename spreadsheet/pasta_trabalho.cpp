@@ -498,10 +498,5 @@ bool CPastaTrabalho::Salva() {
 
 bool CPastaTrabalho::SalvaComo(const std::filesystem::path& caminho) {
     if (EstaAberto()) Fecha();
-    if (!CriaProvisorio(caminho)) return false;
-    if (CriaFluxo(u"Workbook") != CArquivoComposto::OK || !Salva() || !Confirma()) {
-        Fecha(); // removes the temporary file
-        return false;
-    }
-    return true;
+    return CriaSeguro(caminho, [this] { return CriaFluxo(u"Workbook") == CArquivoComposto::OK && Salva(); });
 }

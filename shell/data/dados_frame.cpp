@@ -5,6 +5,7 @@
 #include "shell/data/dados_bar.h"
 #include "shell/data/dados_editar_view.h"
 #include "report_editor/ui/cores_formato.h"
+#include "report_editor/ui/ids_relatorio.h"
 #include "shell/data/janela_dados.h"
 #include "shell/grade/grid_modelo.h"
 #include "shell/impressao/configurar_pagina.h"
@@ -23,7 +24,10 @@
 namespace {
 constexpr int Menu(int idComando) { return IdWx(idComando); }
 constexpr int ID_ADICIONAR_VARIOS = Menu(32829);
-constexpr int ID_CLASSIFICAR = Menu(32830);
+constexpr int ID_CLASSIFICAR = Menu(cmd::CLASSIFICAR);
+// The program's edit commands, so that the main window's buttons reach them too.
+constexpr int ID_COPIAR = Menu(cmd::COPIAR);
+constexpr int ID_COLAR = Menu(cmdrel::COLAR);
 constexpr int ID_SELECIONAR_AMOSTRA = Menu(32916);
 constexpr int ID_RECONSIDERAR_VALIDACAO = Menu(32915);
 constexpr int ID_NEGRITO = Menu(32806);
@@ -186,8 +190,8 @@ void CDadosFrame::MontaMenu() {
     arquivo->AppendSeparator();
     arquivo->Append(ID_FECHAR_DADOS, "&Fechar");
     auto* editar = new wxMenu;
-    editar->Append(wxID_COPY, "&Copiar\tCtrl+C");
-    editar->Append(wxID_PASTE, "C&olar\tCtrl+V");
+    editar->Append(ID_COPIAR, "&Copiar\tCtrl+C");
+    editar->Append(ID_COLAR, "C&olar\tCtrl+V");
     auto* dados = new wxMenu;
     dados->Append(ID_ADICIONAR_VARIOS, "&Adicionar ...");
     dados->Append(ID_EXCLUIR, "&Excluir ...");
@@ -307,10 +311,10 @@ void CDadosFrame::AoComando(wxCommandEvent& e) {
     case wxID_SAVE:
         v->Salva();
         break;
-    case wxID_COPY:
+    case ID_COPIAR:
         v->Grade().Copia();
         break;
-    case wxID_PASTE:
+    case ID_COLAR:
         v->Grade().ColaAreaTransferencia();
         break;
     case wxID_PRINT:
@@ -366,8 +370,12 @@ void CDadosFrame::AoAtualizarMenu(wxUpdateUIEvent& e) {
         e.Check(Ativa()->EstiloMarcado(estilo));
         break;
     }
-    case wxID_PASTE:
+    case ID_COLAR:
         e.Enable(CGridModelo::AreaTransferenciaTemTexto());
+        break;
+    case ID_COPIAR:
+    case ID_CLASSIFICAR:
+        e.Enable(true);
         break;
     default: {
         // Passed-on commands follow the model window's rules; any other model command

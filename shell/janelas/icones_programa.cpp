@@ -54,6 +54,7 @@ bool DesenhoDe(int id, Desenho& d) {
     case cmd::ADERENCIA: d = {azul, "≈"}; return true;
     case cmd::EDITAR_DADOS: d = {roxo, "▦"}; return true;
     case cmd::OPERAR_DADOS: d = {roxo, "±"}; return true;
+    case cmd::CLASSIFICAR: d = {roxo, "↕"}; return true;
     case cmd::SALVAR_CONFIGURACOES: d = {cinza, "⚙"}; return true;
     case cmd::EXIBIR_VARIAVEIS: d = {laranja, "⋰"}; return true;
     case cmd::K_MEDIAS: d = {laranja, "K"}; return true;

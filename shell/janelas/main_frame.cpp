@@ -2,6 +2,7 @@
 
 #include "report_editor/tipos_documento.h"
 #include "report_editor/ui/barra_formato.h"
+#include "report_editor/ui/ids_relatorio.h"
 
 #include "model/ambiente.h"
 #include "model/ui/quelto_doc.h"
@@ -34,13 +35,15 @@ struct GrupoBarra {
     std::vector<int> botoes;
 };
 const GrupoBarra GRUPOS[4] = {
-    {cmd::BARRA_PADRAO, {cmd::NOVO, cmd::ABRIR, 0, cmd::SALVAR, 0, cmd::COPIAR, 0,
+    {cmd::BARRA_PADRAO, {cmd::NOVO, cmd::ABRIR, 0, cmd::SALVAR, 0, cmdrel::LOCALIZAR, 0,
+                         cmdrel::DESFAZER, 0, cmdrel::RECORTAR, cmd::COPIAR, cmdrel::COLAR, 0,
                          cmd::VISUALIZAR_IMPRESSAO, 0, cmd::IMPRIMIR}},
-    {cmd::BARRA_EDICAO, {cmd::EDITAR_DADOS, cmd::OPERAR_DADOS, 0, cmd::EXIBIR_VARIAVEIS,
-                         cmd::INCLUIR_VARIAVEL, cmd::EXCLUIR_VARIAVEL, cmd::OPERAR_VARIAVEL}},
+    {cmd::BARRA_EDICAO, {cmd::EDITAR_DADOS, cmd::OPERAR_DADOS, 0, cmd::CLASSIFICAR, 0,
+                         cmd::EXIBIR_VARIAVEIS, cmd::INCLUIR_VARIAVEL, cmd::EXCLUIR_VARIAVEL,
+                         cmd::OPERAR_VARIAVEL}},
     {cmd::BARRA_ESTATISTICA, {cmd::CALCULAR, cmd::MODELOS, 0, cmd::PROJETAR, 0, cmd::EQUACAO,
                               cmd::RESIDUOS, cmd::OUTLIERS, cmd::CORRELACOES, cmd::ADERENCIA}},
-    {cmd::BARRA_EXIBICAO, {cmd::CALCULADORA, 0, cmd::SAIR}},
+    {cmd::BARRA_EXIBICAO, {cmd::AJUDA_CONTEXTO, 0, cmd::CALCULADORA, 0, cmd::SAIR}},
 };
 
 // The tool tip of a command: the part of its prompt after "\n".
@@ -54,6 +57,12 @@ wxString Dica(int id) {
     case cmd::ABRIR: return "Abrir";
     case cmd::SALVAR: return "Salvar";
     case cmd::COPIAR: return "Copiar";
+    case cmdrel::LOCALIZAR: return "Localizar";
+    case cmdrel::DESFAZER: return "Desfazer";
+    case cmdrel::RECORTAR: return "Recortar";
+    case cmdrel::COLAR: return "Colar";
+    case cmd::CLASSIFICAR: return "Classificar";
+    case cmd::AJUDA_CONTEXTO: return "Ajuda";
     case cmd::SAIR: return "Sair";
     default: return p;
     }
@@ -118,7 +127,7 @@ CMainFrame::CMainFrame(wxDocManager* gerente, OpcoesPrograma& opcoes)
     // which decide first; with no document open nothing handles them.
     for (const GrupoBarra& g : {GRUPOS[1], GRUPOS[2]})
         for (int id : g.botoes)
-            if (id != 0)
+            if (id != 0 && id != cmd::CLASSIFICAR)
                 Bind(wxEVT_UPDATE_UI, [gerente](wxUpdateUIEvent& e) {
                     e.Enable(gerente->GetCurrentDocument() != nullptr);
                 }, id);
@@ -140,9 +149,12 @@ CMainFrame::CMainFrame(wxDocManager* gerente, OpcoesPrograma& opcoes)
     }, cmd::BARRA_STATUS);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Check(GetStatusBar()->IsShown()); }, cmd::BARRA_STATUS);
     // Help has no file on this platform; printing belongs to the windows that print (a
-    // model window's summary pane, the report editor), which enable it first.
-    for (int id : {cmd::AJUDA_TOPICOS, cmd::AJUDA_CONTEXTO,
-                   cmd::IMPRIMIR, cmd::VISUALIZAR_IMPRESSAO})
+    // model window's summary pane, the report editor), and editing and sorting to the
+    // windows that edit or sort, which enable them first: a command that no window there
+    // handles is off.
+    for (int id : {cmd::AJUDA_TOPICOS, cmd::AJUDA_CONTEXTO, cmd::IMPRIMIR,
+                   cmd::VISUALIZAR_IMPRESSAO, cmdrel::LOCALIZAR, cmdrel::DESFAZER,
+                   cmdrel::RECORTAR, cmdrel::COLAR, cmd::CLASSIFICAR})
         Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, id);
     Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) {
         e.Enable(wxFileExists(wxString((DiretorioPrograma() / "Brevan").c_str(), *wxConvFileName)));
@@ -177,6 +189,9 @@ void CMainFrame::MontaBarra() {
             else
                 barra->AddTool(IdWx(id), Dica(id), IconeComando(id), Dica(id), wxITEM_NORMAL)
                     ->SetLongHelp(Prompt(id));
+            // No help system: off from the start, as its menu item.
+            if (id == cmd::AJUDA_CONTEXTO)
+                barra->EnableTool(IdWx(id), false);
         }
     }
     // The format bar's boxes close the bar.

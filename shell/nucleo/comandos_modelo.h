@@ -49,6 +49,8 @@ inline constexpr int OPERAR_VARIAVEL = 32924;
 inline constexpr int TERMO_DEPENDENTE = 32925;
 inline constexpr int CONFIGURAR_PAGINA = 57605;
 inline constexpr int BARRA_CAMPOS = 59502;
+// The data window's and the result tables' sort
+inline constexpr int CLASSIFICAR = 32830;
 // Model view
 inline constexpr int ALTERNAR_CORES = 32926;
 inline constexpr int SALVAR_CONFIGURACOES = 32934;

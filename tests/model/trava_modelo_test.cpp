@@ -6,6 +6,7 @@
 #include "model/trava_modelo.h"
 #include "tests/comum/interacao_roteirizada.h"
 #include "tests/comum/modelo_sintetico.h"
+#include "tests/comum/outro_processo.h"
 #include "tests/comum/pasta_temporaria.h"
 
 #include <gtest/gtest.h>
@@ -25,16 +26,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs f in a child process and returns its result (0..255), -1 when it did not exit.
-template <class F> int EmOutroProcesso(F f) {
-    const pid_t filho = ::fork();
-    if (filho == 0)
-        ::_exit(f());
-    int status = 0;
-    ::waitpid(filho, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // What another process finds when it tries the model's lock.
 SituacaoTrava SituacaoEmOutroProcesso(const fs::path& modelo) {

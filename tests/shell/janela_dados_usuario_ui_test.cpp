@@ -508,7 +508,7 @@ TEST_F(JanelaDadosUsuario, TypingGoesToTheBarAndTheBarsCompanionsFollowTheCell) 
             PoeNaAreaDeTransferencia(new wxBitmapDataObject(wxBitmap(4, 4)));
         ProcessaPendentes();
         menus->UpdateMenus();
-        EXPECT_EQ(menus->IsEnabled(wxID_PASTE), bTexto);
+        EXPECT_EQ(menus->IsEnabled(IdWx(57637)), bTexto);
         wxMenu contexto;
         f->Dados()->MontaMenuContexto(contexto);
         EXPECT_EQ(contexto.IsEnabled(wxID_PASTE), bTexto);
