@@ -1,7 +1,8 @@
 // A program that owns the display's CLIPBOARD and offers RTF and plain text, as a word
 // processor does after a copy. dono_area_rtf serve ARQUIVO: the RTF is the file's bytes;
 // dono_area_rtf recusa: every RTF request is refused, as by an application that quit between
-// the offer and the transfer. It writes "pronto" once it owns the selection and "rtf" for
+// the offer and the transfer; dono_area_rtf cala: no RTF request is ever answered, as by a
+// frozen program. It writes "pronto" once it owns the selection and "rtf" for
 // each RTF request; it ends when it loses the selection or is ended.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -16,8 +17,9 @@ int main(int argc, char** argv) {
     if (argc < 2)
         return 2;
     const bool recusa = std::strcmp(argv[1], "recusa") == 0;
+    const bool cala = std::strcmp(argv[1], "cala") == 0;
     std::string rtf;
-    if (!recusa) {
+    if (!recusa && !cala) {
         if (argc < 3)
             return 2;
         std::ifstream f(argv[2], std::ios::binary);
@@ -54,6 +56,8 @@ int main(int argc, char** argv) {
         } else if (r.target == atomoRtf) {
             std::printf("rtf\n");
             std::fflush(stdout);
+            if (cala)
+                continue;
             if (recusa)
                 propriedade = None;
             else
