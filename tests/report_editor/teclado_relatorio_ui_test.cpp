@@ -238,7 +238,7 @@ TEST_F(TecladoRelatorio, ClosingTheReportWhileItsPasteWaitsForTheOwner) {
     ASSERT_NE(c, nullptr);
     CWordPadView* v = VistaRelatorioAtiva();
     ASSERT_NE(v, nullptr);
-    DonoAreaTransferencia dono("cala", "");
+    DonoAreaTransferencia dono("mudo", "");
     ASSERT_EQ(dono.Linha(), "pronto");
     avisos.perguntas.clear();
     avisos.respostas = {RespostaPergunta::Nao};

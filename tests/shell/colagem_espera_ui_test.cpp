@@ -22,8 +22,9 @@
 
 namespace {
 
-// The owner of the CLIPBOARD for as long as the object lives; Pediu() once it was asked for
-// the text.
+// Another program owning the CLIPBOARD (tests/report_editor/dono_area_rtf.cpp) that never
+// delivers the text, or dies when asked for it, for as long as the object lives; Pediu()
+// once it was asked for the text.
 class DonoMudo {
 public:
     explicit DonoMudo(bool bMorre) {
@@ -33,7 +34,7 @@ public:
         if (m_pid == 0) {
             dup2(tubo[1], 1);
             close(tubo[0]);
-            execl(QLT_DONO_AREA_MUDO, QLT_DONO_AREA_MUDO, bMorre ? "morre" : "mudo",
+            execl(QLT_DONO_AREA_RTF, QLT_DONO_AREA_RTF, bMorre ? "morre" : "mudo",
                   static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -48,7 +49,7 @@ public:
     }
     bool Pronto() const { return m_bPronto; }
     bool Pediu() {
-        m_bPediu = m_bPediu || Le(0).find("pedido") != std::string::npos;
+        m_bPediu = m_bPediu || Le(0).find("texto") != std::string::npos;
         return m_bPediu;
     }
     void Termina() {
