@@ -152,6 +152,11 @@ struct EsperaColagem : JanelaDadosTest {
                 ProcessaPendentes();
             ASSERT_TRUE(f->Barra()->Texto()->HasFocus());
         }
+        // What opening the window queued is done before the paste.
+        for (int i = 0; i < 5; ++i) {
+            wxMilliSleep(20);
+            ProcessaPendentes();
+        }
     }
 
     // What the user does while the program waits for the owner.
