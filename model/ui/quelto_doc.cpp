@@ -304,6 +304,9 @@ bool CQueltoDoc::GravaNovoModelo() {
 void CQueltoDoc::AtualizaVisoes(int dica) { Atualiza(dica); }
 
 void CQueltoDoc::PostaComando(int id) {
-    if (wxWindow* principal = wxTheApp ? wxTheApp->GetTopWindow() : nullptr)
-        wxQueueEvent(principal, new wxCommandEvent(wxEVT_MENU, id));
+    if (wxWindow* principal = wxTheApp ? wxTheApp->GetTopWindow() : nullptr) {
+        auto* e = new wxCommandEvent(wxEVT_MENU, id);
+        e->SetEventObject(principal); // a clipboard read under way holds it back by its window
+        wxQueueEvent(principal, e);
+    }
 }

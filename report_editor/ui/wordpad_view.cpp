@@ -32,6 +32,8 @@
 #include <wx/fdrepdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
+#include <wx/weakref.h>
 #include <wx/fontdlg.h>
 #include <wx/menu.h>
 #include <wx/print.h>
@@ -467,13 +469,30 @@ std::function<bool(wxWindow*, wxFontData&)>& CWordPadView::DialogoFonte() {
 }
 
 void CWordPadView::Cola() {
+    // A paste asked for while another one waits for the clipboard's owner does nothing.
+    if (LeituraAreaTransferenciaEmCurso()) return;
+    bool bRtf = false;
     {
         wxClipboardLocker trava;
-        if (!!trava && !wxTheClipboard->IsSupported(wxDataFormat(wxRichTextBufferDataObject::GetRichTextBufferFormatId())) &&
-            wxTheClipboard->IsSupported(FormatoRtf())) {
-            std::string rtf;
-            DocumentoRico d;
-            if (LeAreaTransferencia("text/rtf", rtf) && LeRtf(rtf, d)) {
+        bRtf = !!trava && !wxTheClipboard->IsSupported(wxDataFormat(wxRichTextBufferDataObject::GetRichTextBufferFormatId())) &&
+               wxTheClipboard->IsSupported(FormatoRtf());
+    }
+    if (bRtf) {
+        // The RTF goes where the caret was, and only while the report stays open and
+        // nothing moved it.
+        const long posicao = m_pCtrl->GetInsertionPoint();
+        const wxRichTextRange selecao = m_pCtrl->GetSelectionRange();
+        const auto vale = [ctrl = wxWeakRef<wxRichTextCtrl>(m_pCtrl), posicao, selecao] {
+            return ctrl && ctrl->GetInsertionPoint() == posicao &&
+                   ctrl->GetSelectionRange() == selecao;
+        };
+        std::string rtf;
+        DocumentoRico d;
+        switch (LeAreaTransferencia("text/rtf", rtf, vale)) {
+        case LeituraArea::Abandonada:
+            return;
+        case LeituraArea::Lida:
+            if (LeRtf(rtf, d)) {
                 wxRichTextBuffer buffer;
                 PreencheBuffer(buffer, d);
                 m_pCtrl->DeleteSelection();
@@ -481,8 +500,13 @@ void CWordPadView::Cola() {
                     m_pCtrl->GetInsertionPoint(), buffer, m_pCtrl, 0);
                 return;
             }
+            break;
+        case LeituraArea::Vazia:
+            break;
         }
     }
+    // wx's own read waits for the owner without letting the user act meanwhile.
+    wxBusyCursor ocupado;
     m_pCtrl->Paste();
 }
 

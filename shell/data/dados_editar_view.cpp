@@ -28,6 +28,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <set>
@@ -314,12 +315,18 @@ int CDadosEditarView::AcrescentaLinhas(int n) {
 
 bool CDadosEditarView::ColaDaBarra() {
     if (!m_pBarra || m_nLinhaAtual < 1 || m_nLinhaAtual > m_pRegistros->Linhas()) return false;
-    return m_pGrade->ColaDaCaixa([this] {
-        // The box shows the cell's own text again, and losing the focus to the grid stores
-        // nothing of what was typed there.
-        AtualizaBarra(m_nLinhaAtual, m_nColunaAtual);
-        m_pGrade->SetFocus();
-    });
+    // The paste goes to the bar while it still shows this cell.
+    const int linha = m_nLinhaAtual, coluna = m_nColunaAtual;
+    return m_pGrade->ColaDaCaixa(
+        [this] {
+            // The box shows the cell's own text again, and losing the focus to the grid
+            // stores nothing of what was typed there.
+            AtualizaBarra(m_nLinhaAtual, m_nColunaAtual);
+            m_pGrade->SetFocus();
+        },
+        [visao = wxWeakRef<CDadosEditarView>(this), linha, coluna] {
+            return visao && visao->m_nLinhaAtual == linha && visao->m_nColunaAtual == coluna;
+        });
 }
 
 void CDadosEditarView::Cola(const std::string& texto) {

@@ -11,6 +11,7 @@
 #include <wx/dc.h>
 #include <wx/graphics.h>
 #include <wx/textctrl.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <climits>
@@ -21,16 +22,17 @@ namespace {
 constexpr int kTwips = 1440;
 constexpr char kAlfabeto[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSATUVWXYZ";
 
-// The clipboard's text in UTF-8 (GTK's read; wx's where GTK's functions are missing). False
-// when it holds no text.
-bool LeTexto(std::string& texto) {
-    if (const std::optional<bool> lido = ::LeTextoAreaTransferencia(texto)) return *lido;
+// The clipboard's text in UTF-8 (GTK's read; wx's where GTK's functions are missing), read
+// while vale() holds.
+LeituraArea LeTexto(std::string& texto, const std::function<bool()>& vale) {
+    if (const std::optional<LeituraArea> lido = ::LeTextoAreaTransferencia(texto, vale))
+        return *lido;
     wxClipboardLocker trava;
-    if (!trava || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) return false;
+    if (!trava || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) return LeituraArea::Vazia;
     wxTextDataObject dados;
-    if (!wxTheClipboard->GetData(dados)) return false;
+    if (!wxTheClipboard->GetData(dados)) return LeituraArea::Vazia;
     texto = dados.GetText().utf8_string();
-    return true;
+    return LeituraArea::Lida;
 }
 } // namespace
 
@@ -38,6 +40,10 @@ CGridModelo::CGridModelo(wxWindow* pai, wxWindowID id, const wxPoint& pos, const
                          long estilo)
     : CGrade(pai, id, pos, tamanho, estilo), m_pEditor(new CGridCellLimText) {
     SetDefaultEditor(m_pEditor);
+    Bind(wxEVT_GRID_EDITOR_SHOWN, [this](wxGridEvent& e) {
+        ++m_nEdicao;
+        e.Skip();
+    });
     Bind(wxEVT_GRID_EDITOR_CREATED, [this](wxGridEditorCreatedEvent& e) {
         e.Skip();
         if (auto* caixa = dynamic_cast<wxTextCtrl*>(e.GetControl()))
@@ -46,7 +52,16 @@ CGridModelo::CGridModelo(wxWindow* pai, wxWindowID id, const wxPoint& pos, const
 }
 
 void CGridModelo::AoColarNoEditor(wxClipboardTextEvent& e) {
-    if (!IsCellEditControlEnabled() || !ColaDaCaixa([this] { DescartaEdicao(); })) e.Skip();
+    if (!IsCellEditControlEnabled()) {
+        e.Skip();
+        return;
+    }
+    // The paste goes to this editing of this cell only: an editor closed or opened again
+    // meanwhile gets nothing.
+    const int edicao = m_nEdicao;
+    if (!ColaDaCaixa([this] { DescartaEdicao(); },
+                     [this, edicao] { return IsCellEditControlEnabled() && m_nEdicao == edicao; }))
+        e.Skip();
 }
 
 void CGridModelo::DescartaEdicao() {
@@ -59,9 +74,12 @@ void CGridModelo::DescartaEdicao() {
     DisableCellEditControl();
 }
 
-bool CGridModelo::ColaDaCaixa(const std::function<void()>& descarta) {
+bool CGridModelo::ColaDaCaixa(const std::function<void()>& descarta,
+                              const std::function<bool()>& vale) {
     std::string texto;
-    if (!LeTexto(texto)) return false;
+    const LeituraArea lida = LeTexto(texto, ValeNaCelulaAtual(vale));
+    if (lida == LeituraArea::Abandonada) return true;
+    if (lida == LeituraArea::Vazia) return false;
     const bool bValor = m_colunaValor && m_colunaValor(GetGridCursorCol());
     if (!bValor && texto.find_first_of("\t\r\n") == std::string::npos) return false;
     descarta();
@@ -138,7 +156,18 @@ bool CGridModelo::AreaTransferenciaTemTexto() {
 
 bool CGridModelo::ColaAreaTransferencia() {
     std::string texto;
-    return LeTexto(texto) && ColaLido(texto);
+    // Only into the cell current at the request, no editor opened on it meanwhile.
+    const bool bEditando = IsCellEditControlEnabled();
+    const auto vale = [this, bEditando] { return IsCellEditControlEnabled() == bEditando; };
+    return LeTexto(texto, ValeNaCelulaAtual(vale)) == LeituraArea::Lida && ColaLido(texto);
+}
+
+std::function<bool()> CGridModelo::ValeNaCelulaAtual(std::function<bool()> vale) {
+    return [grade = wxWeakRef<CGridModelo>(this), linha = GetGridCursorRow(),
+            coluna = GetGridCursorCol(), vale = std::move(vale)] {
+        return grade && grade->GetGridCursorRow() == linha &&
+               grade->GetGridCursorCol() == coluna && (!vale || vale());
+    };
 }
 
 bool CGridModelo::ColaLido(const std::string& texto) {

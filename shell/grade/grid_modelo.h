@@ -54,7 +54,9 @@ public:
     // text (the cell keeps its value until the paste stores or refuses) and the grid pastes
     // at the current cell as Ctrl+V does: true. False when the box takes the text itself
     // (one line for a text cell, cut to the box's limit) or the clipboard holds no text.
-    bool ColaDaCaixa(const std::function<void()>& descarta);
+    // The clipboard is read only while the cell stays current and vale() holds (the box
+    // still edits it); a read the user left meanwhile pastes nothing: true.
+    bool ColaDaCaixa(const std::function<void()>& descarta, const std::function<bool()>& vale);
     // Closes the current cell's open editor without storing its text.
     void DescartaEdicao();
     // The clipboard holds plain text (what a paste needs).
@@ -75,11 +77,14 @@ protected:
 
 private:
     void AoColarNoEditor(wxClipboardTextEvent& e);
+    // vale() joined to "this grid still exists with the same current cell".
+    std::function<bool()> ValeNaCelulaAtual(std::function<bool()> vale);
     // Pastes a text read from the clipboard at the current cell (the host's paste or ColaTexto).
     bool ColaLido(const std::string& texto);
     void ImprimeCelula(wxDC& dc, int linha, int coluna, const wxRect& r, bool bPrimeiraLinha);
 
     CGridCellLimText* m_pEditor;
+    int m_nEdicao = 0; // counts the openings of a cell's editor
     // Print state, valid from preparing to the last page.
     Retangulo m_rcMargens{};
     int m_nDpiTelaX = 96, m_nDpiTelaY = 96;

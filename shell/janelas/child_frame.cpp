@@ -206,7 +206,11 @@ void CChildFrame::LiberaDados() { Documento()->LiberaDados(); }
 bool CChildFrame::RecarregaCabecalho() { return Documento()->Modelo().RecarregaCabecalho(); }
 void CChildFrame::Atualiza(int nDica) { Documento()->Atualiza(nDica); }
 
-void CChildFrame::PostaComando(int id) { wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, id)); }
+void CChildFrame::PostaComando(int id) {
+    auto* e = new wxCommandEvent(wxEVT_MENU, id);
+    e->SetEventObject(this); // a clipboard read under way holds it back by its window
+    wxQueueEvent(this, e);
+}
 
 bool CChildFrame::JanelaDisponivel(SlotJanela slot) { return JanelaResultado(slot) != nullptr; }
 bool CChildFrame::JanelaAberta(SlotJanela slot) { return SlotDoDocumento(*Documento(), slot) != nullptr; }

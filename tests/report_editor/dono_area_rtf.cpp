@@ -1,8 +1,11 @@
 // A program that owns the display's CLIPBOARD and offers RTF and plain text, as a word
 // processor does after a copy. dono_area_rtf serve ARQUIVO: the RTF is the file's bytes;
 // dono_area_rtf recusa: every RTF request is refused, as by an application that quit between
-// the offer and the transfer. It writes "pronto" once it owns the selection and "rtf" for
-// each RTF request; it ends when it loses the selection or is ended.
+// the offer and the transfer; dono_area_rtf mudo: no request for the RTF or the text is ever
+// answered, as by a frozen program; dono_area_rtf morre: it exits at the first of them
+// without answering, as a program that dies during the transfer. It writes "pronto" once it
+// owns the selection, "rtf" for each RTF request and (mudo, morre) "texto" for each text
+// request; it ends when it loses the selection or is ended.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -16,8 +19,10 @@ int main(int argc, char** argv) {
     if (argc < 2)
         return 2;
     const bool recusa = std::strcmp(argv[1], "recusa") == 0;
+    const bool mudo = std::strcmp(argv[1], "mudo") == 0;
+    const bool morre = std::strcmp(argv[1], "morre") == 0;
     std::string rtf;
-    if (!recusa) {
+    if (!recusa && !mudo && !morre) {
         if (argc < 3)
             return 2;
         std::ifstream f(argv[2], std::ios::binary);
@@ -51,6 +56,12 @@ int main(int argc, char** argv) {
             const Atom lista[] = {targets, atomoRtf, utf8, XA_STRING, texto};
             XChangeProperty(d, r.requestor, propriedade, XA_ATOM, 32, PropModeReplace,
                             reinterpret_cast<const unsigned char*>(lista), 5);
+        } else if (mudo || morre) {
+            std::printf(r.target == atomoRtf ? "rtf\n" : "texto\n");
+            std::fflush(stdout);
+            if (morre)
+                return 0;
+            continue;
         } else if (r.target == atomoRtf) {
             std::printf("rtf\n");
             std::fflush(stdout);

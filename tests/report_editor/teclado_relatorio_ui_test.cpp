@@ -20,10 +20,12 @@
 #include <wx/combobox.h>
 #include <wx/fdrepdlg.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <clocale>
 #include <csignal>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -159,12 +161,21 @@ public:
         m_saida = ::fdopen(canal[0], "r");
     }
     ~DonoAreaTransferencia() {
+        Termina();
+        if (m_saida)
+            std::fclose(m_saida);
+    }
+    // It wrote a line that has not been read yet.
+    bool TemLinha() {
+        pollfd p{m_saida ? ::fileno(m_saida) : -1, POLLIN, 0};
+        return m_saida && ::poll(&p, 1, 0) > 0;
+    }
+    void Termina() {
         if (m_pid > 0) {
             ::kill(m_pid, SIGTERM);
             ::waitpid(m_pid, nullptr, 0);
+            m_pid = -1;
         }
-        if (m_saida)
-            std::fclose(m_saida);
     }
     // Its next line ("pronto" once it owns the clipboard); empty when it ended.
     std::string Linha() {
@@ -220,6 +231,43 @@ TEST_F(TecladoRelatorio, PasteTakesAnotherProgramsRtfOrItsTextWhenTheRtfIsRefuse
             EXPECT_EQ(a.GetFontWeight(), wxFONTWEIGHT_BOLD);
         }
     }
+}
+
+// Ctrl+V while another program offers RTF and never delivers it (a frozen program), and the
+// user closes the report (Fechar, "Não" to saving it) while the program waits: the close
+// waits for the paste to be given up, and the program lives.
+TEST_F(TecladoRelatorio, ClosingTheReportWhileItsPasteWaitsForTheOwner) {
+    wxRichTextCtrl* c = Novo("antes");
+    ASSERT_NE(c, nullptr);
+    CWordPadView* v = VistaRelatorioAtiva();
+    ASSERT_NE(v, nullptr);
+    DonoAreaTransferencia dono("mudo", "");
+    ASSERT_EQ(dono.Linha(), "pronto");
+    avisos.perguntas.clear();
+    avisos.respostas = {RespostaPergunta::Nao};
+    // The user closes the report once the owner has been asked for the RTF; the owner is
+    // ended right after, or GTK would wait 30 s for it.
+    bool bFez = false;
+    wxTimer relogio;
+    relogio.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!bFez && dono.TemLinha()) {
+            bFez = true;
+            wxCommandEvent fechar(wxEVT_MENU, cmd::FECHAR);
+            fechar.SetEventObject(programa->Principal());
+            programa->Principal()->ProcessWindowEvent(fechar);
+        } else if (bFez) {
+            dono.Termina();
+        }
+    });
+    relogio.Start(50);
+    wxUIActionSimulator().Char('v', wxMOD_CONTROL);
+    Espera([&] { return bFez; }, 10000);
+    relogio.Stop();
+    dono.Termina();
+    ASSERT_TRUE(bFez);
+    EXPECT_TRUE(Espera([v] { return VistaRelatorioAtiva() != v; }, 5000));
+    ASSERT_EQ(avisos.perguntas.size(), 1u);
+    EXPECT_NE(avisos.perguntas[0].find("Deseja salvar"), std::string::npos);
 }
 
 // A size or a face typed in the format bar and left with Tab or with a click in the text goes

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <wx/docview.h>
 #include <wx/mdi.h>
+#include <wx/weakref.h>
 
 namespace fs = std::filesystem;
 
@@ -27,8 +28,9 @@ protected:
     NotificadorRoteiro ui;
     wxDocManager gerente;
     fs::path arquivo = pasta / "m.qlt";
-    wxMDIParentFrame* pai =
-        new wxMDIParentFrame(nullptr, wxID_ANY, "Quelto", wxDefaultPosition, wxSize(1000, 700));
+    // Null once a test has closed it as the program's quit does.
+    wxWeakRef<wxMDIParentFrame> pai{
+        new wxMDIParentFrame(nullptr, wxID_ANY, "Quelto", wxDefaultPosition, wxSize(1000, 700))};
     CQueltoDoc* doc = nullptr;
     VisaoModelo* visao = nullptr;
 
@@ -45,7 +47,7 @@ protected:
             doc->Modify(false);
             delete visao; // the last view takes the document with it
         }
-        pai->Destroy();
+        if (pai) pai->Destroy();
         ProcessaPendentes();
         CDadosEditarView::ExecutaDialogo() = nullptr;
         CQueltoDoc::DefineServicos({});
