@@ -7,7 +7,6 @@
 #include "platform/grafico/estilos_grafico.h"
 #include "platform/idioma.h"
 #include "platform/perfil.h"
-#include "platform/teclas_lista.h"
 #include "shell/app/objetos_biblioteca.h"
 #include "shell/controles/notificador_wx.h"
 #include "shell/data/dados_frame.h"
@@ -145,7 +144,6 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
         return false;
     }
 
-    m_pFiltroListas = std::make_unique<FiltroTeclasLista>();
     DefineDiretorioPrograma(
         pastaPrograma.empty()
             ? CQueltoDoc::Caminho(wxStandardPaths::Get().GetExecutablePath()).parent_path()
@@ -318,5 +316,4 @@ void Programa::Encerra() {
         m_pGerente->FileHistorySave(*historico);
         historico->Flush();
     }
-    m_pFiltroListas.reset();
 }

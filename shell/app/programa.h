@@ -16,7 +16,6 @@
 
 class CMainFrame;
 class CCalculadora;
-class FiltroTeclasLista;
 class wxDocManager;
 class wxDocTemplate;
 class wxPrintData;
@@ -77,7 +76,6 @@ private:
     CMainFrame* m_pPrincipal = nullptr;
     CCalculadora* m_pCalculadora = nullptr;
     std::unique_ptr<ServidorInstancia> m_pServidor;
-    std::unique_ptr<FiltroTeclasLista> m_pFiltroListas;
     wxTimer m_relogio;
     bool m_bEntregue = false;
 };
