@@ -203,6 +203,10 @@ CWordPadDoc* CWordPadView::Documento_() const { return dynamic_cast<CWordPadDoc*
 bool CWordPadView::OnCreate(wxDocument* doc, long flags) {
     if (!wxView::OnCreate(doc, flags))
         return false;
+    // The report's own copy offers its text as a rich-text buffer, which wx writes and reads
+    // as XML: without the XML handler a paste of it back into a report fails.
+    if (!wxRichTextBuffer::FindHandler(wxRICHTEXT_TYPE_XML))
+        wxRichTextBuffer::AddHandler(new wxRichTextXMLHandler);
     auto* pai = dynamic_cast<wxMDIParentFrame*>(wxTheApp->GetTopWindow());
     m_pJanela = new CDocChildFrame(doc, this, pai);
     m_pCtrl = m_pJanela->Controle();
@@ -445,7 +449,8 @@ void CWordPadView::VisualizaImpressao() {
 void CWordPadView::Copia() {
     if (!m_pCtrl->HasSelection())
         return;
-    const wxRichTextRange faixa = m_pCtrl->GetSelectionRange();
+    // The buffer's own range of the selection (GetSelectionRange ends one past it).
+    const wxRichTextRange faixa = m_pCtrl->GetInternalSelectionRange();
     wxRichTextBuffer trecho;
     m_pCtrl->GetFocusObject()->CopyFragment(faixa, trecho);
     DocumentoRico d = DocumentoDoBuffer(trecho);

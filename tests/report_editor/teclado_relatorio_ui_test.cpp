@@ -233,6 +233,38 @@ TEST_F(TecladoRelatorio, PasteTakesAnotherProgramsRtfOrItsTextWhenTheRtfIsRefuse
     }
 }
 
+// Editar › Copiar and Recortar, then Colar, inside the report: the report's own copy comes
+// back with its formats (it failed with wx's English error about the XML handler, and a cut
+// word was lost).
+TEST_F(TecladoRelatorio, CopyAndCutFromTheMenuPasteBackIntoTheReport) {
+    wxRichTextCtrl* c = Novo("um negrito");
+    ASSERT_NE(c, nullptr);
+    c->SetStyleEx(wxRichTextRange(3, 10), [] {
+        wxRichTextAttr a;
+        a.SetFontWeight(wxFONTWEIGHT_BOLD);
+        return a;
+    }());
+    const auto comando = [c](int id) {
+        wxCommandEvent e(wxEVT_MENU, IdWx(id));
+        c->GetParent()->ProcessWindowEvent(e);
+        ProcessaPendentes();
+    };
+    c->SetSelection(3, 10);
+    comando(cmdrel::COPIAR);
+    c->SetInsertionPointEnd();
+    comando(cmdrel::COLAR);
+    EXPECT_EQ(c->GetValue().Strip(wxString::both), "um negritonegrito");
+    wxRichTextAttr a;
+    ASSERT_TRUE(c->GetStyle(12, a));
+    EXPECT_EQ(a.GetFontWeight(), wxFONTWEIGHT_BOLD);
+    c->SetSelection(0, 3);
+    comando(cmdrel::RECORTAR);
+    EXPECT_EQ(c->GetValue().Strip(wxString::both), "negritonegrito");
+    c->SetInsertionPoint(0);
+    comando(cmdrel::COLAR);
+    EXPECT_EQ(c->GetValue().Strip(wxString::both), "um negritonegrito");
+}
+
 // Ctrl+V while another program offers RTF and never delivers it (a frozen program), and the
 // user closes the report (Fechar, "Não" to saving it) while the program waits: the close
 // waits for the paste to be given up, and the program lives.
