@@ -171,6 +171,14 @@ CDadosFrame::~CDadosFrame() {
 }
 
 bool CDadosFrame::TryBefore(wxEvent& e) {
+    // The main window's Salvar, Visualizar and Imprimir buttons are this window's items of
+    // the same names: the same command, enabled as the item is.
+    if (e.GetEventType() == wxEVT_MENU || e.GetEventType() == wxEVT_UPDATE_UI) {
+        const int id = IdWx(e.GetId());
+        if (id == IdWx(cmd::SALVAR)) e.SetId(wxID_SAVE);
+        else if (id == IdWx(cmd::VISUALIZAR_IMPRESSAO)) e.SetId(wxID_PREVIEW);
+        else if (id == IdWx(cmd::IMPRIMIR)) e.SetId(wxID_PRINT);
+    }
     // Printing and saving are this window's own: the document manager, which sees
     // commands first, would print its current view's drawing (a blank page) and save
     // without the cell being edited.

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -146,6 +147,22 @@ TEST_F(Barras, EachButtonFollowsTheActiveWindowsMenuItem) {
     auto* dados = dynamic_cast<CDadosFrame*>(janela->Documento()->m_pJanelaDados);
     ASSERT_NE(dados, nullptr);
     ComparaComMenus(dados, {cmdrel::COLAR, cmd::CLASSIFICAR});
+    // Its own Salvar, Visualizar impressão and Imprimir items answer the buttons of theirs.
+    const auto comparaArquivo = [&] {
+        Barra()->UpdateWindowUI();
+        for (const auto& [botao, item] : {std::pair{cmd::SALVAR, int(wxID_SAVE)},
+                                          std::pair{cmd::VISUALIZAR_IMPRESSAO, int(wxID_PREVIEW)},
+                                          std::pair{cmd::IMPRIMIR, int(wxID_PRINT)}}) {
+            SCOPED_TRACE(botao);
+            wxMenu* menu = nullptr;
+            wxMenuItem* i = dados->GetMenuBar()->FindItem(item, &menu);
+            ASSERT_NE(i, nullptr);
+            menu->UpdateUI(dados->GetEventHandler());
+            EXPECT_EQ(Barra()->GetToolEnabled(IdWx(botao)), i->IsEnabled());
+        }
+    };
+    comparaArquivo();
+    EXPECT_TRUE(Barra()->GetToolEnabled(IdWx(cmd::IMPRIMIR)));
     CGridModelo& grade = dados->Dados()->Grade();
     grade.SetGridCursor(1, 7);
     ASSERT_EQ(dados->Barra()->Rotulo()->GetLabel(), "0001/Girth");
@@ -163,6 +180,7 @@ TEST_F(Barras, EachButtonFollowsTheActiveWindowsMenuItem) {
     ProcessaPendentes();
     EXPECT_EQ(colados, (std::vector<std::string>{"12", "12"}));
     grade.m_colagem = cola;
+    comparaArquivo();
     {
         RespostaClassificar resposta;
         ASSERT_TRUE(ClicaFerramenta(programa->Principal(), cmd::CLASSIFICAR));
