@@ -45,7 +45,7 @@ bool ResolveSistema(Matriz& m, int k, double* b, const double* quadrados, const 
                 m[i][j] += f * m[l][j];
         }
     }
-    if (m[k - 2][k - 2] == 0.0 || std::fabs(m[k - 2][k - 2]) <= limite[k - 2])
+    if (std::fabs(m[k - 2][k - 2]) <= limite[k - 2]) // limite >= 0: an exact zero too
         return false;
     b[k - 2] = m[k - 2][k - 1] / m[k - 2][k - 2];
     for (int r = k - 3; r >= 0; --r) {

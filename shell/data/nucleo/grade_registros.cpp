@@ -562,9 +562,9 @@ ResultadoEdicao GradeRegistros::DefineTexto(int linha, int coluna, const std::st
     }
     double lido = 0;
     if (!ValidaTexto(linha, coluna, texto, true, lido)) return ResultadoEdicao::Recusada;
-    l.mascaraNova &= ~(uint64_t{1} << (coluna - PRIMEIRA_COLUNA_VALOR));
     const int v = coluna - PRIMEIRA_COLUNA_VALOR;
     const uint64_t bit = uint64_t{1} << v;
+    l.mascaraNova &= ~bit;
     const bool bVazia = (l.mascaraVazia & bit) != 0;
     double& atual = l.valores[static_cast<std::size_t>(v)];
     // What the cell shows is what the record receives. Nothing changes when the text is
