@@ -326,7 +326,6 @@ bool AplicaCaixaTamanho(wxComboBox* caixa) {
 }
 
 void AcrescentaBarraFormato(wxToolBar* barra) {
-    barra->AddSeparator();
     wxArrayString faces = wxFontEnumerator::GetFacenames();
     faces.Sort();
     auto* fonte = new wxComboBox(barra, ID_CAIXA_FONTE, wxString(), wxDefaultPosition,

@@ -1,6 +1,7 @@
-// The format bar's font-name and font-size boxes, added to the main window's tool bar: they
-// show the character format at the active report's insertion point and apply a typed or
-// chosen face or size to its selection. Enabled only while a report view is active.
+// The format bar: its font-name and font-size boxes and its character, colour and paragraph
+// buttons, added to a tool bar of the main window. The boxes show the character format at
+// the active report's insertion point and apply a typed or chosen face or size to its
+// selection; they are enabled only while a report view is active.
 #pragma once
 
 #include "report_editor/ui/cores_formato.h"

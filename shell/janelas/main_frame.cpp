@@ -23,27 +23,35 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 namespace {
 
 wxString U(const char* s) { return wxString::FromUTF8(s); }
 
-// Tool-bar groups: bar id and buttons (0 = separator).
+// The tool bars in the order they are created: bar id, row and buttons (0 = separator). The
+// format bar's boxes and buttons are the report editor's own.
 struct GrupoBarra {
     int id;
+    int fila;
+    const char* nome;
     std::vector<int> botoes;
 };
-const GrupoBarra GRUPOS[4] = {
-    {cmd::BARRA_PADRAO, {cmd::NOVO, cmd::ABRIR, 0, cmd::SALVAR, 0, cmdrel::LOCALIZAR, 0,
-                         cmdrel::DESFAZER, 0, cmdrel::RECORTAR, cmd::COPIAR, cmdrel::COLAR, 0,
-                         cmd::VISUALIZAR_IMPRESSAO, 0, cmd::IMPRIMIR}},
-    {cmd::BARRA_EDICAO, {cmd::EDITAR_DADOS, cmd::OPERAR_DADOS, 0, cmd::CLASSIFICAR, 0,
-                         cmd::EXIBIR_VARIAVEIS, cmd::INCLUIR_VARIAVEL, cmd::EXCLUIR_VARIAVEL,
-                         cmd::OPERAR_VARIAVEL}},
-    {cmd::BARRA_ESTATISTICA, {cmd::CALCULAR, cmd::MODELOS, 0, cmd::PROJETAR, 0, cmd::EQUACAO,
-                              cmd::RESIDUOS, cmd::OUTLIERS, cmd::CORRELACOES, cmd::ADERENCIA}},
-    {cmd::BARRA_EXIBICAO, {cmd::AJUDA_CONTEXTO, 0, cmd::CALCULADORA, 0, cmd::SAIR}},
+const GrupoBarra GRUPOS[5] = {
+    {cmd::BARRA_PADRAO, 0, "Padrão",
+     {cmd::NOVO, cmd::ABRIR, 0, cmd::SALVAR, 0, cmdrel::LOCALIZAR, 0, cmdrel::DESFAZER, 0,
+      cmdrel::RECORTAR, cmd::COPIAR, cmdrel::COLAR, 0, cmd::VISUALIZAR_IMPRESSAO, 0,
+      cmd::IMPRIMIR}},
+    {cmd::BARRA_EDICAO, 0, "Edição",
+     {cmd::EDITAR_DADOS, cmd::OPERAR_DADOS, 0, cmd::CLASSIFICAR, 0, cmd::EXIBIR_VARIAVEIS,
+      cmd::INCLUIR_VARIAVEL, cmd::EXCLUIR_VARIAVEL, cmd::OPERAR_VARIAVEL}},
+    {cmd::BARRA_ESTATISTICA, 0, "Estatística",
+     {cmd::CALCULAR, cmd::MODELOS, 0, cmd::PROJETAR, 0, cmd::EQUACAO, cmd::RESIDUOS,
+      cmd::OUTLIERS, cmd::CORRELACOES, cmd::ADERENCIA}},
+    {cmd::BARRA_FORMATACAO, 1, "Formatar", {}},
+    {cmd::BARRA_EXIBICAO, 1, "Exibição", {cmd::AJUDA_CONTEXTO, 0, cmd::CALCULADORA, 0, cmd::SAIR}},
 };
 
 // The tool tip of a command: the part of its prompt after "\n".
@@ -95,7 +103,7 @@ CMainFrame::CMainFrame(wxDocManager* gerente, OpcoesPrograma& opcoes)
     wxMenu* arquivo = nullptr;
     SetMenuBar(CriaMenu(false, &arquivo));
     m_historico.Usa(gerente, arquivo);
-    MontaBarra();
+    MontaBarras();
     CreateStatusBar(3);
     const int larguras[3] = {-1, 50, 50};
     GetStatusBar()->SetStatusWidths(3, larguras);
@@ -123,14 +131,13 @@ CMainFrame::CMainFrame(wxDocManager* gerente, OpcoesPrograma& opcoes)
     }, cmd::SALVAR_COMO);
     for (int id : {cmd::FECHAR, cmd::SALVAR, cmd::SALVAR_COMO})
         Bind(wxEVT_UPDATE_UI, [gerente](wxUpdateUIEvent& e) { e.Enable(gerente->GetCurrentDocument() != nullptr); }, id);
-    // The model commands of the edition and statistics bars belong to the model's windows,
-    // which decide first; with no document open nothing handles them.
+    // The model commands of the edition and statistics bars belong to the windows that show
+    // them in their menus, which enable them first; where no window handles them (no
+    // document, a report) they are off.
     for (const GrupoBarra& g : {GRUPOS[1], GRUPOS[2]})
         for (int id : g.botoes)
             if (id != 0 && id != cmd::CLASSIFICAR)
-                Bind(wxEVT_UPDATE_UI, [gerente](wxUpdateUIEvent& e) {
-                    e.Enable(gerente->GetCurrentDocument() != nullptr);
-                }, id);
+                Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, id);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) {
         if (JanelaTabelaNormal())
             JanelaTabelaNormal()(this);
@@ -170,62 +177,84 @@ bool CMainFrame::TryBefore(wxEvent& e) {
     return wxDocMDIParentFrame::TryBefore(e);
 }
 
-void CMainFrame::MontaBarra() {
-    wxToolBar* barra = GetToolBar();
-    if (!barra)
-        barra = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER);
-    barra->ClearTools();
-    barra->SetToolBitmapSize(wxSize(22, 22));
-    bool primeiro = true;
-    for (std::size_t g = 0; g < 4; ++g) {
-        if (!m_barras[g])
-            continue;
-        if (!primeiro)
-            barra->AddSeparator();
-        primeiro = false;
+void CMainFrame::MontaBarras() {
+    for (std::size_t g = 0; g < m_pBarras.size(); ++g) {
+        auto* barra = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                    wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER);
+        barra->SetName(U(GRUPOS[g].nome));
+        barra->SetToolBitmapSize(wxSize(22, 22));
+        if (GRUPOS[g].id == cmd::BARRA_FORMATACAO)
+            AcrescentaBarraFormato(barra);
         for (int id : GRUPOS[g].botoes) {
-            if (id == 0)
+            if (id == 0) {
                 barra->AddSeparator();
-            else
-                barra->AddTool(IdWx(id), Dica(id), IconeComando(id), Dica(id), wxITEM_NORMAL)
-                    ->SetLongHelp(Prompt(id));
+                continue;
+            }
+            barra->AddTool(IdWx(id), Dica(id), IconeComando(id), Dica(id), wxITEM_NORMAL)
+                ->SetLongHelp(Prompt(id));
             // No help system: off from the start, as its menu item.
             if (id == cmd::AJUDA_CONTEXTO)
                 barra->EnableTool(IdWx(id), false);
         }
+        barra->Realize();
+        m_pBarras[g] = barra;
     }
-    // The format bar's boxes close the bar.
-    if (m_bBarraFormato) {
-        AcrescentaBarraFormato(barra);
-        primeiro = false;
+    Layout();
+}
+
+// Each row takes the height of its tallest visible bar, and each bar its own width from the
+// left. A window too narrow for a row shortens the row's last bars; the toolkit then puts
+// what does not fit into the bar's overflow menu.
+bool CMainFrame::Layout() {
+    if (IsBeingDeleted())
+        return false;
+    const wxSize area = GetClientSize();
+    int y = 0;
+    for (int fila = 0; fila < 2; ++fila) {
+        int altura = 0;
+        for (std::size_t g = 0; g < m_pBarras.size(); ++g)
+            if (m_pBarras[g] && GRUPOS[g].fila == fila && m_pBarras[g]->IsShown())
+                altura = std::max(altura, m_pBarras[g]->GetBestSize().y);
+        int x = 0;
+        for (std::size_t g = 0; g < m_pBarras.size(); ++g) {
+            wxToolBar* barra = m_pBarras[g];
+            if (!barra || GRUPOS[g].fila != fila || !barra->IsShown())
+                continue;
+            const int largura = std::min(barra->GetBestSize().x, std::max(area.x - x, altura));
+            barra->SetSize(x, y, largura, altura);
+            x += largura;
+        }
+        y += altura;
     }
-    barra->Realize();
-    barra->Show(!primeiro);
-    SendSizeEvent();
+    if (wxWindow* abas = GetClientWindow())
+        abas->SetSize(0, y, area.x, std::max(area.y - y, 0));
+    return true;
+}
+
+wxToolBar* CMainFrame::Barra(int id) const {
+    for (std::size_t g = 0; g < m_pBarras.size(); ++g)
+        if (GRUPOS[g].id == id)
+            return m_pBarras[g];
+    return nullptr;
 }
 
 bool CMainFrame::BarraVisivel(int id) const {
-    if (id == cmd::BARRA_FORMATACAO)
-        return m_bBarraFormato;
-    for (std::size_t g = 0; g < 4; ++g)
-        if (GRUPOS[g].id == id)
-            return m_barras[g];
-    return false;
+    const wxToolBar* barra = Barra(id);
+    return barra && barra->IsShown();
 }
 
 void CMainFrame::AlternaBarra(int id) {
-    if (id == cmd::BARRA_FORMATACAO)
-        m_bBarraFormato = !m_bBarraFormato;
-    for (std::size_t g = 0; g < 4; ++g)
-        if (GRUPOS[g].id == id)
-            m_barras[g] = !m_barras[g];
-    MontaBarra();
+    if (wxToolBar* barra = Barra(id)) {
+        barra->Show(!barra->IsShown());
+        Layout();
+    }
 }
 
 void CMainFrame::OrganizaBarras() {
-    m_barras = {true, true, true, true};
-    m_bBarraFormato = true;
-    MontaBarra();
+    for (wxToolBar* barra : m_pBarras)
+        if (barra)
+            barra->Show();
+    Layout();
 }
 
 wxIcon CMainFrame::ObtemIcone(int tipo) const {
@@ -235,10 +264,11 @@ wxIcon CMainFrame::ObtemIcone(int tipo) const {
 }
 
 void CMainFrame::MostraBarraFormato(bool bMostrar) {
-    if (m_bBarraFormato == bMostrar)
+    wxToolBar* barra = Barra(cmd::BARRA_FORMATACAO);
+    if (!barra || barra->IsShown() == bMostrar)
         return;
-    m_bBarraFormato = bMostrar;
-    MontaBarra();
+    barra->Show(bMostrar);
+    Layout();
 }
 
 void CMainFrame::AbreArquivos(const wxArrayString& arquivos) {

@@ -1,7 +1,7 @@
 // CMainFrame: the program's main window, the MDI frame of the model windows, with the
-// main menu, the tool bar groups ("Padrão", "Edição", "Estatística", "Exibição"), the
-// status bar, file dropping, the window placement kept for the profile and the start of
-// the database-import program.
+// main menu, five tool bars in two rows ("Padrão", "Edição" and "Estatística" on the first,
+// the format bar and "Exibição" on the second), the status bar, file dropping, the window
+// placement kept for the profile and the start of the database-import program.
 #pragma once
 
 #include "report_editor/ui/editor_programa.h"
@@ -12,15 +12,20 @@
 
 #include <array>
 
+class wxToolBar;
+
 class CMainFrame : public wxDocMDIParentFrame, public JanelaPrincipalEditor {
 public:
     CMainFrame(wxDocManager* gerente, OpcoesPrograma& opcoes);
 
-    // Shows or hides a tool bar group (59392, 59500, 59504, 59501, 59503).
+    // Shows or hides a tool bar (59392, 59500, 59504, 59503, 59501); a hidden bar leaves its
+    // row, and a row left empty takes no height.
     void AlternaBarra(int id);
     bool BarraVisivel(int id) const;
-    // Puts every group back in the start-up arrangement.
+    // Shows every bar again in the start-up arrangement.
     void OrganizaBarras();
+    // The tool bar of that bar id, or null.
+    wxToolBar* Barra(int id) const;
     // Opens the first file of a drop; the others are ignored.
     void AbreArquivos(const wxArrayString& arquivos);
     // Starts "Brevan" from the program folder without a shell; false when it is not there.
@@ -42,12 +47,14 @@ public:
     static constexpr const char* TITULO = "Quelto - Redes Neurais e Regressão Linear";
 
     void OnInternalIdle() override;
+    // The bars' rows at the top of the client area, the model windows' tabs below them.
+    bool Layout() override;
 
 protected:
     bool TryBefore(wxEvent& e) override;
 
 private:
-    void MontaBarra();
+    void MontaBarras();
     void AoTamanho(wxSizeEvent& e);
     void AoMover(wxMoveEvent& e);
     void GuardaRetangulo();
@@ -55,9 +62,9 @@ private:
     void AoOcioso(wxIdleEvent& e);
 
     OpcoesPrograma& m_opcoes;
-    // Visible groups: Padrão, Edição, Estatística, Exibição.
-    std::array<bool, 4> m_barras{true, true, true, true};
-    bool m_bBarraFormato = true;
+    // The bars in the order they are created: Padrão, Edição, Estatística, the format bar,
+    // Exibição.
+    std::array<wxToolBar*, 5> m_pBarras{};
     HistoricoNoMenu m_historico;
     wxRect m_rectRestaurado;
     bool m_bEraMaximizada = false;

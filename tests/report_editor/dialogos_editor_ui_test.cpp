@@ -321,7 +321,7 @@ TEST_F(Dialogos, FormatBarParagraphButtons) {
     CWordPadDoc* doc = Novo(4, "um\ndois");
     ASSERT_NE(doc, nullptr);
     CControleRico* c = doc->GetView()->Controle();
-    wxToolBar* barra = programa->Principal()->GetToolBar();
+    wxToolBar* barra = BarraDaFerramenta(programa->Principal(), cmdfmt::CENTRALIZAR);
     ASSERT_NE(barra, nullptr);
     auto clica = [this](int comando) { EXPECT_TRUE(ClicaFerramenta(programa->Principal(), comando)); };
     const struct {

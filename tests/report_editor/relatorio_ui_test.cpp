@@ -813,7 +813,8 @@ TEST_F(Relatorio, FormatBarStyleButtonsToggleTheSelectionAndShowItsState) {
     CWordPadDoc* doc = Novo(4, "abc def");
     ASSERT_NE(doc, nullptr);
     wxRichTextCtrl* c = doc->GetView()->Controle();
-    wxToolBar* barra = dynamic_cast<wxFrame*>(wxTheApp->GetTopWindow())->GetToolBar();
+    wxToolBar* barra =
+        BarraDaFerramenta(dynamic_cast<wxFrame*>(wxTheApp->GetTopWindow()), cmdfmt::NEGRITO);
     ASSERT_NE(barra, nullptr);
     auto clica = [barra](int comando) {
         wxCommandEvent ev(wxEVT_TOOL, IdWx(comando));
@@ -891,7 +892,9 @@ TEST_F(Relatorio, ColourButtonsKeepTheLastColoursAndOnlyTheTextColourReachesTheR
 
     // The button itself applies the colour kept.
     c->SetSelection(8, 11);
-    wxToolBar* barra = dynamic_cast<wxFrame*>(wxTheApp->GetTopWindow())->GetToolBar();
+    wxToolBar* barra =
+        BarraDaFerramenta(dynamic_cast<wxFrame*>(wxTheApp->GetTopWindow()), cmdfmt::COR);
+    ASSERT_NE(barra, nullptr);
     wxCommandEvent ev(wxEVT_TOOL, IdWx(cmdfmt::COR));
     ev.SetEventObject(barra);
     barra->HandleWindowEvent(ev);

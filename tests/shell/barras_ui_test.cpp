@@ -1,7 +1,8 @@
-// The main window's tool bars: their buttons in the bars' order, and the edit, sort and help
-// buttons each sending its command as the active window's menu item of the same id does and
-// enabled exactly as that item, in the model window, the data window, result windows and a
-// report.
+// The main window's tool bars: their buttons in the bars' order on two rows, hidden and
+// arranged again from the menus, every button on screen at a laptop's width and wider, and
+// the edit, sort, help and model buttons each sending its command as the active window's
+// menu item of the same id does and enabled exactly as that item, in the model window, the
+// data window, result windows, the projection and Monte Carlo windows and a report.
 #include "report_editor/ui/ids_relatorio.h"
 #include "report_editor/ui/wordpad_doc.h"
 #include "report_editor/ui/wordpad_view.h"
@@ -12,7 +13,9 @@
 #include "shell/data/dados_editar_view.h"
 #include "shell/grade/grid_modelo.h"
 #include "shell/nucleo/comandos_modelo.h"
+#include "tools/ui/janela_projecao.h"
 #include "tests/results/ui/menu_teste.h"
+#include "platform/simbolo_gtk.h"
 #include "tests/shell/arvores_teste.h"
 
 #include <gtest/gtest.h>
@@ -29,12 +32,22 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <typeinfo>
 #include <vector>
 
 namespace {
 
 constexpr int BOTOES[] = {cmdrel::LOCALIZAR, cmdrel::DESFAZER, cmdrel::RECORTAR,
                           cmdrel::COLAR,     cmd::CLASSIFICAR, cmd::AJUDA_CONTEXTO};
+// The model commands of the "Edição" and "Estatística" bars.
+constexpr int BOTOES_MODELO[] = {
+    cmd::EDITAR_DADOS,     cmd::OPERAR_DADOS,     cmd::EXIBIR_VARIAVEIS, cmd::INCLUIR_VARIAVEL,
+    cmd::EXCLUIR_VARIAVEL, cmd::OPERAR_VARIAVEL,  cmd::CALCULAR,         cmd::MODELOS,
+    cmd::PROJETAR,         cmd::EQUACAO,          cmd::RESIDUOS,         cmd::OUTLIERS,
+    cmd::CORRELACOES,      cmd::ADERENCIA};
+// The bars in the order they are created, and their rows.
+constexpr int BARRAS[] = {cmd::BARRA_PADRAO, cmd::BARRA_EDICAO, cmd::BARRA_ESTATISTICA,
+                          cmd::BARRA_FORMATACAO, cmd::BARRA_EXIBICAO};
 
 // The state of the active window's menu item with the command's id, brought up to date as
 // when its menu opens; nothing when the window's menus have no such item.
@@ -44,6 +57,16 @@ std::optional<bool> EstadoItem(wxFrame* janela, int id) {
     if (!item) return std::nullopt;
     menu->UpdateUI(janela->GetEventHandler());
     return item->IsEnabled();
+}
+
+// What the window itself answers for the command's update, without the main window's
+// fallback; nothing when it does not answer. The state of a command that has no menu item
+// (32853, the statistics bar's "Modelos").
+std::optional<bool> RespostaPropria(wxFrame* janela, int id) {
+    wxUpdateUIEvent e(IdWx(id));
+    e.SetEventObject(janela);
+    if (!janela->ProcessWindowEventLocally(e)) return std::nullopt;
+    return !e.GetSetEnabled() || e.GetEnabled();
 }
 
 void PoeTexto(const char* texto) {
@@ -71,30 +94,163 @@ private:
     wxTimer m_timer;
 };
 
+// Answers the next modal dialog (the Monte Carlo count) with OK.
+void RespondeModal() {
+    wxTheApp->CallAfter([] {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal()) {
+                d->EndModal(wxID_OK);
+                return;
+            }
+        RespondeModal(); // not shown yet
+    });
+}
+
+// The toolkit's view of a bar's buttons: where GTK put each item of the bar and whether it
+// shows it there (an item that does not fit is hidden and listed in the overflow menu).
+struct ItensGtk {
+    using Tipo = unsigned long;
+    struct Alocacao {
+        int x, y, width, height;
+    };
+    Tipo (*tipoBarra)() = nullptr;
+    int (*ehDoTipo)(void*, Tipo) = nullptr;
+    void* (*filhoBin)(void*) = nullptr;
+    int (*nItens)(void*) = nullptr;
+    void* (*item)(void*, int) = nullptr;
+    int (*visivel)(void*) = nullptr;
+    int (*mapeado)(void*) = nullptr;
+    void (*alocacao)(void*, Alocacao*) = nullptr;
+    int (*traduz)(void*, void*, int, int, int*, int*) = nullptr;
+    ItensGtk() {
+        Resolve(tipoBarra, "gtk_toolbar_get_type");
+        Resolve(ehDoTipo, "g_type_check_instance_is_a");
+        Resolve(filhoBin, "gtk_bin_get_child");
+        Resolve(nItens, "gtk_toolbar_get_n_items");
+        Resolve(item, "gtk_toolbar_get_nth_item");
+        Resolve(visivel, "gtk_widget_get_child_visible");
+        Resolve(mapeado, "gtk_widget_get_mapped");
+        Resolve(alocacao, "gtk_widget_get_allocation");
+        Resolve(traduz, "gtk_widget_translate_coordinates");
+    }
+    bool Completo() const {
+        return tipoBarra && ehDoTipo && filhoBin && nItens && item && visivel && mapeado &&
+               alocacao && traduz;
+    }
+    // The GtkToolbar of a wx tool bar (wx may wrap it in a box of its own).
+    void* Barra(wxToolBar* b) const {
+        void* w = b->GetHandle();
+        for (int i = 0; w && i < 3 && !ehDoTipo(w, tipoBarra()); ++i)
+            w = filhoBin(w);
+        return w && ehDoTipo(w, tipoBarra()) ? w : nullptr;
+    }
+    // What keeps a bar's buttons from being all on screen inside it; empty when they are.
+    std::string Falhas(wxToolBar* b) const {
+        void* barra = Barra(b);
+        if (!barra) return "no GtkToolbar";
+        if (nItens(barra) != static_cast<int>(b->GetToolsCount())) return "item count";
+        Alocacao a{};
+        alocacao(barra, &a);
+        std::string falhas;
+        for (int i = 0; i < nItens(barra); ++i) {
+            void* it = item(barra, i);
+            Alocacao ai{};
+            alocacao(it, &ai);
+            int x = -1, y = -1;
+            traduz(it, barra, 0, 0, &x, &y);
+            const wxToolBarToolBase* t = b->GetToolByPos(i);
+            if (!visivel(it) || !mapeado(it) || x < 0 || y < 0 || x + ai.width > a.width ||
+                y + ai.height > a.height || ai.width <= 1)
+                falhas += wxString::Format(" %d(%d+%d/%d)", t->IsSeparator() ? 0 : IdComando(t->GetId()),
+                                           x, ai.width, a.width)
+                              .utf8_string();
+        }
+        return falhas;
+    }
+};
+
 struct Barras : ProgramaBase {
     CChildFrame* janela = nullptr;
     void SetUp() override {
         DefineSeparadores({',', '.'});
         RegistraJanelasResultados();
+        RegistraJanelasFerramentas();
         GravaArvores(pasta / "arvores.qlt");
         Inicia(pasta / "arvores.qlt");
         janela = JanelaModelo();
         ASSERT_NE(janela, nullptr);
         DialogoEscolhaEquacao() = [](CQueltoDoc&, wxWindow*) { return false; };
     }
-    wxToolBar* Barra() { return programa->Principal()->GetToolBar(); }
+    bool Habilitada(int id) { return FerramentaHabilitada(programa->Principal(), id); }
 
     // Each button is enabled exactly as the active window's item; a button whose command
-    // has no item there is off. ligados: the buttons that must be on here.
-    void ComparaComMenus(wxFrame* ativa, const std::vector<int>& ligados) {
-        ASSERT_EQ(programa->Principal()->GetActiveChild(), ativa);
-        Barra()->UpdateWindowUI();
+    // has no item there is off. ligados: the edit, sort and help buttons that must be on
+    // here. The model buttons that are on come back.
+    std::vector<int> ComparaComMenus(wxFrame* ativa, const std::vector<int>& ligados) {
+        SCOPED_TRACE(typeid(*ativa).name());
+        EXPECT_EQ(programa->Principal()->GetActiveChild(), ativa);
         for (int id : BOTOES) {
             SCOPED_TRACE(id);
-            const bool bBotao = Barra()->GetToolEnabled(IdWx(id));
+            const bool bBotao = Habilitada(id);
             EXPECT_EQ(bBotao, EstadoItem(ativa, id).value_or(false));
             EXPECT_EQ(bBotao, std::find(ligados.begin(), ligados.end(), id) != ligados.end());
         }
+        std::vector<int> modelo;
+        for (int id : BOTOES_MODELO) {
+            SCOPED_TRACE(id);
+            const bool bBotao = Habilitada(id);
+            const std::optional<bool> item = EstadoItem(ativa, id);
+            EXPECT_EQ(bBotao, item ? *item : RespostaPropria(ativa, id).value_or(false));
+            if (bBotao) modelo.push_back(id);
+        }
+        return modelo;
+    }
+    // Calculates the model through the model window's command.
+    void Calcula() {
+        RespostaOpcoes resposta;
+        wxQueueEvent(janela, new wxCommandEvent(wxEVT_MENU, cmd::CALCULAR));
+        ASSERT_TRUE(Espera([&] { return janela->Documento()->Cabecalho()->nCalculado != 0; }));
+        ProcessaPendentes();
+    }
+    // The report of the model's results, opened from the model window; its frame, active.
+    wxFrame* AbreRelatorio(CWordPadView** vista = nullptr) {
+        janela->Activate();
+        ProcessaPendentes();
+        if (!EscolheMenu(janela, cmd::RESULTADOS)) return nullptr;
+        ProcessaPendentes();
+        for (wxDocument* d : programa->Gerente()->GetDocumentsVector())
+            if (auto* r = dynamic_cast<CWordPadDoc*>(d)) {
+                if (vista) *vista = r->GetView();
+                return dynamic_cast<wxFrame*>(r->GetView()->GetFrame());
+            }
+        return nullptr;
+    }
+    // The main window at this size, its bars laid out by the toolkit.
+    void Dimensiona(const wxSize& tamanho) {
+        wxFrame* principal = programa->Principal();
+        principal->SetSize(tamanho);
+        EXPECT_TRUE(Espera([&] { return principal->GetSize() == tamanho; }, 5000));
+    }
+    // Every bar shown, inside the main window's width, every button of it on screen inside
+    // it; what fails, per bar.
+    std::string ForaDeVista() {
+        CMainFrame* principal = programa->Principal();
+        const ItensGtk gtk;
+        if (!gtk.Completo()) return "GTK functions not found";
+        std::string falhas;
+        for (int id : BARRAS) {
+            wxToolBar* b = principal->Barra(id);
+            if (!b || !b->IsShown()) {
+                falhas += wxString::Format("%d hidden; ", id).utf8_string();
+                continue;
+            }
+            const wxRect r = b->GetRect();
+            if (r.x < 0 || r.GetRight() >= principal->GetClientSize().x)
+                falhas += wxString::Format("%d outside the window; ", id).utf8_string();
+            if (const std::string f = gtk.Falhas(b); !f.empty())
+                falhas += wxString::Format("%d:", id).utf8_string() + f + "; ";
+        }
+        return falhas;
     }
     // Opens a window of the model through its menu; the window, active.
     wxFrame* AbreResultado(int comando, SlotJanela slot) {
@@ -116,29 +272,133 @@ struct Barras : ProgramaBase {
     }
 };
 
-TEST_F(Barras, TheBarsHoldTheirButtonsInOrder) {
-    wxToolBar* barra = Barra();
-    std::vector<int> ids;
-    for (std::size_t i = 0; i < barra->GetToolsCount(); ++i) {
-        const wxToolBarToolBase* t = barra->GetToolByPos(static_cast<int>(i));
-        if (t->IsControl()) break; // the format bar's boxes
-        ids.push_back(t->IsSeparator() ? 0 : IdComando(t->GetId()));
+TEST_F(Barras, TheBarsHoldTheirButtonsInOrderOnTwoRows) {
+    CMainFrame* principal = programa->Principal();
+    const std::map<int, std::vector<int>> esperados = {
+        {cmd::BARRA_PADRAO,
+         {57600, 57601, 0, 57603, 0, 57636, 0, 57643, 0, 57635, 57634, 57637, 0, 57609, 0, 57607}},
+        {cmd::BARRA_EDICAO, {32831, 32834, 0, 32830, 0, 32922, 32923, 32921, 32924}},
+        {cmd::BARRA_ESTATISTICA, {32849, 32853, 0, 32860, 0, 32852, 32862, 32858, 32850, 32876}},
+        {cmd::BARRA_FORMATACAO,
+         {1078, 1079, 0, 32806, 32808, 32809, 0, 32807, 32801, 0, 32891, 32890, 32892, 32878}},
+        {cmd::BARRA_EXIBICAO, {57669, 0, 32848, 0, 57665}}};
+    for (const auto& [barra, botoes] : esperados) {
+        SCOPED_TRACE(barra);
+        wxToolBar* b = principal->Barra(barra);
+        ASSERT_NE(b, nullptr);
+        std::vector<int> ids;
+        for (std::size_t i = 0; i < b->GetToolsCount(); ++i) {
+            const wxToolBarToolBase* t = b->GetToolByPos(static_cast<int>(i));
+            ids.push_back(t->IsSeparator() ? 0 : IdComando(t->GetId()));
+        }
+        EXPECT_EQ(::testing::PrintToString(ids), ::testing::PrintToString(botoes));
     }
-    // The four bars one after the other, a separator between two bars.
-    const std::vector<int> esperados = {
-        57600, 57601, 0,     57603, 0,     57636, 0,     57643, 0,     57635, 57634,
-        57637, 0,     57609, 0,     57607, 0,     32831, 32834, 0,     32830, 0,
-        32922, 32923, 32921, 32924, 0,     32849, 32853, 0,     32860, 0,     32852,
-        32862, 32858, 32850, 32876, 0,     57669, 0,     32848, 0,     57665};
-    EXPECT_EQ(::testing::PrintToString(ids), ::testing::PrintToString(esperados));
     // Context help is off from the start, before any update.
-    EXPECT_FALSE(barra->GetToolEnabled(IdWx(cmd::AJUDA_CONTEXTO)));
+    EXPECT_FALSE(principal->Barra(cmd::BARRA_EXIBICAO)->GetToolEnabled(IdWx(cmd::AJUDA_CONTEXTO)));
+}
+
+// Exibir's items hide a bar, which leaves its row (an empty row takes no height), and
+// "Organizar Barras de Ferramentas" puts back the two rows of the start.
+TEST_F(Barras, HiddenBarsLeaveTheirRowsAndOrganizarPutsBackTheTwoRows) {
+    CMainFrame* principal = programa->Principal();
+    Dimensiona(wxSize(1366, 768));
+    const auto retangulo = [&](int barra) { return principal->Barra(barra)->GetRect(); };
+    const auto abas = [&] { return principal->GetClientWindow()->GetRect(); };
+    const auto marcado = [&](int barra) {
+        wxMenu* menu = nullptr;
+        wxMenuItem* item = janela->GetMenuBar()->FindItem(IdWx(barra), &menu);
+        if (!item) return false;
+        menu->UpdateUI(janela->GetEventHandler());
+        return item->IsChecked();
+    };
+    std::map<int, wxRect> inicio;
+    for (int barra : BARRAS) {
+        inicio[barra] = retangulo(barra);
+        EXPECT_TRUE(marcado(barra)) << barra;
+    }
+    // Padrão, Edição and Estatística side by side on the first row; the format bar and
+    // Exibição on the second; the windows' tabs below.
+    const wxRect p = inicio[cmd::BARRA_PADRAO], e = inicio[cmd::BARRA_EDICAO],
+                 s = inicio[cmd::BARRA_ESTATISTICA], f = inicio[cmd::BARRA_FORMATACAO],
+                 x = inicio[cmd::BARRA_EXIBICAO];
+    EXPECT_EQ(p.GetTopLeft(), wxPoint(0, 0));
+    EXPECT_EQ(e.GetTopLeft(), wxPoint(p.GetRight() + 1, 0));
+    EXPECT_EQ(s.GetTopLeft(), wxPoint(e.GetRight() + 1, 0));
+    EXPECT_GT(p.height, 16);
+    EXPECT_EQ(f.GetTopLeft(), wxPoint(0, p.GetBottom() + 1));
+    EXPECT_EQ(x.GetTopLeft(), wxPoint(f.GetRight() + 1, f.y));
+    EXPECT_GT(f.height, 16);
+    EXPECT_EQ(abas().y, f.GetBottom() + 1);
+    EXPECT_EQ(abas().GetBottom(), principal->GetClientSize().y - 1);
+
+    // Edição hidden: Estatística moves beside Padrão.
+    EnviaMenu(janela, cmd::BARRA_EDICAO);
+    EXPECT_FALSE(principal->Barra(cmd::BARRA_EDICAO)->IsShown());
+    EXPECT_FALSE(marcado(cmd::BARRA_EDICAO));
+    EXPECT_EQ(retangulo(cmd::BARRA_ESTATISTICA).GetTopLeft(), wxPoint(p.GetRight() + 1, 0));
+    // The second row emptied: the tabs come up to the first.
+    EnviaMenu(janela, cmd::BARRA_FORMATACAO);
+    EnviaMenu(janela, cmd::BARRA_EXIBICAO);
+    EXPECT_FALSE(marcado(cmd::BARRA_FORMATACAO));
+    EXPECT_EQ(abas().y, p.GetBottom() + 1);
+    // The first row emptied too: the tabs take the whole height.
+    EnviaMenu(janela, cmd::BARRA_PADRAO);
+    EnviaMenu(janela, cmd::BARRA_ESTATISTICA);
+    EXPECT_EQ(abas().y, 0);
+    // Exibição alone: on the first row's place, its own row.
+    EnviaMenu(janela, cmd::BARRA_EXIBICAO);
+    EXPECT_EQ(retangulo(cmd::BARRA_EXIBICAO).GetTopLeft(), wxPoint(0, 0));
+    EXPECT_EQ(abas().y, retangulo(cmd::BARRA_EXIBICAO).GetBottom() + 1);
+
+    EnviaMenu(janela, cmd::ORGANIZAR_BARRAS);
+    for (int barra : BARRAS) {
+        SCOPED_TRACE(barra);
+        EXPECT_TRUE(principal->Barra(barra)->IsShown());
+        EXPECT_TRUE(marcado(barra));
+        EXPECT_EQ(retangulo(barra), inicio[barra]);
+    }
+    EXPECT_EQ(abas().y, f.GetBottom() + 1);
+}
+
+// On a laptop's screen and a wider one every button of the five bars is on screen inside its
+// bar, whichever window is in front: none is left to the bars' overflow menus.
+TEST_F(Barras, EveryButtonIsOnScreenAtALaptopsWidthAndWiderWithEachWindowInFront) {
+    CMainFrame* principal = programa->Principal();
+    const auto confere = [&](const char* janelaNaFrente) {
+        SCOPED_TRACE(janelaNaFrente);
+        for (const wxSize tamanho : {wxSize(1366, 768), wxSize(1600, 1000)}) {
+            SCOPED_TRACE(tamanho.x);
+            Dimensiona(tamanho);
+            Espera([&] { return ForaDeVista().empty(); }, 5000);
+            EXPECT_EQ(ForaDeVista(), "");
+        }
+    };
+    confere("model");
+    Calcula();
+    wxFrame* residuos = AbreResultado(cmd::RESIDUOS, SlotJanela::Residuos);
+    ASSERT_NE(residuos, nullptr);
+    confere("residuals");
+    wxFrame* relatorio = AbreRelatorio();
+    ASSERT_NE(relatorio, nullptr);
+    ASSERT_EQ(principal->GetActiveChild(), relatorio);
+    confere("report");
+    janela->Activate();
+    ProcessaPendentes();
+    ASSERT_TRUE(EscolheMenu(janela, cmd::EDITAR_DADOS));
+    ASSERT_TRUE(Espera([&] { return janela->Documento()->m_pJanelaDados != nullptr; }, 5000));
+    ProcessaPendentes();
+    ASSERT_EQ(principal->GetActiveChild(), janela->Documento()->m_pJanelaDados);
+    confere("data");
+    for (wxDocument* d : programa->Gerente()->GetDocumentsVector())
+        if (dynamic_cast<CWordPadDoc*>(d)) d->Modify(false);
 }
 
 TEST_F(Barras, EachButtonFollowsTheActiveWindowsMenuItem) {
     PoeTexto("12");
-    // The model window edits nothing and sorts nothing.
-    ComparaComMenus(janela, {});
+    // The model window edits nothing and sorts nothing; it offers its own commands.
+    const std::vector<int> modelo = ComparaComMenus(janela, {});
+    EXPECT_NE(std::find(modelo.begin(), modelo.end(), cmd::CALCULAR), modelo.end());
+    EXPECT_EQ(std::find(modelo.begin(), modelo.end(), cmd::EQUACAO), modelo.end());
 
     // The data window pastes and sorts; its buttons do what its items do.
     ASSERT_TRUE(EscolheMenu(janela, cmd::EDITAR_DADOS));
@@ -149,7 +409,6 @@ TEST_F(Barras, EachButtonFollowsTheActiveWindowsMenuItem) {
     ComparaComMenus(dados, {cmdrel::COLAR, cmd::CLASSIFICAR});
     // Its own Salvar, Visualizar impressão and Imprimir items answer the buttons of theirs.
     const auto comparaArquivo = [&] {
-        Barra()->UpdateWindowUI();
         for (const auto& [botao, item] : {std::pair{cmd::SALVAR, int(wxID_SAVE)},
                                           std::pair{cmd::VISUALIZAR_IMPRESSAO, int(wxID_PREVIEW)},
                                           std::pair{cmd::IMPRIMIR, int(wxID_PRINT)}}) {
@@ -158,11 +417,11 @@ TEST_F(Barras, EachButtonFollowsTheActiveWindowsMenuItem) {
             wxMenuItem* i = dados->GetMenuBar()->FindItem(item, &menu);
             ASSERT_NE(i, nullptr);
             menu->UpdateUI(dados->GetEventHandler());
-            EXPECT_EQ(Barra()->GetToolEnabled(IdWx(botao)), i->IsEnabled());
+            EXPECT_EQ(Habilitada(botao), i->IsEnabled());
         }
     };
     comparaArquivo();
-    EXPECT_TRUE(Barra()->GetToolEnabled(IdWx(cmd::IMPRIMIR)));
+    EXPECT_TRUE(Habilitada(cmd::IMPRIMIR));
     CGridModelo& grade = dados->Dados()->Grade();
     grade.SetGridCursor(1, 7);
     ASSERT_EQ(dados->Barra()->Rotulo()->GetLabel(), "0001/Girth");
@@ -207,9 +466,10 @@ TEST_F(Barras, EachButtonFollowsTheActiveWindowsMenuItem) {
     }
     // The residuals sort their table; the frequency distribution has the item but keeps it
     // off.
+    EXPECT_NE(ComparaComMenus(janela, {}), std::vector<int>{});
     wxFrame* residuos = AbreResultado(cmd::RESIDUOS, SlotJanela::Residuos);
     ASSERT_NE(residuos, nullptr);
-    ComparaComMenus(residuos, {cmd::CLASSIFICAR});
+    EXPECT_NE(ComparaComMenus(residuos, {cmd::CLASSIFICAR}), std::vector<int>{});
     {
         RespostaClassificar resposta;
         ASSERT_TRUE(ClicaFerramenta(programa->Principal(), cmd::CLASSIFICAR));
@@ -223,20 +483,27 @@ TEST_F(Barras, EachButtonFollowsTheActiveWindowsMenuItem) {
     EXPECT_EQ(EstadoItem(distribuicao, cmd::CLASSIFICAR), std::optional<bool>(false));
     ComparaComMenus(distribuicao, {});
 
-    // The report edits: its buttons follow the text's selection, undo and clipboard.
+    // The projection and Monte Carlo windows.
     janela->Activate();
     ProcessaPendentes();
-    ASSERT_TRUE(EscolheMenu(janela, cmd::RESULTADOS));
+    wxFrame* projecao = AbreResultado(cmd::PROJETAR, SlotJanela::Projecao);
+    ASSERT_NE(projecao, nullptr);
+    ComparaComMenus(projecao, {});
+    janela->Activate();
     ProcessaPendentes();
+    RespondeModal();
+    wxFrame* monteCarlo = AbreResultado(cmd::MONTE_CARLO, SlotJanela::MonteCarlo);
+    ASSERT_NE(monteCarlo, nullptr);
+    ComparaComMenus(monteCarlo, {});
+
+    // The report edits: its buttons follow the text's selection, undo and clipboard. It
+    // handles no model command: those buttons are off, calculated model or not.
     CWordPadView* relatorio = nullptr;
-    for (wxDocument* d : programa->Gerente()->GetDocumentsVector())
-        if (auto* r = dynamic_cast<CWordPadDoc*>(d)) relatorio = r->GetView();
-    ASSERT_NE(relatorio, nullptr);
-    auto* quadro = dynamic_cast<wxFrame*>(relatorio->GetFrame());
+    wxFrame* quadro = AbreRelatorio(&relatorio);
     ASSERT_NE(quadro, nullptr);
     wxRichTextCtrl* texto = relatorio->Controle();
     PoeTexto("colado");
-    ComparaComMenus(quadro, {cmdrel::LOCALIZAR, cmdrel::COLAR});
+    EXPECT_EQ(ComparaComMenus(quadro, {cmdrel::LOCALIZAR, cmdrel::COLAR}), std::vector<int>{});
     const wxString inteiro = texto->GetValue();
     texto->SetSelection(0, 6);
     ComparaComMenus(quadro, {cmdrel::LOCALIZAR, cmdrel::COLAR, cmdrel::RECORTAR});

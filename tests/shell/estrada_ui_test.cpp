@@ -678,11 +678,10 @@ TEST_F(ProgramaTeste, CalculateOnTheToolBarWhileTheDataWindowIsActiveCalculatesI
 
     // The tool bar and the data window's menus follow the model window's rules; the model
     // window's own commands do nothing here and are off.
-    wxToolBar* barra = programa->Principal()->GetToolBar();
-    barra->UpdateWindowUI();
-    EXPECT_FALSE(barra->GetToolEnabled(IdWx(cmd::EQUACAO))); // not calculated
-    EXPECT_FALSE(barra->GetToolEnabled(IdWx(cmd::EDITAR_DADOS)));
-    EXPECT_TRUE(barra->GetToolEnabled(IdWx(cmd::INCLUIR_VARIAVEL)));
+    wxFrame* principal = programa->Principal();
+    EXPECT_FALSE(FerramentaHabilitada(principal, cmd::EQUACAO)); // not calculated
+    EXPECT_FALSE(FerramentaHabilitada(principal, cmd::EDITAR_DADOS));
+    EXPECT_TRUE(FerramentaHabilitada(principal, cmd::INCLUIR_VARIAVEL));
     EXPECT_FALSE(EscolheMenu(dados, cmd::CORRELACOES));
 
     avisos.respostas = {RespostaPergunta::Sim};
@@ -723,20 +722,18 @@ TEST_F(ProgramaTeste, CalculateOnTheToolBarWhileTheDataWindowIsActiveCalculatesI
 // With every model closed the model commands on the tool bar are off; opening or creating
 // a model stays possible.
 TEST_F(ProgramaTeste, ModelButtonsOfTheToolBarAreOffWithNoModelOpen) {
-    wxToolBar* barra = programa->Principal()->GetToolBar();
-    barra->UpdateWindowUI();
-    EXPECT_TRUE(barra->GetToolEnabled(IdWx(cmd::CALCULAR)));
-    EXPECT_TRUE(barra->GetToolEnabled(IdWx(cmd::INCLUIR_VARIAVEL)));
+    wxFrame* principal = programa->Principal();
+    EXPECT_TRUE(FerramentaHabilitada(principal, cmd::CALCULAR));
+    EXPECT_TRUE(FerramentaHabilitada(principal, cmd::INCLUIR_VARIAVEL));
     wxQueueEvent(programa->Principal(), new wxCommandEvent(wxEVT_MENU, cmd::FECHAR));
     ASSERT_TRUE(Espera([&] { return programa->Gerente()->GetDocumentsVector().empty(); }));
-    barra->UpdateWindowUI();
     for (int id : {cmd::EDITAR_DADOS, cmd::OPERAR_DADOS, cmd::EXIBIR_VARIAVEIS, cmd::INCLUIR_VARIAVEL,
                    cmd::EXCLUIR_VARIAVEL, cmd::OPERAR_VARIAVEL, cmd::CALCULAR, cmd::MODELOS,
                    cmd::PROJETAR, cmd::EQUACAO, cmd::RESIDUOS, cmd::OUTLIERS, cmd::CORRELACOES,
                    cmd::ADERENCIA})
-        EXPECT_FALSE(barra->GetToolEnabled(IdWx(id))) << id;
-    EXPECT_TRUE(barra->GetToolEnabled(IdWx(cmd::NOVO)));
-    EXPECT_TRUE(barra->GetToolEnabled(IdWx(cmd::ABRIR)));
+        EXPECT_FALSE(FerramentaHabilitada(principal, id)) << id;
+    EXPECT_TRUE(FerramentaHabilitada(principal, cmd::NOVO));
+    EXPECT_TRUE(FerramentaHabilitada(principal, cmd::ABRIR));
 }
 
 TEST_F(ProgramaTeste, RenamingVariablesAsksAboutTheDataWindowsUnsavedEditsFirst) {

@@ -71,10 +71,30 @@ inline bool Espera(const std::function<bool()>& condicao, int ms = 20000) {
     return condicao();
 }
 
-// Clicks a button of the main window's tool bar: its buttons are brought up to date first,
+// The main window's tool bar that holds the button with this command, or null.
+inline wxToolBar* BarraDaFerramenta(wxFrame* principal, int id) {
+    for (wxWindow* w : principal->GetChildren())
+        if (auto* barra = dynamic_cast<wxToolBar*>(w); barra && barra->FindById(IdWx(id)))
+            return barra;
+    return nullptr;
+}
+
+// Whether the main window's button with this command is enabled, its bar brought up to date
+// first as at idle time.
+inline bool FerramentaHabilitada(wxFrame* principal, int id) {
+    wxToolBar* barra = BarraDaFerramenta(principal, id);
+    if (!barra)
+        return false;
+    barra->UpdateWindowUI();
+    return barra->GetToolEnabled(IdWx(id));
+}
+
+// Clicks a button of the main window's tool bars: its buttons are brought up to date first,
 // as at idle time, and only an enabled button sends its command.
 inline bool ClicaFerramenta(wxFrame* principal, int id) {
-    wxToolBar* barra = principal->GetToolBar();
+    wxToolBar* barra = BarraDaFerramenta(principal, id);
+    if (!barra)
+        return false;
     barra->UpdateWindowUI();
     if (!barra->GetToolEnabled(IdWx(id)))
         return false;

@@ -386,7 +386,7 @@ TEST_F(Resumo, PreviewOpensFromTheModelWindowsMenuAndToolBar) {
     ASSERT_TRUE(Espera([] { return JanelaPrevia() == nullptr; }, 5000));
 
     // The main window's tool bar button, enabled while the model window is active.
-    wxToolBar* barra = programa->Principal()->GetToolBar();
+    wxToolBar* barra = BarraDaFerramenta(programa->Principal(), cmd::VISUALIZAR_IMPRESSAO);
     ASSERT_NE(barra, nullptr);
     barra->UpdateWindowUI();
     ASSERT_TRUE(barra->GetToolEnabled(IdWx(cmd::VISUALIZAR_IMPRESSAO)));
