@@ -217,7 +217,7 @@ bool CMainFrame::Layout() {
                 altura = std::max(altura, m_pBarras[g]->GetBestSize().y);
         int x = 0;
         for (std::size_t g = 0; g < m_pBarras.size(); ++g) {
-            wxToolBar* barra = m_pBarras[g];
+            wxToolBar* barra = m_pBarras[g].get();
             if (!barra || GRUPOS[g].fila != fila || !barra->IsShown())
                 continue;
             const int largura = std::min(barra->GetBestSize().x, std::max(area.x - x, altura));
@@ -234,7 +234,7 @@ bool CMainFrame::Layout() {
 wxToolBar* CMainFrame::Barra(int id) const {
     for (std::size_t g = 0; g < m_pBarras.size(); ++g)
         if (GRUPOS[g].id == id)
-            return m_pBarras[g];
+            return m_pBarras[g].get();
     return nullptr;
 }
 
@@ -251,7 +251,7 @@ void CMainFrame::AlternaBarra(int id) {
 }
 
 void CMainFrame::OrganizaBarras() {
-    for (wxToolBar* barra : m_pBarras)
+    for (const wxWeakRef<wxToolBar>& barra : m_pBarras)
         if (barra)
             barra->Show();
     Layout();

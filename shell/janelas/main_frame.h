@@ -9,10 +9,10 @@
 #include "shell/nucleo/opcoes_programa.h"
 
 #include <wx/docmdi.h>
+#include <wx/toolbar.h>
+#include <wx/weakref.h>
 
 #include <array>
-
-class wxToolBar;
 
 class CMainFrame : public wxDocMDIParentFrame, public JanelaPrincipalEditor {
 public:
@@ -64,7 +64,7 @@ private:
     OpcoesPrograma& m_opcoes;
     // The bars in the order they are created: Padrão, Edição, Estatística, the format bar,
     // Exibição.
-    std::array<wxToolBar*, 5> m_pBarras{};
+    std::array<wxWeakRef<wxToolBar>, 5> m_pBarras;
     HistoricoNoMenu m_historico;
     wxRect m_rectRestaurado;
     bool m_bEraMaximizada = false;
