@@ -4,10 +4,11 @@
 // exactly-zero pivot and no other pivoting, then back substitution. The matrix is any
 // indexable rows-of-doubles type whose rows can be swapped.
 //
-// A centred sum is S - V V / n, so its rounding noise grows with the raw sums S, not with
-// the centred ones: an exactly collinear column leaves a pivot of noise that is tiny
-// beside its centred sum of squares only when measured against the largest ratio of raw
-// to centred sum of squares among the columns eliminated so far.
+// The centred sums are formed from the deviations from the means, but a transformed
+// value's rounding is of the size of the value, not of its spread: an exactly collinear
+// column leaves a pivot of noise that is tiny beside its centred sum of squares only when
+// measured against the largest ratio of raw to centred sum of squares among the columns
+// eliminated so far.
 #pragma once
 
 #include "model/registros.h"
