@@ -1,11 +1,14 @@
 // Exactly collinear regressors against ill-conditioned independent ones. Over hundreds of
-// observations the centred sums S - V V / n of a collinear set leave its last pivot as
-// rounding noise, not 0: the car sample (R's modeldata::car_prices) with its doors beside
-// the body dummies, or with every dummy of a group, and a building's age beside its year
-// must stop with "Cálculo indeterminado !" in the search, the dialog's Dirigido and the
-// directed recalculation, on both engines, leaving the file as it was. A year beside its
-// square and NIST's Longley must calculate, the engines writing the same bytes, Longley
-// within 1e-7 of the certified coefficients.
+// observations the centred sums of a collinear set leave its last pivot as rounding noise,
+// not 0: the car sample (R's modeldata::car_prices) with its doors beside the body dummies,
+// or with every dummy of a group, and a building's age beside its year must stop with
+// "Cálculo indeterminado !" in the search, the dialog's Dirigido and the directed
+// recalculation, on both engines, leaving the file as it was. A year beside its square (and
+// its cube) and NIST's Longley must calculate, the engines writing the same bytes. Columns
+// whose means are large beside their spread keep their digits: the centred sums are formed
+// from the deviations from the means (one-pass sums S - V V / n lost 6 digits of a year's
+// square and 2 of its cube), so Longley lands within 1e-9 of the certified coefficients and
+// the year models within 1e-9 and 2e-5 of R's.
 #include "libs/calcular/calcula_modelo.h"
 #include "libs/calcular/textos_calculo.h"
 #include "model/sistema_linear.h"
@@ -17,6 +20,8 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -67,6 +72,22 @@ Colunas Longley() {
     return LeColunasCsv(QLT_FIXTURES_DIR "/longley.csv");
 }
 
+// 400 sales whose years of construction R drew from 1870-1998 (set.seed(1870);
+// sample(1870:1998, 400, replace = TRUE)), the price a cubic in the age plus noise, rounded
+// to 100 and at least 5,000: the year and its powers up to grau (exact doubles), then the
+// price.
+Colunas AnosConstrucao(int grau) {
+    const Colunas csv = LeColunasCsv(QLT_FIXTURES_DIR "/anos_construcao.csv");
+    Colunas c(std::size_t(grau) + 1);
+    for (std::size_t i = 0; i < csv[0].size(); ++i) {
+        double potencia = 1.0;
+        for (int g = 0; g < grau; ++g)
+            c[std::size_t(g)].push_back(potencia *= csv[0][i]);
+        c[std::size_t(grau)].push_back(csv[1][i]);
+    }
+    return c;
+}
+
 struct Caso {
     const char* nome;
     Colunas (*colunas)();
@@ -82,6 +103,8 @@ const Caso CASOS[] = {
     {"age and year, 2019-2020", [] { return Predios(2019, 2020, false); }, true, {TRANSF_LN}},
     {"age and year, 1990-2020", [] { return Predios(1990, 2020, false); }, true, {TRANSF_LN}},
     {"year and its square, 1990-2020", [] { return Predios(1990, 2020, true); }, false, {}},
+    {"year and its square, 1870-1998", [] { return AnosConstrucao(2); }, false, {}},
+    {"year, its square and cube, 1870-1998", [] { return AnosConstrucao(3); }, false, {}},
     {"Longley", Longley, false, {TRANSF_LN, TRANSF_INVERSO}},
 };
 
@@ -182,31 +205,81 @@ TEST(CarrosComPortas, DoorsAreExactlyTheBodyDummiesCombination) {
         ASSERT_EQ(c[0][i], 4 - 2 * c[1][i] - 2 * c[2][i]) << i;
 }
 
-// NIST StRD Longley certificate: Employed = b0 + b1 GNP.deflator + ... + b6 Year.
-TEST(LongleyColinear, BothEnginesSearchTheCertifiedCoefficients) {
-    const double certificados[7] = {15.0618722713733,  -0.358191792925910E-01, -2.02022980381683,
-                                    -1.03322686717359, -0.511041056535807E-01, 1829.15146461355,
-                                    -3482258.63459582}; // the intercept last, as stored
-    for (bool bRapido : {false, true}) {
-        SCOPED_TRACE(bRapido ? "fast engine" : "reference engine");
-        PastaTemporaria pasta;
-        GravaTabelaF(pasta.Caminho(), {1.5, 2.5, 3.3, 4.5, 5.4});
-        ModeloColunas m(Longley());
-        const auto arquivo = pasta / "longley.qlt";
-        ASSERT_TRUE(m.Grava(arquivo));
-        InterfaceRoteirizada ui;
-        ui.opcoes = [](CabecalhoModelo& t) {
-            DefineBusca(t, METODO_GERAL, {});
-            return true;
-        };
-        OpcoesMotor motor;
-        motor.bRapido = bRapido;
-        ASSERT_TRUE(CalculaModelo(arquivo, ui, pasta.Caminho(), motor));
-        auto cab = std::make_unique<CabecalhoModelo>();
-        ASSERT_TRUE(LeCabecalhoModelo(arquivo, cab.get()));
-        ASSERT_EQ(cab->nEquacoes, 1);
-        for (int v = 0; v < 7; ++v)
-            EXPECT_NEAR(cab->dCoeficiente[v][0], certificados[v], 1e-7 * std::fabs(certificados[v]))
-                << v;
-    }
+// Models whose centred sums cancel digits when formed in one pass, against independent
+// figures: NIST's certified Longley coefficients, and R 4.2's lm on the years (R's figures
+// agree with the exact rational least-squares solution within 1e-13 for the square and
+// 4e-11 for the cube). Coefficients (the intercept last, as stored), t and R, x only, on
+// both engines; R on the transformed scale equals R on the direct one (an untransformed
+// price).
+struct Referencia {
+    const char* nome;
+    Colunas (*colunas)();
+    std::vector<double> coeficientes, t;
+    double R;
+    double tolerancia; // relative
+};
+
+const Referencia REFERENCIAS[] = {
+    {"Longley",
+     Longley,
+     {15.0618722713733, -0.358191792925910E-01, -2.02022980381683, -1.03322686717359,
+      -0.511041056535807E-01, 1829.15146461355, -3482258.63459582},
+     // Certified standard deviations: t = b / sd.
+     {15.0618722713733 / 84.9149257747669, -0.358191792925910E-01 / 0.334910077722432E-01,
+      -2.02022980381683 / 0.488399681651699, -1.03322686717359 / 0.214274163161675,
+      -0.511041056535807E-01 / 0.226073200069370, 1829.15146461355 / 455.478499142212},
+     std::sqrt(0.995479004577296),
+     1e-9},
+    {"year and its square",
+     [] { return AnosConstrucao(2); },
+     {-60813.222367046081, 16.12755292127602, 57349129.630558349},
+     {-14.153063114471768, 14.52374795936595},
+     0.91741160379483355,
+     1e-9},
+    {"year, its square and cube",
+     [] { return AnosConstrucao(3); },
+     {984090.21216043935, -524.01874019646846, 0.09305290882946049, -616284970.8909111},
+     {2.4761284213742165, -2.5507540678392395, 2.6292956348304517},
+     0.91889124843396053,
+     2e-5},
+};
+
+class Precisao : public ::testing::TestWithParam<std::tuple<Referencia, bool>> {};
+
+TEST_P(Precisao, BothEnginesKeepTheDigitsOfTheReference) {
+    const auto& [ref, bRapido] = GetParam();
+    PastaTemporaria pasta;
+    GravaTabelaF(pasta.Caminho(), {1.5, 2.5, 3.3, 4.5, 5.4});
+    ModeloColunas m(ref.colunas());
+    const auto arquivo = pasta / "modelo.qlt";
+    ASSERT_TRUE(m.Grava(arquivo));
+    InterfaceRoteirizada ui;
+    ui.opcoes = [](CabecalhoModelo& t) {
+        DefineBusca(t, METODO_GERAL, {});
+        return true;
+    };
+    OpcoesMotor motor;
+    motor.bRapido = bRapido;
+    ASSERT_TRUE(CalculaModelo(arquivo, ui, pasta.Caminho(), motor));
+    auto cab = std::make_unique<CabecalhoModelo>();
+    ASSERT_TRUE(LeCabecalhoModelo(arquivo, cab.get()));
+    ASSERT_EQ(cab->nEquacoes, 1);
+    const double tol = ref.tolerancia;
+    for (std::size_t v = 0; v < ref.coeficientes.size(); ++v)
+        EXPECT_NEAR(cab->dCoeficiente[v][0], ref.coeficientes[v],
+                    tol * std::fabs(ref.coeficientes[v]))
+            << "coefficient " << v;
+    for (std::size_t v = 0; v < ref.t.size(); ++v)
+        EXPECT_NEAR(cab->dT[v][0], ref.t[v], tol * std::fabs(ref.t[v])) << "t " << v;
+    EXPECT_NEAR(cab->dCorrelacao[0], ref.R, tol * ref.R);
+    EXPECT_NEAR(cab->dCorrelacaoBruta[0], ref.R, tol * ref.R);
 }
+
+INSTANTIATE_TEST_SUITE_P(Casos, Precisao,
+                         ::testing::Combine(::testing::ValuesIn(REFERENCIAS), ::testing::Bool()),
+                         [](const auto& info) {
+                             std::string nome;
+                             for (const char* c = std::get<0>(info.param).nome; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) nome += *c;
+                             return nome + (std::get<1>(info.param) ? "_rapido" : "_referencia");
+                         });
