@@ -72,10 +72,11 @@ Colunas Longley() {
     return LeColunasCsv(QLT_FIXTURES_DIR "/longley.csv");
 }
 
-// 400 sales whose years of construction R drew from 1870-1998 (set.seed(1870);
-// sample(1870:1998, 400, replace = TRUE)), the price a cubic in the age plus noise, rounded
-// to 100 and at least 5,000: the year and its powers up to grau (exact doubles), then the
-// price.
+// 2,000 sales whose years of construction R drew from 1870-1998, most of them around 1950
+// (set.seed(1870); sample(1870:1998, 2000, TRUE, dnorm(1870:1998, 1950, 25))), the price
+// a cubic in the year times a log-normal noise, rounded to 100: the year and its powers
+// up to grau (exact doubles), then the price. A year's raw sum of squares is 7,200 times
+// its centred one.
 Colunas AnosConstrucao(int grau) {
     const Colunas csv = LeColunasCsv(QLT_FIXTURES_DIR "/anos_construcao.csv");
     Colunas c(std::size_t(grau) + 1);
@@ -206,9 +207,9 @@ TEST(CarrosComPortas, DoorsAreExactlyTheBodyDummiesCombination) {
 }
 
 // Models whose centred sums cancel digits when formed in one pass, against independent
-// figures: NIST's certified Longley coefficients, and R 4.2's lm on the years (R's figures
-// agree with the exact rational least-squares solution within 1e-13 for the square and
-// 4e-11 for the cube). Coefficients (the intercept last, as stored), t and R, x only, on
+// figures: NIST's certified Longley values, and R 4.2's lm on the years (R's coefficients
+// agree with the exact rational least-squares solution within 3e-12 for the square and
+// 1e-10 for the cube). One-pass sums missed them by 4e-9 (Longley), 1e-6 and 4e-2. Coefficients (the intercept last, as stored), t and R, x only, on
 // both engines; R on the transformed scale equals R on the direct one (an untransformed
 // price).
 struct Referencia {
@@ -232,15 +233,15 @@ const Referencia REFERENCIAS[] = {
      1e-9},
     {"year and its square",
      [] { return AnosConstrucao(2); },
-     {-60813.222367046081, 16.12755292127602, 57349129.630558349},
-     {-14.153063114471768, 14.52374795936595},
-     0.91741160379483355,
+     {-67840.303209895457, 17.943368220862091, 64180051.810044743},
+     {-14.160371735131999, 14.58148543627985},
+     0.79809966448293068,
      1e-9},
     {"year, its square and cube",
      [] { return AnosConstrucao(3); },
-     {984090.21216043935, -524.01874019646846, 0.09305290882946049, -616284970.8909111},
-     {2.4761284213742165, -2.5507540678392395, 2.6292956348304517},
-     0.91889124843396053,
+     {1179801.3669001162, -623.8506407026357, 0.11003426828170684, -744190490.14240611},
+     {2.7532408375726587, -2.8302868002691679, 2.9117375151879674},
+     0.79906106705579927,
      2e-5},
 };
 
