@@ -20,6 +20,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <tuple>
 #include <vector>
 
@@ -244,6 +245,10 @@ const Referencia REFERENCIAS[] = {
      0.79906106705579927,
      2e-5},
 };
+
+void PrintTo(const Referencia& r, std::ostream* os) {
+    *os << r.nome;
+}
 
 class Precisao : public ::testing::TestWithParam<std::tuple<Referencia, bool>> {};
 
