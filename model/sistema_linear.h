@@ -20,6 +20,12 @@
 // Below this fraction of its scale a pivot is the rounding noise of an exact collinearity.
 inline constexpr double PIVO_RELATIVO_MINIMO = 1e-13;
 
+// A centred sum of products is summed in blocks of this many observations, in order, each
+// block from 0.0 and added to the total as it ends: a single running sum over tens of
+// thousands of observations loses more digits than the elimination of a year beside its
+// square can spare.
+inline constexpr int BLOCO_SOMA_CENTRADA = 256;
+
 // Fills b[0..k-2]; false (b untouched) when the system is singular: a column constant
 // among the included observations (constante[p]), a centred sum of squares below zero, or
 // a pivot p, after the exchange, no larger than PIVO_RELATIVO_MINIMO x the centred sum of

@@ -76,12 +76,17 @@ double SomaSimples(const double* x, int n) {
     return s;
 }
 
-// The sum of (x[i] - mx) (y[i] - my), from 0.0 in index order: a centred sum of products
-// as the reference engine forms it.
+// The sum of (x[i] - mx) (y[i] - my) in index order by blocks (BLOCO_SOMA_CENTRADA): a
+// centred sum of products as the reference engine forms it.
 double SomaDesvios(const double* x, double mx, const double* y, double my, int n) {
     double s = 0.0;
-    for (int i = 0; i < n; ++i)
-        s += (x[i] - mx) * (y[i] - my);
+    for (int i0 = 0; i0 < n; i0 += BLOCO_SOMA_CENTRADA) {
+        const int i1 = std::min(n, i0 + BLOCO_SOMA_CENTRADA);
+        double p = 0.0;
+        for (int i = i0; i < i1; ++i)
+            p += (x[i] - mx) * (y[i] - my);
+        s += p;
+    }
     return s;
 }
 
@@ -148,8 +153,9 @@ bool AvaliadorRapido::Prepara(const TrabalhoCalculo& w, const EstadoBusca& b, bo
         m_y[std::size_t(i)] = w.Valor(w.incluidos[std::size_t(i)], m_k - 1);
     // Row a holds the centred sums of the pairs (a, c) with c <= a of different variables,
     // and (a, a): sums of products of the deviations from the means (S - V V / n would
-    // cancel as many digits as a column's mean is large beside its spread). The longest
-    // rows first. Four accumulators run side by side, each in index order.
+    // cancel as many digits as a column's mean is large beside its spread), by blocks as
+    // SomaDesvios. The longest rows first. Four accumulators run side by side, each in
+    // index order.
     if (!ParaCada(C, T, interrompe, [&](int i) {
             const int a = C - 1 - i;
             const double* x = Coluna(a);
@@ -171,12 +177,20 @@ bool AvaliadorRapido::Prepara(const TrabalhoCalculo& w, const EstadoBusca& b, bo
                              m2 = media[std::size_t(outros[j + 2])],
                              m3 = media[std::size_t(outros[j + 3])];
                 double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
-                for (int r = 0; r < n; ++r) {
-                    const double dx = x[r] - mx;
-                    s0 += dx * (y0[r] - m0);
-                    s1 += dx * (y1[r] - m1);
-                    s2 += dx * (y2[r] - m2);
-                    s3 += dx * (y3[r] - m3);
+                for (int r0 = 0; r0 < n; r0 += BLOCO_SOMA_CENTRADA) {
+                    const int r1 = std::min(n, r0 + BLOCO_SOMA_CENTRADA);
+                    double p0 = 0.0, p1 = 0.0, p2 = 0.0, p3 = 0.0;
+                    for (int r = r0; r < r1; ++r) {
+                        const double dx = x[r] - mx;
+                        p0 += dx * (y0[r] - m0);
+                        p1 += dx * (y1[r] - m1);
+                        p2 += dx * (y2[r] - m2);
+                        p3 += dx * (y3[r] - m3);
+                    }
+                    s0 += p0;
+                    s1 += p1;
+                    s2 += p2;
+                    s3 += p3;
                 }
                 guarda(outros[j], s0);
                 guarda(outros[j + 1], s1);
