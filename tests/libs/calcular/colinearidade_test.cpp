@@ -19,6 +19,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <ostream>
 #include <tuple>
@@ -86,6 +87,23 @@ Colunas AnosConstrucao(int grau) {
         for (int g = 0; g < grau; ++g)
             c[std::size_t(g)].push_back(potencia *= csv[0][i]);
         c[std::size_t(grau)].push_back(csv[1][i]);
+    }
+    return c;
+}
+
+// 25,357 sales, as many as a county's register: years 1870 plus two residues modulo 65 (a
+// triangle around 1934, sd 27), the price a quadratic in the year plus a residue within
+// +-30,000. Integers all, so R builds the same doubles:
+// i <- 0:25356; ano <- 1870 + (i*7919) %% 65 + (i*104729) %% 65;
+// preco <- 46018338 - 48608*ano + 13*ano^2 + (i*48271) %% 60001 - 30000.
+Colunas AnosRegistro() {
+    Colunas c(3);
+    for (std::int64_t i = 0; i < 25357; ++i) {
+        const double ano = double(1870 + (i * 7919) % 65 + (i * 104729) % 65);
+        c[0].push_back(ano);
+        c[1].push_back(ano * ano);
+        c[2].push_back(46018338 - 48608 * ano + 13 * ano * ano +
+                       double((i * 48271) % 60001 - 30000));
     }
     return c;
 }
@@ -238,6 +256,14 @@ const Referencia REFERENCIAS[] = {
      {-14.160371735131999, 14.58148543627985},
      0.79809966448293068,
      1e-9},
+    // Over this many sales one running sum per centred sum lost 1.5e-10; summed by blocks,
+    // and so within a tighter bound.
+    {"year and its square over a county",
+     AnosRegistro,
+     {-48515.541271438517, 12.976204590947034, 45928543.626851},
+     {-100.31213392190797, 103.70419625948132},
+     0.93415318185529417,
+     2e-11},
     {"year, its square and cube",
      [] { return AnosConstrucao(3); },
      {1179801.3669001162, -623.8506407026357, 0.11003426828170684, -744190490.14240611},
