@@ -198,8 +198,8 @@ bool AvaliadorRapido::Prepara(const TrabalhoCalculo& w, const EstadoBusca& b, bo
                 guarda(outros[j + 3], s3);
             }
             for (; j < outros.size(); ++j)
-                guarda(outros[j], SomaDesvios(x, mx, Coluna(outros[j]),
-                                              media[std::size_t(outros[j])], n));
+                guarda(outros[j],
+                       SomaDesvios(x, mx, Coluna(outros[j]), media[std::size_t(outros[j])], n));
         }))
         return desiste();
     return true;
@@ -239,10 +239,9 @@ Avaliacao AvaliadorRapido::Avalia(const int* cur, Rascunho& r) const {
     for (int i = 0; i < k; ++i)
         for (int j = 0; j <= i; ++j) {
             M[std::size_t(i)][j] = M[std::size_t(j)][i] =
-                col[i] >= 0 && col[j] >= 0
-                    ? Centrado(col[i], col[j])
-                    : SomaDesvios(r.colunas[std::size_t(j)], media[j],
-                                  r.colunas[std::size_t(i)], media[i], n);
+                col[i] >= 0 && col[j] >= 0 ? Centrado(col[i], col[j])
+                                           : SomaDesvios(r.colunas[std::size_t(j)], media[j],
+                                                         r.colunas[std::size_t(i)], media[i], n);
         }
     double mdep[MAX_VARIAVEIS], quadrados[MAX_VARIAVEIS];
     for (int i = 0; i < k; ++i) {

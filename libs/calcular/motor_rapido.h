@@ -1,10 +1,10 @@
 // The fast search engine. Every (variable, code) column is transformed once over the
 // included observations, and every sum and centred sum of products the combinations need
-// is accumulated once, from 0.0 and in observation order, exactly as the per-combination
-// passes of the reference engine accumulate them: each combination then only gathers its k x k block and
-// runs the same elimination and scoring, so every score is the same double. The general
-// method's combinations are evaluated by a pool of workers in blocks and reported strictly
-// in enumeration order.
+// is accumulated once, in observation order (the centred sums by blocks), exactly as the
+// per-combination passes of the reference engine accumulate them: each combination then
+// only gathers its k x k block and runs the same elimination and scoring, so every score
+// is the same double. The general method's combinations are evaluated by a pool of
+// workers in blocks and reported strictly in enumeration order.
 #pragma once
 
 #include "libs/calcular/busca.h"

@@ -195,7 +195,9 @@ TEST_F(ResiduosVariavel, GridShowsTheVariableOnItsOwnScale) {
 TEST_F(ResiduosVariavel, AYearBesideItsSquareKeepsItsDigits) {
     // lm(preco ~ ano + I(ano^2)); the stored residuals play no part in this fit.
     const AjusteR ajuste{{64180051.810044743, -67840.303209895457, 17.943368220862091},
-                         35984.463012160064, 0.0, std::vector<double>(2000, 0.0)};
+                         35984.463012160064,
+                         0.0,
+                         std::vector<double>(2000, 0.0)};
     ModeloRegressao m("anos_construcao.csv", {"ano", "ano", "preco"}, {0, 0, 0}, ajuste);
     m.cab->nTransformacao[1][0] = TRANSF_QUADRADO;
     const auto r = Calcula(m, 0, false);
@@ -207,10 +209,10 @@ TEST_F(ResiduosVariavel, AYearBesideItsSquareKeepsItsDigits) {
         EXPECT_NEAR(r.coeficientes[j], esperados[j], 1e-9 * std::fabs(esperados[j])) << j;
     EXPECT_NEAR(r.desvioPadrao, 0.16022706034960491, 1e-9 * 0.16022706034960491);
     // fitted(...)[c(1, 1000, 2000)]
+    const std::size_t posicoes[3] = {0, 999, 1999};
     const double ajustados[3] = {1965.0271606855781, 1944.8196511356205, 1939.8690003061313};
     for (int j = 0; j < 3; ++j)
-        EXPECT_NEAR(r.ajustado[std::size_t(j == 0 ? 0 : j == 1 ? 999 : 1999)], ajustados[j],
-                    1e-9 * ajustados[j]);
+        EXPECT_NEAR(r.ajustado[posicoes[j]], ajustados[j], 1e-9 * ajustados[j]);
 }
 
 TEST_F(ResiduosVariavel, ExcludedObservationsLeaveGapsAndStayOutOfTheFit) {

@@ -228,9 +228,9 @@ TEST(CarrosComPortas, DoorsAreExactlyTheBodyDummiesCombination) {
 // Models whose centred sums cancel digits when formed in one pass, against independent
 // figures: NIST's certified Longley values, and R 4.2's lm on the years (R's coefficients
 // agree with the exact rational least-squares solution within 3e-12 for the square and
-// 1e-10 for the cube). One-pass sums missed them by 4e-9 (Longley), 1e-6 and 4e-2. Coefficients (the intercept last, as stored), t and R, x only, on
-// both engines; R on the transformed scale equals R on the direct one (an untransformed
-// price).
+// 1e-10 for the cube). One-pass sums missed them by 4e-9 (Longley), 1e-6 and 4e-2.
+// Coefficients (the intercept last, as stored), t and R, x only, on both engines; R on the
+// transformed scale equals R on the direct one (an untransformed price).
 struct Referencia {
     const char* nome;
     Colunas (*colunas)();
