@@ -4,10 +4,11 @@
 // exactly-zero pivot and no other pivoting, then back substitution. The matrix is any
 // indexable rows-of-doubles type whose rows can be swapped.
 //
-// A centred sum is S - V V / n, so its rounding noise grows with the raw sums S, not with
-// the centred ones: an exactly collinear column leaves a pivot of noise that is tiny
-// beside its centred sum of squares only when measured against the largest ratio of raw
-// to centred sum of squares among the columns eliminated so far.
+// The centred sums are formed from the deviations from the means, but a transformed
+// value's rounding is of the size of the value, not of its spread: an exactly collinear
+// column leaves a pivot of noise that is tiny beside its centred sum of squares only when
+// measured against the largest ratio of raw to centred sum of squares among the columns
+// eliminated so far.
 #pragma once
 
 #include "model/registros.h"
@@ -18,6 +19,12 @@
 
 // Below this fraction of its scale a pivot is the rounding noise of an exact collinearity.
 inline constexpr double PIVO_RELATIVO_MINIMO = 1e-13;
+
+// A centred sum of products is summed in blocks of this many observations, in order, each
+// block from 0.0 and added to the total as it ends: a single running sum over tens of
+// thousands of observations loses more digits than the elimination of a year beside its
+// square can spare.
+inline constexpr int BLOCO_SOMA_CENTRADA = 256;
 
 // Fills b[0..k-2]; false (b untouched) when the system is singular: a column constant
 // among the included observations (constante[p]), a centred sum of squares below zero, or

@@ -24,31 +24,43 @@ double Guarda(double x) {
 }
 
 // Least squares of column k-1 on columns 0..k-2 of the n rows of x (k values each, row
-// after row) through the centred cross-product sums. The coefficients, intercept last,
-// all NaN when the system is singular.
+// after row) through the centred cross-product sums, formed from the deviations from the
+// means by blocks. The coefficients, intercept last, all NaN when the system is singular.
 std::vector<double> AjustaVariavel(const std::vector<double>& x, int n, int k) {
-    std::vector<double> soma(k, 0.0);
-    std::vector<std::vector<double>> produtos(k, std::vector<double>(k, 0.0));
+    std::vector<double> soma(k, 0.0), quadrados(k, 0.0);
     for (int h = 0; h < n; ++h) {
         const double* l = &x[static_cast<std::size_t>(h) * k];
         for (int j = 0; j < k; ++j) {
             soma[j] += l[j];
-            for (int q = 0; q < k; ++q)
-                produtos[j][q] += l[j] * l[q];
+            quadrados[j] += l[j] * l[j];
         }
     }
-    std::vector<double> quadrados(k);
+    std::vector<double> media(k), d(k);
+    for (int j = 0; j < k; ++j)
+        media[j] = soma[j] / n;
+    std::vector<std::vector<double>> g(k, std::vector<double>(k, 0.0)), bloco = g;
+    for (int h0 = 0; h0 < n; h0 += BLOCO_SOMA_CENTRADA) {
+        const int h1 = std::min(n, h0 + BLOCO_SOMA_CENTRADA);
+        for (auto& linha : bloco)
+            std::fill(linha.begin(), linha.end(), 0.0);
+        for (int h = h0; h < h1; ++h) {
+            const double* l = &x[static_cast<std::size_t>(h) * k];
+            for (int j = 0; j < k; ++j)
+                d[j] = l[j] - media[j];
+            for (int j = 0; j < k; ++j)
+                for (int q = 0; q < k; ++q)
+                    bloco[j][q] += d[j] * d[q];
+        }
+        for (int j = 0; j < k; ++j)
+            for (int q = 0; q < k; ++q)
+                g[j][q] += bloco[j][q];
+    }
     std::unique_ptr<bool[]> constante(new bool[k]);
     for (int j = 0; j < k; ++j) {
-        quadrados[j] = produtos[j][j];
         constante[j] = true;
         for (int h = 1; h < n && constante[j]; ++h)
             constante[j] = x[static_cast<std::size_t>(h) * k + j] == x[j];
     }
-    auto& g = produtos;
-    for (int j = 0; j < k; ++j)
-        for (int q = 0; q < k; ++q)
-            g[j][q] -= soma[j] * soma[q] / n;
     std::vector<double> b(k - 1, 0.0);
     if (!ResolveSistema(g, k, b.data(), quadrados.data(), constante.get()))
         return std::vector<double>(k, NAO_NUMERO);

@@ -191,26 +191,44 @@ Avaliacao AvaliaCombinacao(TrabalhoCalculo& w, const int* cur, bool estimativa) 
     for (int i = 0; i < n; ++i)
         w.X(i, dep) = TransformaValor(w.Valor(w.incluidos[i], dep), cur[dep], 1.0);
 
+    // The sums and raw sums of squares; then the centred sums from the deviations from the
+    // means (S - V V / n would cancel as many digits as a column's mean is large beside its
+    // spread), in observation order by blocks, as the fast engine forms them.
+    double quadrados[MAX_VARIAVEIS], media[MAX_VARIAVEIS], d[MAX_VARIAVEIS];
     std::fill(w.V, w.V + k, 0.0);
-    for (int i = 0; i < k; ++i)
-        std::fill(w.S[i].begin(), w.S[i].begin() + k, 0.0);
+    std::fill(quadrados, quadrados + k, 0.0);
     for (int r = 0; r < n; ++r) {
         const double* xr = &w.x[std::size_t(r) * k];
         for (int i = 0; i < k; ++i) {
             w.V[i] += xr[i];
-            for (int j = 0; j <= i; ++j)
-                w.S[i][j] += xr[j] * xr[i];
+            quadrados[i] += xr[i] * xr[i];
         }
     }
-    for (int i = 0; i < k; ++i)
-        for (int j = 0; j <= i; ++j) {
-            w.S[j][i] = w.S[i][j];
-            w.M[i][j] = w.M[j][i] = w.S[i][j] - w.V[j] * w.V[i] / n;
+    for (int i = 0; i < k; ++i) {
+        media[i] = w.V[i] / n;
+        std::fill(w.M[i].begin(), w.M[i].begin() + k, 0.0);
+    }
+    MatrizTrabalho& bloco = w.M2; // copied from M once M is complete
+    for (int r0 = 0; r0 < n; r0 += BLOCO_SOMA_CENTRADA) {
+        const int r1 = std::min(n, r0 + BLOCO_SOMA_CENTRADA);
+        for (int i = 0; i < k; ++i)
+            std::fill(bloco[i].begin(), bloco[i].begin() + i + 1, 0.0);
+        for (int r = r0; r < r1; ++r) {
+            const double* xr = &w.x[std::size_t(r) * k];
+            for (int i = 0; i < k; ++i) {
+                d[i] = xr[i] - media[i];
+                for (int j = 0; j <= i; ++j)
+                    bloco[i][j] += d[j] * d[i];
+            }
         }
+        for (int i = 0; i < k; ++i)
+            for (int j = 0; j <= i; ++j)
+                w.M[i][j] += bloco[i][j];
+    }
+    for (int i = 0; i < k; ++i)
+        for (int j = 0; j < i; ++j)
+            w.M[j][i] = w.M[i][j];
 
-    double quadrados[MAX_VARIAVEIS];
-    for (int p = 0; p < k; ++p)
-        quadrados[p] = w.S[p][p];
     Avaliacao a = ResolveCombinacao(w, quadrados);
     if (a.bSingular || !estimativa) return a;
 

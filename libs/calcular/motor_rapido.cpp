@@ -76,11 +76,25 @@ double SomaSimples(const double* x, int n) {
     return s;
 }
 
+// The sum of (x[i] - mx) (y[i] - my) in index order by blocks (BLOCO_SOMA_CENTRADA): a
+// centred sum of products as the reference engine forms it.
+double SomaDesvios(const double* x, double mx, const double* y, double my, int n) {
+    double s = 0.0;
+    for (int i0 = 0; i0 < n; i0 += BLOCO_SOMA_CENTRADA) {
+        const int i1 = std::min(n, i0 + BLOCO_SOMA_CENTRADA);
+        double p = 0.0;
+        for (int i = i0; i < i1; ++i)
+            p += (x[i] - mx) * (y[i] - my);
+        s += p;
+    }
+    return s;
+}
+
 } // namespace
 
 std::size_t AvaliadorRapido::MemoriaNecessaria(int n, int nColunas) {
     const std::size_t c = std::size_t(nColunas), m = std::size_t(n);
-    return (c * m + 2 * c + c * c + m) * sizeof(double);
+    return (c * m + 3 * c + c * c + m) * sizeof(double);
 }
 
 bool AvaliadorRapido::Prepara(const TrabalhoCalculo& w, const EstadoBusca& b, bool estimativa,
@@ -128,23 +142,29 @@ bool AvaliadorRapido::Prepara(const TrabalhoCalculo& w, const EstadoBusca& b, bo
                 x[i] = TransformaValor(w.Valor(w.incluidos[std::size_t(i)], p),
                                        codigo[std::size_t(a)], 1.0);
             m_soma[std::size_t(a)] = SomaSimples(x, n);
+            m_quadrados[std::size_t(a)] = SomaProdutos(x, x, n);
         }))
         return desiste();
+    // Each column's mean, as the reference engine takes it: the sum over n.
+    std::vector<double> media(m_nColunas);
+    for (std::size_t a = 0; a < m_nColunas; ++a)
+        media[a] = m_soma[a] / n;
     for (int i = 0; i < n; ++i)
         m_y[std::size_t(i)] = w.Valor(w.incluidos[std::size_t(i)], m_k - 1);
-    // Row a holds the pairs (a, c) with c <= a of different variables, and (a, a); the
-    // longest rows first. Four accumulators run side by side, each in index order.
+    // Row a holds the centred sums of the pairs (a, c) with c <= a of different variables,
+    // and (a, a): sums of products of the deviations from the means (S - V V / n would
+    // cancel as many digits as a column's mean is large beside its spread), by blocks as
+    // SomaDesvios. The longest rows first. Four accumulators run side by side, each in
+    // index order.
     if (!ParaCada(C, T, interrompe, [&](int i) {
             const int a = C - 1 - i;
             const double* x = Coluna(a);
+            const double mx = media[std::size_t(a)];
             std::vector<int> outros;
             for (int c = 0; c <= a; ++c)
                 if (c == a || m_posicao[std::size_t(c)] != m_posicao[std::size_t(a)])
                     outros.push_back(c);
-            // Kept centred, as the combination's matrix takes it: S - V V / n.
-            auto guarda = [&](int c, double s) {
-                if (c == a) m_quadrados[std::size_t(a)] = s;
-                const double m = s - m_soma[std::size_t(c)] * m_soma[std::size_t(a)] / n;
+            auto guarda = [&](int c, double m) {
                 m_pares[std::size_t(a) * m_nColunas + c] = m;
                 m_pares[std::size_t(c) * m_nColunas + a] = m;
             };
@@ -152,13 +172,25 @@ bool AvaliadorRapido::Prepara(const TrabalhoCalculo& w, const EstadoBusca& b, bo
             for (; j + 4 <= outros.size(); j += 4) {
                 const double *y0 = Coluna(outros[j]), *y1 = Coluna(outros[j + 1]),
                              *y2 = Coluna(outros[j + 2]), *y3 = Coluna(outros[j + 3]);
+                const double m0 = media[std::size_t(outros[j])],
+                             m1 = media[std::size_t(outros[j + 1])],
+                             m2 = media[std::size_t(outros[j + 2])],
+                             m3 = media[std::size_t(outros[j + 3])];
                 double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
-                for (int r = 0; r < n; ++r) {
-                    const double xr = x[r];
-                    s0 += xr * y0[r];
-                    s1 += xr * y1[r];
-                    s2 += xr * y2[r];
-                    s3 += xr * y3[r];
+                for (int r0 = 0; r0 < n; r0 += BLOCO_SOMA_CENTRADA) {
+                    const int r1 = std::min(n, r0 + BLOCO_SOMA_CENTRADA);
+                    double p0 = 0.0, p1 = 0.0, p2 = 0.0, p3 = 0.0;
+                    for (int r = r0; r < r1; ++r) {
+                        const double dx = x[r] - mx;
+                        p0 += dx * (y0[r] - m0);
+                        p1 += dx * (y1[r] - m1);
+                        p2 += dx * (y2[r] - m2);
+                        p3 += dx * (y3[r] - m3);
+                    }
+                    s0 += p0;
+                    s1 += p1;
+                    s2 += p2;
+                    s3 += p3;
                 }
                 guarda(outros[j], s0);
                 guarda(outros[j + 1], s1);
@@ -166,7 +198,8 @@ bool AvaliadorRapido::Prepara(const TrabalhoCalculo& w, const EstadoBusca& b, bo
                 guarda(outros[j + 3], s3);
             }
             for (; j < outros.size(); ++j)
-                guarda(outros[j], SomaProdutos(x, Coluna(outros[j]), n));
+                guarda(outros[j],
+                       SomaDesvios(x, mx, Coluna(outros[j]), media[std::size_t(outros[j])], n));
         }))
         return desiste();
     return true;
@@ -192,9 +225,11 @@ Avaliacao AvaliadorRapido::Avalia(const int* cur, Rascunho& r) const {
                 TransformaValor(w.Valor(w.incluidos[std::size_t(i)], p), cur[p], 1.0);
         r.colunas[std::size_t(p)] = x.data();
     }
-    double v[MAX_VARIAVEIS];
-    for (int p = 0; p < k; ++p)
+    double v[MAX_VARIAVEIS], media[MAX_VARIAVEIS];
+    for (int p = 0; p < k; ++p) {
         v[p] = col[p] >= 0 ? Soma(col[p]) : SomaSimples(r.colunas[std::size_t(p)], n);
+        media[p] = v[p] / n;
+    }
 
     r.m.resize(std::size_t(k) * k);
     r.linhas.resize(std::size_t(k));
@@ -204,10 +239,9 @@ Avaliacao AvaliadorRapido::Avalia(const int* cur, Rascunho& r) const {
     for (int i = 0; i < k; ++i)
         for (int j = 0; j <= i; ++j) {
             M[std::size_t(i)][j] = M[std::size_t(j)][i] =
-                col[i] >= 0 && col[j] >= 0
-                    ? Centrado(col[i], col[j])
-                    : SomaProdutos(r.colunas[std::size_t(j)], r.colunas[std::size_t(i)], n) -
-                          v[j] * v[i] / n;
+                col[i] >= 0 && col[j] >= 0 ? Centrado(col[i], col[j])
+                                           : SomaDesvios(r.colunas[std::size_t(j)], media[j],
+                                                         r.colunas[std::size_t(i)], media[i], n);
         }
     double mdep[MAX_VARIAVEIS], quadrados[MAX_VARIAVEIS];
     for (int i = 0; i < k; ++i) {

@@ -1,10 +1,10 @@
 // The fast search engine. Every (variable, code) column is transformed once over the
-// included observations, and every sum of products the combinations need is accumulated
-// once, from 0.0 and in observation order, exactly as the per-combination pass of the
-// reference engine accumulates it: each combination then only gathers its k x k block and
-// runs the same elimination and scoring, so every score is the same double. The general
-// method's combinations are evaluated by a pool of workers in blocks and reported strictly
-// in enumeration order.
+// included observations, and every sum and centred sum of products the combinations need
+// is accumulated once, in observation order (the centred sums by blocks), exactly as the
+// per-combination passes of the reference engine accumulate them: each combination then
+// only gathers its k x k block and runs the same elimination and scoring, so every score
+// is the same double. The general method's combinations are evaluated by a pool of
+// workers in blocks and reported strictly in enumeration order.
 #pragma once
 
 #include "libs/calcular/busca.h"
@@ -68,7 +68,8 @@ private:
     std::unique_ptr<double[]> m_colunas;
     std::vector<double> m_soma;      // sum of each column
     std::vector<double> m_quadrados; // raw sum of squares of each column
-    std::vector<double> m_pares;   // centred sum of products of each pair of columns
+    // Centred sum of products of each pair of columns: of the deviations from the means.
+    std::vector<double> m_pares;
     std::vector<double> m_y;       // the dependent's untransformed values
 };
 

@@ -70,8 +70,10 @@ struct TrabalhoCalculo : DadosPreparados {
     // Residual of the equation for each included observation.
     std::vector<double> residuos;
 
-    double V[MAX_VARIAVEIS] = {};
-    MatrizTrabalho S{}, M{}, M2{};
+    double V[MAX_VARIAVEIS] = {}; // sums of the transformed values
+    // Centred sums of products, from the deviations from the means: M is eliminated in
+    // place, M2 keeps an intact copy.
+    MatrizTrabalho M{}, M2{};
     double b[MAX_VARIAVEIS] = {};
 
     EstadoBusca busca;

@@ -188,6 +188,33 @@ TEST_F(ResiduosVariavel, GridShowsTheVariableOnItsOwnScale) {
     }
 }
 
+// A year of construction beside its square (2,000 years drawn from 1870-1998, the
+// calculation tests' sample): the year regressed on its square and the price keeps its
+// digits, its centred sums formed from the deviations from the means. R: lm(ano ~ I(ano^2)
+// + preco), which agrees with the exact rational solution within 3e-12.
+TEST_F(ResiduosVariavel, AYearBesideItsSquareKeepsItsDigits) {
+    // lm(preco ~ ano + I(ano^2)); the stored residuals play no part in this fit.
+    const AjusteR ajuste{{64180051.810044743, -67840.303209895457, 17.943368220862091},
+                         35984.463012160064,
+                         0.0,
+                         std::vector<double>(2000, 0.0)};
+    ModeloRegressao m("anos_construcao.csv", {"ano", "ano", "preco"}, {0, 0, 0}, ajuste);
+    m.cab->nTransformacao[1][0] = TRANSF_QUADRADO;
+    const auto r = Calcula(m, 0, false);
+    ASSERT_EQ(r.coeficientes.size(), 3u);
+    // The price takes the year's place: the price's, the square's, the intercept.
+    const double esperados[3] = {-1.3450222157348011e-06, 0.00025754634190268947,
+                                 970.72145846264561};
+    for (int j = 0; j < 3; ++j)
+        EXPECT_NEAR(r.coeficientes[j], esperados[j], 1e-9 * std::fabs(esperados[j])) << j;
+    EXPECT_NEAR(r.desvioPadrao, 0.16022706034960491, 1e-9 * 0.16022706034960491);
+    // fitted(...)[c(1, 1000, 2000)]
+    const std::size_t posicoes[3] = {0, 999, 1999};
+    const double ajustados[3] = {1965.0271606855781, 1944.8196511356205, 1939.8690003061313};
+    for (int j = 0; j < 3; ++j)
+        EXPECT_NEAR(r.ajustado[posicoes[j]], ajustados[j], 1e-9 * ajustados[j]);
+}
+
 TEST_F(ResiduosVariavel, ExcludedObservationsLeaveGapsAndStayOutOfTheFit) {
     auto m = ModeloCars();
     for (int i : {22, 34, 48})
