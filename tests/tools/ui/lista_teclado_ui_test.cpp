@@ -260,6 +260,46 @@ TEST_P(ListaTeclado, APasteInACellsOpenEditorFillsTheRowFromThatCell) {
     EXPECT_TRUE(avisos.mensagens.empty()) << avisos.mensagens.front();
 }
 
+// A property copied from a sheet with the area to the millimetre and half a bedroom, pasted
+// with Ctrl+V on row 1: the list keeps the area and the bedrooms cut to their variables'
+// decimals (2 and 0), as before, but now says so, naming the first value cut; the projection's
+// list writes the cut values into the model file.
+TEST_P(ListaTeclado, APasteSaysWhichValuesTheVariablesDecimalsCut) {
+    {
+        wxClipboardLocker trava;
+        ASSERT_TRUE(!!trava);
+        wxTheClipboard->SetData(new wxTextDataObject("80,125\t2,5\t1\t2\t3,2\t10\n"));
+    }
+    Grade().SetFocus();
+    Grade().SetGridCursor(1, PRIMEIRA_COLUNA_VALOR);
+    ProcessaPendentes();
+    wxUIActionSimulator().Char('v', wxMOD_CONTROL);
+    Espera([] { return false; }, 100);
+    if (Celula(1, PRIMEIRA_COLUNA_VALOR + 4) != "3,20")
+        GTEST_SKIP() << "o servidor X não entregou as teclas simuladas";
+    EXPECT_EQ(Celula(1, PRIMEIRA_COLUNA_VALOR), "80,12");
+    EXPECT_EQ(Celula(1, PRIMEIRA_COLUNA_VALOR + 1), "2");
+    EXPECT_EQ(avisos.mensagens,
+              std::vector<std::string>{
+                  "2 valores colados têm mais casas decimais do que as suas variáveis e foram "
+                  "cortados; o primeiro na linha 1, coluna " +
+                  Lista().Texto(0, PRIMEIRA_COLUNA_VALOR) +
+                  ": 80,125 foi guardado como 80,12.\nPara guardar os valores como foram "
+                  "colados, aumente as casas decimais das variáveis em \"Propriedades do "
+                  "Modelo\" e cole de novo."});
+    if (GetParam() == Janela::MonteCarlo) return; // a drawn list is never stored
+    ASSERT_TRUE(Frame()->Lista()->Editor().Salva());
+    auto cab = std::make_unique<CabecalhoModelo>();
+    ListaDados dados;
+    ListaAvaliandos aval;
+    ASSERT_EQ(LeCabecalhoModelo(pasta / "apartamentos.qlt", cab.get()), 1);
+    ASSERT_EQ(LeRegistrosModelo(pasta / "apartamentos.qlt", *cab, dados, aval), 1);
+    ASSERT_FALSE(aval.empty());
+    EXPECT_EQ(aval[0]->dValores[0], 80.12);
+    EXPECT_EQ(aval[0]->dValores[1], 2.0);
+    EXPECT_EQ(aval[0]->dValores[4], 3.2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Janelas, ListaTeclado,
                          ::testing::Values(Janela::Projecao, Janela::MonteCarlo),
                          [](const auto& info) {
