@@ -245,10 +245,14 @@ enum class Mudanca { Nenhuma, Classifica, Inclui, Exclui };
 
 const char* Nome(Mudanca m) {
     switch (m) {
-    case Mudanca::Nenhuma: return "nothing";
-    case Mudanca::Classifica: return "sorts by the heading";
-    case Mudanca::Inclui: return "adds a row";
-    case Mudanca::Exclui: return "deletes row 2";
+    case Mudanca::Nenhuma:
+        return "nothing";
+    case Mudanca::Classifica:
+        return "sorts by the heading";
+    case Mudanca::Inclui:
+        return "adds a row";
+    case Mudanca::Exclui:
+        return "deletes row 2";
     }
     return "";
 }
@@ -308,10 +312,14 @@ TEST_F(EsperaColagem, APasteWhoseRowsChangeDuringTheWaitIsGivenUp) {
                 NosCabecalhos(g, titulo.GetPosition() + titulo.GetSize() / 2));
             const auto mudou = [&] {
                 switch (mudanca) {
-                case Mudanca::Classifica: return g.ColunaClassificada() == 7;
-                case Mudanca::Inclui: return visaoGrade->Registros().Linhas() == 9;
-                case Mudanca::Exclui: return visaoGrade->Registros().Linhas() == 7;
-                default: return true;
+                case Mudanca::Classifica:
+                    return g.ColunaClassificada() == 7;
+                case Mudanca::Inclui:
+                    return visaoGrade->Registros().Linhas() == 9;
+                case Mudanca::Exclui:
+                    return visaoGrade->Registros().Linhas() == 7;
+                default:
+                    return true;
                 }
             };
             wxTimer relogio;
@@ -372,9 +380,11 @@ TEST_F(EsperaColagem, APasteWhoseRowsChangeDuringTheWaitIsGivenUp) {
             ASSERT_EQ(LeRegistrosModelo(arquivo, *cab, dados, aval), 1);
             std::vector<double> lidos;
             if (bAvaliandos)
-                for (const auto& a : aval) lidos.push_back(a->dValores[0]);
+                for (const auto& a : aval)
+                    lidos.push_back(a->dValores[0]);
             else
-                for (const auto& d : dados) lidos.push_back(d->dValores[0]);
+                for (const auto& d : dados)
+                    lidos.push_back(d->dValores[0]);
             std::vector<double> esperados;
             for (int r = 0; r < 8; ++r)
                 if (!(mudanca == Mudanca::Exclui && r == 1))

@@ -282,8 +282,9 @@ TEST_F(ColagemExterna, ASheetsBlanksAndQuotedCellsReachTheFileAsTheSheetMeansThe
 TEST_F(ColagemExterna, ValuesCutToTheVariablesDecimalsAreToldAndTheFileKeepsTheCut) {
     if (!TemXclip()) GTEST_SKIP() << "xclip is missing (bash scripts/deps.sh installs it)";
     const std::string mensagem =
-        std::string("O valor colado na linha 2, coluna X1 foi recusado e a c\xc3\xa9lula manteve o seu "
-                    "valor:\n") +
+        std::string(
+            "O valor colado na linha 2, coluna X1 foi recusado e a c\xc3\xa9lula manteve o seu "
+            "valor:\n") +
         Texto(304) +
         "\n\n3 valores colados t\xc3\xaam mais casas decimais do que as suas vari\xc3\xa1veis "
         "e foram cortados; o primeiro na linha 1, coluna X1: 6,789 foi guardado como 6,78.\n"
@@ -314,13 +315,14 @@ TEST_F(ColagemExterna, ValuesCutToTheVariablesDecimalsAreToldAndTheFileKeepsTheC
         auto cab = std::make_unique<CabecalhoModelo>();
         ASSERT_EQ(LeCabecalhoModelo(arquivo, cab.get()), 1);
         ASSERT_EQ(LeRegistrosModelo(arquivo, *cab, dados, aval), 1);
-        const double esperados[3][2] = {{6.78, 150}, {ModeloSintetico::Valor(1, 0), 150},
-                                        {6.78, 150}};
+        const double esperados[3][2] = {
+            {6.78, 150}, {ModeloSintetico::Valor(1, 0), 150}, {6.78, 150}};
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 2; ++c) {
                 const double lido = bAvaliandos ? aval[static_cast<std::size_t>(r)]->dValores[c]
                                                 : dados[static_cast<std::size_t>(r)]->dValores[c];
-                EXPECT_DOUBLE_EQ(lido, esperados[r][c] + (bAvaliandos && r == 1 && c == 0 ? 0.5 : 0))
+                EXPECT_DOUBLE_EQ(lido,
+                                 esperados[r][c] + (bAvaliandos && r == 1 && c == 0 ? 0.5 : 0))
                     << r << ' ' << c;
             }
         Fecha(f);

@@ -579,9 +579,9 @@ ResultadoEdicao GradeRegistros::DefineTexto(int linha, int coluna, const std::st
     if (m_pColagem && valor != lido && ++m_pColagem->nCortados == 1) {
         const auto inicio = std::min(texto.find_first_not_of(" \t"), texto.size());
         const auto fim = texto.find_last_not_of(" \t");
-        m_pColagem->primeiroCorte = {linha, coluna,
-                                     texto.substr(inicio, fim == std::string::npos ? 0 : fim + 1 - inicio),
-                                     FormataNumero(valor, Decimais(v))};
+        m_pColagem->primeiroCorte = {
+            linha, coluna, texto.substr(inicio, fim == std::string::npos ? 0 : fim + 1 - inicio),
+            FormataNumero(valor, Decimais(v))};
     }
     if (bVazia ? texto.empty()
                : (bProprio && valor == atual) ||
@@ -630,9 +630,9 @@ std::string GradeRegistros::PerguntaColagem(int nFaltam) {
 std::string GradeRegistros::LocalColagem(int linha, int coluna) const {
     std::string onde = "na linha %1, coluna %2";
     const bool bLinha = linha >= 1 && linha <= Linhas();
-    Substitui(onde, "%1",
-              std::to_string(bLinha ? m_linhas[static_cast<std::size_t>(linha - 1)].nNumero
-                                    : linha));
+    Substitui(
+        onde, "%1",
+        std::to_string(bLinha ? m_linhas[static_cast<std::size_t>(linha - 1)].nNumero : linha));
     const std::string rotulo = Rotulo(linha, coluna);
     Substitui(onde, "%2", rotulo.substr(std::min(rotulo.find('/') + 1, rotulo.size())));
     return onde;
