@@ -98,6 +98,7 @@ void CGrade::DefineTabela(CTabelaGrade* tabela, int linhasFixas, int colunasFixa
     tabela->DefineFonteBase(GetDefaultCellFont());
     m_pTabela = tabela;
     SetTable(tabela, true, wxGridSelectCells);
+    ++m_nMudancasLinhas;
     m_nColunaClassificada = -1;
     CongelaFixas();
 }
@@ -127,6 +128,7 @@ void CGrade::CongelaFixas() {
 void CGrade::SincronizaTamanho() {
     if (!m_pTabela) return;
     const int nLinhas = m_pTabela->GetNumberRows(), nGrade = GetNumberRows();
+    if (nLinhas != nGrade) ++m_nMudancasLinhas;
     if (nLinhas > nGrade) {
         wxGridTableMessage m(m_pTabela, wxGRIDTABLE_NOTIFY_ROWS_APPENDED, nLinhas - nGrade);
         ProcessTableMessage(m);
@@ -205,6 +207,7 @@ void CGrade::ClassificaColuna(int coluna, bool bCrescente) {
         const FuncaoComparacao f = m_comparacaoColuna ? m_comparacaoColuna(coluna) : m_comparacao;
         m_pTabela->Reordena(primeira, OrdemClassificacao(chaves, f, bCrescente));
     }
+    ++m_nMudancasLinhas;
     m_nColunaClassificada = coluna;
     m_bCrescente = bCrescente;
     ClearSelection();

@@ -66,6 +66,9 @@ public:
     void DefineFixas(int linhas, int colunas);
     // After the table changed its number of rows or columns by itself.
     void SincronizaTamanho();
+    // Counts the times the rows were sorted, added or deleted (through ClassificaColuna,
+    // SincronizaTamanho or a new table): a row number taken before holds while it stays.
+    unsigned MudancasLinhas() const { return m_nMudancasLinhas; }
     // Freezes the fixed rows and columns in place (again, after their sizes changed). wx
     // refuses while the window is too small for them; the grid tries again as it grows.
     void CongelaFixas();
@@ -213,6 +216,7 @@ private:
     int m_nColunaClassificada = -1;
     bool m_bCrescente = true;
     bool m_bModificada = false;
+    unsigned m_nMudancasLinhas = 0;
     LinhasGrade m_linhas = LinhasGrade::Ambas;
     MargensImpressaoGrade m_margens;
     bool m_bWysiwyg = false;

@@ -75,6 +75,11 @@ CDadosEditarView::CDadosEditarView(wxWindow* pai, CQueltoDoc* doc, CDadosBar* ba
     m_pGrade->Bind(wxEVT_GRID_CELL_CHANGED, &CDadosEditarView::AoCelulaEditada, this);
     m_pGrade->m_colagem = [this](const std::string& texto) { Cola(texto); };
     m_pGrade->m_colunaValor = [](int c) { return c >= PRIMEIRA_COLUNA_VALOR; };
+    // A row names its observation or property by the number in its column "Dado" (from 1);
+    // a row that shows none, by itself below 1.
+    m_pGrade->m_registroLinha = [this](int r) {
+        return r >= 1 && r <= m_pRegistros->Linhas() ? m_pRegistros->Linha(r - 1).nNumero : -1 - r;
+    };
 }
 
 CDadosEditarView::~CDadosEditarView() {

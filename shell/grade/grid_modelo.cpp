@@ -163,10 +163,14 @@ bool CGridModelo::ColaAreaTransferencia() {
 }
 
 std::function<bool()> CGridModelo::ValeNaCelulaAtual(std::function<bool()> vale) {
-    return [grade = wxWeakRef<CGridModelo>(this), linha = GetGridCursorRow(),
-            coluna = GetGridCursorCol(), vale = std::move(vale)] {
-        return grade && grade->GetGridCursorRow() == linha &&
-               grade->GetGridCursorCol() == coluna && (!vale || vale());
+    // A sort by a heading's click (or rows added or deleted) while the clipboard's owner is
+    // awaited leaves the cursor where it was, over another record: the paste is given up.
+    return [grade = wxWeakRef<CGridModelo>(this), registro = RegistroLinha(GetGridCursorRow()),
+            coluna = GetGridCursorCol(), mudancas = MudancasLinhas(), nLinhas = GetNumberRows(),
+            vale = std::move(vale)] {
+        return grade && grade->MudancasLinhas() == mudancas && grade->GetNumberRows() == nLinhas &&
+               grade->GetGridCursorCol() == coluna &&
+               grade->RegistroLinha(grade->GetGridCursorRow()) == registro && (!vale || vale());
     };
 }
 

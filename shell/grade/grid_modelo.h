@@ -34,6 +34,8 @@ public:
     // The host's columns of figures: a paste asked for in an edit box of one of their cells
     // goes to the grid's paste whatever the clipboard holds.
     std::function<bool(int coluna)> m_colunaValor;
+    // The record a row shows (the same whatever order the rows are in); unset, the row.
+    std::function<int(int linha)> m_registroLinha;
 
     // The in-place edit box of every cell.
     CGridCellLimText& EditorLimitado() const { return *m_pEditor; }
@@ -77,8 +79,10 @@ protected:
 
 private:
     void AoColarNoEditor(wxClipboardTextEvent& e);
-    // vale() joined to "this grid still exists with the same current cell".
+    // vale() joined to "this grid still exists, its rows were neither sorted, added nor
+    // deleted, and the current cell is still the same record's same column".
     std::function<bool()> ValeNaCelulaAtual(std::function<bool()> vale);
+    int RegistroLinha(int linha) const { return m_registroLinha ? m_registroLinha(linha) : linha; }
     // Pastes a text read from the clipboard at the current cell (the host's paste or ColaTexto).
     bool ColaLido(const std::string& texto);
     void ImprimeCelula(wxDC& dc, int linha, int coluna, const wxRect& r, bool bPrimeiraLinha);

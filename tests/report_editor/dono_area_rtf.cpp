@@ -3,17 +3,54 @@
 // dono_area_rtf recusa: every RTF request is refused, as by an application that quit between
 // the offer and the transfer; dono_area_rtf mudo: no request for the RTF or the text is ever
 // answered, as by a frozen program; dono_area_rtf morre: it exits at the first of them
-// without answering, as a program that dies during the transfer. It writes "pronto" once it
-// owns the selection, "rtf" for each RTF request and (mudo, morre) "texto" for each text
-// request; it ends when it loses the selection or is ended.
+// without answering, as a program that dies during the transfer; dono_area_rtf lento ARQUIVO:
+// the text is the file's bytes, and each request for it is answered only when a line comes on
+// the standard input, as by a busy program (a spreadsheet, a remote desktop) that answers late.
+// It writes "pronto" once it owns the selection, "rtf" for each RTF request and (mudo, morre,
+// lento) "texto" for each text request; it ends when it loses the selection or is ended.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
+#include <poll.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
+
+namespace {
+
+void Responde(Display* d, const XSelectionRequestEvent& r, Atom propriedade) {
+    XEvent resposta{};
+    resposta.xselection.type = SelectionNotify;
+    resposta.xselection.requestor = r.requestor;
+    resposta.xselection.selection = r.selection;
+    resposta.xselection.target = r.target;
+    resposta.xselection.property = propriedade;
+    resposta.xselection.time = r.time;
+    XSendEvent(d, r.requestor, False, 0, &resposta);
+    XFlush(d);
+}
+
+// Waits until the display has an event for us, or a line came on the standard input (true).
+bool EsperaLinha(Display* d) {
+    static bool bEntradaFechada = false;
+    while (XPending(d) == 0) {
+        pollfd p[2] = {{ConnectionNumber(d), POLLIN, 0}, {bEntradaFechada ? -1 : 0, POLLIN, 0}};
+        if (poll(p, 2, -1) < 0) continue;
+        if (p[1].revents & (POLLIN | POLLHUP)) {
+            char buf[256];
+            if (read(0, buf, sizeof buf) > 0) return true;
+            bEntradaFechada = true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2)
@@ -21,8 +58,14 @@ int main(int argc, char** argv) {
     const bool recusa = std::strcmp(argv[1], "recusa") == 0;
     const bool mudo = std::strcmp(argv[1], "mudo") == 0;
     const bool morre = std::strcmp(argv[1], "morre") == 0;
-    std::string rtf;
-    if (!recusa && !mudo && !morre) {
+    const bool lento = std::strcmp(argv[1], "lento") == 0;
+    std::string rtf, lido;
+    if (lento) {
+        if (argc < 3)
+            return 2;
+        std::ifstream f(argv[2], std::ios::binary);
+        lido.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    } else if (!recusa && !mudo && !morre) {
         if (argc < 3)
             return 2;
         std::ifstream f(argv[2], std::ios::binary);
@@ -43,7 +86,19 @@ int main(int argc, char** argv) {
         return 4;
     std::printf("pronto\n");
     std::fflush(stdout);
+    std::vector<XSelectionRequestEvent> pendentes; // lento: the text requests not answered
     for (;;) {
+        if (lento && EsperaLinha(d)) {
+            for (const XSelectionRequestEvent& r : pendentes) {
+                const Atom p = r.property != None ? r.property : r.target;
+                XChangeProperty(d, r.requestor, p, r.target, 8, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(lido.data()),
+                                static_cast<int>(lido.size()));
+                Responde(d, r, p);
+            }
+            pendentes.clear();
+            continue;
+        }
         XEvent e;
         XNextEvent(d, &e);
         if (e.type == SelectionClear)
@@ -56,6 +111,11 @@ int main(int argc, char** argv) {
             const Atom lista[] = {targets, atomoRtf, utf8, XA_STRING, texto};
             XChangeProperty(d, r.requestor, propriedade, XA_ATOM, 32, PropModeReplace,
                             reinterpret_cast<const unsigned char*>(lista), 5);
+        } else if (lento && (r.target == utf8 || r.target == XA_STRING || r.target == texto)) {
+            std::printf("texto\n");
+            std::fflush(stdout);
+            pendentes.push_back(r);
+            continue;
         } else if (mudo || morre) {
             std::printf(r.target == atomoRtf ? "rtf\n" : "texto\n");
             std::fflush(stdout);
@@ -78,15 +138,7 @@ int main(int argc, char** argv) {
         } else {
             propriedade = None;
         }
-        XEvent resposta{};
-        resposta.xselection.type = SelectionNotify;
-        resposta.xselection.requestor = r.requestor;
-        resposta.xselection.selection = r.selection;
-        resposta.xselection.target = r.target;
-        resposta.xselection.property = propriedade;
-        resposta.xselection.time = r.time;
-        XSendEvent(d, r.requestor, False, 0, &resposta);
-        XFlush(d);
+        Responde(d, r, propriedade);
     }
     XCloseDisplay(d);
     return 0;

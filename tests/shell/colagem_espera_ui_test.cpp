@@ -6,8 +6,10 @@
 // display).
 #include "shell/data/dados_bar.h"
 #include "shell/grade/grid_modelo.h"
+#include "tests/comum/dono_area_teste.h"
 #include "tests/shell/janela_dados_fixture.h"
 
+#include <wx/notebook.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -15,67 +17,14 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fstream>
+#include <vector>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-// Another program owning the CLIPBOARD (tests/report_editor/dono_area_rtf.cpp) that never
-// delivers the text, or dies when asked for it, for as long as the object lives; Pediu()
-// once it was asked for the text.
-class DonoMudo {
-public:
-    explicit DonoMudo(bool bMorre) {
-        int tubo[2];
-        if (pipe(tubo) != 0) return;
-        m_pid = fork();
-        if (m_pid == 0) {
-            dup2(tubo[1], 1);
-            close(tubo[0]);
-            execl(QLT_DONO_AREA_RTF, QLT_DONO_AREA_RTF, bMorre ? "morre" : "mudo",
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(tubo[1]);
-        m_fd = tubo[0];
-        m_bPronto = Le(10000).find("pronto") != std::string::npos;
-        fcntl(m_fd, F_SETFL, O_NONBLOCK);
-    }
-    ~DonoMudo() {
-        Termina();
-        if (m_fd >= 0) close(m_fd);
-    }
-    bool Pronto() const { return m_bPronto; }
-    bool Pediu() {
-        m_bPediu = m_bPediu || Le(0).find("texto") != std::string::npos;
-        return m_bPediu;
-    }
-    void Termina() {
-        if (m_pid <= 0) return;
-        kill(m_pid, SIGKILL);
-        waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
-    }
-
-private:
-    std::string Le(int msEspera) {
-        pollfd p{m_fd, POLLIN, 0};
-        char buf[256];
-        std::string lido;
-        while (poll(&p, 1, msEspera) > 0) {
-            const ssize_t n = read(m_fd, buf, sizeof buf);
-            if (n <= 0) break;
-            lido.append(buf, static_cast<std::size_t>(n));
-            if (lido.find('\n') != std::string::npos) break;
-        }
-        return lido;
-    }
-    pid_t m_pid = -1;
-    int m_fd = -1;
-    bool m_bPronto = false, m_bPediu = false;
-};
 
 enum class Caminho { Editor, Barra, Grade };
 enum class Acao { FechaJanela, FechaModelo, Sai, Deixa };
@@ -276,6 +225,182 @@ TEST_F(EsperaColagem, ClosingOrQuittingWhileAPasteWaitsForTheOwnerLosesNothing) 
                 }
                 f = nullptr;
             }
+}
+
+// A point of a heading cell (the grid's coordinates) in the headings' window.
+wxPoint NosCabecalhos(CGridModelo& g, wxPoint ponto) {
+    for (int c = 0; c < g.GetNumberFrozenCols(); ++c)
+        ponto.x -= g.GetColSize(c);
+    int x0 = 0, y0 = 0, ux = 0, uy = 0;
+    g.GetViewStart(&x0, &y0);
+    g.GetScrollPixelsPerUnit(&ux, &uy);
+    ponto.x -= x0 * ux;
+    return ponto;
+}
+
+// What the user does while a slow owner is awaited: nothing, or a change of the rows that
+// leaves the cursor on the same row and column (a heading's click, clicked through the X
+// server; a row added at the end, or row 2 deleted, and the cursor put back).
+enum class Mudanca { Nenhuma, Classifica, Inclui, Exclui };
+
+const char* Nome(Mudanca m) {
+    switch (m) {
+    case Mudanca::Nenhuma:
+        return "nothing";
+    case Mudanca::Classifica:
+        return "sorts by the heading";
+    case Mudanca::Inclui:
+        return "adds a row";
+    case Mudanca::Exclui:
+        return "deletes row 2";
+    }
+    return "";
+}
+
+// Issue's road: another program owns the clipboard and answers late (a busy spreadsheet, a
+// remote desktop); observation (or property) 6's first variable selected, Ctrl+V, and within
+// the wait a click on that variable's heading sorts the rows under the unmoved cursor: the
+// value was stored in the record the sort had brought under the cursor (observation 3 here),
+// and nothing was said. A paste is now given up when the rows were sorted, added or deleted
+// during the wait, in either tab: no record receives it, and the file keeps every value.
+// Without such a change the late text lands where it was asked for.
+TEST_F(EsperaColagem, APasteWhoseRowsChangeDuringTheWaitIsGivenUp) {
+    const fs::path texto = pasta / "colado.txt";
+    {
+        std::ofstream f(texto);
+        f << "7,25";
+    }
+    for (const bool bAvaliandos : {false, true})
+        for (const Mudanca mudanca :
+             {Mudanca::Nenhuma, Mudanca::Classifica, Mudanca::Inclui, Mudanca::Exclui}) {
+            SCOPED_TRACE(std::string(bAvaliandos ? "Projeções, " : "Dados, ") + "the user " +
+                         Nome(mudanca));
+            ModeloSintetico m = Modelo(3, 8, 8);
+            // The first variable falls as the records go on: an ascending sort reverses them.
+            for (int r = 0; r < 8; ++r) {
+                m.dados[static_cast<std::size_t>(r)]->dValores[0] = 50 - 5 * r;
+                m.avaliandos[static_cast<std::size_t>(r)]->dValores[0] = 60 - 5 * r;
+            }
+            for (int v = 0; v < 3; ++v)
+                m.cab->nCasasDecimais[v] = 2;
+            Abre(std::move(m));
+            f = Janela();
+            ASSERT_NE(f, nullptr);
+            f->Raise();
+            if (bAvaliandos) f->Abas()->SetSelection(1);
+            CDadosEditarView* visaoGrade = bAvaliandos ? f->Avaliandos() : f->Dados();
+            CGridModelo& g = visaoGrade->Grade();
+            g.SetFocus();
+            g.SetGridCursor(6, 7);
+            for (int i = 0; i < 5; ++i) {
+                wxMilliSleep(20);
+                ProcessaPendentes();
+            }
+            ASSERT_EQ(g.TextoCelula(6, 1), "   6");
+            DonoMudo dono(false, texto.c_str());
+            ASSERT_TRUE(dono.Pronto());
+            ui.perguntas.clear();
+            ui.mensagens.clear();
+            ui.respostas = {RespostaPergunta::Sim}; // to the deletion's question
+
+            // Once the owner is asked for the text the user acts; once the change is seen,
+            // the owner answers.
+            enum { Aguarda, Mudando, Respondido } etapa = Aguarda;
+            bool bOcupado = false;
+            const wxRect titulo = g.CellToRect(0, 7);
+            const wxPoint cabecalho = g.GetFrozenRowGridWindow()->ClientToScreen(
+                NosCabecalhos(g, titulo.GetPosition() + titulo.GetSize() / 2));
+            const auto mudou = [&] {
+                switch (mudanca) {
+                case Mudanca::Classifica:
+                    return g.ColunaClassificada() == 7;
+                case Mudanca::Inclui:
+                    return visaoGrade->Registros().Linhas() == 9;
+                case Mudanca::Exclui:
+                    return visaoGrade->Registros().Linhas() == 7;
+                default:
+                    return true;
+                }
+            };
+            wxTimer relogio;
+            relogio.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+                if (etapa == Aguarda && dono.Pediu()) {
+                    etapa = Mudando;
+                    bOcupado = wxIsBusy();
+                    wxUIActionSimulator simulador;
+                    switch (mudanca) {
+                    case Mudanca::Classifica:
+                        simulador.MouseMove(cabecalho);
+                        simulador.MouseClick();
+                        break;
+                    case Mudanca::Inclui:
+                        visaoGrade->IncluiDado();
+                        g.SetGridCursor(6, 7);
+                        break;
+                    case Mudanca::Exclui:
+                        g.ClearSelection();
+                        g.SetGridCursor(2, 7);
+                        visaoGrade->ExcluiDados();
+                        g.SetGridCursor(6, 7);
+                        break;
+                    default:
+                        break;
+                    }
+                } else if (etapa == Mudando && mudou()) {
+                    etapa = Respondido;
+                    dono.Responde();
+                }
+            });
+            relogio.Start(50);
+            wxUIActionSimulator().Char('v', wxMOD_CONTROL);
+            for (int i = 0; i < 1000 && etapa != Respondido; ++i) {
+                ProcessaPendentes();
+                wxMilliSleep(10);
+            }
+            relogio.Stop();
+            ASSERT_EQ(etapa, Respondido);
+            for (int i = 0; i < 50 && wxIsBusy(); ++i) {
+                ProcessaPendentes();
+                wxMilliSleep(10);
+            }
+            EXPECT_TRUE(bOcupado);
+            EXPECT_FALSE(wxIsBusy());
+            EXPECT_TRUE(ui.mensagens.empty());
+            EXPECT_EQ(g.GetGridCursorRow(), 6);
+            EXPECT_EQ(g.GetGridCursorCol(), 7);
+
+            // Record i's first variable, as the file reads after saving: what it held, or
+            // 7,25 for record 6 when the rows stayed as they were.
+            ASSERT_TRUE(visaoGrade->Salva());
+            dono.Termina();
+            ListaDados dados;
+            ListaAvaliandos aval;
+            auto cab = std::make_unique<CabecalhoModelo>();
+            ASSERT_EQ(LeCabecalhoModelo(arquivo, cab.get()), 1);
+            ASSERT_EQ(LeRegistrosModelo(arquivo, *cab, dados, aval), 1);
+            std::vector<double> lidos;
+            if (bAvaliandos)
+                for (const auto& a : aval)
+                    lidos.push_back(a->dValores[0]);
+            else
+                for (const auto& d : dados)
+                    lidos.push_back(d->dValores[0]);
+            std::vector<double> esperados;
+            for (int r = 0; r < 8; ++r)
+                if (!(mudanca == Mudanca::Exclui && r == 1))
+                    esperados.push_back(mudanca == Mudanca::Nenhuma && r == 5
+                                            ? 7.25
+                                            : (bAvaliandos ? 60 : 50) - 5 * r);
+            if (mudanca == Mudanca::Inclui) esperados.push_back(0);
+            // A sort moves the rows on screen only; a deletion writes them in the grid's order.
+            EXPECT_EQ(lidos, esperados);
+
+            f->FechaSemPergunta();
+            ProcessaPendentes();
+            FechaModelo();
+            ProcessaPendentes();
+            f = nullptr;
+        }
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 // spreadsheet's or an old X program's copy is, and the paste is Ctrl+V through the X server
 // (the program runs alone on its display).
 #include "model/cp1252.h"
+#include "resources/textos.h"
 #include "shell/data/dados_adicionar_dlg.h"
 #include "shell/grade/grid_modelo.h"
 #include "tests/shell/janela_dados_fixture.h"
 
+#include <wx/notebook.h>
 #include <wx/uiaction.h>
 
 #include <array>
@@ -268,6 +270,61 @@ TEST_F(ColagemExterna, ASheetsBlanksAndQuotedCellsReachTheFileAsTheSheetMeansThe
             EXPECT_EQ(g.TextoCelula(static_cast<int>(r) + 1, 0),
                       c.esperado[r].desabilitado ? "*" : " ")
                 << r;
+        Fecha(f);
+    }
+}
+
+// A sheet's areas with three decimals and prices with cents, pasted with Ctrl+V into
+// variables of 2 and 0 decimals, in each tab of the data window: the cells and the file keep
+// the values cut to the variables' decimals, as before, and the paste now says so in its one
+// message, beside a refused value, naming the first value cut and how to keep them whole. A
+// value whose cut changes nothing (6,780, 150,0) is not counted.
+TEST_F(ColagemExterna, ValuesCutToTheVariablesDecimalsAreToldAndTheFileKeepsTheCut) {
+    if (!TemXclip()) GTEST_SKIP() << "xclip is missing (bash scripts/deps.sh installs it)";
+    const std::string mensagem =
+        std::string(
+            "O valor colado na linha 2, coluna X1 foi recusado e a c\xc3\xa9lula manteve o seu "
+            "valor:\n") +
+        Texto(304) +
+        "\n\n3 valores colados t\xc3\xaam mais casas decimais do que as suas vari\xc3\xa1veis "
+        "e foram cortados; o primeiro na linha 1, coluna X1: 6,789 foi guardado como 6,78.\n"
+        "Para guardar os valores como foram colados, aumente as casas decimais das "
+        "vari\xc3\xa1veis em \"Propriedades do Modelo\" e cole de novo.";
+    for (const bool bAvaliandos : {false, true}) {
+        SCOPED_TRACE(bAvaliandos ? "Projeções" : "Dados");
+        ModeloSintetico m = Modelo(3, 3, 3);
+        m.cab->nCasasDecimais[0] = 2;
+        m.cab->nCasasDecimais[1] = 0;
+        Abre(std::move(m));
+        CDadosFrame* f = Janela();
+        ASSERT_NE(f, nullptr);
+        f->Raise();
+        if (bAvaliandos) f->Abas()->SetSelection(1);
+        CDadosEditarView* v = bAvaliandos ? f->Avaliandos() : f->Dados();
+        ui.mensagens.clear();
+        DonoXclip dono(pasta / "area.bin", "6,789\t150,7\r\n6,78O\t150,0\r\n6,780\t150,49\r\n",
+                       "UTF8_STRING");
+        ASSERT_TRUE(dono.Pronto());
+        CtrlV(v->Grade(), 1, 7);
+        EXPECT_EQ(ui.mensagens, std::vector<std::string>{mensagem});
+        EXPECT_EQ(v->Grade().TextoCelula(1, 7), "6,78");
+        EXPECT_EQ(v->Grade().TextoCelula(1, 8), "150");
+        ASSERT_TRUE(v->Salva());
+        ListaDados dados;
+        ListaAvaliandos aval;
+        auto cab = std::make_unique<CabecalhoModelo>();
+        ASSERT_EQ(LeCabecalhoModelo(arquivo, cab.get()), 1);
+        ASSERT_EQ(LeRegistrosModelo(arquivo, *cab, dados, aval), 1);
+        const double esperados[3][2] = {
+            {6.78, 150}, {ModeloSintetico::Valor(1, 0), 150}, {6.78, 150}};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 2; ++c) {
+                const double lido = bAvaliandos ? aval[static_cast<std::size_t>(r)]->dValores[c]
+                                                : dados[static_cast<std::size_t>(r)]->dValores[c];
+                EXPECT_DOUBLE_EQ(lido,
+                                 esperados[r][c] + (bAvaliandos && r == 1 && c == 0 ? 0.5 : 0))
+                    << r << ' ' << c;
+            }
         Fecha(f);
     }
 }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <random>
 
@@ -583,6 +584,103 @@ TEST_F(GradeRegistrosTest, APasteCollectsItsRefusalsAndSaysThemOnce) {
               "as linhas necessárias ?");
 }
 
+// A pasted number with more decimals than its column is kept cut to the column's decimals,
+// as the Part stores it, but no longer unseen: the paste's one message counts the numbers the
+// cut changed (the number read differs from the number kept: "6,780" into 2 decimals is no
+// such number, nor is a value beyond ±1e9, which the grid shows with nine decimals), names
+// the first with the value pasted and the value kept, and says how to keep them whole. Each
+// grid that pastes: the observations, the properties to appraise, the projection's list.
+// Typing keeps the cut the user sees in the cell, with no word.
+TEST_F(GradeRegistrosTest, APasteSaysWhichValuesTheColumnsDecimalsCut) {
+    struct Caso {
+        int v;              // variable X1 (2 decimals), X2 (0) or X3 (3)
+        const char* texto;  // pasted
+        double guardado;    // the value the record receives
+        bool bCortado;
+    } const casos[] = {
+        {0, "6,789", 6.78, true},
+        {0, "6,780", 6.78, false},
+        {0, " 6,78 ", 6.78, false},
+        {1, "150,7", 150, true},
+        {1, "150,0", 150, false},
+        {1, "1.250.000,5", 1250000, true},
+        {2, "-0,0005", 0, true},
+        {2, "2,5", 2.5, false},
+        {0, "1234567890,12345", 1234567890.12345, false},
+    };
+    constexpr int nCasos = static_cast<int>(std::size(casos));
+    const std::string dica = "Para guardar os valores como foram colados, aumente as casas "
+                             "decimais das vari\xc3\xa1veis em \"Propriedades do Modelo\" e cole de "
+                             "novo.";
+    for (const TipoGradeRegistros tipo :
+         {TipoGradeRegistros::Dados, TipoGradeRegistros::Avaliandos, TipoGradeRegistros::Projecao}) {
+        SCOPED_TRACE(static_cast<int>(tipo));
+        ModeloSintetico m(4, nCasos, nCasos);
+        const int decimais[] = {2, 0, 3, 2};
+        for (int v = 0; v < 4; ++v)
+            m.cab->nCasasDecimais[v] = decimais[v];
+        GradeRegistros g(tipo, *m.cab, ui);
+        if (tipo == TipoGradeRegistros::Dados)
+            g.Preenche(&m.dados);
+        else
+            g.Preenche(&m.avaliandos);
+        ResumoColagem resumo;
+        g.IniciaColagem({}, resumo);
+        for (int i = 0; i < nCasos; ++i)
+            g.DefineTexto(i + 1, PRIMEIRA_COLUNA_VALOR + casos[i].v, casos[i].texto);
+        g.DefineTexto(2, PRIMEIRA_COLUNA_VALOR + 1, "abc"); // a refusal, in the same message
+        g.TerminaColagem();
+        EXPECT_TRUE(ui.mensagens.empty());
+        EXPECT_EQ(resumo.nCortados, 4);
+        EXPECT_EQ(g.TextoColagem(resumo),
+                  std::string("O valor colado na linha 2, coluna X2 foi recusado e a c\xc3\xa9lula "
+                              "manteve o seu valor:\n") +
+                      Texto(304) +
+                      "\n\n4 valores colados t\xc3\xaam mais casas decimais do que as suas "
+                      "vari\xc3\xa1veis e foram cortados; o primeiro na linha 1, coluna X1: 6,789 "
+                      "foi guardado como 6,78.\n" +
+                      dica);
+        for (int i = 0; i < nCasos; ++i)
+            EXPECT_EQ(g.Linha(i).valores[static_cast<std::size_t>(casos[i].v)], casos[i].guardado)
+                << casos[i].texto;
+        if (tipo != TipoGradeRegistros::Projecao) {
+            const std::vector<int> larguras = Larguras(g);
+            if (tipo == TipoGradeRegistros::Dados) {
+                ASSERT_TRUE(g.GravaGrade(m.dados, larguras));
+                for (int i = 0; i < nCasos; ++i)
+                    EXPECT_EQ(m.dados[static_cast<std::size_t>(i)]->dValores[casos[i].v],
+                              casos[i].guardado)
+                        << casos[i].texto;
+            } else {
+                ASSERT_TRUE(g.GravaGrade(m.avaliandos, larguras));
+                for (int i = 0; i < nCasos; ++i)
+                    EXPECT_EQ(m.avaliandos[static_cast<std::size_t>(i)]->dValores[casos[i].v],
+                              casos[i].guardado)
+                        << casos[i].texto;
+            }
+        }
+
+        // One value cut alone; the line is the row's record number, wherever the row stands.
+        g.Classifica(PRIMEIRA_COLUNA_VALOR + 3, false);
+        ResumoColagem um;
+        g.IniciaColagem({}, um);
+        EXPECT_EQ(g.DefineTexto(1, PRIMEIRA_COLUNA_VALOR + 1, "7,25"), ResultadoEdicao::Alterada);
+        EXPECT_EQ(g.DefineTexto(2, PRIMEIRA_COLUNA_VALOR, "3,5"), ResultadoEdicao::Alterada);
+        g.TerminaColagem();
+        EXPECT_EQ(g.TextoColagem(um),
+                  "O valor colado na linha " + std::to_string(g.Linha(0).nNumero) +
+                      ", coluna X2 tem mais casas decimais do que a vari\xc3\xa1vel e foi "
+                      "cortado: 7,25 foi guardado como 7.\nPara guardar o valor como foi colado, "
+                      "aumente as casas decimais da vari\xc3\xa1vel em \"Propriedades do Modelo\" "
+                      "e cole de novo.");
+
+        // Typed, the cell shows the cut and nothing is said.
+        EXPECT_EQ(g.DefineTexto(3, PRIMEIRA_COLUNA_VALOR, "1,239"), ResultadoEdicao::Alterada);
+        EXPECT_EQ(g.Texto(3, PRIMEIRA_COLUNA_VALOR), "1,23");
+        EXPECT_TRUE(ui.mensagens.empty());
+    }
+}
+
 // A sheet's blank is a value nobody knows: pasted, an empty field or one of blanks bound for
 // a value cell is refused and the cell keeps its value (typed, an empty cell is still 0; in
 // the projection's list it empties the cell, as there a cleared cell does). A new row that
@@ -805,7 +903,11 @@ TEST_F(GradeRegistrosTest, APasteWhoseSeparatorsMayBeEnglishStoresNoValueAThousa
         {false, PRIMEIRA_COLUNA_VALOR, "297,000\t-68,212\t12", Sim, perguntaVirgula("297,000"),
          {1, 2, 12, 4}, recusadosVirgula(2, "X1", "297,000"), {0, 2, 0, 0}},
         {false, PRIMEIRA_COLUNA_VALOR, "297,000\t-68,212\t12", Nao, perguntaVirgula("297,000"),
-         {297, -68.21, 12, 4}, "", {0, 2, 0, 0}},
+         {297, -68.21, 12, 4},
+         "O valor colado na linha 1, coluna X2 tem mais casas decimais do que a variável e foi "
+         "cortado: -68,212 foi guardado como -68,21.\nPara guardar o valor como foi colado, "
+         "aumente as casas decimais da variável em \"Propriedades do Modelo\" e cole de novo.",
+         {0, 2, 0, 0}},
         {false, PRIMEIRA_COLUNA_VALOR, "297,000\t-68,212\t12", Cancelar,
          perguntaVirgula("297,000"), {1, 2, 3, 4}, "", {0, 2, 0, 0}},
         {false, PRIMEIRA_COLUNA_VALOR, "2,213\t7\r\n24\t1,104", Sim, perguntaVirgula("1,104"),

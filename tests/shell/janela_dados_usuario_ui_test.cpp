@@ -658,11 +658,17 @@ TEST_F(JanelaDadosUsuario, APasteWhoseCommasMayPartThousandsAsksFirst) {
     ui.respostas = {RespostaPergunta::Nao};
     cola("297,000\t68,212\n");
     EXPECT_EQ(ui.perguntas, std::vector<std::string>{pergunta});
-    EXPECT_TRUE(ui.mensagens.empty());
     EXPECT_EQ(g.TextoCelula(1, 7), "297");
-    EXPECT_EQ(g.TextoCelula(1, 8), "68,21");
+    EXPECT_EQ(g.TextoCelula(1, 8), "68,21"); // cut to X2's two decimals, and told
+    EXPECT_EQ(ui.mensagens,
+              std::vector<std::string>{
+                  "O valor colado na linha 1, coluna X2 tem mais casas decimais do que a "
+                  "variável e foi cortado: 68,212 foi guardado como 68,21.\nPara guardar o "
+                  "valor como foi colado, aumente as casas decimais da variável em "
+                  "\"Propriedades do Modelo\" e cole de novo."});
 
     ui.perguntas.clear();
+    ui.mensagens.clear();
     cola("-22.912345\t1,167\t5\n");
     EXPECT_TRUE(ui.perguntas.empty());
     ASSERT_EQ(ui.mensagens.size(), 1u);

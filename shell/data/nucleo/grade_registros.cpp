@@ -373,8 +373,8 @@ std::string GradeRegistros::MotivoRecusa(int coluna, const std::string& texto,
 }
 
 void GradeRegistros::Recusa(int linha, int coluna, const std::string& motivo, std::string milhar) {
-    if (m_pRecusas) {
-        m_pRecusas->push_back({linha, coluna, motivo, std::move(milhar)});
+    if (m_pColagem) {
+        m_pColagem->recusas.push_back({linha, coluna, motivo, std::move(milhar)});
         return;
     }
     // The message box takes the focus from the control that held the text, and that
@@ -392,7 +392,7 @@ bool GradeRegistros::ValidaTexto(int linha, int coluna, const std::string& texto
 
 bool GradeRegistros::ValidaTexto(int linha, int coluna, const std::string& texto, bool bAvisa,
                                  double& lido) {
-    std::string motivo = m_pRecusas && EhColunaValor(coluna) &&
+    std::string motivo = m_pColagem && EhColunaValor(coluna) &&
                                  m_tipo != TipoGradeRegistros::Projecao &&
                                  texto.find_first_not_of(" \t\r\n") == std::string::npos
                              ? std::string(MSG_CAMPO_VAZIO)
@@ -500,12 +500,12 @@ LeituraColagem GradeRegistros::DecideLeituraColagem(
 }
 
 void GradeRegistros::IniciaColagem(LeituraColagem leitura, ResumoColagem& resumo) {
-    m_pRecusas = &resumo.recusas;
+    m_pColagem = &resumo;
     resumo.leitura = m_leituraColagem = leitura;
 }
 
 void GradeRegistros::TerminaColagem() {
-    m_pRecusas = nullptr;
+    m_pColagem = nullptr;
     m_leituraColagem = LeituraColagem::DoUsuario;
 }
 
@@ -574,6 +574,15 @@ ResultadoEdicao GradeRegistros::DefineTexto(int linha, int coluna, const std::st
     const bool bProprio = exibido == texto;
     double valor = lido;
     if (!bProprio) LeNumero(exibido, valor);
+    // A pasted number with more decimals than its column is kept cut, as typed; the paste
+    // says so, since no one saw the cell take it.
+    if (m_pColagem && valor != lido && ++m_pColagem->nCortados == 1) {
+        const auto inicio = std::min(texto.find_first_not_of(" \t"), texto.size());
+        const auto fim = texto.find_last_not_of(" \t");
+        m_pColagem->primeiroCorte = {
+            linha, coluna, texto.substr(inicio, fim == std::string::npos ? 0 : fim + 1 - inicio),
+            FormataNumero(valor, Decimais(v))};
+    }
     if (bVazia ? texto.empty()
                : (bProprio && valor == atual) ||
                      (atual != 0.0 && FormataNumero(atual, Decimais(v)) == texto)) {
@@ -618,6 +627,17 @@ std::string GradeRegistros::PerguntaColagem(int nFaltam) {
     return s;
 }
 
+std::string GradeRegistros::LocalColagem(int linha, int coluna) const {
+    std::string onde = "na linha %1, coluna %2";
+    const bool bLinha = linha >= 1 && linha <= Linhas();
+    Substitui(
+        onde, "%1",
+        std::to_string(bLinha ? m_linhas[static_cast<std::size_t>(linha - 1)].nNumero : linha));
+    const std::string rotulo = Rotulo(linha, coluna);
+    Substitui(onde, "%2", rotulo.substr(std::min(rotulo.find('/') + 1, rotulo.size())));
+    return onde;
+}
+
 std::string GradeRegistros::TextoColagem(const ResumoColagem& resumo) const {
     std::vector<std::string> partes;
     if (resumo.nLinhasFora > 0)
@@ -633,13 +653,7 @@ std::string GradeRegistros::TextoColagem(const ResumoColagem& resumo) const {
                                    "coladas.");
     if (!resumo.recusas.empty()) {
         const RecusaEdicao& r = resumo.recusas.front();
-        std::string onde = "na linha %1, coluna %2";
-        const bool bLinha = r.linha >= 1 && r.linha <= Linhas();
-        Substitui(onde, "%1",
-                  std::to_string(bLinha ? m_linhas[static_cast<std::size_t>(r.linha - 1)].nNumero
-                                        : r.linha));
-        const std::string rotulo = Rotulo(r.linha, r.coluna);
-        Substitui(onde, "%2", rotulo.substr(std::min(rotulo.find('/') + 1, rotulo.size())));
+        const std::string onde = LocalColagem(r.linha, r.coluna);
         const std::size_t n = resumo.recusas.size();
         partes.push_back(n == 1 ? "O valor colado " + onde +
                                       " foi recusado e a célula manteve o seu valor:\n" + r.motivo
@@ -668,6 +682,22 @@ std::string GradeRegistros::TextoColagem(const ResumoColagem& resumo) const {
                          (ponto.empty() || virgula.empty() ? ponto + virgula
                                                            : ponto + " e " + virgula) +
                          " também foram recusados.");
+    if (resumo.nCortados > 0) {
+        const CorteColagem& c = resumo.primeiroCorte;
+        const std::string valores = c.colado + " foi guardado como " + c.guardado + '.';
+        partes.push_back(
+            resumo.nCortados == 1
+                ? "O valor colado " + LocalColagem(c.linha, c.coluna) +
+                      " tem mais casas decimais do que a variável e foi cortado: " + valores +
+                      "\nPara guardar o valor como foi colado, aumente as casas decimais da "
+                      "variável em \"Propriedades do Modelo\" e cole de novo."
+                : std::to_string(resumo.nCortados) +
+                      " valores colados têm mais casas decimais do que as suas variáveis e foram "
+                      "cortados; o primeiro " +
+                      LocalColagem(c.linha, c.coluna) + ": " + valores +
+                      "\nPara guardar os valores como foram colados, aumente as casas decimais "
+                      "das variáveis em \"Propriedades do Modelo\" e cole de novo.");
+    }
     if (resumo.nLinhasExcluidas > 0)
         partes.push_back(
             resumo.nLinhasExcluidas == 1

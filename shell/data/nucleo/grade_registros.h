@@ -56,14 +56,25 @@ struct RecusaEdicao {
 // Cancelada: the user chose to paste nothing.
 enum class LeituraColagem { DoUsuario, PontoDecimal, VirgulaMilhar, Cancelada };
 
+// A pasted number that its column's decimals changed: the value read differs from the value
+// the cell keeps ("6,789" kept as 6,78 in a column of 2 decimals; "6,780" is no such value).
+struct CorteColagem {
+    int linha = 0, coluna = 0; // grid coordinates
+    std::string colado;        // the field as pasted, without the blanks around it
+    std::string guardado;      // what the cell shows of the value kept
+};
+
 // What a paste left out: lines past the rows the grid could take, fields past the last
-// column, and the cells refused (in the order they were met).
+// column, the cells refused (in the order they were met), and the values cut to their
+// columns' decimals (how many, and the first).
 struct ResumoColagem {
     int nLinhasFora = 0;
     int nColunasFora = 0;
     int nLinhasExcluidas = 0; // new rows the paste left without a value: excluded
     std::vector<RecusaEdicao> recusas;
     LeituraColagem leitura = LeituraColagem::DoUsuario;
+    int nCortados = 0;
+    CorteColagem primeiroCorte;
 };
 
 // Texts of the paste that the string table does not number.
@@ -179,9 +190,9 @@ public:
     // The value the question of DecideLeituraColagem quotes; empty when it asks nothing.
     std::string MilharDuvidoso(const std::vector<std::vector<std::string>>& linhas,
                                const std::vector<int>& colunas) const;
-    // A paste starts: until TerminaColagem, refused edits are recorded in resumo instead of
-    // being told one by one (the paste tells them in one message), and values are read as
-    // leitura says.
+    // A paste starts: until TerminaColagem, refused edits, and values cut to their column's
+    // decimals, are recorded in resumo instead of being told one by one (the paste tells them
+    // in one message), and values are read as leitura says.
     void IniciaColagem(LeituraColagem leitura, ResumoColagem& resumo);
     void TerminaColagem();
     // After a paste into the observations: each enabled row of linhas (grid rows, blank lines
@@ -195,8 +206,10 @@ public:
     ResultadoEdicao DefineTexto(int linha, int coluna, const std::string& texto,
                                 std::string* mostrado = nullptr);
 
-    // The one message of a paste (empty when everything was pasted): the lines and columns
-    // left out, and the first refused cell with the reason and how many were refused.
+    // The one message of a paste (empty when everything was pasted as it reads): the lines
+    // and columns left out, the first refused cell with the reason and how many were refused,
+    // and the values the columns' decimals cut, the first with the value kept, and how to
+    // keep them whole.
     std::string TextoColagem(const ResumoColagem& resumo) const;
     // The question asked when a paste has nFaltam lines past the last row.
     static std::string PerguntaColagem(int nFaltam);
@@ -237,6 +250,8 @@ public:
 private:
     bool RecusaBloqueado();
     void Recusa(int linha, int coluna, const std::string& motivo, std::string milhar = {});
+    // "na linha N, coluna X" of a paste's message: the row's record number, the column's name.
+    std::string LocalColagem(int linha, int coluna) const;
     // DecideLeituraColagem without the question: its value in duvida (empty: none).
     LeituraColagem AnalisaColagem(const std::vector<std::vector<std::string>>& linhas,
                                   const std::vector<int>& colunas, std::string& duvida) const;
@@ -267,7 +282,8 @@ private:
     bool m_bDadosAlterados = false;
     int m_nHabilitados = 0;
     int m_nValidacao = 0;
-    std::vector<RecusaEdicao>* m_pRecusas = nullptr;
+    // Where refusals and cuts go while a paste runs; null otherwise.
+    ResumoColagem* m_pColagem = nullptr;
     LeituraColagem m_leituraColagem = LeituraColagem::DoUsuario;
     bool m_bAvisando = false;
 };

@@ -19,6 +19,7 @@
 #include "results/ui/registro_resultados.h"
 #include "shell/data/dados_editar_view.h"
 #include "shell/grade/grid_modelo.h"
+#include "tests/comum/dono_area_teste.h"
 #include "tests/results/ui/dialogo_teste.h"
 #include "tests/results/ui/menu_teste.h"
 #include "tests/shell/programa_teste.h"
@@ -28,10 +29,12 @@
 #include <wx/clipbrd.h>
 #include <wx/notebook.h>
 #include <wx/propgrid/manager.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -258,6 +261,124 @@ TEST_P(ListaTeclado, APasteInACellsOpenEditorFillsTheRowFromThatCell) {
     EXPECT_EQ(Celula(1, PRIMEIRA_COLUNA_VALOR), "80,00");
     EXPECT_EQ(Celula(1, PRIMEIRA_COLUNA_VALOR + 4), "3,20");
     EXPECT_TRUE(avisos.mensagens.empty()) << avisos.mensagens.front();
+}
+
+// A property copied from a sheet with the area to the millimetre and half a bedroom, pasted
+// with Ctrl+V on row 1: the list keeps the area and the bedrooms cut to their variables'
+// decimals (2 and 0), as before, but now says so, naming the first value cut; the projection's
+// list writes the cut values into the model file.
+TEST_P(ListaTeclado, APasteSaysWhichValuesTheVariablesDecimalsCut) {
+    {
+        wxClipboardLocker trava;
+        ASSERT_TRUE(!!trava);
+        wxTheClipboard->SetData(new wxTextDataObject("80,125\t2,5\t1\t2\t3,2\t10\n"));
+    }
+    Grade().SetFocus();
+    Grade().SetGridCursor(1, PRIMEIRA_COLUNA_VALOR);
+    ProcessaPendentes();
+    wxUIActionSimulator().Char('v', wxMOD_CONTROL);
+    Espera([] { return false; }, 100);
+    if (Celula(1, PRIMEIRA_COLUNA_VALOR + 4) != "3,20")
+        GTEST_SKIP() << "o servidor X não entregou as teclas simuladas";
+    EXPECT_EQ(Celula(1, PRIMEIRA_COLUNA_VALOR), "80,12");
+    EXPECT_EQ(Celula(1, PRIMEIRA_COLUNA_VALOR + 1), "2");
+    EXPECT_EQ(avisos.mensagens,
+              std::vector<std::string>{
+                  "2 valores colados têm mais casas decimais do que as suas variáveis e foram "
+                  "cortados; o primeiro na linha 1, coluna " +
+                  Lista().Texto(0, PRIMEIRA_COLUNA_VALOR) +
+                  ": 80,125 foi guardado como 80,12.\nPara guardar os valores como foram "
+                  "colados, aumente as casas decimais das variáveis em \"Propriedades do "
+                  "Modelo\" e cole de novo."});
+    if (GetParam() == Janela::MonteCarlo) return; // a drawn list is never stored
+    ASSERT_TRUE(Frame()->Lista()->Editor().Salva());
+    auto cab = std::make_unique<CabecalhoModelo>();
+    ListaDados dados;
+    ListaAvaliandos aval;
+    ASSERT_EQ(LeCabecalhoModelo(pasta / "apartamentos.qlt", cab.get()), 1);
+    ASSERT_EQ(LeRegistrosModelo(pasta / "apartamentos.qlt", *cab, dados, aval), 1);
+    ASSERT_FALSE(aval.empty());
+    EXPECT_EQ(aval[0]->dValores[0], 80.12);
+    EXPECT_EQ(aval[0]->dValores[1], 2.0);
+    EXPECT_EQ(aval[0]->dValores[4], 3.2);
+}
+
+// A point of a heading cell (the grid's coordinates) in the headings' window.
+wxPoint NosCabecalhos(CGridModelo& g, wxPoint ponto) {
+    for (int c = 0; c < g.GetNumberFrozenCols(); ++c)
+        ponto.x -= g.GetColSize(c);
+    int x0 = 0, y0 = 0, ux = 0, uy = 0;
+    g.GetViewStart(&x0, &y0);
+    g.GetScrollPixelsPerUnit(&ux, &uy);
+    ponto.x -= x0 * ux;
+    return ponto;
+}
+
+// Another program owns the clipboard and answers late; row 1's area selected, Ctrl+V, and
+// during the wait a click on the area's heading sorts the list (a new row, still empty,
+// comes first): the late value went into that new row. The paste is now given up: no row
+// takes it, and the projection's file keeps every area.
+TEST_P(ListaTeclado, APasteWhoseRowsAreSortedDuringTheWaitIsGivenUp) {
+    const auto texto = pasta / "colado.txt";
+    {
+        std::ofstream f(texto);
+        f << "99";
+    }
+    EnviaMenu(Frame(), cmdproj::ADICIONAR);
+    ProcessaPendentes();
+    const int nLinhas = Lista().Linhas();
+    std::vector<std::string> areas;
+    for (int r = 1; r <= nLinhas; ++r)
+        areas.push_back(Celula(r, PRIMEIRA_COLUNA_VALOR));
+    ASSERT_EQ(areas.back(), "");
+    CGridModelo& g = Grade();
+    g.SetFocus();
+    g.SetGridCursor(1, PRIMEIRA_COLUNA_VALOR);
+    Espera([] { return false; }, 100);
+    DonoMudo dono(false, texto.c_str());
+    ASSERT_TRUE(dono.Pronto());
+    const wxRect titulo = g.CellToRect(0, PRIMEIRA_COLUNA_VALOR);
+    const wxPoint cabecalho = g.GetFrozenRowGridWindow()->ClientToScreen(
+        NosCabecalhos(g, titulo.GetPosition() + titulo.GetSize() / 2));
+    enum { Aguarda, Classificando, Respondido } etapa = Aguarda;
+    wxTimer relogio;
+    relogio.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (etapa == Aguarda && dono.Pediu()) {
+            etapa = Classificando;
+            wxUIActionSimulator simulador;
+            simulador.MouseMove(cabecalho);
+            simulador.MouseClick();
+        } else if (etapa == Classificando && g.ColunaClassificada() == PRIMEIRA_COLUNA_VALOR) {
+            etapa = Respondido;
+            dono.Responde();
+        }
+    });
+    relogio.Start(50);
+    wxUIActionSimulator().Char('v', wxMOD_CONTROL);
+    Espera([&] { return etapa == Respondido && !wxIsBusy(); }, 10000);
+    relogio.Stop();
+    ASSERT_EQ(etapa, Respondido);
+    Espera([] { return false; }, 200);
+    EXPECT_EQ(Celula(1, PRIMEIRA_COLUNA_VALOR), ""); // the new row, now first
+    std::vector<std::string> depois;
+    for (int r = 1; r <= nLinhas; ++r)
+        depois.push_back(Celula(r, PRIMEIRA_COLUNA_VALOR));
+    std::sort(areas.begin(), areas.end());
+    std::sort(depois.begin(), depois.end());
+    EXPECT_EQ(depois, areas);
+    EXPECT_TRUE(avisos.mensagens.empty()) << avisos.mensagens.front();
+    if (GetParam() == Janela::MonteCarlo) return; // a drawn list is never stored
+    ASSERT_TRUE(Frame()->Lista()->Editor().Salva());
+    dono.Termina();
+    auto cab = std::make_unique<CabecalhoModelo>();
+    ListaDados dados;
+    ListaAvaliandos aval;
+    ASSERT_EQ(LeCabecalhoModelo(pasta / "apartamentos.qlt", cab.get()), 1);
+    ASSERT_EQ(LeRegistrosModelo(pasta / "apartamentos.qlt", *cab, dados, aval), 1);
+    ASSERT_EQ(aval.size(), 3u);
+    EXPECT_EQ(aval[0]->dValores[0], 72.5);
+    EXPECT_EQ(aval[1]->dValores[0], 115.0);
+    EXPECT_EQ(aval[2]->dValores[0], 0.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Janelas, ListaTeclado,
