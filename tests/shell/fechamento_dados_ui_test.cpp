@@ -314,16 +314,16 @@ TEST_P(FechamentoDados, EditsInEitherTabAreAskedAboutOnce) {
         }
 }
 
+std::string NomeCaso(const ::testing::TestParamInfo<Estrada>& i) {
+    const char* nomes[] = {"BarFechar", "TabCloseBox",     "MenuFechar", "CtrlF4",
+                           "CtrlW",     "ClosingTheModel", "Quitting",   "ProjetarInTheWindow"};
+    return nomes[static_cast<int>(i.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Estradas, FechamentoDados,
                          ::testing::Values(Estrada::BotaoFechar, Estrada::CaixaFechar,
                                            Estrada::MenuFechar, Estrada::CtrlF4, Estrada::CtrlW,
                                            Estrada::FechaModelo, Estrada::Sai, Estrada::Projetar),
-                         [](const ::testing::TestParamInfo<Estrada>& i) {
-                             const char* nomes[] = {"BarFechar",  "TabCloseBox",
-                                                    "MenuFechar", "CtrlF4",
-                                                    "CtrlW",      "ClosingTheModel",
-                                                    "Quitting",   "ProjetarInTheWindow"};
-                             return std::string(nomes[static_cast<int>(i.param)]);
-                         });
+                         NomeCaso);
 
 } // namespace
