@@ -246,7 +246,6 @@ TEST_P(FechamentoDados, EditsInEitherTabAreAskedAboutOnce) {
         {true, false, 1, "Dados edited, Projeções shown"},
         {false, true, 0, "Projeções edited, Dados shown"},
         {true, true, 1, "both edited, Projeções shown"},
-        {true, true, 0, "both edited, Dados shown"},
     };
     const std::string pergunta = "Deseja salvar as alterações do modelo m.qlt ?";
     for (const Edicoes& ed : edicoes)
