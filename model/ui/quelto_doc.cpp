@@ -153,6 +153,11 @@ bool CQueltoDoc::OnCloseDocument() {
 
 bool CQueltoDoc::Close() {
     if (m_pJanelaResiduos) m_pJanelaResiduos->Close(true);
+    for (wxView* v : GetViewsVector()) {
+        auto* edicoes = dynamic_cast<VisaoComEdicoes*>(v);
+        if (edicoes && !edicoes->PerguntaAoFecharModelo())
+            return false;
+    }
     return wxDocument::Close();
 }
 

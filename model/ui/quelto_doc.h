@@ -28,6 +28,18 @@ struct ServicosDocumento {
     AmbienteDocumento ambiente;
 };
 
+// A view whose window holds edits of the model that are not in its records yet (the data
+// window's grids): when the model closes, the window's own save question comes before the
+// model's, and starts nothing afterwards.
+class VisaoComEdicoes {
+public:
+    // False keeps the model open (Cancelar, or a save that failed).
+    virtual bool PerguntaAoFecharModelo() = 0;
+
+protected:
+    ~VisaoComEdicoes() = default;
+};
+
 class CQueltoDoc : public wxDocument, private InteracaoDocumento {
 public:
     CQueltoDoc();
@@ -44,7 +56,9 @@ public:
     bool Save() override;
     bool OnCloseDocument() override;
     // The residuals window asks about its marked observations first, while the header
-    // still exists and before the save question.
+    // still exists and before the save question; a view holding edits of its own
+    // (VisaoComEdicoes) asks its question next, and the model's question follows only
+    // when something is still unsaved.
     bool Close() override;
     bool IsModified() const override;
     void Modify(bool bModificado) override;

@@ -189,8 +189,11 @@ void CDadosEditarView::AoAtualizar(int nDica) {
     }
 }
 
-bool CDadosEditarView::PerguntaFechamento(bool bRecalcula) {
-    if (!m_pRegistros->Modificado()) return true;
+bool CDadosEditarView::PerguntaFechamento(bool bRecalcula, CDadosEditarView* pOutra) {
+    const auto modificada = [](const CDadosEditarView* v) {
+        return v && v->m_pRegistros->Modificado();
+    };
+    if (!modificada(this) && !modificada(pOutra)) return true;
     if (m_pDocumento->IsModified()) {
         std::string texto = MSG_SALVAR_MODELO;
         texto.replace(texto.find("%1"), 2, m_pDocumento->GetUserReadableName().utf8_string());
@@ -206,11 +209,17 @@ bool CDadosEditarView::PerguntaFechamento(bool bRecalcula) {
         }
     }
     m_pDocumento->Atualiza(DICA_RECALCULO);
-    if (bRecalcula && m_pRegistros->DadosAlterados())
+    // The observations' grid decides, whichever grid was shown: its changed values, not yet
+    // saved by its own Salvar, leave the calculated model out of date.
+    const auto alterada = [&](const CDadosEditarView* v) {
+        return modificada(v) && v->m_pRegistros->DadosAlterados();
+    };
+    if (bRecalcula && (alterada(this) || alterada(pOutra)))
         if (InterfaceJanelaModelo* modelo = JanelaModeloDe(m_pDocumento))
             modelo->PostaComando(cmd::CALCULAR);
     m_pDocumento->Modify(false);
     m_pRegistros->DefineModificado(false);
+    if (pOutra) pOutra->m_pRegistros->DefineModificado(false);
     return true;
 }
 

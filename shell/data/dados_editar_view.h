@@ -49,8 +49,10 @@ public:
     void AoAtualizar(int nDica);
     // The closing question; false when the window must stay (Cancel, or a failed save).
     // Changed observation values post "Calcular" when bRecalcula (a model command that
-    // closes the window runs its own course instead).
-    bool PerguntaFechamento(bool bRecalcula = true);
+    // closes the window runs its own course instead). pOutra is another grid of the same
+    // window (the data window's other tab): edits held in either are asked about once, and
+    // the answer holds for both.
+    bool PerguntaFechamento(bool bRecalcula = true, CDadosEditarView* pOutra = nullptr);
 
     void AtualizaBarra(int linha, int coluna);
     // The bar's edit box lost the focus or took Enter: its text goes to the current cell.

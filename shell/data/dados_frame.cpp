@@ -100,6 +100,11 @@ bool CDadosViewTab::OnClose(bool) {
     return true;
 }
 
+bool CDadosViewTab::PerguntaAoFecharModelo() {
+    CDadosFrame* f = FrameDe(this);
+    return !f || f->SemPergunta() || f->PerguntaFechamento(false);
+}
+
 CDadosViewTab::~CDadosViewTab() {
     if (auto* doc = dynamic_cast<CQueltoDoc*>(GetDocument()))
         if (doc->m_pJanelaDados && doc->m_pJanelaDados == GetFrame()) doc->m_pJanelaDados = nullptr;
@@ -254,7 +259,8 @@ void CDadosFrame::AoMudarAba() {
 }
 
 bool CDadosFrame::PerguntaFechamento(bool bRecalcula) {
-    return Ativa()->PerguntaFechamento(bRecalcula);
+    // The hidden tab's edits count as much as the shown one's: one question covers both.
+    return m_pDados->PerguntaFechamento(bRecalcula, m_pAvaliandos);
 }
 
 void CDadosFrame::FechaSemPergunta() {

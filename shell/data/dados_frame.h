@@ -1,22 +1,26 @@
 // CDadosFrame: the data window of a model, an MDI child with the data-entry bar on top and
 // the two tabs "Dados" and "Projeções" below. Its view (CDadosViewTab) receives the
-// document's update hints; closing asks the active tab's question first.
+// document's update hints; closing asks one question for the edits of both tabs.
 #pragma once
+
+#include "model/ui/quelto_doc.h"
 
 #include <wx/docmdi.h>
 #include <wx/docview.h>
 
 class CDadosBar;
 class CDadosEditarView;
-class CQueltoDoc;
 class wxNotebook;
 
 // The data window's link with its document: update hints in, the close question out.
-class CDadosViewTab : public wxView {
+class CDadosViewTab : public wxView, public VisaoComEdicoes {
 public:
     void OnDraw(wxDC*) override {}
     void OnUpdate(wxView* remetente, wxObject* dica) override;
     bool OnClose(bool bApagaJanela) override;
+    // The model closes (or the program quits) with the window open: its question, and no
+    // calculation after it.
+    bool PerguntaAoFecharModelo() override;
     // Saved under a new name: the caption keeps its own form with the new name.
     void OnChangeFilename() override;
     ~CDadosViewTab() override;
@@ -36,7 +40,9 @@ public:
     CDadosEditarView* Ativa() const;
     CQueltoDoc* Documento() const { return m_pDocumento; }
 
-    // The active tab's closing question; false keeps the window open.
+    // The closing question, whichever tab is shown: edits held in either grid are asked
+    // about once (Sim saves both, Não drops both); false keeps the window open. Changed
+    // observation values post "Calcular" when bRecalcula.
     bool PerguntaFechamento(bool bRecalcula = true);
     // Closes without asking (the model window closes its windows before a command).
     void FechaSemPergunta();
