@@ -15,7 +15,7 @@
 // Another program owning the CLIPBOARD (tests/report_editor/dono_area_rtf.cpp) that never
 // delivers the text, or dies when asked for it, or (given the text's file) delivers it only
 // when told to (Responde), for as long as the object lives; Pediu() once it was asked for
-// the text.
+// the text since the last Esquece().
 class DonoMudo {
 public:
     explicit DonoMudo(bool bMorre, const char* arquivoLento = nullptr) {
@@ -55,6 +55,13 @@ public:
     bool Pediu() {
         m_bPediu = m_bPediu || Le(0).find("texto") != std::string::npos;
         return m_bPediu;
+    }
+    // Forgets the requests received so far. A read this process gave up earlier goes on in
+    // GTK: when its owner never answered, GTK tries the next text format 30 s later, with
+    // whichever program owns the clipboard then.
+    void Esquece() {
+        while (!Le(0).empty()) {}
+        m_bPediu = false;
     }
     void Termina() {
         if (m_pid <= 0) return;

@@ -13,6 +13,8 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
+#include <wx/eventfilter.h>
+#include <wx/stopwatch.h>
 #include <wx/utils.h>
 
 #include <csignal>
@@ -20,6 +22,7 @@
 #include <fstream>
 #include <vector>
 #include <fcntl.h>
+#include <functional>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,9 +45,38 @@ const char* Nome(Acao a) {
     return "";
 }
 
+// Runs events until the condition holds or ms pass (a bound for failures only); the
+// condition's last value.
+bool Espera(const std::function<bool()>& condicao, int ms = 30000) {
+    wxStopWatch relogio;
+    while (!condicao() && relogio.Time() < ms) {
+        ProcessaPendentes();
+        wxMilliSleep(5);
+    }
+    return condicao();
+}
+
 // The main window's command that closes the model (the data window passes the menu's own
 // on to a model window this fixture has not).
 constexpr int ID_FECHA_MODELO = wxID_HIGHEST + 1;
+
+// Notes when a Ctrl+V reaches any window of the program.
+class FiltroCtrlV : public wxEventFilter {
+public:
+    explicit FiltroCtrlV(bool& bChegou) : m_bChegou(bChegou) { wxEvtHandler::AddFilter(this); }
+    ~FiltroCtrlV() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& e) override {
+        if (e.GetEventType() == wxEVT_KEY_DOWN) {
+            const auto& tecla = static_cast<wxKeyEvent&>(e);
+            if (tecla.GetKeyCode() == 'V' && tecla.ControlDown())
+                m_bChegou = true;
+        }
+        return Event_Skip;
+    }
+
+private:
+    bool& m_bChegou;
+};
 
 struct EsperaColagem : JanelaDadosTest {
     CDadosFrame* f = nullptr;
@@ -87,25 +119,41 @@ struct EsperaColagem : JanelaDadosTest {
         CGridModelo& g = f->Dados()->Grade();
         g.SetFocus();
         g.SetGridCursor(6, 7);
-        ProcessaPendentes();
+        // The keys go to the grid once the display has given it the focus.
+        ASSERT_TRUE(Espera([&] { return g.GetGridWindow()->HasFocus(); }));
         wxUIActionSimulator simulador;
         if (c == Caminho::Editor) {
             simulador.Char(WXK_F2);
-            ProcessaPendentes();
+            ASSERT_TRUE(Espera([&] { return g.IsCellEditControlEnabled(); }));
+            wxGridCellEditor* editor = g.GetCellEditor(6, 7);
+            auto* caixa = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+            editor->DecRef();
+            ASSERT_NE(caixa, nullptr);
+            ASSERT_TRUE(Espera([&] { return caixa->HasFocus(); }));
             simulador.Text("9");
-            ProcessaPendentes();
-            ASSERT_TRUE(g.IsCellEditControlEnabled());
+            ASSERT_TRUE(Espera([&] { return caixa->GetValue().EndsWith("9"); }));
         } else if (c == Caminho::Barra) {
+            // The first key typed on the grid moves it to the data bar's box.
             simulador.Text("9");
-            for (int i = 0; i < 2; ++i)
-                ProcessaPendentes();
-            ASSERT_TRUE(f->Barra()->Texto()->HasFocus());
+            ASSERT_TRUE(Espera([&] {
+                return f->Barra()->Texto()->HasFocus() &&
+                       f->Barra()->Texto()->GetValue().EndsWith("9");
+            }));
         }
-        // What opening the window queued is done before the paste.
-        for (int i = 0; i < 5; ++i) {
-            wxMilliSleep(20);
-            ProcessaPendentes();
+        // What opening the window and typing queued is done before the paste.
+        ProcessaPendentes();
+    }
+
+    // What the user asked for is done, and the wait is over.
+    bool Feito(Acao a) {
+        if (wxIsBusy()) return false;
+        switch (a) {
+        case Acao::FechaJanela: return !doc || !doc->m_pJanelaDados;
+        case Acao::FechaModelo: return !doc;
+        case Acao::Sai: return !doc && !pai;
+        case Acao::Deixa: return true;
         }
+        return true;
     }
 
     // What the user does while the program waits for the owner.
@@ -157,12 +205,15 @@ TEST_F(EsperaColagem, ClosingOrQuittingWhileAPasteWaitsForTheOwnerLosesNothing) 
                 ASSERT_TRUE(dono.Pronto());
                 ui.perguntas.clear();
                 ui.mensagens.clear();
-                // The user acts once the owner has been asked for the text, and the owner is
-                // ended right after (a silent one would keep GTK waiting for 30 s a format).
-                bool bFez = false, bOcupado = false;
+                // The user acts once the program has the Ctrl+V and the owner has been asked
+                // for the text (by a read given up in an earlier case, too: the program
+                // waits all the same), and the owner is ended right after (a silent one
+                // would keep GTK waiting for 30 s a format).
+                bool bTecla = false, bFez = false, bOcupado = false;
+                FiltroCtrlV filtro(bTecla);
                 wxTimer relogio;
                 relogio.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-                    if (!bFez && dono.Pediu()) {
+                    if (!bFez && bTecla && dono.Pediu()) {
                         bFez = true;
                         bOcupado = wxIsBusy();
                         Faz(a);
@@ -170,18 +221,15 @@ TEST_F(EsperaColagem, ClosingOrQuittingWhileAPasteWaitsForTheOwnerLosesNothing) 
                         dono.Termina();
                     }
                 });
+                dono.Esquece();
                 relogio.Start(50);
                 wxUIActionSimulator().Char('v', wxMOD_CONTROL);
-                for (int i = 0; i < 1000 && !bFez; ++i) {
-                    ProcessaPendentes();
-                    wxMilliSleep(10);
-                }
+                Espera([&] { return bFez; }, 120000);
                 relogio.Stop();
                 dono.Termina();
                 ASSERT_TRUE(bFez);
                 // The requests held back during the wait are carried out.
-                for (int i = 0; i < 4; ++i)
-                    ProcessaPendentes();
+                Espera([&] { return Feito(a); });
                 if (!bMorre) {
                     EXPECT_TRUE(bOcupado);
                 }

@@ -500,21 +500,21 @@ TEST_F(ProgramaTeste, SecondInstanceOnAModelOpenInAnyWindowHandsItOverAndExitsWi
     std::filesystem::copy_file(pasta / "arvores.qlt", pasta / "outro.qlt");
     std::filesystem::copy_file(pasta / "arvores.qlt", pasta / "livre.qlt");
     // Starts the program and returns its exit status once it ends by itself (-1 when it
-    // is still running after ms; it is then ended).
-    auto saida = [&](const std::filesystem::path& arquivo, int ms) {
+    // has not ended within two minutes, a bound for failures only: it is then ended).
+    auto saida = [&](const std::filesystem::path& arquivo) {
         auto [pid, processo] = LancaQuelto(pasta, arquivo);
         EXPECT_GT(pid, 0);
         auto codigo = std::make_shared<int>(-1);
         processo->Bind(wxEVT_END_PROCESS, [codigo](wxProcessEvent& e) { *codigo = e.GetExitCode(); });
-        if (!Espera([&] { return *codigo != -1; }, ms)) {
+        if (!Espera([&] { return *codigo != -1; }, 120000)) {
             wxProcess::Kill(static_cast<int>(pid), wxSIGKILL);
-            Espera([&] { return *codigo != -1; }, 5000);
+            Espera([&] { return *codigo != -1; }, 30000);
             return -1;
         }
         return *codigo;
     };
     // The active model.
-    EXPECT_EQ(saida(pasta / "arvores.qlt", 15000), 0);
+    EXPECT_EQ(saida(pasta / "arvores.qlt"), 0);
 
     // Another model becomes active; the first one is still open, in a window behind: the
     // running instance takes it all the same and brings its window forward.
@@ -523,12 +523,22 @@ TEST_F(ProgramaTeste, SecondInstanceOnAModelOpenInAnyWindowHandsItOverAndExitsWi
               nullptr);
     ProcessaPendentes();
     ASSERT_NE(programa->Principal()->CaminhoAtivo(), (pasta / "arvores.qlt").string());
-    EXPECT_EQ(saida(pasta / "arvores.qlt", 15000), 0);
+    EXPECT_EQ(saida(pasta / "arvores.qlt"), 0);
     EXPECT_EQ(CaminhoCanonico(programa->Principal()->CaminhoAtivo()),
               CaminhoCanonico(pasta / "arvores.qlt"));
 
-    // A model open nowhere: the new instance starts on its own.
-    EXPECT_EQ(saida(pasta / "livre.qlt", 3000), -1);
+    // A model open nowhere: the new instance starts on its own, which it shows by opening
+    // its own hand-over socket, and keeps running.
+    auto [pid, processo] = LancaQuelto(pasta, pasta / "livre.qlt");
+    ASSERT_GT(pid, 0);
+    auto bTerminou = std::make_shared<bool>(false);
+    processo->Bind(wxEVT_END_PROCESS, [bTerminou](wxProcessEvent&) { *bTerminou = true; });
+    const auto dele = pasta / "run" / "quelto" / (std::to_string(pid) + ".sock");
+    Espera([&] { return *bTerminou || std::filesystem::exists(dele); }, 120000);
+    EXPECT_TRUE(std::filesystem::exists(dele));
+    EXPECT_FALSE(*bTerminou);
+    wxProcess::Kill(static_cast<int>(pid), wxSIGKILL);
+    Espera([&] { return *bTerminou; }, 30000);
 }
 
 TEST_F(ProgramaTeste, AnEmptyModelFileIsOfTheWrongFormatAndOpensNothing) {
