@@ -18,7 +18,10 @@
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
+#include <chrono>
 #include <csignal>
+#include <fstream>
+#include <thread>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -174,4 +177,70 @@ TEST_F(DonoDaArea, AnOwnerThatHangsOrDiesHoldsNeitherTheWindowNorItsButtons) {
             return !c.bBotao && !c.bMenu && !c.bContexto;
         }, 10000));
     }
+}
+
+// xclip serving a sheet of 60,000 lines × 12 values (it sends them in increments and serves
+// one request at a time): Ctrl+V reads it while the program goes on answering keys, a Shift
+// pressed during the read being handled long before GTK's 30 s, and the add-rows question
+// comes once (answered Não: nothing is added).
+TEST_F(DonoDaArea, ALargeSheetFromXclipIsReadWhileTheProgramAnswersKeys) {
+    if (std::system("command -v xclip >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xclip or xdotool is missing";
+    const auto arquivo = pasta / "planilha.txt";
+    {
+        std::ofstream f(arquivo, std::ios::binary);
+        for (int r = 0; r < 60000; ++r)
+            for (int v = 0; v < 12; ++v)
+                f << (r % 97) << ',' << (v + 10) << (v == 11 ? "\r\n" : "\t");
+    }
+    const pid_t xclip = fork();
+    if (xclip == 0) {
+        const int nulo = open("/dev/null", O_RDWR);
+        dup2(nulo, 0);
+        dup2(nulo, 1);
+        dup2(nulo, 2);
+        execlp("xclip", "xclip", "-quiet", "-selection", "clipboard", "-i", arquivo.c_str(),
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    bool bDono = false;
+    for (int i = 0; i < 100 && !bDono; ++i) {
+        bDono = std::system("xclip -selection clipboard -o -t TARGETS >/dev/null 2>&1") == 0;
+        if (!bDono) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(bDono);
+    CGridModelo& g = dados->Dados()->Grade();
+    dados->Raise();
+    g.SetFocus();
+    g.SetGridCursor(1, PRIMEIRA_COLUNA_VALOR);
+    ProcessaPendentes();
+    avisos.perguntas.clear();
+    avisos.respostas = {RespostaPergunta::Nao};
+
+    bool bEnviada = false;
+    long msTratada = -1;
+    wxStopWatch desdeATecla;
+    g.GetGridWindow()->Bind(wxEVT_KEY_DOWN, [&](wxKeyEvent& e) {
+        if (bEnviada && msTratada < 0 && e.GetKeyCode() == WXK_SHIFT) msTratada = desdeATecla.Time();
+        e.Skip();
+    });
+    wxTimer relogio;
+    relogio.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!bEnviada && LeituraAreaTransferenciaEmCurso()) {
+            bEnviada = true;
+            desdeATecla.Start();
+            EXPECT_EQ(std::system("xdotool key shift"), 0);
+        }
+    });
+    relogio.Start(10);
+    wxUIActionSimulator().Char('v', wxMOD_CONTROL);
+    Espera([&] { return !avisos.perguntas.empty() && msTratada >= 0; }, 60000);
+    relogio.Stop();
+    kill(xclip, SIGTERM);
+    waitpid(xclip, nullptr, 0);
+    EXPECT_TRUE(bEnviada);
+    EXPECT_GE(msTratada, 0);
+    EXPECT_LT(msTratada, 15000); // answered, not held until GTK gave up on an owner
+    EXPECT_EQ(avisos.perguntas.size(), 1u);
+    Doc()->Modify(false);
 }
