@@ -53,7 +53,7 @@ std::optional<FormatosAreaTransferencia> FormatosConhecidosAreaTransferencia();
 // The clipboard may hold text: it offers a text format, or its formats are not known yet.
 bool AreaTransferenciaPodeTerTexto();
 
-// The clipboard's formats asked of its owner now, waited for as a read is (for a paste that
-// needs them while they are not known).
+// The clipboard's formats asked of its owner now, waited for as a read is (a paste that
+// chooses among them goes by the owner's answer of now, not by an older one).
 LeituraArea LeFormatosAreaTransferencia(FormatosAreaTransferencia& formatos,
                                         const std::function<bool()>& vale = {});
