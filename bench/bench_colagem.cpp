@@ -2,7 +2,9 @@
 // lines of 12 values offered on the CLIPBOARD by xclip (another process, as a spreadsheet
 // offers a copy), pasted with Ctrl+V (a real key event) at the first value cell of a model
 // of 12 variables and one observation; timed from the key to the question about adding
-// rows (answered "Sim") and to the painted grid. Beside it, in the same process, the anchor:
+// rows (answered "Sim") and to the painted grid. The data window is the real program's, opened
+// by the model window's Dados › Editar in the main window with its tool bars and menus, which
+// are brought up to date at every idle pass as the program's are. Beside it, in the same process, the anchor:
 // `xclip -o` of the same clipboard plus splitting its text into its fields and reading
 // every field as a number (what any paste of it has to do).
 // Runs under a display, with xclip installed: xvfb-run -a build/bench/bench_colagem
@@ -16,9 +18,15 @@
 #include "shell/data/dados_editar_view.h"
 #include "shell/data/dados_frame.h"
 #include "shell/data/janela_dados.h"
+#include "shell/app/programa.h"
+#include "shell/controles/ids_comando.h"
 #include "shell/grade/grid_modelo.h"
+#include "shell/janelas/main_frame.h"
+#include "shell/nucleo/comandos_modelo.h"
+#include "platform/perfil.h"
 
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <csignal>
 #include <cstdio>
@@ -104,12 +112,28 @@ void DivideELe(const std::string& texto) {
     benchmark::DoNotOptimize(soma);
 }
 
-struct Ambiente : AmbienteJanela {
+// The program started on a model of 12 variables and one observation, as "Quelto model"
+// starts it, with a profile and a runtime folder of its own.
+struct Ambiente {
+    PastaTemporaria pasta;
+    std::filesystem::path arquivo = pasta / "grande.qlt";
     RespondeSim respostas;
-    Ambiente() : AmbienteJanela(ModeloSintetico(kVariaveis, 1)) {
+    Programa programa;
+    bool bIniciado = false;
+    Ambiente() {
+        const ModeloSintetico m(kVariaveis, 1);
+        GravaModelo(arquivo, *m.cab, &m.dados, &m.avaliandos);
+        DefineArquivoPerfil(wxString((pasta / "perfil.ini").c_str(), *wxConvFileName));
+        std::filesystem::create_directory(pasta / "run");
+        std::filesystem::permissions(pasta / "run", std::filesystem::perms::owner_all);
+        ::setenv("XDG_RUNTIME_DIR", (pasta / "run").c_str(), 1);
         ServicosDocumento s;
         s.notificador = &respostas;
         CQueltoDoc::DefineServicos(std::move(s));
+        CLinhaComando linha;
+        linha.m_bAbertura = false;
+        linha.m_strArquivo = wxString(arquivo.c_str(), *wxConvFileName);
+        bIniciado = programa.Inicia(linha, false, QLT_PASTA_PROGRAMA);
     }
 };
 
@@ -138,19 +162,28 @@ Ancora MedeAncora(const std::string& esperado) {
 // linhas=n ..." (seconds from the key: the text read, the question, the painted grid).
 int UmaColagem() {
     DefineSeparadores({',', '.'});
-    static Ambiente amb;
-    g_amb = &amb;
+    Ambiente& amb = *g_amb;
+    if (!amb.bIniciado) return 3;
+    DefineSeparadores({',', '.'}); // the sheet's, whatever the program read from the system
     ProcessaEventos();
-    CQueltoDoc* doc = new CQueltoDoc;
-    VisaoModelo* visao = new VisaoModelo;
-    visao->SetDocument(doc);
-    doc->OnOpenDocument(wxString(amb.arquivo.c_str(), *wxConvFileName));
-    CDadosFrame* janela = AbreJanelaDados(doc, amb.pai);
+    auto* doc = dynamic_cast<CQueltoDoc*>(amb.programa.Gerente()->GetCurrentDocument());
+    if (!doc) return 3;
+    // Dados › Editar in the model window, as the user chooses it.
+    wxWindow* modelo = doc->GetFirstView()->GetFrame();
+    wxCommandEvent editar(wxEVT_MENU, IdWx(cmd::EDITAR_DADOS));
+    editar.SetEventObject(modelo);
+    modelo->ProcessWindowEvent(editar);
+    for (int i = 0; i < 500 && !doc->m_pJanelaDados; ++i) {
+        ProcessaEventos();
+        wxMilliSleep(10);
+    }
+    auto* janela = dynamic_cast<CDadosFrame*>(doc->m_pJanelaDados);
+    if (!janela) return 3;
     janela->Update();
     ProcessaEventos();
     CDadosEditarView* v = janela->Dados();
     CGridModelo& g = v->Grade();
-    amb.pai->Raise();
+    amb.programa.Principal()->Raise();
     g.SetFocus();
     g.SetGridCursor(1, 7);
     ProcessaEventos();
@@ -210,7 +243,8 @@ int UmaColagem() {
     janela->FechaSemPergunta();
     ProcessaEventos();
     doc->Modify(false);
-    delete visao;
+    amb.programa.Gerente()->CloseDocuments(true);
+    amb.programa.Encerra();
     ProcessaEventos();
     return bPintou && linhas == kLinhas && nBytes == esperado.size() && ancora.bIgual ? 0 : 2;
 }
@@ -344,7 +378,20 @@ int main(int argc, char** argv) {
     if (modo == "--uma-colagem") {
         g_bAncoraPrimeiro = argc > 2 && std::string(argv[2]) == "ancora-primeiro";
         int n = 1;
-        return ExecutaNoWx(n, argv, UmaColagem, [] { return static_cast<wxWindow*>(g_amb->pai); });
+        wxApp::SetInstance(new AppMedida);
+        if (!wxEntryStart(n, argv)) return 1;
+        wxTheApp->CallOnInit();
+        int r = 3;
+        {
+            Ambiente amb;
+            g_amb = &amb;
+            r = UmaColagem();
+            if (CMainFrame* principal = amb.programa.Principal()) principal->Destroy();
+            ProcessaEventos();
+            g_amb = nullptr;
+        }
+        wxEntryCleanup();
+        return r;
     }
     char programa[4096];
     const ssize_t n = readlink("/proc/self/exe", programa, sizeof programa - 1);

@@ -9,6 +9,7 @@
 #include <wx/weakref.h>
 #include <wx/window.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -26,6 +27,13 @@ struct FuncoesAreaTransferencia {
     int (*iteracao)(void*, int) = nullptr;                          // g_main_context_iteration
     unsigned (*relogio)(unsigned, int (*)(void*), void*) = nullptr; // g_timeout_add
     int (*removeFonte)(unsigned) = nullptr;                         // g_source_remove
+    // gtk_clipboard_request_targets, gtk_targets_include_text, gdk_atom_name, g_free
+    void (*pedeFormatos)(void*, void (*)(void*, void**, int, void*), void*) = nullptr;
+    int (*incluiTexto)(void**, int) = nullptr;
+    char* (*nomeAtomo)(void*) = nullptr;
+    void (*libera)(void*) = nullptr;
+    // g_signal_connect_data
+    unsigned long (*liga)(void*, const char*, void (*)(), void*, void*, int) = nullptr;
 };
 
 const FuncoesAreaTransferencia& Funcoes() {
@@ -40,6 +48,11 @@ const FuncoesAreaTransferencia& Funcoes() {
         Resolve(r.iteracao, "g_main_context_iteration");
         Resolve(r.relogio, "g_timeout_add");
         Resolve(r.removeFonte, "g_source_remove");
+        Resolve(r.pedeFormatos, "gtk_clipboard_request_targets");
+        Resolve(r.incluiTexto, "gtk_targets_include_text");
+        Resolve(r.nomeAtomo, "gdk_atom_name");
+        Resolve(r.libera, "g_free");
+        Resolve(r.liga, "g_signal_connect_data");
         return r;
     }();
     return g;
@@ -55,6 +68,7 @@ struct Recebido {
     bool bChegou = false;
     bool bOk = false;
     std::string bytes;
+    FormatosAreaTransferencia formatos;
 };
 using RecebidoCompartilhado = std::shared_ptr<Recebido>;
 
@@ -77,6 +91,62 @@ void RecebeTexto(void*, const char* texto, void* usuario) {
         (*r)->bOk = true;
     }
     (*r)->bChegou = true;
+}
+
+bool FormatosDisponiveis(const FuncoesAreaTransferencia& g) {
+    return g.atomo && g.area && g.pedeFormatos && g.incluiTexto && g.nomeAtomo && g.libera;
+}
+
+FormatosAreaTransferencia FormatosDe(void** atomos, int n) {
+    const auto& g = Funcoes();
+    FormatosAreaTransferencia f;
+    if (!atomos || n <= 0) return f;
+    f.bTexto = g.incluiTexto(atomos, n) != 0;
+    for (int i = 0; i < n; ++i)
+        if (char* nome = g.nomeAtomo(atomos[i])) {
+            f.nomes.emplace_back(nome);
+            g.libera(nome);
+        }
+    return f;
+}
+
+void RecebeFormatos(void*, void** atomos, int n, void* usuario) {
+    const std::unique_ptr<RecebidoCompartilhado> r(static_cast<RecebidoCompartilhado*>(usuario));
+    (*r)->formatos = FormatosDe(atomos, n);
+    (*r)->bOk = n > 0;
+    (*r)->bChegou = true;
+}
+
+// The program-wide knowledge of the clipboard's formats. Each change of owner starts a new
+// request; an answer to an older one (a slow owner's, after it lost the clipboard) is dropped.
+struct FormatosConhecidos {
+    bool bLigado = false;
+    unsigned geracao = 0;
+    std::optional<FormatosAreaTransferencia> formatos;
+};
+
+FormatosConhecidos& Conhecidos() {
+    static FormatosConhecidos c;
+    return c;
+}
+
+void RecebeFormatosConhecidos(void*, void** atomos, int n, void* usuario) {
+    const std::unique_ptr<unsigned> geracao(static_cast<unsigned*>(usuario));
+    FormatosConhecidos& c = Conhecidos();
+    if (*geracao != c.geracao) return;
+    c.formatos = FormatosDe(atomos, n);
+    wxWakeUpIdle(); // menus and buttons follow at the next idle pass
+}
+
+void PedeFormatosConhecidos(void* area) {
+    FormatosConhecidos& c = Conhecidos();
+    c.formatos.reset();
+    ++c.geracao;
+    Funcoes().pedeFormatos(area, &RecebeFormatosConhecidos, new unsigned(c.geracao));
+}
+
+void AoMudarDono(void* area, void*, void*) {
+    PedeFormatosConhecidos(area);
 }
 
 int Acorda(void*) {
@@ -138,7 +208,7 @@ private:
 
 // Asks GTK for the clipboard (pede hands it the receiver's data) and runs the main loop
 // until the answer comes, the user goes on, or vale() says the target is gone.
-LeituraArea Espera(const std::function<void(RecebidoCompartilhado*)>& pede, std::string& bytes,
+LeituraArea Espera(const std::function<void(RecebidoCompartilhado*)>& pede, Recebido& saida,
                    const std::function<bool()>& vale) {
     if (CEsperaAreaTransferencia::EmCurso()) return LeituraArea::Abandonada;
     const auto& g = Funcoes();
@@ -152,8 +222,16 @@ LeituraArea Espera(const std::function<void(RecebidoCompartilhado*)>& pede, std:
     g.removeFonte(relogio);
     if (!recebido->bChegou || !segue()) return LeituraArea::Abandonada;
     if (!recebido->bOk) return LeituraArea::Vazia;
-    bytes = std::move(recebido->bytes);
+    saida = std::move(*recebido);
     return LeituraArea::Lida;
+}
+
+LeituraArea EsperaBytes(const std::function<void(RecebidoCompartilhado*)>& pede,
+                        std::string& bytes, const std::function<bool()>& vale) {
+    Recebido r;
+    const LeituraArea lida = Espera(pede, r, vale);
+    if (lida == LeituraArea::Lida) bytes = std::move(r.bytes);
+    return lida;
 }
 
 } // namespace
@@ -166,8 +244,9 @@ LeituraArea LeAreaTransferencia(const char* formato, std::string& bytes,
     void* area = g.area(g.atomo("CLIPBOARD", 0));
     if (!area) return LeituraArea::Vazia;
     void* alvo = g.atomo(formato, 0);
-    return Espera([&](RecebidoCompartilhado* r) { g.pedeConteudo(area, alvo, &RecebeConteudo, r); },
-                  bytes, vale);
+    return EsperaBytes(
+        [&](RecebidoCompartilhado* r) { g.pedeConteudo(area, alvo, &RecebeConteudo, r); }, bytes,
+        vale);
 }
 
 std::optional<LeituraArea> LeTextoAreaTransferencia(std::string& texto,
@@ -176,10 +255,47 @@ std::optional<LeituraArea> LeTextoAreaTransferencia(std::string& texto,
     if (!EsperaDisponivel(g) || !g.pedeTexto) return std::nullopt;
     void* area = g.area(g.atomo("CLIPBOARD", 0));
     if (!area) return LeituraArea::Vazia;
-    return Espera([&](RecebidoCompartilhado* r) { g.pedeTexto(area, &RecebeTexto, r); }, texto,
-                  vale);
+    return EsperaBytes([&](RecebidoCompartilhado* r) { g.pedeTexto(area, &RecebeTexto, r); },
+                       texto, vale);
 }
 
 bool LeituraAreaTransferenciaEmCurso() {
     return CEsperaAreaTransferencia::EmCurso();
+}
+
+bool FormatosAreaTransferencia::Tem(const std::string& nome) const {
+    return std::find(nomes.begin(), nomes.end(), nome) != nomes.end();
+}
+
+std::optional<FormatosAreaTransferencia> FormatosConhecidosAreaTransferencia() {
+    const auto& g = Funcoes();
+    FormatosConhecidos& c = Conhecidos();
+    if (!c.bLigado) {
+        if (!FormatosDisponiveis(g) || !g.liga) return std::nullopt;
+        void* area = g.area(g.atomo("CLIPBOARD", 0));
+        if (!area) return std::nullopt;
+        c.bLigado = true;
+        g.liga(area, "owner-change", reinterpret_cast<void (*)()>(&AoMudarDono), nullptr, nullptr,
+               0);
+        PedeFormatosConhecidos(area);
+    }
+    return c.formatos;
+}
+
+bool AreaTransferenciaPodeTerTexto() {
+    const std::optional<FormatosAreaTransferencia> f = FormatosConhecidosAreaTransferencia();
+    return !f || f->bTexto;
+}
+
+LeituraArea LeFormatosAreaTransferencia(FormatosAreaTransferencia& formatos,
+                                        const std::function<bool()>& vale) {
+    const auto& g = Funcoes();
+    if (!EsperaDisponivel(g) || !FormatosDisponiveis(g)) return LeituraArea::Vazia;
+    void* area = g.area(g.atomo("CLIPBOARD", 0));
+    if (!area) return LeituraArea::Vazia;
+    Recebido r;
+    const LeituraArea lida = Espera(
+        [&](RecebidoCompartilhado* p) { g.pedeFormatos(area, &RecebeFormatos, p); }, r, vale);
+    if (lida == LeituraArea::Lida) formatos = std::move(r.formatos);
+    return lida;
 }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 enum class LeituraArea {
     Lida,      // the bytes came
@@ -34,3 +35,25 @@ std::optional<LeituraArea> LeTextoAreaTransferencia(std::string& texto,
 
 // A read is waiting for the clipboard's owner.
 bool LeituraAreaTransferenciaEmCurso();
+
+// The formats (targets) the clipboard's owner offers.
+struct FormatosAreaTransferencia {
+    std::vector<std::string> nomes; // "text/rtf", "UTF8_STRING", ...
+    bool bTexto = false;            // one of them is a text GTK reads
+    bool Tem(const std::string& nome) const;
+};
+
+// What the program knows of the clipboard without asking its owner now: the owner's answer
+// to a request of its formats sent at the first question and again whenever another program
+// (or this one) takes the clipboard (GTK's "owner-change"). Nothing here waits, so menus,
+// buttons and update handlers ask these, never the owner. nullopt while the answer has not
+// come (an owner that never answers leaves it so until GTK gives up).
+std::optional<FormatosAreaTransferencia> FormatosConhecidosAreaTransferencia();
+
+// The clipboard may hold text: it offers a text format, or its formats are not known yet.
+bool AreaTransferenciaPodeTerTexto();
+
+// The clipboard's formats asked of its owner now, waited for as a read is (a paste that
+// chooses among them goes by the owner's answer of now, not by an older one).
+LeituraArea LeFormatosAreaTransferencia(FormatosAreaTransferencia& formatos,
+                                        const std::function<bool()>& vale = {});

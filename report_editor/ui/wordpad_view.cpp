@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWordPadView, wxView);
@@ -476,33 +477,56 @@ std::function<bool(wxWindow*, wxFontData&)>& CWordPadView::DialogoFonte() {
 void CWordPadView::Cola() {
     // A paste asked for while another one waits for the clipboard's owner does nothing.
     if (LeituraAreaTransferenciaEmCurso()) return;
-    bool bRtf = false;
-    {
-        wxClipboardLocker trava;
-        bRtf = !!trava && !wxTheClipboard->IsSupported(wxDataFormat(wxRichTextBufferDataObject::GetRichTextBufferFormatId())) &&
-               wxTheClipboard->IsSupported(FormatoRtf());
-    }
-    if (bRtf) {
-        // The RTF goes where the caret was, and only while the report stays open and
-        // nothing moved it.
-        const long posicao = m_pCtrl->GetInsertionPoint();
-        const wxRichTextRange selecao = m_pCtrl->GetSelectionRange();
-        const auto vale = [ctrl = wxWeakRef<wxRichTextCtrl>(m_pCtrl), posicao, selecao] {
-            return ctrl && ctrl->GetInsertionPoint() == posicao &&
-                   ctrl->GetSelectionRange() == selecao;
-        };
-        std::string rtf;
+    // Every read waits for the owner as the program goes on; what it brings goes where the
+    // caret was, and only while the report stays open and nothing moved it. A read that
+    // brings nothing changes nothing.
+    const long posicao = m_pCtrl->GetInsertionPoint();
+    const wxRichTextRange selecao = m_pCtrl->GetSelectionRange();
+    const auto vale = [ctrl = wxWeakRef<wxRichTextCtrl>(m_pCtrl), posicao, selecao] {
+        return ctrl && ctrl->GetInsertionPoint() == posicao &&
+               ctrl->GetSelectionRange() == selecao;
+    };
+    // The owner's formats now (what the program knows may be older than the paste).
+    FormatosAreaTransferencia formatos;
+    if (LeFormatosAreaTransferencia(formatos, vale) != LeituraArea::Lida) return;
+    const auto insere = [this](const wxRichTextBuffer& buffer) {
+        m_pCtrl->DeleteSelection();
+        m_pCtrl->GetFocusObject()->InsertParagraphsWithUndo(&m_pCtrl->GetBuffer(),
+            m_pCtrl->GetInsertionPoint(), buffer, m_pCtrl, 0);
+    };
+    // A report's own copy (wx's rich text), else another program's RTF, else the text.
+    const std::string formatoBuffer =
+        wxDataFormat(wxRichTextBufferDataObject::GetRichTextBufferFormatId()).GetId().utf8_string();
+    std::string bytes;
+    if (formatos.Tem(formatoBuffer)) {
+        switch (LeAreaTransferencia(formatoBuffer.c_str(), bytes, vale)) {
+        case LeituraArea::Abandonada:
+            return;
+        case LeituraArea::Lida: {
+            bytes.push_back('\0'); // wx reads the XML up to its end mark
+            wxRichTextBufferDataObject dados;
+            if (dados.SetData(bytes.size(), bytes.data())) {
+                const std::unique_ptr<wxRichTextBuffer> buffer(dados.GetRichTextBuffer());
+                if (buffer) {
+                    insere(*buffer);
+                    return;
+                }
+            }
+            break;
+        }
+        case LeituraArea::Vazia:
+            break;
+        }
+    } else if (formatos.Tem(FormatoRtf().GetId().utf8_string())) {
         DocumentoRico d;
-        switch (LeAreaTransferencia("text/rtf", rtf, vale)) {
+        switch (LeAreaTransferencia("text/rtf", bytes, vale)) {
         case LeituraArea::Abandonada:
             return;
         case LeituraArea::Lida:
-            if (LeRtf(rtf, d)) {
+            if (LeRtf(bytes, d)) {
                 wxRichTextBuffer buffer;
                 PreencheBuffer(buffer, d);
-                m_pCtrl->DeleteSelection();
-                m_pCtrl->GetFocusObject()->InsertParagraphsWithUndo(&m_pCtrl->GetBuffer(),
-                    m_pCtrl->GetInsertionPoint(), buffer, m_pCtrl, 0);
+                insere(buffer);
                 return;
             }
             break;
@@ -510,9 +534,13 @@ void CWordPadView::Cola() {
             break;
         }
     }
-    // wx's own read waits for the owner without letting the user act meanwhile.
-    wxBusyCursor ocupado;
-    m_pCtrl->Paste();
+    if (!formatos.bTexto) return;
+    std::string texto;
+    if (LeTextoAreaTransferencia(texto, vale).value_or(LeituraArea::Vazia) != LeituraArea::Lida ||
+        texto.empty())
+        return;
+    m_pCtrl->DeleteSelection();
+    m_pCtrl->WriteText(wxString::FromUTF8(texto));
 }
 
 bool CWordPadView::Localiza(const wxString& texto, int flags, bool bAvisar) {
@@ -741,7 +769,14 @@ void CWordPadView::AoAtualizar(wxUpdateUIEvent& e) {
     case cmdfmt::SUBLINHADO: e.Enable(!m_bPreview); e.Check(m_pCtrl->IsSelectionUnderlined()); break;
     case cmdrel::DESFAZER: e.Enable(m_pCtrl->CanUndo()); break;
     case cmdrel::REFAZER: e.Enable(m_pCtrl->CanRedo()); break;
-    case cmdrel::COLAR: e.Enable(m_pCtrl->CanPaste()); break;
+    case cmdrel::COLAR: {
+        // What the program knows of the clipboard: asking its owner here would hold the
+        // whole program at every idle pass while the owner does not answer.
+        const auto f = FormatosConhecidosAreaTransferencia();
+        e.Enable(m_pCtrl->IsEditable() &&
+                 (!f || f->bTexto || f->Tem(FormatoRtf().GetId().utf8_string())));
+        break;
+    }
     default: e.Enable(!m_bPreview || e.GetId() < cmdrel::CONFIGURAR_PAGINA || e.GetId() > cmdrel::VISUALIZAR);
     }
 }

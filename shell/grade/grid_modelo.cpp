@@ -6,8 +6,6 @@
 #include "shell/grade/grid_cell_lim_text.h"
 #include "shell/impressao/servicos_impressao.h"
 
-#include <wx/clipbrd.h>
-#include <wx/dataobj.h>
 #include <wx/dc.h>
 #include <wx/graphics.h>
 #include <wx/textctrl.h>
@@ -22,17 +20,10 @@ namespace {
 constexpr int kTwips = 1440;
 constexpr char kAlfabeto[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSATUVWXYZ";
 
-// The clipboard's text in UTF-8 (GTK's read; wx's where GTK's functions are missing), read
-// while vale() holds.
+// The clipboard's text in UTF-8, read while vale() holds; nothing where GTK's functions are
+// missing (wx's own read would hold the program until the owner answers).
 LeituraArea LeTexto(std::string& texto, const std::function<bool()>& vale) {
-    if (const std::optional<LeituraArea> lido = ::LeTextoAreaTransferencia(texto, vale))
-        return *lido;
-    wxClipboardLocker trava;
-    if (!trava || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) return LeituraArea::Vazia;
-    wxTextDataObject dados;
-    if (!wxTheClipboard->GetData(dados)) return LeituraArea::Vazia;
-    texto = dados.GetText().utf8_string();
-    return LeituraArea::Lida;
+    return ::LeTextoAreaTransferencia(texto, vale).value_or(LeituraArea::Vazia);
 }
 } // namespace
 
@@ -150,8 +141,7 @@ bool CGridModelo::ColaTexto(int linha, int coluna, const std::string& texto, boo
 }
 
 bool CGridModelo::AreaTransferenciaTemTexto() {
-    wxClipboardLocker trava;
-    return !!trava && wxTheClipboard->IsSupported(wxDF_UNICODETEXT);
+    return AreaTransferenciaPodeTerTexto();
 }
 
 bool CGridModelo::ColaAreaTransferencia() {

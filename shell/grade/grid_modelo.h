@@ -61,7 +61,9 @@ public:
     bool ColaDaCaixa(const std::function<void()>& descarta, const std::function<bool()>& vale);
     // Closes the current cell's open editor without storing its text.
     void DescartaEdicao();
-    // The clipboard holds plain text (what a paste needs).
+    // The clipboard may hold plain text (what a paste needs), as the program already knows
+    // it: true while its owner has not told yet. It never waits for the owner, so menus and
+    // buttons may ask it at every update.
     static bool AreaTransferenciaTemTexto();
 
     // Printing: lays the pages out for a device (the model's margins become the kit's

@@ -3,11 +3,14 @@
 // dono_area_rtf recusa: every RTF request is refused, as by an application that quit between
 // the offer and the transfer; dono_area_rtf mudo: no request for the RTF or the text is ever
 // answered, as by a frozen program; dono_area_rtf morre: it exits at the first of them
-// without answering, as a program that dies during the transfer; dono_area_rtf lento ARQUIVO:
-// the text is the file's bytes, and each request for it is answered only when a line comes on
-// the standard input, as by a busy program (a spreadsheet, a remote desktop) that answers late.
-// It writes "pronto" once it owns the selection, "rtf" for each RTF request and (mudo, morre,
-// lento) "texto" for each text request; it ends when it loses the selection or is ended.
+// without answering, as a program that dies during the transfer; dono_area_rtf surdo: not even
+// the request of its formats (TARGETS) is answered, as by a program that hangs right after
+// its copy; dono_area_rtf lento ARQUIVO: the text is the file's bytes, and each request for it
+// is answered only when a line comes on the standard input, as by a busy program (a
+// spreadsheet, a remote desktop) that answers late. It writes "pronto" once it owns the
+// selection, "rtf" for each RTF request, (mudo, morre, surdo, lento) "texto" for each text
+// request and (surdo) "alvos" for each request of its formats; it ends when it loses the
+// selection or is ended.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -59,13 +62,14 @@ int main(int argc, char** argv) {
     const bool mudo = std::strcmp(argv[1], "mudo") == 0;
     const bool morre = std::strcmp(argv[1], "morre") == 0;
     const bool lento = std::strcmp(argv[1], "lento") == 0;
+    const bool surdo = std::strcmp(argv[1], "surdo") == 0;
     std::string rtf, lido;
     if (lento) {
         if (argc < 3)
             return 2;
         std::ifstream f(argv[2], std::ios::binary);
         lido.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    } else if (!recusa && !mudo && !morre) {
+    } else if (!recusa && !mudo && !morre && !surdo) {
         if (argc < 3)
             return 2;
         std::ifstream f(argv[2], std::ios::binary);
@@ -107,6 +111,11 @@ int main(int argc, char** argv) {
             continue;
         const XSelectionRequestEvent& r = e.xselectionrequest;
         Atom propriedade = r.property != None ? r.property : r.target;
+        if (surdo) {
+            std::printf(r.target == targets ? "alvos\n" : r.target == atomoRtf ? "rtf\n" : "texto\n");
+            std::fflush(stdout);
+            continue;
+        }
         if (r.target == targets) {
             const Atom lista[] = {targets, atomoRtf, utf8, XA_STRING, texto};
             XChangeProperty(d, r.requestor, propriedade, XA_ATOM, 32, PropModeReplace,

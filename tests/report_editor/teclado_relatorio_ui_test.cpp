@@ -14,16 +14,20 @@
 #include "shell/controles/ids_comando.h"
 #include "tests/report_editor/relatorio_teste.h"
 #include "tests/shell/programa_teste.h"
+#include "platform/area_transferencia_gtk.h"
 
 #include <wx/fontdata.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/fdrepdlg.h>
 #include <wx/textctrl.h>
+#include <wx/menu.h>
 #include <wx/timer.h>
+#include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <csignal>
 #include <poll.h>
 #include <spawn.h>
@@ -300,6 +304,64 @@ TEST_F(TecladoRelatorio, ClosingTheReportWhileItsPasteWaitsForTheOwner) {
     EXPECT_TRUE(Espera([v] { return VistaRelatorioAtiva() != v; }, 5000));
     ASSERT_EQ(avisos.perguntas.size(), 1u);
     EXPECT_NE(avisos.perguntas[0].find("Deseja salvar"), std::string::npos);
+}
+
+// A program that copied and then hangs, answering not even the request of its formats: the
+// report's Colar button and menu item are brought up to date without asking it (Colar on:
+// nothing says the clipboard holds no text), and Ctrl+V waits for it while the program goes
+// on: the key End pressed meanwhile moves the caret at once and gives the paste up. Nothing
+// is inserted and the report stays unmodified (wx's own read inserted an empty paragraph
+// once GTK gave up, 30 s later).
+TEST_F(TecladoRelatorio, AnOwnerThatNeverAnswersHoldsNeitherColarNorThePaste) {
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xdotool is missing (apt-get install xdotool)";
+    wxRichTextCtrl* c = Novo("antes");
+    ASSERT_NE(c, nullptr);
+    CWordPadView* v = VistaRelatorioAtiva();
+    ASSERT_NE(v, nullptr);
+    v->GetDocument()->Modify(false);
+    c->SetInsertionPoint(0);
+    FormatosConhecidosAreaTransferencia(); // the program follows the clipboard from now on
+    DonoAreaTransferencia dono("surdo", "");
+    ASSERT_EQ(dono.Linha(), "pronto");
+    // Asked for its formats once, at the change of owner.
+    ASSERT_TRUE(Espera([&] { return dono.TemLinha(); }, 10000));
+    ASSERT_EQ(dono.Linha(), "alvos");
+
+    wxToolBar* barra = programa->Principal()->GetToolBar();
+    barra->UpdateWindowUI();
+    EXPECT_TRUE(barra->GetToolEnabled(IdWx(cmdrel::COLAR)));
+    auto* janela = dynamic_cast<wxFrame*>(v->GetFrame());
+    ASSERT_NE(janela, nullptr);
+    wxMenu* menu = nullptr;
+    wxMenuItem* item = janela->GetMenuBar()->FindItem(IdWx(cmdrel::COLAR), &menu);
+    ASSERT_NE(item, nullptr);
+    menu->UpdateUI(janela->GetEventHandler());
+    EXPECT_TRUE(item->IsEnabled());
+    // Nothing waited for the owner (GTK gives up on it after 30 s), nor asked it again.
+    EXPECT_FALSE(FormatosConhecidosAreaTransferencia().has_value());
+    EXPECT_FALSE(dono.TemLinha());
+
+    bool bTecla = false;
+    wxTimer relogio;
+    relogio.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!bTecla && dono.TemLinha()) { // the paste asked the owner
+            bTecla = true;
+            EXPECT_EQ(std::system("xdotool key End"), 0);
+        }
+    });
+    relogio.Start(50);
+    wxUIActionSimulator().Char('v', wxMOD_CONTROL);
+    const bool bRespondeu =
+        Espera([&] { return bTecla && c->GetInsertionPoint() == c->GetLastPosition(); }, 20000);
+    relogio.Stop();
+    const bool bAntesDoFim = !FormatosConhecidosAreaTransferencia().has_value();
+    dono.Termina();
+    EXPECT_TRUE(bRespondeu);
+    EXPECT_TRUE(bAntesDoFim); // answered while GTK still waited for the owner
+    ProcessaPendentes();
+    EXPECT_EQ(c->GetValue(), "antes");
+    EXPECT_FALSE(v->GetDocument()->IsModified());
 }
 
 // A size or a face typed in the format bar and left with Tab or with a click in the text goes

@@ -450,7 +450,7 @@ TEST_F(Barras, EachButtonFollowsTheActiveWindowsMenuItem) {
     ASSERT_TRUE(wxTheClipboard->Open());
     wxTheClipboard->Clear();
     wxTheClipboard->Close();
-    ProcessaPendentes();
+    Espera([] { return !CGridModelo::AreaTransferenciaTemTexto(); }, 5000);
     ComparaComMenus(dados, {cmd::CLASSIFICAR});
 
     // Closed, the pasted value saved, the model calculates.

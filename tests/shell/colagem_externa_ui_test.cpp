@@ -9,6 +9,7 @@
 
 #include <wx/notebook.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <array>
 #include <chrono>
@@ -121,7 +122,12 @@ TEST_F(ColagemExterna, CtrlVPastesTheTextAnotherProgramOffers) {
         const std::string antes = g.TextoCelula(1, 5);
         DonoXclip dono(pasta / "area.bin", c.bytes, c.alvo);
         ASSERT_TRUE(dono.Pronto());
-        // "Colar" is offered exactly when Ctrl+V pastes.
+        // "Colar" is offered exactly when Ctrl+V pastes, once the program has the new
+        // owner's answer.
+        for (int i = 0; i < 500 && CGridModelo::AreaTransferenciaTemTexto() != c.bTexto; ++i) {
+            ProcessaPendentes();
+            wxMilliSleep(10);
+        }
         EXPECT_EQ(CGridModelo::AreaTransferenciaTemTexto(), c.bTexto);
         CtrlV(g, 1, 5);
         EXPECT_TRUE(ui.perguntas.empty());

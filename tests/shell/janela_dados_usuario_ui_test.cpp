@@ -23,6 +23,7 @@
 #include <wx/print.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 
 #include <cstdlib>
@@ -506,7 +507,11 @@ TEST_F(JanelaDadosUsuario, TypingGoesToTheBarAndTheBarsCompanionsFollowTheCell) 
             PoeNaAreaDeTransferencia(new wxTextDataObject("1,5"));
         else
             PoeNaAreaDeTransferencia(new wxBitmapDataObject(wxBitmap(4, 4)));
-        ProcessaPendentes();
+        // Once the program has the new owner's answer.
+        for (int i = 0; i < 500 && CGridModelo::AreaTransferenciaTemTexto() != bTexto; ++i) {
+            ProcessaPendentes();
+            wxMilliSleep(10);
+        }
         menus->UpdateMenus();
         EXPECT_EQ(menus->IsEnabled(IdWx(57637)), bTexto);
         wxMenu contexto;
