@@ -6,6 +6,7 @@
 // display).
 #include "shell/data/dados_bar.h"
 #include "shell/grade/grid_modelo.h"
+#include "tests/comum/cabecalhos_grade.h"
 #include "tests/comum/dono_area_teste.h"
 #include "tests/shell/janela_dados_fixture.h"
 
@@ -273,17 +274,6 @@ TEST_F(EsperaColagem, ClosingOrQuittingWhileAPasteWaitsForTheOwnerLosesNothing) 
                 }
                 f = nullptr;
             }
-}
-
-// A point of a heading cell (the grid's coordinates) in the headings' window.
-wxPoint NosCabecalhos(CGridModelo& g, wxPoint ponto) {
-    for (int c = 0; c < g.GetNumberFrozenCols(); ++c)
-        ponto.x -= g.GetColSize(c);
-    int x0 = 0, y0 = 0, ux = 0, uy = 0;
-    g.GetViewStart(&x0, &y0);
-    g.GetScrollPixelsPerUnit(&ux, &uy);
-    ponto.x -= x0 * ux;
-    return ponto;
 }
 
 // What the user does while a slow owner is awaited: nothing, or a change of the rows that

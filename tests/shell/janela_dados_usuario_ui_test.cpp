@@ -11,6 +11,7 @@
 #include "shell/data/dados_bar.h"
 #include "shell/data/tabela_dados.h"
 #include "shell/grade/grid_modelo.h"
+#include "tests/comum/cabecalhos_grade.h"
 #include "tests/comum/pdf_teste.h"
 #include "tests/shell/janela_dados_fixture.h"
 
@@ -113,18 +114,6 @@ TEST_F(JanelaDadosUsuario, PrintAndPreviewCommandsPrintTheGridWithText) {
     Comando(f, wxID_PRINT);
     CDadosEditarView::ExecutaImpressao() = nullptr;
     EXPECT_NE(impresso.find("Rua 34"), std::string::npos) << impresso;
-}
-
-// A point of the headings (grid coordinates) in the grid's frozen row of headings, which
-// begins after the frozen columns and scrolls sideways with the cells.
-wxPoint NosCabecalhos(CGridModelo& g, wxPoint ponto) {
-    for (int c = 0; c < g.GetNumberFrozenCols(); ++c)
-        ponto.x -= g.GetColSize(c);
-    int x0 = 0, y0 = 0, ux = 0, uy = 0;
-    g.GetViewStart(&x0, &y0);
-    g.GetScrollPixelsPerUnit(&ux, &uy);
-    ponto.x -= x0 * ux;
-    return ponto;
 }
 
 TEST_F(JanelaDadosUsuario, BigValuesAndTheCellBeingEditedAreKeptAndNoNumberIsShownCut) {

@@ -19,6 +19,7 @@
 #include "results/ui/registro_resultados.h"
 #include "shell/data/dados_editar_view.h"
 #include "shell/grade/grid_modelo.h"
+#include "tests/comum/cabecalhos_grade.h"
 #include "tests/comum/dono_area_teste.h"
 #include "tests/results/ui/dialogo_teste.h"
 #include "tests/results/ui/menu_teste.h"
@@ -301,17 +302,6 @@ TEST_P(ListaTeclado, APasteSaysWhichValuesTheVariablesDecimalsCut) {
     EXPECT_EQ(aval[0]->dValores[0], 80.12);
     EXPECT_EQ(aval[0]->dValores[1], 2.0);
     EXPECT_EQ(aval[0]->dValores[4], 3.2);
-}
-
-// A point of a heading cell (the grid's coordinates) in the headings' window.
-wxPoint NosCabecalhos(CGridModelo& g, wxPoint ponto) {
-    for (int c = 0; c < g.GetNumberFrozenCols(); ++c)
-        ponto.x -= g.GetColSize(c);
-    int x0 = 0, y0 = 0, ux = 0, uy = 0;
-    g.GetViewStart(&x0, &y0);
-    g.GetScrollPixelsPerUnit(&ux, &uy);
-    ponto.x -= x0 * ux;
-    return ponto;
 }
 
 // Another program owns the clipboard and answers late; row 1's area selected, Ctrl+V, and
