@@ -186,7 +186,7 @@ struct EsperaColagem : JanelaDadosTest {
     }
 };
 
-// Issue's road: observation 6's "Distância" in the cell's editor (F2) or the data bar's box,
+// The user's road: observation 6's "Distância" in the cell's editor (F2) or the data bar's box,
 // or the cell selected in the grid, Ctrl+V while another program owns the clipboard and does
 // not answer, or dies once asked for the text; the user closes the data window, or the model
 // (Arquivo › Fechar, "Não" to saving), or quits. The program died about 30 s after the
@@ -295,7 +295,7 @@ const char* Nome(Mudanca m) {
     return "";
 }
 
-// Issue's road: another program owns the clipboard and answers late (a busy spreadsheet, a
+// The user's road: another program owns the clipboard and answers late (a busy spreadsheet, a
 // remote desktop); observation (or property) 6's first variable selected, Ctrl+V, and within
 // the wait a click on that variable's heading sorts the rows under the unmoved cursor: the
 // value was stored in the record the sort had brought under the cursor (observation 3 here),
