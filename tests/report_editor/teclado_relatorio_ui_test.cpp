@@ -328,9 +328,8 @@ TEST_F(TecladoRelatorio, AnOwnerThatNeverAnswersHoldsNeitherColarNorThePaste) {
     ASSERT_TRUE(Espera([&] { return dono.TemLinha(); }, 10000));
     ASSERT_EQ(dono.Linha(), "alvos");
 
-    wxToolBar* barra = programa->Principal()->GetToolBar();
-    barra->UpdateWindowUI();
-    EXPECT_TRUE(barra->GetToolEnabled(IdWx(cmdrel::COLAR)));
+    EXPECT_NE(BarraDaFerramenta(programa->Principal(), cmdrel::COLAR), nullptr);
+    EXPECT_TRUE(FerramentaHabilitada(programa->Principal(), cmdrel::COLAR));
     auto* janela = dynamic_cast<wxFrame*>(v->GetFrame());
     ASSERT_NE(janela, nullptr);
     wxMenu* menu = nullptr;

@@ -99,15 +99,14 @@ struct DonoDaArea : ProgramaBase {
     // Colar as the user finds it: the main window's button, the Editar menu's item and the
     // grid's pop-up menu, each brought up to date as when it shows.
     Colar EstadoColar() {
-        wxToolBar* barra = programa->Principal()->GetToolBar();
-        barra->UpdateWindowUI();
+        const bool bBotao = FerramentaHabilitada(programa->Principal(), cmdrel::COLAR);
         wxMenu* menu = nullptr;
         wxMenuItem* item = dados->GetMenuBar()->FindItem(IdWx(cmdrel::COLAR), &menu);
         EXPECT_NE(item, nullptr);
         if (item) menu->UpdateUI(dados->GetEventHandler());
         wxMenu contexto;
         dados->Dados()->MontaMenuContexto(contexto);
-        return {barra->GetToolEnabled(IdWx(cmdrel::COLAR)), item && item->IsEnabled(),
+        return {bBotao, item && item->IsEnabled(),
                 contexto.IsEnabled(wxID_PASTE)};
     }
 };
