@@ -149,6 +149,11 @@ void AoMudarDono(void* area, void*, void*) {
     PedeFormatosConhecidos(area);
 }
 
+// The CLIPBOARD selection's GtkClipboard (null where GTK has none).
+void* AreaClipboard(const FuncoesAreaTransferencia& g) {
+    return g.area(g.atomo("CLIPBOARD", 0));
+}
+
 int Acorda(void*) {
     return 1; // the wait looks at its target again
 }
@@ -241,7 +246,7 @@ LeituraArea LeAreaTransferencia(const char* formato, std::string& bytes,
     const auto& g = Funcoes();
     if (!EsperaDisponivel(g) || !g.pedeConteudo || !g.dados || !g.tamanho)
         return LeituraArea::Vazia;
-    void* area = g.area(g.atomo("CLIPBOARD", 0));
+    void* area = AreaClipboard(g);
     if (!area) return LeituraArea::Vazia;
     void* alvo = g.atomo(formato, 0);
     return EsperaBytes(
@@ -253,7 +258,7 @@ std::optional<LeituraArea> LeTextoAreaTransferencia(std::string& texto,
                                                     const std::function<bool()>& vale) {
     const auto& g = Funcoes();
     if (!EsperaDisponivel(g) || !g.pedeTexto) return std::nullopt;
-    void* area = g.area(g.atomo("CLIPBOARD", 0));
+    void* area = AreaClipboard(g);
     if (!area) return LeituraArea::Vazia;
     return EsperaBytes([&](RecebidoCompartilhado* r) { g.pedeTexto(area, &RecebeTexto, r); },
                        texto, vale);
@@ -272,7 +277,7 @@ std::optional<FormatosAreaTransferencia> FormatosConhecidosAreaTransferencia() {
     FormatosConhecidos& c = Conhecidos();
     if (!c.bLigado) {
         if (!FormatosDisponiveis(g) || !g.liga) return std::nullopt;
-        void* area = g.area(g.atomo("CLIPBOARD", 0));
+        void* area = AreaClipboard(g);
         if (!area) return std::nullopt;
         c.bLigado = true;
         g.liga(area, "owner-change", reinterpret_cast<void (*)()>(&AoMudarDono), nullptr, nullptr,
@@ -291,7 +296,7 @@ LeituraArea LeFormatosAreaTransferencia(FormatosAreaTransferencia& formatos,
                                         const std::function<bool()>& vale) {
     const auto& g = Funcoes();
     if (!EsperaDisponivel(g) || !FormatosDisponiveis(g)) return LeituraArea::Vazia;
-    void* area = g.area(g.atomo("CLIPBOARD", 0));
+    void* area = AreaClipboard(g);
     if (!area) return LeituraArea::Vazia;
     Recebido r;
     const LeituraArea lida = Espera(
