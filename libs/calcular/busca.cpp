@@ -20,18 +20,20 @@ void IniciaBusca(EstadoBusca& b, int nMetodo, int k, const int* nFixo, const uin
         f += nFixo[p] != 0;
     }
     b.pos = k - 1;
-    b.dContador = 0.0;
+    b.nContador = 0;
     b.dMelhor = dMelhorInicial;
-    const double t = b.t;
+    const ContadorBusca t = b.t;
     switch (nMetodo) {
     case METODO_GERAL:
-        b.dTotal = std::pow(t, k);
+        b.nTotal = 1;
+        for (int p = 0; p < k; ++p)
+            b.nTotal *= t;
         break;
     case METODO_SIMPLIFICADO:
-        b.dTotal = t * t * (k - f - 1) - t * (k - f - 2) + t;
+        b.nTotal = t * t * (k - f - 1) - t * (k - f - 2) + t;
         break;
     default:
-        b.dTotal = 1.0;
+        b.nTotal = 1;
     }
 }
 
@@ -86,7 +88,7 @@ bool ProximoPasso(EstadoBusca& b, bool& primeira, bool& avaliar) {
     if (!primeira && (b.cur[dep] > 7 || Fixo(b, dep)))
         if (!AvancaCombinacao(b)) return false;
     primeira = false;
-    b.dContador += 1.0;
+    ++b.nContador;
     avaliar = true;
     if (b.nMetodo == METODO_GERAL)
         for (int p = 0; p < k && avaliar; ++p)
@@ -96,8 +98,8 @@ bool ProximoPasso(EstadoBusca& b, bool& primeira, bool& avaliar) {
 
 bool TerminaPasso(EstadoBusca& b) {
     const int dep = b.k - 1;
-    if (!Fixo(b, dep) && b.dContador < b.dTotal) b.cur[dep] = ProximoPermitido(b, b.cur[dep]);
-    return b.dContador == b.dTotal;
+    if (!Fixo(b, dep) && b.nContador < b.nTotal) b.cur[dep] = ProximoPermitido(b, b.cur[dep]);
+    return b.nContador == b.nTotal;
 }
 
 namespace {
@@ -114,13 +116,11 @@ int CodigosDaPosicao(const EstadoBusca& b, int p, int* codigos) {
     return n;
 }
 
-constexpr double CONTADOR_EXATO = 9007199254740992.0; // 2^53
-
 } // namespace
 
 void SaltaNaoAvaliadas(EstadoBusca& b) {
     const int k = b.k;
-    if (b.nMetodo != METODO_GERAL || k < 2 || !(b.dTotal < CONTADOR_EXATO)) return;
+    if (b.nMetodo != METODO_GERAL || k < 2) return;
     // Every combination as the digits of the odometer: the index of each position's code.
     int codigos[MAX_VARIAVEIS][NUM_TRANSFORMACOES + 1], tamanho[MAX_VARIAVEIS];
     int atual[MAX_VARIAVEIS], d[MAX_VARIAVEIS];
@@ -162,24 +162,26 @@ void SaltaNaoAvaliadas(EstadoBusca& b) {
         }
         --d[j];
     }
-    double passos = 0.0, peso = 1.0;
+    // The odometer's distance between the two: at most the product of the sizes, which
+    // does not exceed t^k.
+    ContadorBusca passos = 0, peso = 1;
     for (int p = k - 1; p >= 0; --p) {
-        passos += double(d[p] - atual[p]) * peso;
+        passos += (d[p] - atual[p]) * peso;
         peso *= tamanho[p];
     }
-    if (!(passos >= 0.0) || b.dContador + passos > b.dTotal) return;
-    b.dContador += passos;
+    if (passos < 0 || b.nContador + passos > b.nTotal) return;
+    b.nContador += passos;
     for (int p = 0; p < k; ++p)
         b.cur[p] = codigos[p][d[p]];
 }
 
 double AvaliacoesPrevistas(const EstadoBusca& b) {
-    if (b.nMetodo != METODO_GERAL) return b.dTotal;
+    if (b.nMetodo != METODO_GERAL) return double(b.nTotal);
     int codigos[NUM_TRANSFORMACOES + 1];
     double n = 1.0;
     for (int p = 0; p < b.k; ++p)
         if (!Fixo(b, p)) n *= CodigosDaPosicao(b, p, codigos);
-    return std::min(n, b.dTotal);
+    return std::min(n, double(b.nTotal));
 }
 
 void RegistraAvaliacao(EstadoBusca& b, ObservadorBusca& obs, const int* cur, double d) {
@@ -191,19 +193,19 @@ void RegistraAvaliacao(EstadoBusca& b, ObservadorBusca& obs, const int* cur, dou
     obs.Avaliada(cur, d);
 }
 
-bool PercorreBusca(EstadoBusca& b, ObservadorBusca& obs, bool saltar) {
+bool PercorreBusca(EstadoBusca& b, ObservadorBusca& obs) {
     bool primeira = true, avaliar = false;
     while (ProximoPasso(b, primeira, avaliar)) {
-        const double de = b.dContador;
+        const ContadorBusca de = b.nContador;
         if (avaliar) {
             const Avaliacao a = obs.Avalia(b.cur);
             if (a.bSingular) return false;
             RegistraAvaliacao(b, obs, b.cur, a.dPontuacao);
-        } else if (saltar) {
+        } else {
             SaltaNaoAvaliadas(b);
         }
         const bool fim = TerminaPasso(b);
-        InformaContadas(obs, de, b.dContador, b.dTotal);
+        InformaContadas(obs, de, b.nContador, b.nTotal);
         if (fim) return true;
         if (obs.Interrompe()) return false;
     }

@@ -11,6 +11,11 @@
 
 using MatrizTrabalho = std::array<std::array<double, MAX_VARIAVEIS>, MAX_VARIAVEIS>;
 
+// The counter and the total of a search. The general method counts up to 7^40 (about
+// 6.4e33) combinations: a double stops counting exactly at 2^53, a 128-bit integer holds
+// every one of them. Signed: the simplified method's planned total can be negative.
+__extension__ typedef __int128 ContadorBusca;
+
 // Enumeration state of one search. Positions are compact (the dependent is k-1); a fixed
 // code of 0 leaves the position free.
 struct EstadoBusca {
@@ -19,8 +24,8 @@ struct EstadoBusca {
     int nFixo[MAX_VARIAVEIS] = {};
     bool bPermitido[NUM_TRANSFORMACOES] = {};
     int t = 0;
-    double dTotal = 0.0;
-    double dContador = 0.0;
+    ContadorBusca nTotal = 0;
+    ContadorBusca nContador = 0;
     int pos = 0;
     int cur[MAX_VARIAVEIS] = {};
     int best[MAX_VARIAVEIS] = {};
@@ -51,20 +56,21 @@ public:
     // Every evaluated combination, after the best was updated.
     virtual void Avaliada(const int* cur, double dPontuacao) {}
     // After each counted combination.
-    virtual void Contada(double dContador, double dTotal) {}
-    // The counted combinations dDe..dAte, none of them evaluated, reported at once by an
-    // engine that counts them in one step; the loop that steps one by one calls Contada for
-    // each. By default Contada of the last.
-    virtual void Saltadas(double dDe, double dAte, double dTotal) { Contada(dAte, dTotal); }
+    virtual void Contada(ContadorBusca nContador, ContadorBusca nTotal) {}
+    // The counted combinations nDe..nAte, none of them evaluated, counted in one step and
+    // reported at once. By default Contada of the last.
+    virtual void Saltadas(ContadorBusca nDe, ContadorBusca nAte, ContadorBusca nTotal) {
+        Contada(nAte, nTotal);
+    }
     // After each counted combination, on the caller's thread: true stops the search.
     virtual bool Interrompe() { return false; }
 };
 
 // Runs the loop until the counter reaches the total or the enumeration is exhausted.
 // false when an evaluation found a singular system or the observer stopped the search.
-// With saltar, each run of combinations the general method counts without evaluating them
-// is counted in one step (SaltaNaoAvaliadas) and reported with Saltadas.
-bool PercorreBusca(EstadoBusca& b, ObservadorBusca& obs, bool saltar = false);
+// Each run of combinations the general method counts without evaluating them is counted in
+// one step (SaltaNaoAvaliadas) and reported with Saltadas.
+bool PercorreBusca(EstadoBusca& b, ObservadorBusca& obs);
 
 // The loop in steps, for an engine that evaluates combinations elsewhere and reports them
 // in the same order. ProximoPasso moves to the next counted combination (false when the
@@ -77,17 +83,17 @@ bool TerminaPasso(EstadoBusca& b);
 // ones after it that are not evaluated either, up to the next one that is or the end of
 // the enumeration, and leaves b as ProximoPasso leaves it on the last of them (same cur,
 // counter and pos), so that TerminaPasso and the next ProximoPasso go on as one by one.
-// Counters from 2^53 on are not exact: there it counts nothing.
 void SaltaNaoAvaliadas(EstadoBusca& b);
 // The combinations the general method evaluates (those whose fixed positions hold their
-// codes); for the other methods the planned total.
+// codes); for the other methods the planned total. An estimate of the work: a double.
 double AvaliacoesPrevistas(const EstadoBusca& b);
-// Reports the counted combinations dDe..dAte: Contada for one, Saltadas for a run.
-inline void InformaContadas(ObservadorBusca& obs, double dDe, double dAte, double dTotal) {
-    if (dDe < dAte)
-        obs.Saltadas(dDe, dAte, dTotal);
+// Reports the counted combinations nDe..nAte: Contada for one, Saltadas for a run.
+inline void InformaContadas(ObservadorBusca& obs, ContadorBusca nDe, ContadorBusca nAte,
+                            ContadorBusca nTotal) {
+    if (nDe < nAte)
+        obs.Saltadas(nDe, nAte, nTotal);
     else
-        obs.Contada(dAte, dTotal);
+        obs.Contada(nAte, nTotal);
 }
 // A finite score above the best becomes the best (NovoMelhor), then Avaliada.
 void RegistraAvaliacao(EstadoBusca& b, ObservadorBusca& obs, const int* cur, double dPontuacao);

@@ -271,33 +271,32 @@ public:
     void Avaliada(const int* cur, double d) override {
         if (m_busca) InsereCandidato(m_ctx, d, cur, m_w.k);
     }
-    void Contada(double c, double total) override {
+    void Contada(ContadorBusca c, ContadorBusca total) override {
         if (!m_progresso) return;
         const int pos = Posicao(c, total);
         if (pos != m_posicao) m_ctx.ui.ProgressoPosicao(m_posicao = pos);
     }
     // The bar takes every position it would take counting them one by one: the one of the
     // first counter at or above each of its steps.
-    void Saltadas(double de, double ate, double total) override {
+    void Saltadas(ContadorBusca de, ContadorBusca ate, ContadorBusca total) override {
         if (!m_progresso) return;
-        for (double c = de; c < ate;) {
+        Contada(de, total);
+        while (total > 0 && m_posicao < 40) {
+            // The first counter whose position is above the bar's.
+            const ContadorBusca c = ((m_posicao + 1) * total + 39) / 40;
+            if (c >= ate) break;
             Contada(c, total);
-            if (m_posicao >= 40 || !(total > 0)) return;
-            double seguinte = std::max(c + 1.0, std::ceil((m_posicao + 1) * total / 40.0));
-            while (seguinte > c + 1.0 && Posicao(seguinte - 1.0, total) > m_posicao)
-                seguinte -= 1.0;
-            while (Posicao(seguinte, total) <= m_posicao)
-                seguinte += 1.0;
-            c = seguinte;
         }
         Contada(ate, total);
     }
     bool Interrompe() override { return m_progresso && m_ctx.interrupcao.Pedida(); }
 
 private:
-    static int Posicao(double c, double total) {
-        return total > 0 ? static_cast<int>(std::clamp(std::floor(40.0 * c / total), 0.0, 40.0))
-                         : 40;
+    // 40 x c / total rounded down, within 0..40.
+    static int Posicao(ContadorBusca c, ContadorBusca total) {
+        if (total <= 0) return 40;
+        const ContadorBusca p = 40 * c / total;
+        return p < 0 ? 0 : p > 40 ? 40 : static_cast<int>(p);
     }
 
     ContextoCalculo& m_ctx;

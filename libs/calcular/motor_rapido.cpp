@@ -283,7 +283,7 @@ Avaliacao AvaliadorRapido::Avalia(const int* cur, Rascunho& r) const {
 }
 
 std::optional<Avaliacao> AvaliadorRapido::AvaliaTrabalho(const int* cur, TrabalhoCalculo& w) const {
-    const int k = w.k, dep = k - 1;
+    const int k = w.k;
     if (k != m_k || w.n != m_n) return std::nullopt;
     int col[MAX_VARIAVEIS];
     for (int p = 0; p < k; ++p) {
@@ -314,8 +314,10 @@ public:
     Avaliacao Avalia(const int* cur) override { return m_av.Avalia(cur, m_rascunho); }
     void NovoMelhor(double d) override { m_obs.NovoMelhor(d); }
     void Avaliada(const int* cur, double d) override { m_obs.Avaliada(cur, d); }
-    void Contada(double c, double t) override { m_obs.Contada(c, t); }
-    void Saltadas(double de, double ate, double t) override { m_obs.Saltadas(de, ate, t); }
+    void Contada(ContadorBusca c, ContadorBusca t) override { m_obs.Contada(c, t); }
+    void Saltadas(ContadorBusca de, ContadorBusca ate, ContadorBusca t) override {
+        m_obs.Saltadas(de, ate, t);
+    }
     bool Interrompe() override { return m_obs.Interrompe(); }
 
 private:
@@ -330,7 +332,7 @@ struct Bloco {
     enum Estado { LIVRE, TOMADO, PRONTO };
     // One evaluated combination, or a run of combinations not evaluated.
     struct Passo {
-        double dDe, dContador; // the counters of the first and the last
+        ContadorBusca nDe, nContador; // the counters of the first and the last
         int nAvaliacao;        // index into the evaluations, -1 when not evaluated
         bool bFim;             // the counter reached the total
     };
@@ -351,7 +353,7 @@ void GeraBloco(EstadoBusca& b, bool& primeira, bool& acabou, Bloco& bloco, std::
             break;
         }
         int indice = -1;
-        const double de = b.dContador;
+        const ContadorBusca de = b.nContador;
         if (avaliar) {
             indice = static_cast<int>(bloco.codigos.size() / std::size_t(b.k));
             bloco.codigos.insert(bloco.codigos.end(), b.cur, b.cur + b.k);
@@ -359,7 +361,7 @@ void GeraBloco(EstadoBusca& b, bool& primeira, bool& acabou, Bloco& bloco, std::
             SaltaNaoAvaliadas(b);
         }
         const bool fim = TerminaPasso(b);
-        bloco.passos.push_back({de, b.dContador, indice, fim});
+        bloco.passos.push_back({de, b.nContador, indice, fim});
         acabou = fim;
     }
     bloco.resultados.resize(bloco.Avaliacoes(b.k));
@@ -473,7 +475,7 @@ Sequencia PercorreEmSequencia(EstadoBusca& b, bool& primeira, ObservadorBusca& o
                               std::optional<Relogio::time_point> limite, double& avaliadas) {
     bool avaliar = false;
     for (unsigned passo = 1; ProximoPasso(b, primeira, avaliar); ++passo) {
-        const double de = b.dContador;
+        const ContadorBusca de = b.nContador;
         if (avaliar) {
             const Avaliacao a = av.Avalia(b.cur, r);
             if (a.bSingular) return Sequencia::Falhou;
@@ -483,7 +485,7 @@ Sequencia PercorreEmSequencia(EstadoBusca& b, bool& primeira, ObservadorBusca& o
             SaltaNaoAvaliadas(b);
         }
         const bool fim = TerminaPasso(b);
-        InformaContadas(obs, de, b.dContador, b.dTotal);
+        InformaContadas(obs, de, b.nContador, b.nTotal);
         if (fim) return Sequencia::Terminada;
         if (obs.Interrompe()) return Sequencia::Falhou;
         if (limite && passo % 4 == 0 && Relogio::now() >= *limite) return Sequencia::Pausada;
@@ -547,7 +549,7 @@ bool PercorreComAjudantes(EstadoBusca& b, bool& primeira, ObservadorBusca& obs,
                             cur);
                 RegistraAvaliacao(b, obs, cur, a.dPontuacao);
             }
-            InformaContadas(obs, p.dDe, p.dContador, b.dTotal);
+            InformaContadas(obs, p.nDe, p.nContador, b.nTotal);
             if (p.bFim) return true;
             if (obs.Interrompe()) return false;
         }
@@ -599,7 +601,7 @@ bool PercorreBuscaRapida(EstadoBusca& b, ObservadorBusca& obs, const AvaliadorRa
     if (b.nMetodo != METODO_GERAL || nTrabalhadores == 1) {
         // The simplified method's next combination depends on the best so far.
         ObservadorRapido rapido(obs, av);
-        return PercorreBusca(b, rapido, true);
+        return PercorreBusca(b, rapido);
     }
     AvaliadorRapido::Rascunho rascunho;
     bool primeira = true;

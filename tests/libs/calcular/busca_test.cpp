@@ -19,13 +19,30 @@ namespace {
 
 using Combinacao = std::vector<int>;
 
+// A counter from its decimal digits (figures beyond 64 bits).
+ContadorBusca Contador(const char* digitos) {
+    ContadorBusca n = 0;
+    for (const char* c = digitos; *c; ++c)
+        n = n * 10 + (*c - '0');
+    return n;
+}
+
+std::string Texto(ContadorBusca n) {
+    std::string s;
+    do {
+        s.insert(s.begin(), char('0' + int(n % 10)));
+        n /= 10;
+    } while (n > 0);
+    return s;
+}
+
 // Records the combinations evaluated and answers with scores from a function.
 class Roteiro : public ObservadorBusca {
 public:
     std::function<double(const Combinacao&)> pontuacao = [](const Combinacao&) { return 0.5; };
     std::vector<Combinacao> avaliadas;
     std::vector<double> melhores;
-    double contador = 0, total = 0;
+    ContadorBusca contador = 0, total = 0;
     int k;
     explicit Roteiro(int k) : k(k) {}
     Avaliacao Avalia(const int* cur) override {
@@ -33,7 +50,7 @@ public:
         return {false, pontuacao(avaliadas.back())};
     }
     void NovoMelhor(double d) override { melhores.push_back(d); }
-    void Contada(double c, double t) override { contador = c, total = t; }
+    void Contada(ContadorBusca c, ContadorBusca t) override { contador = c, total = t; }
 };
 
 EstadoBusca Busca(int metodo, int k, std::vector<int> fixos, std::initializer_list<int> permitidos,
@@ -57,9 +74,8 @@ TEST(Busca, GeralIsAnOdometerOf27CombinationsEndingWithTheCounterAtTheTotal) {
             for (int d = 1; d <= 3; ++d)
                 esperadas.push_back({a, c, d});
     EXPECT_EQ(r.avaliadas, esperadas);
-    EXPECT_EQ(r.contador, 27.0);
-    EXPECT_EQ(r.total, 27.0);
-    EXPECT_EQ(static_cast<int>(std::floor(40.0 * r.contador / r.total)), 40);
+    EXPECT_EQ(r.contador, 27);
+    EXPECT_EQ(r.total, 27);
 }
 
 TEST(Busca, SimplificadoVariesOneVariableAtATimeAndKeepsTheBestCode) {
@@ -71,8 +87,8 @@ TEST(Busca, SimplificadoVariesOneVariableAtATimeAndKeepsTheBestCode) {
         {1, 1, 1}, {1, 1, 2}, {1, 1, 3}, {1, 2, 1}, {1, 2, 2}, {1, 2, 3}, {1, 3, 1}, {1, 3, 2},
         {1, 3, 3}, {2, 2, 1}, {2, 2, 2}, {2, 2, 3}, {3, 2, 1}, {3, 2, 2}, {3, 2, 3}};
     EXPECT_EQ(r.avaliadas, esperadas);
-    EXPECT_EQ(r.total, 18.0); // t²(k-1) - t(k-2) + t: serves the bar alone
-    EXPECT_EQ(r.contador, 15.0);
+    EXPECT_EQ(r.total, 18); // t²(k-1) - t(k-2) + t: serves the bar alone
+    EXPECT_EQ(r.contador, 15);
 }
 
 TEST(Busca, OnlyXAllowedEvaluatesTheInitialCombinationOnce) {
@@ -107,7 +123,7 @@ TEST(Busca, GeralCountsButSkipsCombinationsThatBreakAFixedCode) {
     EXPECT_EQ(r.avaliadas.size(), 9u);
     for (const auto& c : r.avaliadas)
         EXPECT_EQ(c[1], TRANSF_X);
-    EXPECT_EQ(r.contador, 27.0);
+    EXPECT_EQ(r.contador, 27);
 }
 
 TEST(Busca, FixedLnIsUsedFromTheFirstCombination) {
@@ -173,16 +189,32 @@ public:
             s = s * 0.37 + cur[p] * 0.011;
         return {false, std::fmod(s, 1.0)};
     }
-    void Contada(double c, double) override {
+    void Contada(ContadorBusca c, ContadorBusca) override {
         ++chamadas;
-        eventos.push_back("C" + std::to_string(static_cast<long long>(c)));
+        eventos.push_back("C" + Texto(c));
     }
-    void Saltadas(double de, double ate, double) override {
+    void Saltadas(ContadorBusca de, ContadorBusca ate, ContadorBusca) override {
         ++chamadas;
-        for (double c = de; c <= ate; c += 1.0)
-            eventos.push_back("C" + std::to_string(static_cast<long long>(c)));
+        for (ContadorBusca c = de; c <= ate; ++c)
+            eventos.push_back("C" + Texto(c));
     }
 };
+
+// The search loop stepping through every counted combination, one by one.
+bool PercorreUmAUm(EstadoBusca& b, ObservadorBusca& obs) {
+    bool primeira = true, avaliar = false;
+    while (ProximoPasso(b, primeira, avaliar)) {
+        if (avaliar) {
+            const Avaliacao a = obs.Avalia(b.cur);
+            if (a.bSingular) return false;
+            RegistraAvaliacao(b, obs, b.cur, a.dPontuacao);
+        }
+        const bool fim = TerminaPasso(b);
+        obs.Contada(b.nContador, b.nTotal);
+        if (fim) return true;
+    }
+    return true;
+}
 
 TEST(Busca, GeralCountsTheRunsItDoesNotEvaluateInOneStepAsOneByOne) {
     // Random shapes: fixed positions anywhere (the dependent and position 0 too), at x or
@@ -202,11 +234,11 @@ TEST(Busca, GeralCountsTheRunsItDoesNotEvaluateInOneStepAsOneByOne) {
         IniciaBusca(um, METODO_GERAL, k, fixos.data(), permitidos, 0.0);
         IniciaBusca(salto, METODO_GERAL, k, fixos.data(), permitidos, 0.0);
         Trilha a(k), b(k);
-        ASSERT_TRUE(PercorreBusca(um, a));
-        ASSERT_TRUE(PercorreBusca(salto, b, true));
+        ASSERT_TRUE(PercorreUmAUm(um, a));
+        ASSERT_TRUE(PercorreBusca(salto, b));
         SCOPED_TRACE("case " + std::to_string(caso));
         EXPECT_EQ(b.eventos, a.eventos);
-        EXPECT_EQ(salto.dContador, um.dContador);
+        EXPECT_EQ(salto.nContador, um.nContador);
         EXPECT_EQ(Combinacao(salto.cur, salto.cur + k), Combinacao(um.cur, um.cur + k));
         EXPECT_EQ(Combinacao(salto.best, salto.best + k), Combinacao(um.best, um.best + k));
         EXPECT_EQ(salto.dMelhor, um.dMelhor);
@@ -225,15 +257,57 @@ TEST(Busca, TwelveVariablesWithSixFixedAtXTakeAStepPerEvaluationNotPerPosition) 
         using Roteiro::Roteiro;
         long chamadas = 0, avaliacoes = 0;
         Avaliacao Avalia(const int*) override { return {false, 0.01 * double(++avaliacoes % 97)}; }
-        void Contada(double c, double t) override { ++chamadas, contador = c, total = t; }
-        void Saltadas(double, double c, double t) override { ++chamadas, contador = c, total = t; }
+        void Contada(ContadorBusca c, ContadorBusca t) override {
+            ++chamadas, contador = c, total = t;
+        }
+        void Saltadas(ContadorBusca, ContadorBusca c, ContadorBusca t) override {
+            ++chamadas, contador = c, total = t;
+        }
     } r(12);
-    ASSERT_TRUE(PercorreBusca(b, r, true));
+    ASSERT_TRUE(PercorreBusca(b, r));
     EXPECT_EQ(r.avaliacoes, 117649);
     EXPECT_EQ(AvaliacoesPrevistas(b), 117649.0);
-    EXPECT_EQ(r.total, std::pow(7.0, 12));
+    EXPECT_EQ(r.total, 13841287201); // 7^12
     EXPECT_EQ(r.contador, r.total); // the last position is a run not evaluated
     EXPECT_LE(r.chamadas, 2 * r.avaliacoes + 1);
+}
+
+TEST(Busca, FortyVariablesCountEveryRunExactlyUpTo7To40) {
+    // Positions 1..38 fixed at x, all seven codes: the 49 combinations (a, x, ..., x, c)
+    // are evaluated, the one of codes a and c at position a·7^39 + c (from 1), each group
+    // of seven followed by a run up to the next group's start; the last run ends at 7^40,
+    // the total. Counters that large are odd numbers far beyond 2^53.
+    std::vector<int> fixos(40, TRANSF_X);
+    fixos[0] = fixos[39] = 0;
+    EstadoBusca b = Busca(METODO_GERAL, 40, fixos, {2, 3, 4, 5, 6, 7});
+    struct Passos : Roteiro {
+        using Roteiro::Roteiro;
+        std::vector<std::pair<ContadorBusca, ContadorBusca>> contadas;
+        void Contada(ContadorBusca c, ContadorBusca t) override { contadas.push_back({c, c}); }
+        void Saltadas(ContadorBusca de, ContadorBusca ate, ContadorBusca) override {
+            contadas.push_back({de, ate});
+        }
+    } r(40);
+    r.pontuacao = [](const Combinacao& c) { return 0.01 * c[0] + 0.001 * c[39]; };
+    ASSERT_TRUE(PercorreBusca(b, r));
+    const ContadorBusca grupo = Contador("909543680129861140820205019889143"); // 7^39
+    EXPECT_EQ(b.nTotal, Contador("6366805760909027985741435139224001"));    // 7^40
+    std::vector<std::pair<ContadorBusca, ContadorBusca>> esperadas;
+    std::vector<Combinacao> avaliadas;
+    for (int a = 0; a < 7; ++a) {
+        for (int c = 0; c < 7; ++c) {
+            esperadas.push_back({a * grupo + c + 1, a * grupo + c + 1});
+            Combinacao comb(40, TRANSF_X);
+            comb[0] = a + 1, comb[39] = c + 1;
+            avaliadas.push_back(comb);
+        }
+        esperadas.push_back({a * grupo + 8, (a + 1) * grupo});
+    }
+    EXPECT_EQ(r.avaliadas, avaliadas);
+    EXPECT_EQ(r.contadas, esperadas);
+    EXPECT_EQ(b.nContador, b.nTotal);
+    EXPECT_EQ(b.best[0], 7);
+    EXPECT_EQ(b.best[39], 7);
 }
 
 // --- ResolveSistema -------------------------------------------------------------------

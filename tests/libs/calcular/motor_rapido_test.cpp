@@ -6,6 +6,7 @@
 // shows the same things.
 #include "libs/calcular/calcula_modelo.h"
 #include "libs/calcular/textos_calculo.h"
+#include "model/numeros.h"
 #include "tests/libs/calcular/modelo_teste.h"
 
 #include <gtest/gtest.h>
@@ -210,4 +211,168 @@ TEST(MotorRapidoMemoria, TheLargestModelFitsTheDefaultLimit) {
     // 60,000 observations, 40 variables with all seven codes: about 135 MB.
     EXPECT_LE(AvaliadorRapido::MemoriaNecessaria(60000, 40 * 7), OpcoesMotor{}.nLimiteMemoria);
     EXPECT_GT(AvaliadorRapido::MemoriaNecessaria(60000, 40 * 7), std::size_t(128) << 20);
+}
+
+// --- The general method's runs of combinations not evaluated ------------------------
+
+namespace {
+
+struct Busca {
+    PastaTemporaria pasta;
+    Busca() { GravaTabelaF(pasta.Caminho(), {1.5, 2.5, 3.3, 4.5, 5.4}); }
+
+    // A general search of the model m with the given codes allowed and fixed, on an engine.
+    Resultado Calcula(const ModeloColunas& m, std::vector<int> permitidos,
+                      std::vector<std::pair<int, int>> fixos, const OpcoesMotor& motor,
+                      const std::string& nome) {
+        const auto arquivo = pasta / (nome + ".qlt");
+        EXPECT_TRUE(m.Grava(arquivo));
+        // The search's progress window is the first one opened (the statistics' follows).
+        struct Janelas : InterfaceRoteirizada {
+            int janelas = 0;
+            std::vector<int> posicoes;
+            std::vector<std::string> textos;
+            void AbreProgresso(std::string_view, int) override { ++janelas; }
+            void ProgressoPosicao(int p) override {
+                if (janelas == 1) posicoes.push_back(p);
+            }
+            void ProgressoTexto(std::string_view t) override {
+                if (janelas == 1) textos.emplace_back(t);
+            }
+        } ui;
+        ui.opcoes = [&](CabecalhoModelo& t) {
+            DefineBusca(t, METODO_GERAL, {});
+            for (int codigo : permitidos)
+                t.opcoes.bTransformacaoPermitida[codigo] = 1;
+            for (auto [v, codigo] : fixos)
+                t.nTransformacao[v][0] = codigo;
+            return true;
+        };
+        Resultado r;
+        r.ok = CalculaModelo(arquivo, ui, pasta.Caminho(), motor);
+        r.bytes = LeBytes(arquivo);
+        r.mensagens = ui.mensagens;
+        r.textos = ui.textos;
+        r.posicoes = ui.posicoes;
+        return r;
+    }
+};
+
+// The reference engine, then the fast one with the automatic choice, 1 and 8 workers.
+std::vector<std::pair<std::string, OpcoesMotor>> Motores() {
+    std::vector<std::pair<std::string, OpcoesMotor>> motores;
+    OpcoesMotor m;
+    m.bRapido = false;
+    motores.push_back({"referencia", m});
+    for (int t : {0, 1, 8}) {
+        m.bRapido = true;
+        m.nTrabalhadores = t;
+        motores.push_back({"rapido" + std::to_string(t), m});
+    }
+    return motores;
+}
+
+const std::vector<int> SETE_CODIGOS = {TRANSF_INVERSO,   TRANSF_LN,
+                                       TRANSF_QUADRADO,  TRANSF_RAIZ,
+                                       TRANSF_INVERSO_QUADRADO, TRANSF_INVERSO_RAIZ};
+
+} // namespace
+
+// The bar's positions on small searches with runs not evaluated are those of counting every
+// combination one by one: 40 x c / total rounded down, for c from 1 to the last counter,
+// each once.
+TEST(BuscaGeral, TheBarTakesThePositionsOfCountingOneByOne) {
+    struct Caso {
+        const char* nome;
+        int k;
+        std::vector<int> permitidos;
+        std::vector<std::pair<int, int>> fixos;
+        int zero;    // a variable holding a zero (fixed at x), -1 none
+        int ultimo;  // the last counter: the combinations of the odometer
+        int total;   // t^k
+    };
+    // clang-format off
+    const Caso casos[] = {
+        // (a, x, c) evaluated, (a, 1/x, c) counted in runs of two.
+        {"eight positions, fewer than the bar's", 3, {TRANSF_INVERSO}, {}, 1, 8, 8},
+        {"all seven codes, two fixed at x", 5, SETE_CODIGOS, {}, 2, 16807, 16807},
+        {"fixed at 1/x: the odometer ends before the total", 4, {TRANSF_INVERSO, TRANSF_LN},
+         {{1, TRANSF_INVERSO}}, -1, 54, 81},
+        {"fixed at x and at ln(x) beside it", 5, {TRANSF_INVERSO, TRANSF_LN, TRANSF_RAIZ},
+         {{2, TRANSF_LN}}, 1, 4 * 4 * 2 * 4 * 4, 1024},
+    };
+    // clang-format on
+    std::mt19937 g(57);
+    std::uniform_real_distribution<double> u(1.0, 9.0);
+    for (const auto& c : casos) {
+        std::vector<std::vector<double>> colunas(std::size_t(c.k), std::vector<double>(30));
+        for (auto& coluna : colunas)
+            for (double& x : coluna)
+                x = u(g);
+        if (c.zero >= 0) colunas[std::size_t(c.zero)][7] = 0.0;
+        std::vector<int> esperadas;
+        for (long contador = 1; contador <= c.ultimo; ++contador) {
+            const int p = int(40 * contador / c.total);
+            if (esperadas.empty() || esperadas.back() != p) esperadas.push_back(p);
+        }
+        Busca busca;
+        for (const auto& [nome, motor] : Motores()) {
+            const Resultado r =
+                busca.Calcula(ModeloColunas(colunas), c.permitidos, c.fixos, motor, nome);
+            EXPECT_TRUE(r.ok) << c.nome << ", " << nome;
+            EXPECT_EQ(r.posicoes, esperadas) << c.nome << ", " << nome;
+        }
+    }
+}
+
+// The issue of a model whose independents are mostly two-valued or hold zeros (fixed at x):
+// the area and the price free, all seven codes, 49 fits among 7^k positions. numpy's best
+// correlation of the 49 least-squares fits (centred columns, numpy.linalg.lstsq, R the
+// square root of the explained over the total sum of squares of the transformed price) on
+// tests/fixtures/busca_dicotomicas.csv: the area, the first k-2 dummies and counts, and the
+// price. Every engine writes the same file and ends with the bar at 40.
+TEST(BuscaGeral, DummiesFixedAtXEndWithNumpysBestOnEveryEngine) {
+    struct Caso {
+        int k;
+        double melhor;
+        int codigoArea, codigoPreco;
+    };
+    const Caso casos[] = {
+        {18, 0.899112890642244, TRANSF_INVERSO, TRANSF_INVERSO},
+        {19, 0.901958240561281, TRANSF_INVERSO, TRANSF_INVERSO},
+        {24, 0.922519712904527, TRANSF_INVERSO_RAIZ, TRANSF_INVERSO_RAIZ},
+        {40, 0.984171031465417, TRANSF_INVERSO_RAIZ, TRANSF_INVERSO_RAIZ},
+    };
+    const auto todas = LeColunasCsv(QLT_FIXTURES_DIR "/busca_dicotomicas.csv");
+    ASSERT_EQ(todas.size(), 40u);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.k) + " variables");
+        std::vector<std::vector<double>> colunas(todas.begin(), todas.begin() + (c.k - 1));
+        colunas.push_back(todas.back());
+        const ModeloColunas m(colunas);
+        Busca busca;
+        std::string referencia;
+        for (const auto& [nome, motor] : Motores()) {
+            const Resultado r = busca.Calcula(m, SETE_CODIGOS, {}, motor, nome);
+            ASSERT_TRUE(r.ok) << nome;
+            ASSERT_FALSE(r.posicoes.empty());
+            EXPECT_EQ(r.posicoes.back(), 40) << nome;
+            ASSERT_FALSE(r.textos.empty());
+            EXPECT_EQ(r.textos.back(), FormataNumero(c.melhor, 9)) << nome;
+            if (referencia.empty()) {
+                referencia = r.bytes;
+            } else {
+                EXPECT_TRUE(r.bytes == referencia) << nome << " writes another file";
+            }
+        }
+        auto cab = std::make_unique<CabecalhoModelo>();
+        ASSERT_TRUE(LeCabecalhoModelo(busca.pasta / "referencia.qlt", cab.get()));
+        EXPECT_EQ(cab->nCalculado, METODO_GERAL);
+        EXPECT_EQ(cab->nEquacoes, 49);
+        EXPECT_NEAR(cab->dCorrelacao[0], c.melhor, 1e-12);
+        EXPECT_EQ(cab->nTransformacao[0][0], c.codigoArea);
+        EXPECT_EQ(cab->nTransformacao[c.k - 1][0], c.codigoPreco);
+        for (int v = 1; v < c.k - 1; ++v)
+            EXPECT_EQ(cab->nTransformacao[v][0], TRANSF_X) << v;
+    }
 }
