@@ -333,8 +333,8 @@ struct Bloco {
     // One evaluated combination, or a run of combinations not evaluated.
     struct Passo {
         ContadorBusca nDe, nContador; // the counters of the first and the last
-        int nAvaliacao;        // index into the evaluations, -1 when not evaluated
-        bool bFim;             // the counter reached the total
+        int nAvaliacao;               // index into the evaluations, -1 when not evaluated
+        bool bFim;                    // the counter reached the total
     };
     std::vector<Passo> passos;
     std::vector<int> codigos; // k codes per evaluation

@@ -272,8 +272,9 @@ std::vector<std::pair<std::string, OpcoesMotor>> Motores() {
     return motores;
 }
 
-const std::vector<int> SETE_CODIGOS = {TRANSF_INVERSO,   TRANSF_LN,
-                                       TRANSF_QUADRADO,  TRANSF_RAIZ,
+// Every code beyond x.
+const std::vector<int> SETE_CODIGOS = {TRANSF_INVERSO, TRANSF_LN,
+                                       TRANSF_QUADRADO, TRANSF_RAIZ,
                                        TRANSF_INVERSO_QUADRADO, TRANSF_INVERSO_RAIZ};
 
 } // namespace
@@ -295,7 +296,7 @@ TEST(BuscaGeral, TheBarTakesThePositionsOfCountingOneByOne) {
     const Caso casos[] = {
         // (a, x, c) evaluated, (a, 1/x, c) counted in runs of two.
         {"eight positions, fewer than the bar's", 3, {TRANSF_INVERSO}, {}, 1, 8, 8},
-        {"all seven codes, two fixed at x", 5, SETE_CODIGOS, {}, 2, 16807, 16807},
+        {"all seven codes, one fixed at x", 5, SETE_CODIGOS, {}, 2, 16807, 16807},
         {"fixed at 1/x: the odometer ends before the total", 4, {TRANSF_INVERSO, TRANSF_LN},
          {{1, TRANSF_INVERSO}}, -1, 54, 81},
         {"fixed at x and at ln(x) beside it", 5, {TRANSF_INVERSO, TRANSF_LN, TRANSF_RAIZ},
