@@ -153,6 +153,8 @@ TEST_P(TecladoEstimativa, TypingGoesToTheItemThePageSelected) {
     EXPECT_EQ(avisos.perguntas, std::vector<std::string>{"Deseja Extrapolar ?"});
     EXPECT_EQ(Celula(0), "120,00");
     EXPECT_EQ(Selecionado(), "v0");
+    // The item shows the list's value again, not the number refused.
+    EXPECT_EQ(Grade()->GetPropertyByName("v0")->GetValueAsString(), "120,00");
     Digita("130");
     EXPECT_EQ(Celula(0), "130,00");
 }
