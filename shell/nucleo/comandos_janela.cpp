@@ -185,9 +185,9 @@ void ComandosJanela::AbreJanelaResultado(int id, SlotJanela slot) {
 bool ComandosJanela::AindaHabilitado(int id, int nCalculadoAntes) {
     if (Habilitado(id))
         return true;
-    // Only the data window's save of changed observations clears the calculated state
-    // while the windows close: when that alone stops the command, the calculation starts,
-    // as it does when the data window closes after such a change.
+    // Between the command's start and here only a save of the data window's changed
+    // observations clears the calculated state: when that alone stops the command, the
+    // calculation starts, as it does when the data window closes after such a change.
     const CabecalhoModelo* cab = m_janela.Cabecalho();
     if (!cab || nCalculadoAntes == 0 || cab->nCalculado != 0)
         return false;
