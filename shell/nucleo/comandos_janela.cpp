@@ -172,13 +172,30 @@ void ComandosJanela::AbreJanelaResultado(int id, SlotJanela slot) {
     }
     const bool bGrava = id == cmd::EDITAR_DADOS || id == cmd::NBR;
     const bool bLibera = bGrava || id == cmd::PROJETAR || id == cmd::MONTE_CARLO;
+    const int nCalculado = m_janela.Cabecalho()->nCalculado;
     if (bGrava && !PortaoGravacao())
         return;
-    if (!m_janela.FechaJanelasResultado())
+    if (!m_janela.FechaJanelasResultado() || !AindaHabilitado(id, nCalculado))
         return;
     if (bLibera)
         m_janela.LiberaDados();
     m_janela.AbreJanela(slot);
+}
+
+bool ComandosJanela::AindaHabilitado(int id, int nCalculadoAntes) {
+    if (Habilitado(id))
+        return true;
+    // Between the command's start and here only a save of the data window's changed
+    // observations clears the calculated state: when that alone stops the command, the
+    // calculation starts, as it does when the data window closes after such a change.
+    const CabecalhoModelo* cab = m_janela.Cabecalho();
+    if (!cab || nCalculadoAntes == 0 || cab->nCalculado != 0)
+        return false;
+    auto calculado = std::make_unique<CabecalhoModelo>(*cab);
+    calculado->nCalculado = nCalculadoAntes;
+    if (RegraHabilitacao(id, *calculado))
+        m_janela.PostaComando(cmd::CALCULAR);
+    return false;
 }
 
 bool ComandosJanela::ChamaBiblioteca(BibliotecaQlt biblioteca, int ordinal) {
@@ -210,10 +227,11 @@ void ComandosJanela::Calcula() {
 }
 
 void ComandosJanela::EscolheEquacao() {
+    const int nCalculado = m_janela.Cabecalho()->nCalculado;
     // A locked model refuses every change: no save question before the refusal.
     if (!Protecao() || !PortaoGravacao())
         return;
-    if (!m_janela.FechaJanelasResultado())
+    if (!m_janela.FechaJanelasResultado() || !AindaHabilitado(cmd::MODELOS, nCalculado))
         return;
     m_janela.EscolheEquacao(); // saves and sends hint 3 itself when the choice changed
 }

@@ -25,6 +25,10 @@ private:
     bool Variaveis();
     bool Dados();
     void AbreJanelaResultado(int id, SlotJanela slot);
+    // After the windows closed (and the data window's edits were perhaps saved): whether
+    // the command's rule still holds; when the save left the model no longer calculated
+    // and that alone stops the command, the calculation is posted.
+    bool AindaHabilitado(int id, int nCalculadoAntes);
     void Calcula();
     void EscolheEquacao();
     void BibliotecaDados(int id);

@@ -209,6 +209,51 @@ TEST(JanelasResultado, DataWindowNeedsTheSaveThenClosesReleasesAndOpens) {
     EXPECT_EQ(j.passos, (Passos{"pergunta", "salva", "fecha", "libera", "abre"}));
 }
 
+// Closing the windows may save the data window's edits. Changed observations leave the
+// model not calculated: a command that needs the calculation opens nothing and posts the
+// calculation instead; one whose rule fails for another reason opens nothing and posts
+// nothing; an unchanged model opens as before. Modelos takes its save question first.
+TEST(JanelasResultado, TheRuleIsCheckedAgainAfterTheDataWindowsSave) {
+    struct Caso {
+        int id;
+        std::function<void(CabecalhoModelo&)> efeito;
+        bool bAbre;
+        bool bCalcula;
+        const char* nome;
+    };
+    const auto observacoes = [](CabecalhoModelo& c) { c.nCalculado = 0; };
+    const auto validacao = [](CabecalhoModelo& c) { c.nDadosValidacao = 0; };
+    const Caso casos[] = {
+        {cmd::PROJETAR, nullptr, true, false, "Projetar, nothing saved"},
+        {cmd::PROJETAR, observacoes, false, true, "Projetar, observations saved"},
+        {cmd::MONTE_CARLO, observacoes, false, true, "Monte Carlo, observations saved"},
+        {cmd::VALIDACAO, observacoes, false, true, "Validação, observations saved"},
+        {cmd::VALIDACAO, validacao, false, false, "Validação, its marks saved away"},
+        {cmd::MODELOS, nullptr, true, false, "Modelos, nothing saved"},
+        {cmd::MODELOS, observacoes, false, true, "Modelos, observations saved"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        JanelaFalsa j;
+        j.Cab().nCalculado = 1;
+        j.Cab().nEquacoes = 2;
+        j.Cab().nDadosValidacao = 2;
+        j.disponiveis = {SlotJanela::Dados, SlotJanela::Projecao, SlotJanela::MonteCarlo,
+                         SlotJanela::Validacao};
+        j.abertas = {SlotJanela::Dados};
+        j.efeitoFechamento = k.efeito;
+        if (k.id == cmd::MODELOS) {
+            j.bModificado = true;
+            j.respostas = {RespostaPergunta::Sim};
+        }
+        ComandosJanela c(j);
+        EXPECT_TRUE(c.Executa(k.id));
+        const std::string aberto = k.id == cmd::MODELOS ? "219" : "abre";
+        EXPECT_EQ(std::count(j.passos.begin(), j.passos.end(), aberto), k.bAbre ? 1 : 0);
+        EXPECT_EQ(j.postados, k.bCalcula ? std::vector<int>{cmd::CALCULAR} : std::vector<int>{});
+    }
+}
+
 TEST(IncluirVariavel, FortyVariablesAreRefusedBeforeTheSaveQuestion) {
     JanelaFalsa j;
     j.Cab().nVariaveis = 40;

@@ -3,8 +3,9 @@
 // Ctrl+F4 and Ctrl+W, closing the model, quitting, and a model command chosen in the window
 // (Ferramentas › Projetar). Edits typed in either tab are asked about once; Sim saves both
 // grids, Não drops both, Cancelar keeps the window with its edits; changed observations
-// start the calculation where closing the window alone starts it. Keys and clicks go
-// through the X server (the program has the display alone).
+// start the calculation where closing the window alone starts it, and where a command's
+// save leaves the model it needs not calculated (Projetar, the Estatística bar's Modelos).
+// Keys and clicks go through the X server (the program has the display alone).
 #include "shell/data/dados_bar.h"
 #include "shell/data/dados_editar_view.h"
 #include "shell/data/dados_frame.h"
@@ -90,6 +91,7 @@ struct FechamentoDados : ProgramaBase, ::testing::WithParamInterface<Estrada> {
     CDadosFrame* dados = nullptr;
     int nCalculos = 0;
     int nProjecoes = 0;
+    int nEquacoes = 1;
     bool bSaiu = false;
     std::filesystem::path arquivo;
 
@@ -122,7 +124,7 @@ struct FechamentoDados : ProgramaBase, ::testing::WithParamInterface<Estrada> {
     void EscreveModelo() {
         ModeloSintetico m(3, 4, 2);
         m.cab->nCalculado = 1;
-        m.cab->nEquacoes = 1;
+        m.cab->nEquacoes = nEquacoes;
         ASSERT_EQ(::GravaModelo(arquivo, *m.cab, &m.dados, &m.avaliandos), 1);
     }
 
@@ -272,8 +274,13 @@ TEST_P(FechamentoDados, EditsInEitherTabAreAskedAboutOnce) {
             EXPECT_EQ(idade, bGrava && ed.bDados ? 99.0 : IDADE);
             EXPECT_EQ(avaliando, bGrava && ed.bProjecoes ? 77.0 : AVALIANDO);
             const bool bFechou = resposta != RespostaPergunta::Cancelar;
-            EXPECT_EQ(nCalculos, bFechou && ed.bDados && FechaSoAJanela(estrada) ? 1 : 0);
-            EXPECT_EQ(nProjecoes, bFechou && estrada == Estrada::Projetar ? 1 : 0);
+            // Projetar's save of changed observations leaves the model not calculated: no
+            // projection of the old equation, the calculation instead.
+            const bool bProjetar = bFechou && estrada == Estrada::Projetar;
+            const bool bDescalculado = bProjetar && bGrava && ed.bDados;
+            EXPECT_EQ(nCalculos,
+                      (bFechou && ed.bDados && FechaSoAJanela(estrada)) || bDescalculado ? 1 : 0);
+            EXPECT_EQ(nProjecoes, bProjetar && !bDescalculado ? 1 : 0);
             if (estrada == Estrada::FechaModelo || estrada == Estrada::Sai) {
                 EXPECT_EQ(Doc() == nullptr, bFechou);
                 EXPECT_EQ(bSaiu, bFechou && estrada == Estrada::Sai);
@@ -288,10 +295,12 @@ TEST_P(FechamentoDados, EditsInEitherTabAreAskedAboutOnce) {
                 ASSERT_NE(Doc(), nullptr);
                 ASSERT_EQ(Doc()->m_pJanelaDados, dados);
                 EXPECT_TRUE(Doc()->IsModified());
-                if (ed.bDados)
+                if (ed.bDados) {
                     EXPECT_EQ(dados->Dados()->Grade().TextoCelula(1, 7).substr(0, 2), "99");
-                if (ed.bProjecoes)
+                }
+                if (ed.bProjecoes) {
                     EXPECT_EQ(dados->Avaliandos()->Grade().TextoCelula(1, 7).substr(0, 2), "77");
+                }
                 // Asked again, Não lets it go.
                 avisos.perguntas.clear();
                 avisos.respostas = {RespostaPergunta::Nao};
@@ -311,6 +320,42 @@ TEST_P(FechamentoDados, EditsInEitherTabAreAskedAboutOnce) {
             dados = nullptr;
             janela = nullptr;
         }
+}
+
+using FechamentoPorModelos = FechamentoDados;
+
+// The Estatística bar's Modelos, the model window in front, observation 1 typed in the data
+// window: the model's save question, Sim, and the save leaves the model not calculated. The
+// choice dialog would list the old equations; the calculation starts instead.
+TEST_F(FechamentoPorModelos, ModelosAfterSavedObservationsStartsTheCalculation) {
+    int nEscolhas = 0;
+    DialogoEscolhaEquacao() = [&](CQueltoDoc&, wxWindow*) {
+        ++nEscolhas;
+        return false;
+    };
+    nEquacoes = 2;
+    EscreveModelo();
+    AbreJanela();
+    ASSERT_NE(dados, nullptr);
+    Digita(0, "99");
+    janela->Activate();
+    ProcessaPendentes();
+    ASSERT_TRUE(FerramentaHabilitada(programa->Principal(), cmd::MODELOS));
+    nCalculos = 0;
+    avisos.perguntas.clear();
+    avisos.respostas = {RespostaPergunta::Sim};
+    ASSERT_TRUE(ClicaFerramenta(programa->Principal(), cmd::MODELOS));
+    for (int i = 0; i < 10; ++i) {
+        wxMilliSleep(20);
+        ProcessaPendentes();
+    }
+    EXPECT_EQ(avisos.perguntas, std::vector<std::string>{"Deseja salvar as alterações em m.qlt?"});
+    EXPECT_EQ(Relidos().first, 99.0);
+    EXPECT_EQ(nEscolhas, 0);
+    EXPECT_EQ(nCalculos, 1);
+    ASSERT_NE(Doc(), nullptr);
+    EXPECT_EQ(Doc()->m_pJanelaDados, nullptr);
+    EXPECT_FALSE(Doc()->IsModified());
 }
 
 std::string NomeCaso(const ::testing::TestParamInfo<Estrada>& i) {

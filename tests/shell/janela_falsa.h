@@ -94,11 +94,15 @@ public:
         abertas.erase(slot);
         passos.push_back("destroi");
     }
+    // What closing the windows does to the header (the data window's save of its edits).
+    std::function<void(CabecalhoModelo&)> efeitoFechamento;
     bool FechaJanelasResultado() override {
         passos.push_back("fecha");
         if (bMantemDados)
             return false;
         abertas.clear();
+        if (efeitoFechamento)
+            efeitoFechamento(Cab());
         return true;
     }
     bool bMantemDados = false; // the user keeps the data window open

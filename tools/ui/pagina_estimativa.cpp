@@ -384,9 +384,16 @@ void CProjetarFormView::AlteraVariavel(int v, wxString texto) {
     wxPGProperty* item = v >= 0 && v < static_cast<int>(m_pItens.size()) ? m_pItens[static_cast<std::size_t>(v)]
                                                                      : nullptr;
     if (!item) return;
-    // Text that is not a number, or a number beyond what a cell takes, is refused before
-    // any question; the item goes back to the value the list holds.
+    // A refused value leaves the list as it was: the item goes back to the list's value, the
+    // one the estimates are made from (and printed beside), selected for correction.
     const int linha = m_nAvaliando + 1;
+    const auto recusa = [&] {
+        if (NumeroAvaliandos() > 0)
+            item->SetValueFromString(U(Registros().Texto(linha, PRIMEIRA_COLUNA_VALOR + v)));
+        m_pGrade->SelectProperty(item, true);
+    };
+    // Text that is not a number, or a number beyond what a cell takes, is refused before
+    // any question.
     const std::string digitado = texto.utf8_string();
     bool bNumero = NumeroDigitadoValido(digitado);
     if (!bNumero)
@@ -394,9 +401,7 @@ void CProjetarFormView::AlteraVariavel(int v, wxString texto) {
     else if (NumeroAvaliandos() > 0)
         bNumero = Registros().ValidaTexto(linha, PRIMEIRA_COLUNA_VALOR + v, digitado);
     if (!bNumero) {
-        if (NumeroAvaliandos() > 0)
-            item->SetValueFromString(U(Registros().Texto(linha, PRIMEIRA_COLUNA_VALOR + v)));
-        m_pGrade->SelectProperty(item, true);
+        recusa();
         return;
     }
     if (CFrameIntervalo* f = Intervalo()) f->LimpaResultados();
@@ -412,7 +417,7 @@ void CProjetarFormView::AlteraVariavel(int v, wxString texto) {
         NotificadorJanela avisos(this);
         if (avisos.Pergunta("Deseja Extrapolar ?", BotoesPergunta::SimNao, IconeMensagem::Pergunta) !=
             RespostaPergunta::Sim) {
-            m_pGrade->SelectProperty(item, true);
+            recusa();
             return;
         }
         item->SetValueFromString(U(formatado));

@@ -3,6 +3,7 @@
 // the page selects an item by itself; what the user types next must go into that item. These
 // tests own the keyboard and the pointer, so they never run beside another test.
 #include "model/ambiente.h"
+#include "model/numeros.h"
 #include "model/ui/quelto_doc.h"
 #include "resources/textos.h"
 #include "results/ui/registro_resultados.h"
@@ -11,7 +12,11 @@
 #include "tests/results/ui/dialogo_teste.h"
 #include "tools/ui/janela_projecao.h"
 #include "tools/ui/paginas_projecao.h"
+#include "report_editor/ui/wordpad_doc.h"
+#include "report_editor/ui/wordpad_view.h"
 
+#include <wx/aui/auibar.h>
+#include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/propgrid/manager.h>
 #include <wx/textctrl.h>
@@ -153,6 +158,8 @@ TEST_P(TecladoEstimativa, TypingGoesToTheItemThePageSelected) {
     EXPECT_EQ(avisos.perguntas, std::vector<std::string>{"Deseja Extrapolar ?"});
     EXPECT_EQ(Celula(0), "120,00");
     EXPECT_EQ(Selecionado(), "v0");
+    // The item shows the list's value again, not the number refused.
+    EXPECT_EQ(Grade()->GetPropertyByName("v0")->GetValueAsString(), "120,00");
     Digita("130");
     EXPECT_EQ(Celula(0), "130,00");
 }
@@ -179,6 +186,93 @@ TEST_P(TecladoEstimativa, AClickOnTheItemThePageSelectedThenTypingEditsIt) {
     Digita("Centro");
     EXPECT_EQ(Celula(-3), "Centro");
     EXPECT_TRUE(avisos.perguntas.empty());
+}
+
+// The appraiser's road on the example model, with real clicks and keys: Ferramentas ›
+// Projetar, "Área privativa" 200 (beyond the sample), Enter, "Não", the pane's "Projetar
+// Valores" and "Relatório". The report, read back, names the list's 72,50 beside estimates
+// made from it: the property's total is its unit value times 72,50.
+struct RelatorioExemplo : ProgramaBase {
+    void SetUp() override {
+        DefineSeparadores({',', '.'});
+        RegistraJanelasFerramentas();
+        RegistraJanelasResultados();
+        const auto modelo = pasta / "apartamentos.qlt";
+        std::filesystem::copy_file(QLT_FIXTURES_DIR "/../../examples/apartamentos.qlt", modelo);
+        Inicia(modelo);
+    }
+    static void Clica(wxWindow* janela, const wxPoint& ponto) {
+        wxUIActionSimulator simulador;
+        simulador.MouseMove(janela->ClientToScreen(ponto));
+        ProcessaPendentes();
+        simulador.MouseClick();
+        Espera([] { return false; }, 300);
+    }
+};
+
+TEST_F(RelatorioExemplo, ANaoToTheExtrapolationReportsTheListsValueWithItsEstimates) {
+    CChildFrame* modelo = JanelaModelo();
+    ASSERT_NE(modelo, nullptr);
+    wxMenu* menu = nullptr;
+    wxMenuItem* item = modelo->GetMenuBar()->FindItem(IdWx(cmd::PROJETAR), &menu);
+    ASSERT_NE(item, nullptr);
+    menu->UpdateUI(modelo->GetEventHandler());
+    ASSERT_TRUE(item->IsEnabled());
+    menu->SendEvent(IdWx(cmd::PROJETAR));
+    ProcessaPendentes();
+    auto* janela = dynamic_cast<CProjetarFrame*>(Doc()->m_pJanelaProjecao);
+    ASSERT_NE(janela, nullptr);
+    programa->Principal()->Raise();
+    Espera([] { return false; }, 300);
+
+    wxPropertyGrid* g = janela->Formulario()->Grade()->GetGrid();
+    wxPGProperty* area = g->GetPropertyByLabel(wxString::FromUTF8("Área privativa"));
+    ASSERT_NE(area, nullptr);
+    ASSERT_EQ(area->GetValueAsString(), "72,50");
+    const wxRect r = g->GetPropertyRect(area, area);
+    Clica(g, g->CalcScrolledPosition(
+                 wxPoint(g->GetSplitterPosition() + 20, r.y + r.height / 2)));
+    avisos.respostas = {RespostaPergunta::Nao};
+    {
+        wxUIActionSimulator simulador;
+        simulador.Text("200");
+        ProcessaPendentes();
+        simulador.Char(WXK_RETURN);
+    }
+    Espera([&] { return !avisos.perguntas.empty(); }, 5000);
+    if (avisos.perguntas.empty()) GTEST_SKIP() << "o servidor X não entregou as teclas simuladas";
+    EXPECT_EQ(avisos.perguntas, std::vector<std::string>{"Deseja Extrapolar ?"});
+    EXPECT_EQ(area->GetValueAsString(), "72,50");
+
+    CFrameIntervalo* painel = janela->Intervalo();
+    wxAuiToolBar* barra = painel->Barra();
+    const auto clicaFerramenta = [&](int id) {
+        const wxRect f = barra->GetToolRect(IdWx(id));
+        ASSERT_FALSE(f.IsEmpty()) << id;
+        Clica(barra, wxPoint(f.x + f.width / 2, f.y + f.height / 2));
+    };
+    clicaFerramenta(cmdproj::PROJETAR_VALORES);
+    Espera([&] { return !painel->Texto("Valor Total", "Médio").empty(); }, 5000);
+    const std::string unitario = painel->Texto("Valor Unitário", "Médio");
+    const std::string total = painel->Texto("Valor Total", "Médio");
+    double u = 0, t = 0;
+    ASSERT_TRUE(LeNumero(unitario, u)) << unitario;
+    ASSERT_TRUE(LeNumero(total, t)) << total;
+    EXPECT_NEAR(t / u, 72.5, 72.5 * 0.01 / u) << unitario << " " << total; // cents rounded
+
+    clicaFerramenta(cmdproj::RELATORIO);
+    CWordPadView* v = nullptr;
+    Espera([&] {
+        for (wxDocument* d : programa->Gerente()->GetDocumentsVector())
+            if (auto* rel = dynamic_cast<CWordPadDoc*>(d)) v = rel->GetView();
+        return v != nullptr;
+    }, 5000);
+    ASSERT_NE(v, nullptr);
+    const std::string relatorio = v->Controle()->GetValue().utf8_string();
+    EXPECT_NE(relatorio.find("\n Área privativa = 72,50\n"), std::string::npos) << relatorio;
+    EXPECT_EQ(relatorio.find("= 200"), std::string::npos) << relatorio;
+    EXPECT_NE(relatorio.find("\tMédio = " + unitario + "\n"), std::string::npos) << relatorio;
+    EXPECT_NE(relatorio.find("\tMédio = " + total + "\n"), std::string::npos) << relatorio;
 }
 
 INSTANTIATE_TEST_SUITE_P(Janelas, TecladoEstimativa,

@@ -31,6 +31,7 @@
 #include <wx/notebook.h>
 #include <wx/propgrid/manager.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <sstream>
@@ -333,6 +334,48 @@ TEST_F(JanelaProjecao, ExtrapolationIsAskedOutsideTheSampleOnly) {
     EnviaMenu(Janela(), cmdproj::PROJETAR_VALORES);
     ProcessaPendentes();
     EXPECT_NE(Painel()->Texto("Valor Total", "Médio"), "");
+}
+
+// "Não" to the extrapolation leaves the list's value, and the item shows it again: the
+// report and the printed page pair each characteristic with the estimates made from it.
+// Property 1 at área 168 and garagem 1 is the sweep's last point (R, above).
+TEST_F(JanelaProjecao, ANaoShowsTheListsValueAgainAndTheReportPairsItWithItsEstimates) {
+    Abre();
+    auto* form = Janela()->Formulario();
+    wxPGProperty* area = form->Grade()->GetPropertyByLabel(wxString::FromUTF8("Área"));
+    ASSERT_NE(area, nullptr);
+    Digita("Área", "168");
+    ASSERT_TRUE(avisos.perguntas.empty());
+    avisos.respostas = {RespostaPergunta::Nao};
+    Digita("Área", "200,5");
+    ASSERT_EQ(avisos.perguntas, std::vector<std::string>{"Deseja Extrapolar ?"});
+    EXPECT_EQ(Valor(0, 0), 168.0);
+    EXPECT_EQ(area->GetValueAsString().utf8_string(), "168,00");
+    EXPECT_EQ(form->Grade()->GetSelection(), area); // selected for correction
+    EXPECT_EQ(Painel()->Texto("Valor Total", "Médio"), "");
+    EnviaMenu(Janela(), cmdproj::PROJETAR_VALORES);
+    ProcessaPendentes();
+    const std::string total = Painel()->Texto("Valor Total", "Médio");
+    EsperaValor(total, kVarredura[10][1], "168");
+
+    EnviaMenu(Painel(), cmdproj::RELATORIO);
+    ProcessaPendentes();
+    CWordPadView* v = nullptr;
+    for (wxDocument* d : programa->Gerente()->GetDocumentsVector())
+        if (auto* r = dynamic_cast<CWordPadDoc*>(d)) v = r->GetView();
+    ASSERT_NE(v, nullptr);
+    const std::string relatorio = v->Controle()->GetValue().utf8_string();
+    EXPECT_NE(relatorio.find("\n Área = 168,00\n"), std::string::npos) << relatorio;
+    EXPECT_EQ(relatorio.find("200"), std::string::npos) << relatorio;
+    EXPECT_NE(relatorio.find("\tMédio = " + total + "\n"), std::string::npos) << relatorio;
+
+    const auto linhas = form->LinhasImpressao();
+    const auto tem = [&](const std::string& t) {
+        return std::any_of(linhas.begin(), linhas.end(), [&](const auto& l) { return l.second == t; });
+    };
+    EXPECT_TRUE(tem("Área = 168,00"));
+    EXPECT_FALSE(tem("Área = 200,5"));
+    EXPECT_TRUE(tem("Médio: " + total)) << total;
 }
 
 TEST_F(JanelaProjecao, TextThatIsNotANumberIsRefusedWithoutAQuestion) {
