@@ -797,8 +797,9 @@ TEST_F(Relatorio, DateAndTimeOpensWithTheFocusOnItsFirstEntry) {
         e.SetInt(selecao);
         d.Lista()->ProcessWindowEvent(e);
     });
-    if (ativo)
+    if (ativo) {
         EXPECT_EQ(foco, d.Lista());
+    }
     EXPECT_EQ(selecao, 0);
     EXPECT_EQ(r, wxID_OK);
     auto* ok = dynamic_cast<wxButton*>(d.FindWindow(wxID_OK));
