@@ -10,6 +10,7 @@
 #include "model/registros.h"
 #include "model/ui/quelto_doc.h"
 #include "report_editor/relatorio_resultados.h"
+#include "shell/controles/pintura_unica.h"
 
 #include <cstdio>
 #include <wx/datetime.h>
@@ -58,6 +59,8 @@ std::string EscritaVista::DataLonga(int dia, int mes, int ano) {
 }
 
 CWordPadView* CriaRelatorio(wxWindow* janelaModelo, CQueltoDoc* modelo) {
+    // The main window paints once, when the new report has settled in it.
+    CongelaAteAcomodar(janelaModelo ? wxGetTopLevelParent(janelaModelo) : nullptr);
     Editor().bForcarTexto = false;
     Editor().nTipoNovo = 4;
     CWordPadDoc* doc = NovoRelatorio();

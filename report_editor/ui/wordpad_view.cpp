@@ -557,8 +557,11 @@ bool CWordPadView::Localiza(const wxString& texto, int flags, bool bAvisar) {
         }
         return false;
     }
-    m_pCtrl->SetSelection(static_cast<long>(pos), static_cast<long>(pos + texto.length()));
+    // Scrolled to first: the control refreshes a new selection by the rows it takes on the
+    // screen, and a selection below the shown rows made it refresh a rectangle of negative
+    // height (cairo and pixman complain on stderr).
     m_pCtrl->ShowPosition(static_cast<long>(pos));
+    m_pCtrl->SetSelection(static_cast<long>(pos), static_cast<long>(pos + texto.length()));
     return true;
 }
 
@@ -605,33 +608,56 @@ bool CWordPadView::SubstituiSelecao(const wxString& texto, const wxString& novo,
                            CLASSES_UNICODE))
         return false;
     const wxRichTextRange r = m_pCtrl->GetSelectionRange();
-    // The new text takes the characters' format of the text it replaces.
-    wxRichTextAttr estilo;
-    m_pCtrl->GetStyle(r.GetStart(), estilo);
-    estilo.SetFlags(estilo.GetFlags() & wxTEXT_ATTR_CHARACTER);
-    const long fim = r.GetStart() + static_cast<long>(novo.length());
     m_pCtrl->BeginBatchUndo(wxString::FromUTF8("Substituir"));
-    m_pCtrl->Replace(r.GetStart(), r.GetEnd(), novo);
-    if (fim > r.GetStart())
-        m_pCtrl->SetStyleEx(wxRichTextRange(r.GetStart(), fim), estilo,
-                            wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_CHARACTERS_ONLY);
+    const long fim = SubstituiTrecho(r.GetStart(), r.GetEnd(), novo);
     m_pCtrl->EndBatchUndo();
     m_pCtrl->SetInsertionPoint(fim);
     return true;
 }
 
+long CWordPadView::SubstituiTrecho(long de, long ate, const wxString& novo) {
+    // The new text takes the characters' format of the text it replaces.
+    wxRichTextAttr estilo;
+    m_pCtrl->GetStyle(de, estilo);
+    estilo.SetFlags(estilo.GetFlags() & wxTEXT_ATTR_CHARACTER);
+    const long fim = de + static_cast<long>(novo.length());
+    m_pCtrl->Replace(de, ate, novo);
+    if (fim > de)
+        m_pCtrl->SetStyleEx(wxRichTextRange(de, fim), estilo,
+                            wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_CHARACTERS_ONLY);
+    return fim;
+}
+
 int CWordPadView::SubstituiTudo(const wxString& texto, const wxString& novo, int flags) {
-    m_pCtrl->SetInsertionPoint(0);
+    if (texto.empty())
+        return 0;
     m_pCtrl->SelectNone();
+    const std::u32string alvo = Texto32(texto);
+    const OpcoesProcura opcoes = OpcoesDe(flags);
+    // The search goes on after the new text, so a new text holding the old one is not
+    // replaced again.
     int n = 0;
-    // One undo step for all of them.
-    while (Localiza(texto, flags, false)) {
+    long inicio = 0, fim = 0;
+    for (;;) {
+        const std::size_t pos = ProcuraTexto(Texto32(m_pCtrl->GetValue()), alvo,
+                                             static_cast<std::size_t>(inicio), opcoes, CLASSES_UNICODE);
+        if (pos == std::u32string_view::npos)
+            break;
+        // One undo step for all of them.
         if (n++ == 0)
             m_pCtrl->BeginBatchUndo(wxString::FromUTF8("Substituir tudo"));
-        SubstituiSelecao(texto, novo, flags);
+        const long de = static_cast<long>(pos);
+        // Scrolled to first: the control refreshes what a replacement changes by the rows it
+        // takes on the screen, a rectangle of negative height for rows below the shown ones.
+        m_pCtrl->ShowPosition(de);
+        fim = SubstituiTrecho(de, de + static_cast<long>(texto.length()), novo);
+        inicio = fim;
     }
-    if (n > 0)
-        m_pCtrl->EndBatchUndo();
+    if (n == 0)
+        return 0;
+    m_pCtrl->EndBatchUndo();
+    m_pCtrl->SetInsertionPoint(fim);
+    m_pCtrl->ShowPosition(fim);
     return n;
 }
 

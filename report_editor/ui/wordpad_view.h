@@ -86,8 +86,11 @@ public:
     // Replaces the selection by novo when it is a match of texto (one undo step); false
     // when it is not.
     bool SubstituiSelecao(const wxString& texto, const wxString& novo, int flags);
-    // Replaces every match from the start, each once, in one undo step; the number replaced.
+    // Replaces every match from the start, each once, in one undo step, and leaves the caret
+    // after the last; the number replaced.
     int SubstituiTudo(const wxString& texto, const wxString& novo, int flags);
+    // Replaces the characters de .. ate by novo in their format; the position after novo.
+    long SubstituiTrecho(long de, long ate, const wxString& novo);
     // The find dialog (or the replace dialog) of the report; null while none is open.
     wxFindReplaceDialog* DialogoProcura() const { return m_pProcura; }
     void Copia();

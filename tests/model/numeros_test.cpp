@@ -400,7 +400,7 @@ TEST_F(Numeros, TypedTextsAreNumbersOnlyWhenNoSeparatorCanBeMisread) {
     struct Caso {
         const char* texto;
         bool bValido;
-        double valor;
+        double valor = 0; // read only when valid
     };
     const auto confere = [](std::initializer_list<Caso> casos) {
         for (const auto& c : casos) {

@@ -415,10 +415,11 @@ TEST(DesenhoGrafico, StampedPointersMatchTheVectorDrawingAtWholePixels) {
         EXPECT_LE(MaiorDiferenca(vetor, DesenhaEmImagem(fora, true)), 1) << "pointer style " << estilo;
         EXPECT_GT(MaiorDiferenca(vetor, DesenhaEmImagem(fora, false)), 20) << "pointer style " << estilo;
         // and the pointers are there (the filled ones show their colour at the centre).
-        if (estilo != PONTEIRO_CRUZ && estilo != PONTEIRO_XIS)
+        if (estilo != PONTEIRO_CRUZ && estilo != PONTEIRO_XIS) {
             EXPECT_TRUE(TemCor(carimbo, g.mapaX.Pixel(s.Pontos()[3].x), g.mapaY.Pixel(s.Pontos()[3].y),
                            VERMELHO, 10))
             << "pointer style " << estilo;
+        }
     }
 }
 

@@ -82,7 +82,10 @@ TEST(DocumentoRelatorio, HeaderPiecesWhereThePageTakesThem) {
 
     cab.bCabecalho = 0; // "Não utilizar cabeçalho": nothing, even with page numbers
     EXPECT_TRUE(CabecalhoRelatorio(cab, r, 10, 100, 600, dia, 7).empty());
-    EXPECT_EQ(DataCabecalho(std::tm{.tm_mday = 31, .tm_mon = 0, .tm_year = 99}), "31 Jan 1999");
+    std::tm data{};
+    data.tm_mday = 31;
+    data.tm_year = 99;
+    EXPECT_EQ(DataCabecalho(data), "31 Jan 1999");
 }
 
 TEST(ArquivoProgresso, ReadingShowsPercentsAndWritingTheSavingText) {

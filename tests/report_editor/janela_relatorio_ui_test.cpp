@@ -155,8 +155,9 @@ TEST_F(JanelaRelatorio, PrintToCommandLineSelectsThePrinterByName) {
         dados.SetPrinterName("antes");
         EXPECT_EQ(CreateDevNames(linha, dados), c.impressora != nullptr) << a[0];
         EXPECT_EQ(dados.GetPrinterName(), c.impressora ? c.impressora : "antes") << a[0];
-        if (c.impressora)
+        if (c.impressora) {
             EXPECT_EQ(linha.m_strArquivo, "a.qlt");
+        }
     }
     // Reselecting goes back to the default printer and tells the listed windows.
     ImpressoraPrograma().SetPrinterName("Laser_Sala");

@@ -21,6 +21,7 @@
 #include "tests/report_editor/relatorio_teste.h"
 #include "tests/shell/programa_teste.h"
 #include "tests/comum/bytes_arquivo.h"
+#include "tests/comum/captura_erros.h"
 
 #include <wx/button.h>
 #include <wx/listbox.h>
@@ -284,6 +285,46 @@ TEST_F(Relatorio, ReplaceTakesTheMatchsPlaceAndReplaceAllIsOneUndo) {
         }
         EXPECT_EQ(c->GetValue(), original) << k.texto << " " << k.flags;
     }
+}
+
+TEST_F(Relatorio, ReplaceAllBelowTheVisibleTextPrintsNothing) {
+    // Matches far below what the window shows: each used to be selected before the text
+    // scrolled to it, and the refresh of that selection was a rectangle of negative size
+    // (pixman's "*** BUG ***" block on stderr, once per match). Nothing may reach stderr.
+    wxString texto;
+    for (int i = 0; i < 400; ++i)
+        texto << "linha " << i << (i % 50 == 49 ? " com area\n" : "\n");
+    const wxString novo = wxString::FromUTF8("área");
+    wxString esperado = texto;
+    esperado.Replace("area", novo);
+    CWordPadDoc* doc = Novo(4, texto);
+    ASSERT_NE(doc, nullptr);
+    CWordPadView* v = doc->GetView();
+    wxRichTextCtrl* c = v->Controle();
+    c->SetInsertionPoint(0);
+    c->ShowPosition(0);
+    ProcessaPendentes();
+    wxCommandEvent menu(wxEVT_MENU, cmdrel::SUBSTITUIR);
+    v->ProcessEvent(menu);
+    wxFindReplaceDialog* d = v->DialogoProcura();
+    ASSERT_NE(d, nullptr);
+    std::string erros;
+    {
+        CapturaErros captura(pasta / "erros.txt");
+        // Finding one match below is the same road.
+        Procura(d, wxEVT_FIND, "area", "");
+        EXPECT_EQ(c->GetStringSelection(), "area");
+        c->SetInsertionPoint(0);
+        c->ShowPosition(0);
+        Procura(d, wxEVT_FIND_REPLACE_ALL, "area", novo);
+        for (int i = 0; i < 5; ++i)
+            ProcessaPendentes();
+        erros = captura.Termina();
+    }
+    EXPECT_EQ(c->GetValue(), esperado);
+    EXPECT_EQ(erros, "");
+    c->Undo();
+    EXPECT_EQ(c->GetValue(), texto);
 }
 
 TEST_F(Relatorio, CtrlHOpensReplaceAndTheControlKeepsItsOwnKeys) {
@@ -756,8 +797,9 @@ TEST_F(Relatorio, DateAndTimeOpensWithTheFocusOnItsFirstEntry) {
         e.SetInt(selecao);
         d.Lista()->ProcessWindowEvent(e);
     });
-    if (ativo)
+    if (ativo) {
         EXPECT_EQ(foco, d.Lista());
+    }
     EXPECT_EQ(selecao, 0);
     EXPECT_EQ(r, wxID_OK);
     auto* ok = dynamic_cast<wxButton*>(d.FindWindow(wxID_OK));

@@ -425,8 +425,9 @@ TEST_F(TecladoRelatorio, FormatBarBoxesApplyWhenLeftToTheSelectionOfBefore) {
             EXPECT_NE(Face(c, 5), face);
             EXPECT_NE(Face(c, c->GetLastPosition() - 1), face);
         }
-        if (caso.bClique)
+        if (caso.bClique) {
             EXPECT_EQ(c->GetInsertionPoint(), c->GetLastPosition());
+        }
     }
 }
 

@@ -99,8 +99,9 @@ TEST(AreaImpressao, TypedMarginIsANumberOrNothing) {
     for (const auto& c : casos) {
         double v = -99;
         EXPECT_EQ(LeMedidaDialogo(c.texto, ',', "cm", v), c.bAceito) << c.texto;
-        if (c.bAceito)
+        if (c.bAceito) {
             EXPECT_DOUBLE_EQ(v, c.valor) << c.texto;
+        }
     }
 }
 

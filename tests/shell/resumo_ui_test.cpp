@@ -138,8 +138,9 @@ TEST_F(Resumo, CalculatedTreesShowTheFiguresOfR) {
     const CabecalhoModelo& cab = *doc->Cabecalho();
     const ResumoModelo r = MontaResumo(cab, QLT_BIN_DIR);
     for (int i = 0; i < NUMERO_ITENS_RESUMO; ++i)
-        if (!Categoria(i))
+        if (!Categoria(i)) {
             EXPECT_EQ(Valor(i).utf8_string(), r.valores[static_cast<std::size_t>(i)]) << i;
+        }
     // The library leaves Durbin-Watson out (-1): empty. With a statistic, the parent row
     // shows the verdict in its colour, the children d and the ordering variable.
     EXPECT_EQ(Valor(DURBIN_WATSON), "");
@@ -362,7 +363,7 @@ TEST_F(Resumo, FortyVariablesWithWideMarginsSpillOntoAThirdPage) {
     EXPECT_EQ(Acha(ps, 3, "V01"), nullptr);
     // Nothing of the table below the bottom margin (4 cm above the sheet's foot).
     for (const Palavra& p : ps)
-        if (p.texto.size() == 3 && p.texto[0] == 'V') EXPECT_LT(p.y1, 841.9 - 113.4) << p.texto;
+        if (p.texto.size() == 3 && p.texto[0] == 'V') { EXPECT_LT(p.y1, 841.9 - 113.4) << p.texto; }
     // The footer with its page count: "3" pages.
     EXPECT_NE(Acha(ps, 3, "3"), nullptr);
 }

@@ -77,7 +77,7 @@ TEST(ArquivoComposto, FluxoGrandeOcupaSetoresContiguos) {
         EXPECT_EQ(LeU32(b.data() + 44), 1u);
         for (uint32_t k = 0; k < setores; ++k)
             EXPECT_EQ(Fat(b, 0, 2 + k), k + 1 < setores ? int32_t(3 + k) : -2);
-        if (2 + setores < 128) EXPECT_EQ(Fat(b, 0, 2 + setores), -1);
+        if (2 + setores < 128) { EXPECT_EQ(Fat(b, 0, 2 + setores), -1); }
         const uint8_t* dir = b.data() + 1024;
         EXPECT_EQ(LeI32(dir + 76), 1);           // root's child
         EXPECT_EQ(LeI32(dir + 128 + 116), 2);    // Workbook start

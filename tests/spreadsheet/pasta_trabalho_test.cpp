@@ -305,7 +305,7 @@ TEST(PastaTrabalho, SalvamentoQueFalhaNaoTocaNoArquivoAntigo) {
     fs::permissions(pasta, fs::perms::owner_read | fs::perms::owner_exec);
     bool ok = p.SalvaComo(arq);
     fs::permissions(pasta, fs::perms::owner_all);
-    if (::geteuid() != 0) EXPECT_FALSE(ok);
+    if (::geteuid() != 0) { EXPECT_FALSE(ok); }
     if (!ok) {
         std::ifstream f(arq);
         std::string s;

@@ -139,7 +139,7 @@ TEST(RK, QuaisNumerosCabem) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.x);
         EXPECT_EQ(CabeEmRK(c.x), c.cabe);
-        if (c.cabe) EXPECT_EQ(DecodificaRK(CodificaRK(c.x)), c.x);
+        if (c.cabe) { EXPECT_EQ(DecodificaRK(CodificaRK(c.x)), c.x); }
     }
     EXPECT_EQ(CodificaRK(0.1) & 3, 1u);
     EXPECT_EQ(DecodificaRK(CodificaRK(3.14)), 3.14);

@@ -70,7 +70,7 @@ TEST(IncluiVariaveis, PAndQBeforeTheDependent) {
     q.descricao = "Área útil";
     q.nTipo = TIPO_QUANTITATIVA;
     q.nCasasDecimais = 1;
-    ASSERT_TRUE(IncluiVariaveisModelo(c, mod.dados, mod.avaliandos, {{"P"}, q}));
+    ASSERT_TRUE(IncluiVariaveisModelo(c, mod.dados, mod.avaliandos, {{"P", ""}, q}));
     EXPECT_EQ(Nomes(c), (std::vector<std::string>{"A", "B", "Q", "P", "Y"}));
     EXPECT_EQ(c.nDependente, 4);
     EXPECT_EQ(c.nTipo[4], TIPO_QUANTITATIVA);
@@ -88,9 +88,9 @@ TEST(IncluiVariaveis, PAndQBeforeTheDependent) {
 TEST(IncluiVariaveis, FortyIsTheLimit) {
     ModeloSintetico mod(38, 1);
     EXPECT_EQ(VagasVariaveis(*mod.cab), 2);
-    EXPECT_FALSE(IncluiVariaveisModelo(*mod.cab, mod.dados, mod.avaliandos, {{"a"}, {"b"}, {"c"}}));
+    EXPECT_FALSE(IncluiVariaveisModelo(*mod.cab, mod.dados, mod.avaliandos, {{"a", ""}, {"b", ""}, {"c", ""}}));
     EXPECT_EQ(mod.cab->nVariaveis, 38);
-    ASSERT_TRUE(IncluiVariaveisModelo(*mod.cab, mod.dados, mod.avaliandos, {{"a"}, {"b"}}));
+    ASSERT_TRUE(IncluiVariaveisModelo(*mod.cab, mod.dados, mod.avaliandos, {{"a", ""}, {"b", ""}}));
     EXPECT_EQ(mod.cab->nVariaveis, 40);
     EXPECT_EQ(VagasVariaveis(*mod.cab), 0);
 }

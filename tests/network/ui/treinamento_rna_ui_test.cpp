@@ -240,7 +240,7 @@ TEST_F(TreinamentoRNA, SeededTrainingShowsFreezesStopsAndSavesTheNetwork) {
                 EXPECT_EQ(texto(CRNAMsg::ID_CONTADOR), std::to_string(cab.nEpocas));
                 EXPECT_TRUE(dlg->Grafico(0)->Traco().Segmentos().empty());
             }
-            if (cab.nEpocas == 2) EXPECT_FALSE(dlg->Grafico(0)->Traco().Segmentos().empty());
+            if (cab.nEpocas == 2) { EXPECT_FALSE(dlg->Grafico(0)->Traco().Segmentos().empty()); }
             // No validation rows: nothing is plotted below.
             EXPECT_TRUE(dlg->Grafico(1)->Traco().Segmentos().empty());
             if (cab.nEpocas == 5) {
@@ -260,7 +260,7 @@ TEST_F(TreinamentoRNA, SeededTrainingShowsFreezesStopsAndSavesTheNetwork) {
                 EXPECT_TRUE(dlg->IsShown());
                 EXPECT_EQ(cab.bTreinando, 1);
             }
-            if (cab.nEpocas == 21) EXPECT_EQ(texto(CRNAMsg::ID_CONTADOR), "21");
+            if (cab.nEpocas == 21) { EXPECT_EQ(texto(CRNAMsg::ID_CONTADOR), "21"); }
             if (cab.nEpocas == 30) { // Enter presses "Finalizar"
                 EXPECT_TRUE(dlg->IsShown());
                 DigitaTecla(dlg, WXK_RETURN);

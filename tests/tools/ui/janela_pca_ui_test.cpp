@@ -125,7 +125,7 @@ TEST_F(JanelaPCA, ExampleGridsAgainstRAndTheCharts) {
             ASSERT_TRUE(LeNumero(a->TextoCelula(i, j + 4), x));
             const double y = r::kAutovetores[k][static_cast<std::size_t>(i - 1)];
             if (sinal == 0 && std::fabs(y) > 0.1) sinal = x * y < 0 ? -1 : 1;
-            if (sinal != 0) EXPECT_NEAR(x, sinal * y, 5e-5) << i;
+            if (sinal != 0) { EXPECT_NEAR(x, sinal * y, 5e-5) << i; }
         }
     }
     EXPECT_NEAR(soma, 100, 5e-4);
