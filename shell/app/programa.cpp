@@ -91,6 +91,29 @@ bool LocalMetrico() {
 #endif
     return true;
 }
+
+// The full path of a file named on the command line, as the document and the recent-file
+// list keep it: a relative name is taken from the current folder, without its "." steps;
+// a name with a ".." step goes through the folders it names (links included), so that the
+// path still names the file the relative one named.
+wxString CaminhoCompleto(const wxString& arquivo) {
+    const std::filesystem::path p = CQueltoDoc::Caminho(arquivo);
+    if (p.empty() || p.is_absolute())
+        return arquivo;
+    std::error_code ec;
+    std::filesystem::path c = std::filesystem::absolute(p, ec);
+    if (ec)
+        return arquivo;
+    if (std::find(p.begin(), p.end(), std::filesystem::path("..")) != p.end()) {
+        const std::filesystem::path pasta = std::filesystem::weakly_canonical(c.parent_path(), ec);
+        if (ec)
+            return arquivo;
+        c = pasta / c.filename();
+    } else {
+        c = c.lexically_normal();
+    }
+    return wxString(c.c_str(), *wxConvFileName);
+}
 } // namespace
 
 CLinhaComando LeLinhaComando(const wxArrayString& argumentos) {
@@ -262,7 +285,7 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
 }
 
 bool Programa::AbreArquivoInicial() {
-    if (m_pGerente->CreateDocument(m_linha.m_strArquivo, wxDOC_SILENT))
+    if (m_pGerente->CreateDocument(CaminhoCompleto(m_linha.m_strArquivo), wxDOC_SILENT))
         return true;
     NotificadorWx(m_pPrincipal).Mensagem("Não foi possível abrir o arquivo selecionado!");
     return false;

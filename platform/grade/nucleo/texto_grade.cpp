@@ -124,10 +124,15 @@ bool LeCampoEntreAspas(std::string_view texto, std::size_t p, std::string& campo
 
 std::vector<std::vector<std::string>> DivideColagem(std::string_view texto) {
     std::vector<std::vector<std::string>> linhas;
+    // One line per line end at most, and each line's fields as many as the line before had
+    // (a sheet's lines have the same number): no vector grows a step at a time.
+    linhas.reserve(static_cast<std::size_t>(std::count(texto.begin(), texto.end(), '\n')) + 1);
+    std::size_t nCamposAnterior = 1;
     std::string entreAspas;
     std::size_t p = 0;
     while (p < texto.size()) {
         std::vector<std::string> campos;
+        campos.reserve(nCamposAnterior);
         bool bVazia = true;
         std::size_t fimLinha = std::min(texto.find('\n', p), texto.size());
         for (;;) {
@@ -152,6 +157,7 @@ std::vector<std::vector<std::string>> DivideColagem(std::string_view texto) {
         }
         // A line of blanks (tabs among them) is an empty line.
         if (bVazia) campos.clear();
+        else nCamposAnterior = campos.size();
         linhas.push_back(std::move(campos));
     }
     return linhas;
