@@ -3,7 +3,9 @@
 // tests/fixtures/anos_construcao.csv, price = b0 + b1 ano + b2 ano² + b3 ano³, every
 // variable untransformed. A year's mean is large beside its spread, so the uncentred X'X
 // with its column of ones loses the digits that set an interval's width (its inverse put
-// the 80 % interval at 1870 1.5 % too narrow); the centred cross products keep them.
+// the 80 % interval at 1870 1.5 % too wide, the largest distance at 0,1284 for 0,1262);
+// the centred cross products keep all but the last few of them (1e-7 from R at most here,
+// the tolerance 1e-6).
 // Against R (tests/tools/intervalos_centrados.R): predict(..., se.fit = TRUE) with the
 // program's own Student-t value, hatvalues and cooks.distance; the leverages and distances
 // of every row are in tests/fixtures/anos_construcao_cubica.csv. On sound models (mtcars
