@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
 // Below this fraction of its scale a pivot is the rounding noise of an exact collinearity.
@@ -25,6 +26,39 @@ inline constexpr double PIVO_RELATIVO_MINIMO = 1e-13;
 // thousands of observations loses more digits than the elimination of a year beside its
 // square can spare.
 inline constexpr int BLOCO_SOMA_CENTRADA = 256;
+
+// The centred sums of products of k columns of a table of n rows, value i of row r at
+// x[r * passo + i]: m[i][j] = sum over r of (x_ri - media[i]) (x_rj - media[j]), both
+// triangles. Each block of BLOCO_SOMA_CENTRADA rows is summed in row order from 0.0 in the
+// lower triangle of bloco (scratch) and added to m as it ends.
+template <typename Matriz>
+void SomasCentradas(const double* x, std::size_t passo, int n, int k, const double* media,
+                    Matriz& m, Matriz& bloco) {
+    std::array<double, MAX_VARIAVEIS> d;
+    for (int i = 0; i < k; ++i)
+        for (int j = 0; j < k; ++j)
+            m[i][j] = 0.0;
+    for (int r0 = 0; r0 < n; r0 += BLOCO_SOMA_CENTRADA) {
+        const int r1 = n - r0 < BLOCO_SOMA_CENTRADA ? n : r0 + BLOCO_SOMA_CENTRADA;
+        for (int i = 0; i < k; ++i)
+            for (int j = 0; j <= i; ++j)
+                bloco[i][j] = 0.0;
+        for (int r = r0; r < r1; ++r) {
+            const double* xr = x + std::size_t(r) * passo;
+            for (int i = 0; i < k; ++i) {
+                d[i] = xr[i] - media[i];
+                for (int j = 0; j <= i; ++j)
+                    bloco[i][j] += d[j] * d[i];
+            }
+        }
+        for (int i = 0; i < k; ++i)
+            for (int j = 0; j <= i; ++j)
+                m[i][j] += bloco[i][j];
+    }
+    for (int i = 0; i < k; ++i)
+        for (int j = 0; j < i; ++j)
+            m[j][i] = m[i][j];
+}
 
 // Fills b[0..k-2]; false (b untouched) when the system is singular: a column constant
 // among the included observations (constante[p]), a centred sum of squares below zero, or

@@ -1,6 +1,6 @@
 #include "results/distancia_cook.h"
 
-#include "model/matriz.h"
+#include "model/inversa_centrada.h"
 #include "model/numeros.h"
 #include "model/transformacoes.h"
 #include "results/formato.h"
@@ -25,15 +25,14 @@ ResultadoCook CalculaDistanciaCook(const CabecalhoModelo& compacto, int nRegistr
     r.nCasasDecimais =
         compacto.nTransformacao[p - 1][e] == TRANSF_X ? compacto.nCasasDecimais[p - 1] : 8;
 
-    // Only what the distances need is kept of each included record: the row of X
-    // (1, transformed independents) in one flat array, y', r', its number and its index.
+    // Only what the distances need is kept of each included record: its transformed
+    // independents in one flat array, y', r', its number and its index.
     std::vector<double> x;
     std::vector<int> indice;
     percorre([&](int i, const RegistroTrabalho& t) {
         if (i < 0 || i >= nReg || t.bExcluido)
             return;
         indice.push_back(i);
-        x.push_back(1.0);
         for (int j = 0; j < p - 1; ++j)
             x.push_back(
                 TransformaValor(t.dValores[j], compacto.nTransformacao[j][e], compacto.dExpoente[j][e]));
@@ -43,30 +42,8 @@ ResultadoCook CalculaDistanciaCook(const CabecalhoModelo& compacto, int nRegistr
         r.numero.push_back(t.nNumero);
     });
     const int n = static_cast<int>(indice.size());
-    if (n == 0) {
-        r.residuoTransf.clear();
-        r.numero.clear();
-        return r;
-    }
-
-    std::vector<double> inv(static_cast<std::size_t>(p) * p);
-    try {
-        std::vector<double> xtx(static_cast<std::size_t>(p) * p, 0.0);
-        for (int k = 0; k < n; ++k) {
-            const double* l = &x[static_cast<std::size_t>(k) * p];
-            for (int a = 0; a < p; ++a)
-                for (int b = a; b < p; ++b)
-                    xtx[a * p + b] += l[a] * l[b];
-        }
-        MatrizSimetrica m(p);
-        for (int a = 0; a < p; ++a)
-            for (int b = a; b < p; ++b)
-                m(a + 1, b + 1) = xtx[a * p + b];
-        const Matriz mi = m.i();
-        for (int a = 0; a < p; ++a)
-            for (int b = 0; b < p; ++b)
-                inv[a * p + b] = mi(a + 1, b + 1);
-    } catch (const ExcecaoMatriz&) {
+    InversaCentrada inversa;
+    if (n == 0 || !inversa.Calcula(x.data(), n, p - 1)) {
         r.observadoTransf.clear();
         r.residuoTransf.clear();
         r.numero.clear();
@@ -77,14 +54,7 @@ ResultadoCook CalculaDistanciaCook(const CabecalhoModelo& compacto, int nRegistr
     r.alavanca.reserve(n);
     r.distancia.reserve(n);
     for (int k = 0; k < n; ++k) {
-        const double* l = &x[static_cast<std::size_t>(k) * p];
-        double h = 0.0;
-        for (int a = 0; a < p; ++a) {
-            double soma = 0.0;
-            for (int b = 0; b < p; ++b)
-                soma += inv[a * p + b] * l[b];
-            h += l[a] * soma;
-        }
+        const double h = inversa.Fator(x.data() + static_cast<std::size_t>(k) * (p - 1));
         const double res = r.residuoTransf[k];
         r.alavanca.push_back(h);
         r.distancia.push_back(res * res / (p * s * s) * h / ((1 - h) * (1 - h)));

@@ -1,6 +1,8 @@
 // The Cook's distance page: the influence of each included observation on the chosen
 // equation, on the regression (transformed) scale. Only the diagonal of the hat matrix is
-// formed, h = x'(X'X)^-1 x, so the largest models (60,000 observations) fit in memory.
+// formed, h = 1/n + d'(Xc'Xc)^-1 d from the centred cross products of the transformed
+// independents (d the observation's deviations from their means), so the largest models
+// (60,000 observations) fit in memory.
 #pragma once
 
 #include "model/arquivo_modelo.h"
@@ -13,7 +15,7 @@
 #include <vector>
 
 struct ResultadoCook {
-    bool bCalculado = false; // false when X'X could not be inverted
+    bool bCalculado = false; // false when Xc'Xc could not be inverted
     int nParametros = 0;     // p, the enabled variables (the intercept's column included)
     int nDados = 0;          // N
     // Per record (N entries): z = r'/s, the observation number (0 when excluded).

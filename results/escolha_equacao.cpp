@@ -1,5 +1,6 @@
 #include "results/escolha_equacao.h"
 
+#include "model/inversa_centrada.h"
 #include "model/matriz.h"
 #include "model/numeros.h"
 #include "model/preco.h"
@@ -83,36 +84,24 @@ std::vector<std::array<std::string, 7>> ValoresAvaliandos(const CabecalhoModelo&
     const int dep = idx.back();
     const double s = cab.dDesvioPadrao[e];
     try {
-        const int q = std::max(k - 1, 1);
+        const int q = k - 1;
         Matriz a(m, q), x(n, q);
         a = 0.0;
         x = 0.0;
-        PreencheMatrizAvaliandos(a, cab, avaliandos, e);
-        PreencheMatrizXEquacao(x, cab, dados, -1, e);
-        // with a column of ones in front
-        Matriz a1(m, k), x1(n, k);
-        for (int i = 1; i <= m; ++i) {
-            a1(i, 1) = 1.0;
-            for (int j = 1; j < k; ++j)
-                a1(i, j + 1) = a(i, j);
+        if (q > 0) {
+            PreencheMatrizAvaliandos(a, cab, avaliandos, e);
+            PreencheMatrizXEquacao(x, cab, dados, -1, e);
         }
-        for (int i = 1; i <= n; ++i) {
-            x1(i, 1) = 1.0;
-            for (int j = 1; j < k; ++j)
-                x1(i, j + 1) = x(i, j);
-        }
-        VetorLinha media(k);
-        for (int j = 1; j <= k; ++j)
-            media(j) = x1.Column(j).Sum() / n;
-        const Matriz p = (x1.t() * x1).i();
+        InversaCentrada inversa;
+        if (!inversa.Calcula(x.Store(), n, q)) return linhas;
         for (int i = 1; i <= m; ++i) {
+            const double* ta = q > 0 ? a.Store() + std::size_t(i - 1) * q : nullptr;
             double y = cab.dCoeficiente[dep][e];
-            for (int j = 0; j < k - 1; ++j)
-                y += cab.dCoeficiente[idx[j]][e] * a1(i, j + 2);
+            for (int j = 0; j < q; ++j)
+                y += cab.dCoeficiente[idx[j]][e] * ta[j];
             if (cab.nTransformacao[dep][e] == TRANSF_LN)
                 y -= s * s;
-            const VetorLinha d = a1.Row(i) - media;
-            const double hi = 1.0 / n + (d * p * d.t()).AsScalar();
+            const double hi = inversa.Fator(ta);
             const int cod = cab.nTransformacao[dep][e];
             const double pe = cab.dExpoente[dep][e];
             const double valor = InverteTransformacao(y, cod, pe);

@@ -33,8 +33,9 @@ struct FigurasEquacao {
 FigurasEquacao MostraEquacao(const CabecalhoModelo& cab, int e);
 
 // Rows "Imovel", "Valor", "Max.", "Min.", "%Amp.", "%Max.", "%Min." for every property to
-// appraise under equation e; t the Student value for 80 %. Empty when X'X cannot be
-// inverted or there is nothing to appraise.
+// appraise under equation e; t the Student value for 80 %. Empty when the centred cross
+// products of the transformed independents cannot be inverted or there is nothing to
+// appraise.
 std::vector<std::array<std::string, 7>> ValoresAvaliandos(const CabecalhoModelo& cab,
                                                           const ListaDados& dados,
                                                           const ListaAvaliandos& avaliandos,

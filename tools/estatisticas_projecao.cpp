@@ -78,33 +78,28 @@ bool CEstatisticasProjecao::PreparaEstatisticas(const CabecalhoModelo& cab, cons
     const int e = EquacaoEscolhida(cab);
 
     std::vector<double> medias(static_cast<std::size_t>(nx)), maximos(medias), minimos(medias),
-        mediasT(medias), inversa;
+        mediasT(medias);
+    bool bInvertida = false;
     try {
+        Matriz transformada(n, nx);
         if (nx > 0) {
             Matriz bruta(n, nx);
             PreencheMatrizXOriginal(bruta, cab, dados);
-            Matriz transformada(n, nx);
             PreencheMatrizXEquacao(transformada, cab, dados, -1, e);
             for (int p = 0; p < nx; ++p) {
                 const auto i = static_cast<std::size_t>(p);
                 medias[i] = bruta.Column(p + 1).Sum() / n;
                 maximos[i] = bruta.Column(p + 1).Maximum();
                 minimos[i] = bruta.Column(p + 1).Minimum();
-                mediasT[i] = transformada.Column(p + 1).Sum() / n;
             }
-            Matriz uns(n, 1);
-            uns = 1.0;
-            const Matriz X = uns | transformada;
-            const Matriz inv = (X.t() * X).i();
-            inversa.assign(inv.Store(), inv.Store() + k * k);
-        } else {
-            inversa.assign(1, 1.0 / n);
         }
+        // The transformed means are the centred inverse's: the deviations of the
+        // intervals are taken from them.
+        bInvertida = m_inversa.Calcula(transformada.Store(), n, nx);
+        if (bInvertida) mediasT = m_inversa.Medias();
     } catch (ExcecaoMatriz&) {
-        inversa.clear();
+        bInvertida = false;
     }
-    const bool bFinita = !inversa.empty() && std::all_of(inversa.begin(), inversa.end(),
-                                                         [](double v) { return std::isfinite(v); });
 
     CompactaCabecalho(m_pCabecalhoCompacto.get(), cab);
     m_nVariaveis = k;
@@ -114,21 +109,14 @@ bool CEstatisticasProjecao::PreparaEstatisticas(const CabecalhoModelo& cab, cons
     m_dMaximos = std::move(maximos);
     m_dMinimos = std::move(minimos);
     m_dMediasTransformadas = std::move(mediasT);
-    if (!bFinita) {
-        m_mInversaXtX.clear();
+    if (!bInvertida) {
+        m_inversa = InversaCentrada();
         m_bPreparada = false;
         if (notificador) notificador->Mensagem(MENSAGEM_MATRIZ_SINGULAR);
         return false;
     }
-    m_mInversaXtX = std::move(inversa);
     m_bPreparada = true;
     return true;
-}
-
-double CEstatisticasProjecao::InversaXtX(int i, int j) const {
-    if (i < 0 || j < 0 || i >= m_nVariaveis || j >= m_nVariaveis || m_mInversaXtX.empty())
-        return 0.0;
-    return m_mInversaXtX[static_cast<std::size_t>(i * m_nVariaveis + j)];
 }
 
 int CEstatisticasProjecao::CodigoDependente() const {
@@ -174,15 +162,11 @@ void CEstatisticasProjecao::CalculaIntervalos(std::span<const double> x, double 
     const int k = m_nVariaveis;
     const CabecalhoModelo& cab = *m_pCabecalhoCompacto;
     const int e = m_nEquacao;
-    std::vector<double> d(static_cast<std::size_t>(k), 0.0);
+    std::vector<double> transformados(static_cast<std::size_t>(k - 1), 0.0);
     for (int p = 0; p + 1 < k && p < static_cast<int>(x.size()); ++p)
-        d[static_cast<std::size_t>(p + 1)] =
-            TransformaVariavel(&cab, x[static_cast<std::size_t>(p)], p, e) -
-            m_dMediasTransformadas[static_cast<std::size_t>(p)];
-    double f = 1.0 / m_nDados;
-    for (int i = 0; i < k; ++i)
-        for (int j = 0; j < k; ++j)
-            f += d[static_cast<std::size_t>(i)] * InversaXtX(i, j) * d[static_cast<std::size_t>(j)];
+        transformados[static_cast<std::size_t>(p)] =
+            TransformaVariavel(&cab, x[static_cast<std::size_t>(p)], p, e);
+    const double f = m_inversa.Fator(transformados.data());
     const double s = cab.dDesvioPadrao[e];
     double hC = t * s * std::sqrt(f);
     double hP = t * s * std::sqrt(1.0 + f);

@@ -1,10 +1,12 @@
 // The numbers behind the projection of values: the sample statistics of a calculated
-// model (means, bounds, (X'X)⁻¹), the three central estimates of one property, its
-// confidence and prediction intervals back in the dependent variable's own units, and the
-// 11-point sweep of the area variable.
+// model (means, bounds, the inverse of the centred cross products of its transformed
+// independents), the three central estimates of one property, its confidence and
+// prediction intervals back in the dependent variable's own units, and the 11-point sweep
+// of the area variable.
 #pragma once
 
 #include "model/arquivo_modelo.h"
+#include "model/inversa_centrada.h"
 
 #include <array>
 #include <memory>
@@ -54,7 +56,8 @@ public:
 
     // Recomputes the statistics from the header and the loaded observations. False, the
     // previous statistics kept, without included observations; false, and unusable until
-    // the next preparation, when X'X is singular (said through the notifier).
+    // the next preparation, when the centred cross products of the transformed independents
+    // cannot be inverted (said through the notifier).
     bool PreparaEstatisticas(const CabecalhoModelo& cab, const ListaDados& dados,
                              Notificador* notificador = nullptr);
     bool Preparada() const { return m_bPreparada; }
@@ -68,8 +71,6 @@ public:
     const std::vector<double>& Maximos() const { return m_dMaximos; }
     const std::vector<double>& Minimos() const { return m_dMinimos; }
     const std::vector<double>& MediasTransformadas() const { return m_dMediasTransformadas; }
-    // (X'X)⁻¹, K × K, row after row.
-    double InversaXtX(int i, int j) const;
     // The dependent variable's transformation in the chosen equation.
     int CodigoDependente() const;
     // The three estimates differ only under a logarithmic dependent.
@@ -104,7 +105,7 @@ private:
     int m_nDados = 0;
     int m_nEquacao = 0;
     std::vector<double> m_dMedias, m_dMaximos, m_dMinimos, m_dMediasTransformadas;
-    std::vector<double> m_mInversaXtX;
+    InversaCentrada m_inversa;
 };
 
 // The Student-t value of the intervals: LeValorTStudent(nivel, n, K) from the program's

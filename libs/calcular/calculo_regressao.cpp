@@ -194,7 +194,7 @@ Avaliacao AvaliaCombinacao(TrabalhoCalculo& w, const int* cur, bool estimativa) 
     // The sums and raw sums of squares; then the centred sums from the deviations from the
     // means (S - V V / n would cancel as many digits as a column's mean is large beside its
     // spread), in observation order by blocks, as the fast engine forms them.
-    double quadrados[MAX_VARIAVEIS], media[MAX_VARIAVEIS], d[MAX_VARIAVEIS];
+    double quadrados[MAX_VARIAVEIS], media[MAX_VARIAVEIS];
     std::fill(w.V, w.V + k, 0.0);
     std::fill(quadrados, quadrados + k, 0.0);
     for (int r = 0; r < n; ++r) {
@@ -204,30 +204,9 @@ Avaliacao AvaliaCombinacao(TrabalhoCalculo& w, const int* cur, bool estimativa) 
             quadrados[i] += xr[i] * xr[i];
         }
     }
-    for (int i = 0; i < k; ++i) {
-        media[i] = w.V[i] / n;
-        std::fill(w.M[i].begin(), w.M[i].begin() + k, 0.0);
-    }
-    MatrizTrabalho& bloco = w.M2; // copied from M once M is complete
-    for (int r0 = 0; r0 < n; r0 += BLOCO_SOMA_CENTRADA) {
-        const int r1 = std::min(n, r0 + BLOCO_SOMA_CENTRADA);
-        for (int i = 0; i < k; ++i)
-            std::fill(bloco[i].begin(), bloco[i].begin() + i + 1, 0.0);
-        for (int r = r0; r < r1; ++r) {
-            const double* xr = &w.x[std::size_t(r) * k];
-            for (int i = 0; i < k; ++i) {
-                d[i] = xr[i] - media[i];
-                for (int j = 0; j <= i; ++j)
-                    bloco[i][j] += d[j] * d[i];
-            }
-        }
-        for (int i = 0; i < k; ++i)
-            for (int j = 0; j <= i; ++j)
-                w.M[i][j] += bloco[i][j];
-    }
     for (int i = 0; i < k; ++i)
-        for (int j = 0; j < i; ++j)
-            w.M[j][i] = w.M[i][j];
+        media[i] = w.V[i] / n;
+    SomasCentradas(w.x.data(), std::size_t(k), n, k, media, w.M, w.M2); // M2: copied from M next
 
     Avaliacao a = ResolveCombinacao(w, quadrados);
     if (a.bSingular || !estimativa) return a;
