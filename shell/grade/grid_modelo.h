@@ -61,6 +61,10 @@ public:
     bool ColaDaCaixa(const std::function<void()>& descarta, const std::function<bool()>& vale);
     // Closes the current cell's open editor without storing its text.
     void DescartaEdicao();
+    // The user typed in a box of the host that edits this grid's current cell (the data
+    // bar's): a paste still waiting for the clipboard's owner is given up, and what was
+    // typed stays. Typing in the cells and in their open editor counts by itself.
+    void AnotaDigitacao() { ++m_nDigitacoes; }
     // The clipboard may hold plain text (what a paste needs), as the program already knows
     // it: true while its owner has not told yet. It never waits for the owner, so menus and
     // buttons may ask it at every update.
@@ -82,7 +86,8 @@ protected:
 private:
     void AoColarNoEditor(wxClipboardTextEvent& e);
     // vale() joined to "this grid still exists, its rows were neither sorted, added nor
-    // deleted, and the current cell is still the same record's same column".
+    // deleted, the current cell is still the same record's same column, and nobody typed
+    // in the grid, its editor or the host's box".
     std::function<bool()> ValeNaCelulaAtual(std::function<bool()> vale);
     int RegistroLinha(int linha) const { return m_registroLinha ? m_registroLinha(linha) : linha; }
     // Pastes a text read from the clipboard at the current cell (the host's paste or ColaTexto).
@@ -91,6 +96,7 @@ private:
 
     CGridCellLimText* m_pEditor;
     int m_nEdicao = 0; // counts the openings of a cell's editor
+    unsigned m_nDigitacoes = 0; // counts what the user typed in the cells, editor and box
     // Print state, valid from preparing to the last page.
     Retangulo m_rcMargens{};
     int m_nDpiTelaX = 96, m_nDpiTelaY = 96;
