@@ -339,6 +339,7 @@ bool CDadosEditarView::ColaDaBarra() {
     // The paste goes to the bar while it still shows this cell.
     const int linha = m_nLinhaAtual, coluna = m_nColunaAtual;
     return m_pGrade->ColaDaCaixa(
+        *m_pBarra->Texto(),
         [this] {
             // The box shows the cell's own text again, and losing the focus to the grid
             // stores nothing of what was typed there.

@@ -61,7 +61,12 @@ void CGridModelo::AoColarNoEditor(wxClipboardTextEvent& e) {
     // The paste goes to this editing of this cell only: an editor closed or opened again
     // meanwhile gets nothing.
     const int edicao = m_nEdicao;
-    if (!ColaDaCaixa([this] { DescartaEdicao(); },
+    auto* caixa = dynamic_cast<wxTextCtrl*>(e.GetEventObject());
+    if (!caixa) {
+        e.Skip();
+        return;
+    }
+    if (!ColaDaCaixa(*caixa, [this] { DescartaEdicao(); },
                      [this, edicao] { return IsCellEditControlEnabled() && m_nEdicao == edicao; }))
         e.Skip();
 }
@@ -76,14 +81,17 @@ void CGridModelo::DescartaEdicao() {
     DisableCellEditControl();
 }
 
-bool CGridModelo::ColaDaCaixa(const std::function<void()>& descarta,
+bool CGridModelo::ColaDaCaixa(wxTextEntry& caixa, const std::function<void()>& descarta,
                               const std::function<bool()>& vale) {
     std::string texto;
     const LeituraArea lida = LeTexto(texto, ValeNaCelulaAtual(vale));
     if (lida == LeituraArea::Abandonada) return true;
     if (lida == LeituraArea::Vazia) return false;
     const bool bValor = m_colunaValor && m_colunaValor(GetGridCursorCol());
-    if (!bValor && texto.find_first_of("\t\r\n") == std::string::npos) return false;
+    if (!bValor && texto.find_first_of("\t\r\n") == std::string::npos) {
+        caixa.WriteText(wxString::FromUTF8(texto.data(), texto.size()));
+        return true;
+    }
     descarta();
     ColaLido(texto);
     return true;

@@ -15,6 +15,7 @@
 class CQueltoDoc;
 class CGridCellLimText;
 class wxDC;
+class wxTextEntry;
 
 class CGridModelo : public CGrade {
 public:
@@ -54,11 +55,13 @@ public:
     // host's edit box): Ctrl+V, Shift+Insert, the box's own "Colar". In a column of figures,
     // or when the clipboard's text holds a tab or a line break, descarta() drops the box's
     // text (the cell keeps its value until the paste stores or refuses) and the grid pastes
-    // at the current cell as Ctrl+V does: true. False when the box takes the text itself
-    // (one line for a text cell, cut to the box's limit) or the clipboard holds no text.
-    // The clipboard is read only while the cell stays current and vale() holds (the box
-    // still edits it); a read the user left meanwhile pastes nothing: true.
-    bool ColaDaCaixa(const std::function<void()>& descarta, const std::function<bool()>& vale);
+    // at the current cell as Ctrl+V does. One line for a text cell goes into the box in
+    // place of its selection, cut to the box's limit, as the box's own paste would put it
+    // (which would ask the owner again). True when the paste was dealt with; false when the
+    // clipboard holds no text. The clipboard is read only while the cell stays current and
+    // vale() holds (the box still edits it); a read the user left meanwhile pastes nothing.
+    bool ColaDaCaixa(wxTextEntry& caixa, const std::function<void()>& descarta,
+                     const std::function<bool()>& vale);
     // Closes the current cell's open editor without storing its text.
     void DescartaEdicao();
     // The user typed in a box of the host that edits this grid's current cell (the data

@@ -487,28 +487,27 @@ TEST_F(EsperaColagem, TypingWhileAPasteWaitsGivesThePasteUp) {
             ui.perguntas.clear();
             ui.mensagens.clear();
 
-            // Once the owner is asked for the text the user types (through the X server: wx's
-            // simulator would yield inside the program's wait); once the digit shows, the
-            // owner answers.
+            // Once the program waits and the owner has been asked for the text (by a read
+            // given up in an earlier case, too: GTK asks again 30 s later), the user types
+            // (through the X server: wx's simulator would yield inside the program's wait);
+            // once the digit shows, the owner answers.
             enum { Aguarda, Digitando, Respondido } etapa = Aguarda;
-            bool bOcupado = false;
             wxTimer relogio;
             relogio.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-                if (etapa == Aguarda && dono.Pediu()) {
+                if (etapa == Aguarda && wxIsBusy() && dono.Pediu()) {
                     etapa = Digitando;
-                    bOcupado = wxIsBusy();
                     EXPECT_EQ(std::system("xdotool type 5"), 0);
                 } else if (etapa == Digitando && caixa->GetValue().EndsWith("5")) {
                     etapa = Respondido;
                     dono.Responde();
                 }
             });
+            dono.Esquece();
             relogio.Start(50);
             wxUIActionSimulator().Char('v', wxMOD_CONTROL);
             Espera([&] { return etapa == Respondido && !wxIsBusy(); }, 20000);
             relogio.Stop();
             ASSERT_EQ(etapa, Respondido);
-            EXPECT_TRUE(bOcupado);
             // The owner's late answer, had it been taken, would show by now.
             Espera([] { return false; }, 300);
             EXPECT_EQ(caixa->GetValue().utf8_string(), antes + "5");
@@ -541,6 +540,74 @@ TEST_F(EsperaColagem, TypingWhileAPasteWaitsGivesThePasteUp) {
             ProcessaPendentes();
             f = nullptr;
         }
+}
+
+// The user's road: observation 6's address ("Endereço") in its open editor (F2) or in the data
+// bar's box after an "R" typed, Ctrl+V while another program that answers late owns the
+// clipboard's one line. The program read the line, then left the box to paste by itself,
+// which asked the owner again: a second wait, in which what the user typed mixed with the
+// line when it came. The box now takes the line the program read: the owner answers once,
+// and the line is in the box in place of its selection.
+TEST_F(EsperaColagem, ALineForATextCellsBoxIsAskedOfTheOwnerOnce) {
+    const fs::path texto = pasta / "colado.txt";
+    {
+        std::ofstream arquivoColado(texto);
+        arquivoColado << "Rua Nova, 10";
+    }
+    for (const Caminho c : {Caminho::Barra, Caminho::Editor}) {
+        SCOPED_TRACE(Nome(c));
+        Prepara(Caminho::Grade);
+        ASSERT_NE(f, nullptr);
+        CGridModelo& g = f->Dados()->Grade();
+        g.SetGridCursor(6, 2);
+        ProcessaPendentes();
+        wxUIActionSimulator simulador;
+        wxTextCtrl* caixa = f->Barra()->Texto();
+        if (c == Caminho::Editor) {
+            simulador.Char(WXK_F2);
+            ASSERT_TRUE(Espera([&] { return g.IsCellEditControlEnabled(); }));
+            wxGridCellEditor* editor = g.GetCellEditor(6, 2);
+            caixa = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+            editor->DecRef();
+            ASSERT_NE(caixa, nullptr);
+            ASSERT_TRUE(Espera([&] { return caixa->HasFocus(); }));
+        } else {
+            simulador.Text("R");
+            ASSERT_TRUE(Espera([&] { return caixa->HasFocus() && caixa->GetValue() == "R"; }));
+        }
+        ProcessaPendentes();
+        const std::string esperado = c == Caminho::Editor ? "Rua Nova, 10" : "RRua Nova, 10";
+        DonoMudo dono(false, texto.c_str());
+        ASSERT_TRUE(dono.Pronto());
+        // The owner answers what it was asked while the program waits (a request of a read
+        // given up in an earlier case, which GTK makes again 30 s later, too); a request made
+        // after the wait is never answered.
+        bool bRespondeu = false;
+        wxTimer relogio;
+        relogio.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (wxIsBusy() && dono.Pediu()) {
+                bRespondeu = true;
+                dono.Responde();
+            }
+        });
+        dono.Esquece();
+        relogio.Start(50);
+        simulador.Char('v', wxMOD_CONTROL);
+        Espera([&] { return caixa->GetValue().utf8_string() == esperado && !wxIsBusy(); }, 10000);
+        relogio.Stop();
+        EXPECT_TRUE(bRespondeu);
+        EXPECT_EQ(caixa->GetValue().utf8_string(), esperado);
+        simulador.Char(WXK_RETURN);
+        Espera([&] { return g.TextoCelula(6, 2) == esperado; }, 5000);
+        EXPECT_EQ(g.TextoCelula(6, 2), esperado);
+        EXPECT_TRUE(ui.mensagens.empty());
+        dono.Termina();
+        f->FechaSemPergunta();
+        ProcessaPendentes();
+        FechaModelo();
+        ProcessaPendentes();
+        f = nullptr;
+    }
 }
 
 } // namespace

@@ -414,13 +414,13 @@ TEST_P(ListaTeclado, TypingWhileAPasteWaitsGivesThePasteUp) {
         }
         DonoMudo dono(false, texto.c_str());
         ASSERT_TRUE(dono.Pronto());
-        // Once the owner is asked for the text the user types (through the X server: wx's
-        // simulator would yield inside the program's wait); once the digit shows, the owner
-        // answers.
+        // Once the program waits and the owner has been asked for the text, the user types
+        // (through the X server: wx's simulator would yield inside the program's wait); once
+        // the digit shows, the owner answers.
         enum { Aguarda, Digitando, Respondido } etapa = Aguarda;
         wxTimer relogio;
         relogio.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            if (etapa == Aguarda && dono.Pediu()) {
+            if (etapa == Aguarda && wxIsBusy() && dono.Pediu()) {
                 etapa = Digitando;
                 EXPECT_EQ(std::system("xdotool type 5"), 0);
             } else if (etapa == Digitando && digitado() == antes + "5") {
@@ -428,6 +428,7 @@ TEST_P(ListaTeclado, TypingWhileAPasteWaitsGivesThePasteUp) {
                 dono.Responde();
             }
         });
+        dono.Esquece();
         relogio.Start(50);
         simulador.Char('v', wxMOD_CONTROL);
         Espera([&] { return etapa == Respondido && !wxIsBusy(); }, 20000);
