@@ -66,8 +66,9 @@ void CGridModelo::AoColarNoEditor(wxClipboardTextEvent& e) {
         e.Skip();
         return;
     }
-    if (!ColaDaCaixa(*caixa, [this] { DescartaEdicao(); },
-                     [this, edicao] { return IsCellEditControlEnabled() && m_nEdicao == edicao; }))
+    if (!ColaDaCaixa(
+            *caixa, [this] { DescartaEdicao(); },
+            [this, edicao] { return IsCellEditControlEnabled() && m_nEdicao == edicao; }))
         e.Skip();
 }
 

@@ -98,7 +98,7 @@ private:
     void ImprimeCelula(wxDC& dc, int linha, int coluna, const wxRect& r, bool bPrimeiraLinha);
 
     CGridCellLimText* m_pEditor;
-    int m_nEdicao = 0; // counts the openings of a cell's editor
+    int m_nEdicao = 0;          // counts the openings of a cell's editor
     unsigned m_nDigitacoes = 0; // counts what the user typed in the cells, editor and box
     // Print state, valid from preparing to the last page.
     Retangulo m_rcMargens{};

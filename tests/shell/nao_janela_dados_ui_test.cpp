@@ -52,7 +52,8 @@ struct NaoJanelaDados : ProgramaBase {
         ASSERT_NE(janela, nullptr);
         // The calculation that closing the window after changed observations starts is
         // counted, not run.
-        janela->Bind(wxEVT_MENU, [this](wxCommandEvent&) { ++nCalculos; }, cmd::CALCULAR);
+        janela->Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { ++nCalculos; }, cmd::CALCULAR);
     }
 
     void EscreveModelo() {
@@ -171,7 +172,8 @@ TEST_F(NaoJanelaDados, NaoDropsTheGridsEditsAndKeepsTheModelsOwnChange) {
             ProcessaPendentes();
             janela = JanelaModelo();
             ASSERT_NE(janela, nullptr);
-            janela->Bind(wxEVT_MENU, [this](wxCommandEvent&) { ++nCalculos; }, cmd::CALCULAR);
+            janela->Bind(
+                wxEVT_MENU, [this](wxCommandEvent&) { ++nCalculos; }, cmd::CALCULAR);
         }
         AbreDados();
         if (c.bDesmarcaPrimeiro) {
