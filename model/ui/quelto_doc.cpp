@@ -169,6 +169,21 @@ wxString CQueltoDoc::NomeJanela() const {
 bool CQueltoDoc::IsModified() const { return m_modelo.Modificado(); }
 
 void CQueltoDoc::Modify(bool bModificado) {
+    m_bOutrasAlteracoes = bModificado;
+    MarcaModificado(bModificado);
+}
+
+void CQueltoDoc::ModificaPelasGrades() {
+    // A change the model already held (marked in the model alone) stays the model's own.
+    if (IsModified() && !wxDocument::IsModified()) m_bOutrasAlteracoes = true;
+    MarcaModificado(true);
+}
+
+void CQueltoDoc::DescartaEdicoesGrades() {
+    MarcaModificado(m_bOutrasAlteracoes);
+}
+
+void CQueltoDoc::MarcaModificado(bool bModificado) {
     const bool bMudou = bModificado != wxDocument::IsModified();
     m_modelo.DefineModificado(bModificado);
     wxDocument::Modify(bModificado);

@@ -61,7 +61,15 @@ public:
     // when something is still unsaved.
     bool Close() override;
     bool IsModified() const override;
+    // Modify(true) marks a change of the model itself (its header, its records); Modify(false)
+    // says that nothing waits to be saved any more.
     void Modify(bool bModificado) override;
+    // Marks the model modified by an edit held in the data window's grids, which reaches the
+    // records only when the model is saved.
+    void ModificaPelasGrades();
+    // The data window closed without saving: its grids' edits are gone, and the model stays
+    // modified only while it holds other unsaved changes.
+    void DescartaEdicoesGrades();
 
     bool CarregaDados();
     bool GravaDados();
@@ -114,6 +122,8 @@ public:
 
 private:
     void LimpaJanelas();
+    // The modified mark of the model and of every window's title.
+    void MarcaModificado(bool bModificado);
 
     // InteracaoDocumento
     void Mensagem(std::string_view texto, IconeMensagem icone, std::string_view titulo) override;
@@ -127,6 +137,8 @@ private:
     void PostaComando(int id) override;
 
     DocumentoModelo m_modelo;
+    // Unsaved changes other than the data window's grids' edits.
+    bool m_bOutrasAlteracoes = false;
 
     wxDECLARE_DYNAMIC_CLASS(CQueltoDoc);
 };

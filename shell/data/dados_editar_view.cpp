@@ -163,7 +163,12 @@ void CDadosEditarView::VaiPara(int linha, int coluna) {
 }
 
 void CDadosEditarView::MarcaDocumento() {
-    m_pDocumento->Modify(true);
+    // The data window's grids hold their edits until the model is saved; the projection's
+    // list is another window's, and its edits are the model's own.
+    if (m_pRegistros->Tipo() == TipoGradeRegistros::Projecao)
+        m_pDocumento->Modify(true);
+    else
+        m_pDocumento->ModificaPelasGrades();
 }
 
 bool CDadosEditarView::GravaGrade() {
@@ -217,7 +222,9 @@ bool CDadosEditarView::PerguntaFechamento(bool bRecalcula, CDadosEditarView* pOu
     if (bRecalcula && (alterada(this) || alterada(pOutra)))
         if (InterfaceJanelaModelo* modelo = JanelaModeloDe(m_pDocumento))
             modelo->PostaComando(cmd::CALCULAR);
-    m_pDocumento->Modify(false);
+    // "Não" drops what the grids held; a change made elsewhere (in the model window) still
+    // waits to be saved, and the model's own question comes for it.
+    m_pDocumento->DescartaEdicoesGrades();
     m_pRegistros->DefineModificado(false);
     if (pOutra) pOutra->m_pRegistros->DefineModificado(false);
     return true;
@@ -332,6 +339,7 @@ bool CDadosEditarView::ColaDaBarra() {
     // The paste goes to the bar while it still shows this cell.
     const int linha = m_nLinhaAtual, coluna = m_nColunaAtual;
     return m_pGrade->ColaDaCaixa(
+        *m_pBarra->Texto(),
         [this] {
             // The box shows the cell's own text again, and losing the focus to the grid
             // stores nothing of what was typed there.
@@ -488,7 +496,7 @@ void CDadosEditarView::Classifica() {
     if (chave >= m_pRegistros->Colunas()) return; // a variable this grid does not show
     m_pGrade->ClassificaColuna(chave, ordem == 0);
     m_pRegistros->GravaClassificacao(chave, ordem == 0);
-    MarcaDocumento();
+    m_pDocumento->Modify(true); // the sort is in the model's header already
     AtualizaBarra(m_pGrade->GetGridCursorRow(), m_pGrade->GetGridCursorCol());
 }
 

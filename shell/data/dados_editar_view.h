@@ -69,8 +69,8 @@ public:
     // refused cells keep their values, and one message says what was not pasted.
     void Cola(const std::string& texto);
     // A paste asked for in the bar's edit box: what the grid pastes at the current cell (a
-    // value cell, or text with tabs or line breaks) drops the box's text; false when the box
-    // takes the text itself (one line for a text cell).
+    // value cell, or text with tabs or line breaks) drops the box's text; one line for a text
+    // cell goes into the box. False when the clipboard holds no text.
     bool ColaDaBarra();
 
     void IncluiDado();

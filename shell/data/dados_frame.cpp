@@ -163,6 +163,13 @@ CDadosFrame::CDadosFrame(CQueltoDoc* doc, CDadosViewTab* view, wxMDIParentFrame*
         CDadosEditarView* v = Ativa();
         if (!v || !v->ColaDaBarra()) e.Skip();
     });
+    // Typing in the box gives up a paste that still waits for the clipboard's owner, in
+    // either tab (the box is theirs alike).
+    m_pBarra->Texto()->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) {
+        m_pDados->Grade().AnotaDigitacao();
+        m_pAvaliandos->Grade().AnotaDigitacao();
+        e.Skip();
+    });
     m_pBarra->Texto()->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
         if (CDadosEditarView* v = Ativa())
             v->AplicaEdicao(m_pBarra->Texto()->GetValue().utf8_string());

@@ -37,8 +37,19 @@ CGridModelo::CGridModelo(wxWindow* pai, wxWindowID id, const wxPoint& pos, const
     });
     Bind(wxEVT_GRID_EDITOR_CREATED, [this](wxGridEditorCreatedEvent& e) {
         e.Skip();
-        if (auto* caixa = dynamic_cast<wxTextCtrl*>(e.GetControl()))
+        if (auto* caixa = dynamic_cast<wxTextCtrl*>(e.GetControl())) {
             caixa->Bind(wxEVT_TEXT_PASTE, &CGridModelo::AoColarNoEditor, this);
+            caixa->Bind(wxEVT_TEXT, [this](wxCommandEvent& t) {
+                ++m_nDigitacoes;
+                t.Skip();
+            });
+        }
+    });
+    // A character typed on the cells (a host may have sent it elsewhere first, and counted
+    // it there); shortcuts type nothing.
+    Bind(wxEVT_CHAR, [this](wxKeyEvent& e) {
+        if (!e.ControlDown() && !e.AltDown()) ++m_nDigitacoes;
+        e.Skip();
     });
 }
 
@@ -50,8 +61,14 @@ void CGridModelo::AoColarNoEditor(wxClipboardTextEvent& e) {
     // The paste goes to this editing of this cell only: an editor closed or opened again
     // meanwhile gets nothing.
     const int edicao = m_nEdicao;
-    if (!ColaDaCaixa([this] { DescartaEdicao(); },
-                     [this, edicao] { return IsCellEditControlEnabled() && m_nEdicao == edicao; }))
+    auto* caixa = dynamic_cast<wxTextCtrl*>(e.GetEventObject());
+    if (!caixa) {
+        e.Skip();
+        return;
+    }
+    if (!ColaDaCaixa(
+            *caixa, [this] { DescartaEdicao(); },
+            [this, edicao] { return IsCellEditControlEnabled() && m_nEdicao == edicao; }))
         e.Skip();
 }
 
@@ -65,14 +82,17 @@ void CGridModelo::DescartaEdicao() {
     DisableCellEditControl();
 }
 
-bool CGridModelo::ColaDaCaixa(const std::function<void()>& descarta,
+bool CGridModelo::ColaDaCaixa(wxTextEntry& caixa, const std::function<void()>& descarta,
                               const std::function<bool()>& vale) {
     std::string texto;
     const LeituraArea lida = LeTexto(texto, ValeNaCelulaAtual(vale));
     if (lida == LeituraArea::Abandonada) return true;
     if (lida == LeituraArea::Vazia) return false;
     const bool bValor = m_colunaValor && m_colunaValor(GetGridCursorCol());
-    if (!bValor && texto.find_first_of("\t\r\n") == std::string::npos) return false;
+    if (!bValor && texto.find_first_of("\t\r\n") == std::string::npos) {
+        caixa.WriteText(wxString::FromUTF8(texto.data(), texto.size()));
+        return true;
+    }
     descarta();
     ColaLido(texto);
     return true;
@@ -155,11 +175,13 @@ bool CGridModelo::ColaAreaTransferencia() {
 std::function<bool()> CGridModelo::ValeNaCelulaAtual(std::function<bool()> vale) {
     // A sort by a heading's click (or rows added or deleted) while the clipboard's owner is
     // awaited leaves the cursor where it was, over another record: the paste is given up.
+    // So it is when the user types meanwhile: the late text would replace what was typed,
+    // or mix with it.
     return [grade = wxWeakRef<CGridModelo>(this), registro = RegistroLinha(GetGridCursorRow()),
             coluna = GetGridCursorCol(), mudancas = MudancasLinhas(), nLinhas = GetNumberRows(),
-            vale = std::move(vale)] {
+            digitacoes = m_nDigitacoes, vale = std::move(vale)] {
         return grade && grade->MudancasLinhas() == mudancas && grade->GetNumberRows() == nLinhas &&
-               grade->GetGridCursorCol() == coluna &&
+               grade->m_nDigitacoes == digitacoes && grade->GetGridCursorCol() == coluna &&
                grade->RegistroLinha(grade->GetGridCursorRow()) == registro && (!vale || vale());
     };
 }

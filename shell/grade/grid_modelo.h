@@ -15,6 +15,7 @@
 class CQueltoDoc;
 class CGridCellLimText;
 class wxDC;
+class wxTextEntry;
 
 class CGridModelo : public CGrade {
 public:
@@ -54,13 +55,19 @@ public:
     // host's edit box): Ctrl+V, Shift+Insert, the box's own "Colar". In a column of figures,
     // or when the clipboard's text holds a tab or a line break, descarta() drops the box's
     // text (the cell keeps its value until the paste stores or refuses) and the grid pastes
-    // at the current cell as Ctrl+V does: true. False when the box takes the text itself
-    // (one line for a text cell, cut to the box's limit) or the clipboard holds no text.
-    // The clipboard is read only while the cell stays current and vale() holds (the box
-    // still edits it); a read the user left meanwhile pastes nothing: true.
-    bool ColaDaCaixa(const std::function<void()>& descarta, const std::function<bool()>& vale);
+    // at the current cell as Ctrl+V does. One line for a text cell goes into the box in
+    // place of its selection, cut to the box's limit, as the box's own paste would put it
+    // (which would ask the owner again). True when the paste was dealt with; false when the
+    // clipboard holds no text. The clipboard is read only while the cell stays current and
+    // vale() holds (the box still edits it); a read the user left meanwhile pastes nothing.
+    bool ColaDaCaixa(wxTextEntry& caixa, const std::function<void()>& descarta,
+                     const std::function<bool()>& vale);
     // Closes the current cell's open editor without storing its text.
     void DescartaEdicao();
+    // The user typed in a box of the host that edits this grid's current cell (the data
+    // bar's): a paste still waiting for the clipboard's owner is given up, and what was
+    // typed stays. Typing in the cells and in their open editor counts by itself.
+    void AnotaDigitacao() { ++m_nDigitacoes; }
     // The clipboard may hold plain text (what a paste needs), as the program already knows
     // it: true while its owner has not told yet. It never waits for the owner, so menus and
     // buttons may ask it at every update.
@@ -82,7 +89,8 @@ protected:
 private:
     void AoColarNoEditor(wxClipboardTextEvent& e);
     // vale() joined to "this grid still exists, its rows were neither sorted, added nor
-    // deleted, and the current cell is still the same record's same column".
+    // deleted, the current cell is still the same record's same column, and nobody typed
+    // in the grid, its editor or the host's box".
     std::function<bool()> ValeNaCelulaAtual(std::function<bool()> vale);
     int RegistroLinha(int linha) const { return m_registroLinha ? m_registroLinha(linha) : linha; }
     // Pastes a text read from the clipboard at the current cell (the host's paste or ColaTexto).
@@ -90,7 +98,8 @@ private:
     void ImprimeCelula(wxDC& dc, int linha, int coluna, const wxRect& r, bool bPrimeiraLinha);
 
     CGridCellLimText* m_pEditor;
-    int m_nEdicao = 0; // counts the openings of a cell's editor
+    int m_nEdicao = 0;          // counts the openings of a cell's editor
+    unsigned m_nDigitacoes = 0; // counts what the user typed in the cells, editor and box
     // Print state, valid from preparing to the last page.
     Retangulo m_rcMargens{};
     int m_nDpiTelaX = 96, m_nDpiTelaY = 96;

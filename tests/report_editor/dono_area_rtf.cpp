@@ -78,6 +78,9 @@ int main(int argc, char** argv) {
     Display* d = XOpenDisplay(nullptr);
     if (!d)
         return 3;
+    // A request answered late may name a window its requestor has closed since (a read the
+    // program gave up, asked again by GTK 30 s later): the answer is lost, the owner lives.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
     const Atom clipboard = XInternAtom(d, "CLIPBOARD", False);
     const Atom targets = XInternAtom(d, "TARGETS", False);

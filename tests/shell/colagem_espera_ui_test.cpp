@@ -20,6 +20,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <vector>
 #include <fcntl.h>
@@ -101,23 +102,31 @@ struct EsperaColagem : JanelaDadosTest {
         return true;
     }
 
-    // Observation 6's "Distância" (6,07) current, the road's box open with "9" typed in it.
-    void Prepara(Caminho c) {
+    // The tab's grid (Projeções when bAvaliandos).
+    CGridModelo& Grade(bool bAvaliandos) {
+        return (bAvaliandos ? f->Avaliandos() : f->Dados())->Grade();
+    }
+
+    // Observation (or property) 6's "Distância" (6,07) current, the road's box open with "9"
+    // typed in it.
+    void Prepara(Caminho c, bool bAvaliandos = false) {
         if (!pai) {
             pai = new wxMDIParentFrame(nullptr, wxID_ANY, "Quelto", wxDefaultPosition,
                                        wxSize(1000, 700));
             pai->Show();
             LigaPai();
         }
-        ModeloSintetico m = Modelo(3, 8);
+        ModeloSintetico m = Modelo(3, 8, 8);
         for (int v = 0; v < 3; ++v)
             m.cab->nCasasDecimais[v] = 2;
         m.dados[5]->dValores[0] = 6.07;
+        m.avaliandos[5]->dValores[0] = 6.07;
         Abre(std::move(m));
         f = Janela();
         ASSERT_NE(f, nullptr);
         f->Raise();
-        CGridModelo& g = f->Dados()->Grade();
+        if (bAvaliandos) f->Abas()->SetSelection(1);
+        CGridModelo& g = Grade(bAvaliandos);
         g.SetFocus();
         g.SetGridCursor(6, 7);
         // The keys go to the grid once the display has given it the focus.
@@ -439,6 +448,166 @@ TEST_F(EsperaColagem, APasteWhoseRowsChangeDuringTheWaitIsGivenUp) {
             ProcessaPendentes();
             f = nullptr;
         }
+}
+
+// The user's road: another program owns the clipboard and answers late (a busy spreadsheet, a
+// remote desktop); observation (or property) 6's "Distância" selected in the grid, or "9"
+// typed in its open editor (F2) or in the data bar's box; Ctrl+V, and "5" typed within the
+// wait (typed on the grid it goes to the bar's box). The late "7,25" took the place of the
+// "5" with the box's cursor at its start, so that "6" and Enter stored 67,25, a number
+// nobody typed or pasted; in the open editor the typed text was thrown away. A paste is now
+// given up once the user types in the grid, its editor or the bar's box, in either tab: "6"
+// and Enter store what was typed (56, or 956 after the "9"), and the file reads it back.
+TEST_F(EsperaColagem, TypingWhileAPasteWaitsGivesThePasteUp) {
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xdotool is missing (apt-get install xdotool)";
+    const fs::path texto = pasta / "colado.txt";
+    {
+        std::ofstream arquivoColado(texto);
+        arquivoColado << "7,25";
+    }
+    for (const bool bAvaliandos : {false, true})
+        for (const Caminho c : {Caminho::Grade, Caminho::Barra, Caminho::Editor}) {
+            SCOPED_TRACE(std::string(bAvaliandos ? "Projeções, " : "Dados, ") + Nome(c));
+            Prepara(c, bAvaliandos);
+            ASSERT_NE(f, nullptr);
+            CDadosEditarView* visaoGrade = bAvaliandos ? f->Avaliandos() : f->Dados();
+            CGridModelo& g = visaoGrade->Grade();
+            // Where the keys go: the cell's open editor, or the bar's box.
+            wxTextCtrl* caixa = f->Barra()->Texto();
+            if (c == Caminho::Editor) {
+                wxGridCellEditor* editor = g.GetCellEditor(6, 7);
+                caixa = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+                editor->DecRef();
+                ASSERT_NE(caixa, nullptr);
+            }
+            const std::string antes = c == Caminho::Grade ? "" : "9";
+            DonoMudo dono(false, texto.c_str());
+            ASSERT_TRUE(dono.Pronto());
+            ui.perguntas.clear();
+            ui.mensagens.clear();
+
+            // Once the program waits and the owner has been asked for the text (by a read
+            // given up in an earlier case, too: GTK asks again 30 s later), the user types
+            // (through the X server: wx's simulator would yield inside the program's wait);
+            // once the digit shows, the owner answers.
+            enum { Aguarda, Digitando, Respondido } etapa = Aguarda;
+            wxTimer relogio;
+            relogio.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+                if (etapa == Aguarda && wxIsBusy() && dono.Pediu()) {
+                    etapa = Digitando;
+                    EXPECT_EQ(std::system("xdotool type 5"), 0);
+                } else if (etapa == Digitando && caixa->GetValue().EndsWith("5")) {
+                    etapa = Respondido;
+                    dono.Responde();
+                }
+            });
+            dono.Esquece();
+            relogio.Start(50);
+            wxUIActionSimulator().Char('v', wxMOD_CONTROL);
+            Espera([&] { return etapa == Respondido && !wxIsBusy(); }, 20000);
+            relogio.Stop();
+            ASSERT_EQ(etapa, Respondido);
+            // The owner's late answer, had it been taken, would show by now.
+            Espera([] { return false; }, 300);
+            EXPECT_EQ(caixa->GetValue().utf8_string(), antes + "5");
+            EXPECT_EQ(g.TextoCelula(6, 7), "6,07");
+
+            wxUIActionSimulator simulador;
+            simulador.Text("6");
+            ASSERT_TRUE(Espera([&] { return caixa->GetValue().EndsWith("56"); }));
+            simulador.Char(WXK_RETURN);
+            const std::string guardado = antes + "56,00";
+            Espera([&] { return g.TextoCelula(6, 7) == guardado; }, 5000);
+            EXPECT_EQ(g.TextoCelula(6, 7), guardado);
+            EXPECT_TRUE(ui.mensagens.empty());
+
+            ASSERT_TRUE(visaoGrade->Salva());
+            dono.Termina();
+            ListaDados dados;
+            ListaAvaliandos aval;
+            auto cab = std::make_unique<CabecalhoModelo>();
+            ASSERT_EQ(LeCabecalhoModelo(arquivo, cab.get()), 1);
+            ASSERT_EQ(LeRegistrosModelo(arquivo, *cab, dados, aval), 1);
+            ASSERT_EQ(aval.size(), 8u);
+            const double esperado = c == Caminho::Grade ? 56 : 956;
+            EXPECT_EQ((bAvaliandos ? aval[5]->dValores[0] : dados[5]->dValores[0]), esperado);
+            EXPECT_EQ((bAvaliandos ? dados[5]->dValores[0] : aval[5]->dValores[0]), 6.07);
+
+            f->FechaSemPergunta();
+            ProcessaPendentes();
+            FechaModelo();
+            ProcessaPendentes();
+            f = nullptr;
+        }
+}
+
+// The user's road: observation 6's address ("Endereço") in its open editor (F2) or in the data
+// bar's box after an "R" typed, Ctrl+V while another program that answers late owns the
+// clipboard's one line. The program read the line, then left the box to paste by itself,
+// which asked the owner again: a second wait, in which what the user typed mixed with the
+// line when it came. The box now takes the line the program read: the owner answers once,
+// and the line is in the box in place of its selection.
+TEST_F(EsperaColagem, ALineForATextCellsBoxIsAskedOfTheOwnerOnce) {
+    const fs::path texto = pasta / "colado.txt";
+    {
+        std::ofstream arquivoColado(texto);
+        arquivoColado << "Rua Nova, 10";
+    }
+    for (const Caminho c : {Caminho::Barra, Caminho::Editor}) {
+        SCOPED_TRACE(Nome(c));
+        Prepara(Caminho::Grade);
+        ASSERT_NE(f, nullptr);
+        CGridModelo& g = f->Dados()->Grade();
+        g.SetGridCursor(6, 2);
+        ProcessaPendentes();
+        wxUIActionSimulator simulador;
+        wxTextCtrl* caixa = f->Barra()->Texto();
+        if (c == Caminho::Editor) {
+            simulador.Char(WXK_F2);
+            ASSERT_TRUE(Espera([&] { return g.IsCellEditControlEnabled(); }));
+            wxGridCellEditor* editor = g.GetCellEditor(6, 2);
+            caixa = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+            editor->DecRef();
+            ASSERT_NE(caixa, nullptr);
+            ASSERT_TRUE(Espera([&] { return caixa->HasFocus(); }));
+        } else {
+            simulador.Text("R");
+            ASSERT_TRUE(Espera([&] { return caixa->HasFocus() && caixa->GetValue() == "R"; }));
+        }
+        ProcessaPendentes();
+        const std::string esperado = c == Caminho::Editor ? "Rua Nova, 10" : "RRua Nova, 10";
+        DonoMudo dono(false, texto.c_str());
+        ASSERT_TRUE(dono.Pronto());
+        // The owner answers what it was asked while the program waits (a request of a read
+        // given up in an earlier case, which GTK makes again 30 s later, too); a request made
+        // after the wait is never answered.
+        bool bRespondeu = false;
+        wxTimer relogio;
+        relogio.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (wxIsBusy() && dono.Pediu()) {
+                bRespondeu = true;
+                dono.Responde();
+            }
+        });
+        dono.Esquece();
+        relogio.Start(50);
+        simulador.Char('v', wxMOD_CONTROL);
+        Espera([&] { return caixa->GetValue().utf8_string() == esperado && !wxIsBusy(); }, 10000);
+        relogio.Stop();
+        EXPECT_TRUE(bRespondeu);
+        EXPECT_EQ(caixa->GetValue().utf8_string(), esperado);
+        simulador.Char(WXK_RETURN);
+        Espera([&] { return g.TextoCelula(6, 2) == esperado; }, 5000);
+        EXPECT_EQ(g.TextoCelula(6, 2), esperado);
+        EXPECT_TRUE(ui.mensagens.empty());
+        dono.Termina();
+        f->FechaSemPergunta();
+        ProcessaPendentes();
+        FechaModelo();
+        ProcessaPendentes();
+        f = nullptr;
+    }
 }
 
 } // namespace

@@ -30,11 +30,13 @@
 #include <wx/clipbrd.h>
 #include <wx/notebook.h>
 #include <wx/propgrid/manager.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -369,6 +371,91 @@ TEST_P(ListaTeclado, APasteWhoseRowsAreSortedDuringTheWaitIsGivenUp) {
     EXPECT_EQ(aval[0]->dValores[0], 72.5);
     EXPECT_EQ(aval[1]->dValores[0], 115.0);
     EXPECT_EQ(aval[2]->dValores[0], 0.0);
+}
+
+// Another program owns the clipboard and answers late; row 1's area selected, or "9" typed in
+// its open editor (F2); Ctrl+V, and "5" typed within the wait. In the open editor the late
+// text threw the typed digits away, and "6" and Enter stored 6. The paste is now given up once
+// the user types in the list or its editor: "6" and Enter store what was typed (56, or 956
+// after the "9"), and the projection's file reads it back.
+TEST_P(ListaTeclado, TypingWhileAPasteWaitsGivesThePasteUp) {
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xdotool is missing (apt-get install xdotool)";
+    const auto texto = pasta / "colado.txt";
+    {
+        std::ofstream f(texto);
+        f << "7,25";
+    }
+    CGridModelo& g = Grade();
+    // The text of the cell's open editor, empty when none is open.
+    const auto digitado = [&]() -> std::string {
+        if (!g.IsCellEditControlEnabled()) return "";
+        wxGridCellEditor* editor = g.GetCellEditor(g.GetGridCursorRow(), g.GetGridCursorCol());
+        auto* caixa = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+        editor->DecRef();
+        return caixa ? caixa->GetValue().utf8_string() : "";
+    };
+    for (const bool bEditor : {false, true}) {
+        SCOPED_TRACE(bEditor ? "the cell's open editor" : "the list");
+        g.SetFocus();
+        g.SetGridCursor(1, PRIMEIRA_COLUNA_VALOR);
+        Espera([] { return false; }, 100);
+        const std::string area = Celula(1, PRIMEIRA_COLUNA_VALOR);
+        wxUIActionSimulator simulador;
+        std::string antes;
+        if (bEditor) {
+            simulador.Char(WXK_F2);
+            simulador.Text("9");
+            Espera([&] { return digitado() == "9"; }, 2000);
+            if (!g.IsCellEditControlShown())
+                GTEST_SKIP() << "o servidor X não entregou as teclas simuladas";
+            antes = digitado();
+            ASSERT_EQ(antes, "9");
+        }
+        DonoMudo dono(false, texto.c_str());
+        ASSERT_TRUE(dono.Pronto());
+        // Once the program waits and the owner has been asked for the text, the user types
+        // (through the X server: wx's simulator would yield inside the program's wait); once
+        // the digit shows, the owner answers.
+        enum { Aguarda, Digitando, Respondido } etapa = Aguarda;
+        wxTimer relogio;
+        relogio.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (etapa == Aguarda && wxIsBusy() && dono.Pediu()) {
+                etapa = Digitando;
+                EXPECT_EQ(std::system("xdotool type 5"), 0);
+            } else if (etapa == Digitando && digitado() == antes + "5") {
+                etapa = Respondido;
+                dono.Responde();
+            }
+        });
+        dono.Esquece();
+        relogio.Start(50);
+        simulador.Char('v', wxMOD_CONTROL);
+        Espera([&] { return etapa == Respondido && !wxIsBusy(); }, 20000);
+        relogio.Stop();
+        ASSERT_EQ(etapa, Respondido);
+        // The owner's late answer, had it been taken, would show by now.
+        Espera([] { return false; }, 300);
+        EXPECT_EQ(digitado(), antes + "5");
+        EXPECT_EQ(Celula(1, PRIMEIRA_COLUNA_VALOR), area);
+        simulador.Text("6");
+        ASSERT_TRUE(Espera([&] { return digitado() == antes + "56"; }, 5000));
+        simulador.Char(WXK_RETURN);
+        const std::string guardado = antes + "56,00";
+        Espera([&] { return Celula(1, PRIMEIRA_COLUNA_VALOR) == guardado; }, 5000);
+        EXPECT_EQ(Celula(1, PRIMEIRA_COLUNA_VALOR), guardado);
+        EXPECT_TRUE(avisos.mensagens.empty()) << avisos.mensagens.front();
+        dono.Termina();
+    }
+    if (GetParam() == Janela::MonteCarlo) return; // a drawn list is never stored
+    ASSERT_TRUE(Frame()->Lista()->Editor().Salva());
+    auto cab = std::make_unique<CabecalhoModelo>();
+    ListaDados dados;
+    ListaAvaliandos aval;
+    ASSERT_EQ(LeCabecalhoModelo(pasta / "apartamentos.qlt", cab.get()), 1);
+    ASSERT_EQ(LeRegistrosModelo(pasta / "apartamentos.qlt", *cab, dados, aval), 1);
+    ASSERT_FALSE(aval.empty());
+    EXPECT_EQ(aval[0]->dValores[0], 956.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Janelas, ListaTeclado,
