@@ -263,6 +263,20 @@ void CMainFrame::Gerente::AoMover(wxMouseEvent& e) {
     e.Skip();
 }
 
+// A click on a floating bar makes its window the active one; once the button's command has
+// run, the main window is active again, so that the keys go on to the window they went to.
+wxAuiFloatingFrame* CMainFrame::Gerente::CreateFloatingFrame(wxWindow* pai, const wxAuiPaneInfo& p) {
+    wxAuiFloatingFrame* janela = wxAuiManager::CreateFloatingFrame(pai, p);
+    janela->Bind(wxEVT_TOOL, [this](wxCommandEvent& e) {
+        e.Skip();
+        m_f.CallAfter([this] {
+            if (!m_f.IsBeingDeleted())
+                m_f.Raise();
+        });
+    });
+    return janela;
+}
+
 bool CMainFrame::Gerente::ProcessDockResult(wxAuiPaneInfo& alvo, const wxAuiPaneInfo& nova) {
     if (!wxAuiManager::ProcessDockResult(alvo, nova))
         return false;

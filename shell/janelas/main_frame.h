@@ -64,6 +64,8 @@ private:
     public:
         explicit Gerente(CMainFrame& f);
 
+        wxAuiFloatingFrame* CreateFloatingFrame(wxWindow* pai, const wxAuiPaneInfo& p) override;
+
     protected:
         bool ProcessDockResult(wxAuiPaneInfo& alvo, const wxAuiPaneInfo& nova) override;
 
