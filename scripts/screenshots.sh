@@ -166,12 +166,12 @@ abre "^Personalizar" alt+g Up Return       # Gráficos › Personalizar (the las
 captura dialogo_estilos; fecha
 
 # The statistics tool bar's "Modelos": the choice of the equation and its linearisation.
-antes=$(xdotool getactivewindow); clica 600 46
+antes=$(xdotool getactivewindow); clica 846 44
 espera_outra "$antes" "regress"; captura escolha_equacao
 antes=$(xdotool getactivewindow); clica_ativa 61 586   # "Linearizar"
 espera_outra "$antes" "inear"; captura linearizacao; fecha; fecha
 
-antes=$(xdotool getactivewindow); clica 902 46   # the calculator ("#" on the view tool bar)
+antes=$(xdotool getactivewindow); clica 844 88   # the calculator ("#" on the view tool bar)
 espera_outra "$antes" "Calculadora"; captura calculadora; fecha
 
 tecla alt+g; tecla v                       # Gráficos › Variáveis
@@ -185,7 +185,7 @@ sleep 1; captura equacao_impressao; tecla alt+F4
 espera "^Quelto - .*apartamentos"
 tecla ctrl+F4; sleep 1                     # closes the equation window
 
-clica 80 85; sleep 1                       # the model window's tab: its menu offers PCA
+clica 80 131; sleep 1                      # the model window's tab: its menu offers PCA
 tecla alt+f; tecla Up; tecla Up; tecla Up   # Ferramentas › PCA (third enabled item from the bottom)
 tecla Return; sleep 2; espera "^Quelto - "; captura pca
 
@@ -202,20 +202,20 @@ espera "^Incluir Dados"
 xdotool type --delay 40 "200"; tecla Return
 sleep 2; espera "^Quelto - "
 clica 592 -44                              # its third tab, the generated list
-clica 18 135                               # the pane's "Projetar Valores"
+clica 18 181                               # the pane's "Projetar Valores"
 sleep 1; captura monte_carlo
 
 tecla alt+v; tecla Up; tecla Return        # Variáveis › Exibir Variáveis (the last item)
 sleep 2; espera "^Quelto - "
-clica 78 124                               # the pane's K-means button (two clusters)
+clica 78 170                               # the pane's K-means button (two clusters)
 sleep 1; captura exibir_variaveis_direta
 clica 137 -30; captura exibir_variaveis_transformada
 clica 256 -30; captura exibir_variaveis_normalizada
-clica 82 84; sleep 1                       # back to the model window's tab
+clica 82 130; sleep 1                      # back to the model window's tab
 
 tecla alt+v; tecla q                       # Variáveis › Distribuição Frequência
 sleep 2; espera "^Quelto - "; captura distribuicao_frequencia
-clica 80 85; sleep 1                       # back to the model window's tab
+clica 80 131; sleep 1                      # back to the model window's tab
 
 abre "^Novo Modelo" ctrl+n                 # Arquivo › Novo: the wizard
 captura assistente_1_modelo
@@ -234,7 +234,7 @@ inicia -nosplash "$trab/projecao.qlt"
 espera "^Quelto - .*projecao"
 tecla alt+f; tecla p                       # Ferramentas › Projetar
 sleep 3; espera "^Quelto - .*projecao"
-clica 198 135                              # the pane's "Relatório" (its bar's last button)
+clica 198 181                              # the pane's "Relatório" (its bar's last button)
 sleep 2; espera "^Quelto - .*Relatorio"; captura relatorio_projecao
 termina
 

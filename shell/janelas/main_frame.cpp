@@ -16,6 +16,8 @@
 #include "shell/nucleo/comandos_modelo.h"
 #include "shell/nucleo/instancia_unica.h"
 
+#include <wx/app.h>
+#include <wx/aui/floatpane.h>
 #include <wx/dnd.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -178,6 +180,8 @@ bool CMainFrame::TryBefore(wxEvent& e) {
 }
 
 void CMainFrame::MontaBarras() {
+    m_gerente.SetManagedWindow(this); // the windows' tabs become the centre pane
+    int posicao[2] = {0, 0};
     for (std::size_t g = 0; g < m_pBarras.size(); ++g) {
         auto* barra = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                     wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER);
@@ -196,39 +200,107 @@ void CMainFrame::MontaBarras() {
             if (id == cmd::AJUDA_CONTEXTO)
                 barra->EnableTool(IdWx(id), false);
         }
+        // Measured once in a column and once in a row; it starts in its row.
+        barra->SetWindowStyleFlag((barra->GetWindowStyleFlag() & ~wxTB_HORIZONTAL) | wxTB_VERTICAL);
         barra->Realize();
+        barra->InvalidateBestSize();
+        m_tamanhoColuna[g] = barra->GetBestSize();
+        barra->SetWindowStyleFlag((barra->GetWindowStyleFlag() & ~wxTB_VERTICAL) | wxTB_HORIZONTAL);
+        barra->Realize();
+        barra->InvalidateBestSize();
+        m_tamanhoFila[g] = barra->GetBestSize();
         m_pBarras[g] = barra;
+        const int fila = GRUPOS[g].fila;
+        m_gerente.AddPane(barra, wxAuiPaneInfo()
+                                     .Name(U(GRUPOS[g].nome))
+                                     .Caption(U(GRUPOS[g].nome))
+                                     .ToolbarPane()
+                                     .Top()
+                                     .Row(fila)
+                                     .Position(posicao[fila]++)
+                                     .BestSize(m_tamanhoFila[g]));
     }
-    Layout();
+    m_gerente.Update();
+    m_arranjoInicial = m_gerente.SavePerspective();
 }
 
-// Each row takes the height of its tallest visible bar, and each bar its own width from the
-// left. A window too narrow for a row shortens the row's last bars; the toolkit then puts
-// what does not fit into the bar's overflow menu.
-bool CMainFrame::Layout() {
-    if (IsBeingDeleted())
-        return false;
-    const wxSize area = GetClientSize();
-    int y = 0;
-    for (int fila = 0; fila < 2; ++fila) {
-        int altura = 0;
-        for (std::size_t g = 0; g < m_pBarras.size(); ++g)
-            if (m_pBarras[g] && GRUPOS[g].fila == fila && m_pBarras[g]->IsShown())
-                altura = std::max(altura, m_pBarras[g]->GetBestSize().y);
-        int x = 0;
-        for (std::size_t g = 0; g < m_pBarras.size(); ++g) {
-            wxToolBar* barra = m_pBarras[g].get();
-            if (!barra || GRUPOS[g].fila != fila || !barra->IsShown())
-                continue;
-            const int largura = std::min(barra->GetBestSize().x, std::max(area.x - x, altura));
-            barra->SetSize(x, y, largura, altura);
-            x += largura;
+CMainFrame::~CMainFrame() {
+    // A floating bar's window asks the manager about itself while it goes: the bars come
+    // home and their windows go now, while the manager lives.
+    for (const wxWeakRef<wxToolBar>& barra : m_pBarras)
+        if (barra) {
+            wxAuiPaneInfo& p = m_gerente.GetPane(barra.get());
+            if (p.IsOk() && p.frame) {
+                barra->Reparent(this);
+                p.frame = nullptr;
+            }
         }
-        y += altura;
+    const wxWindowList filhos = GetChildren();
+    for (wxWindow* w : filhos)
+        if (auto* f = dynamic_cast<wxAuiFloatingFrame*>(w)) {
+            wxPendingDelete.DeleteObject(f);
+            delete f;
+        }
+    m_gerente.UnInit();
+}
+
+CMainFrame::Gerente::Gerente(CMainFrame& f) : m_f(f) {
+    Bind(wxEVT_MOTION, &Gerente::AoMover, this);
+}
+
+// The manager docks a dragged bar on the left or right when the pointer passes beyond that
+// side of the tabs' area; a window maximized on the screen leaves the pointer no room there,
+// so the last pixels of each side count as beyond it.
+void CMainFrame::Gerente::AoMover(wxMouseEvent& e) {
+    constexpr int BORDA = 3;
+    if (m_action == actionDragToolbarPane && m_frame) {
+        const int largura = m_frame->GetClientSize().x;
+        if (e.m_x >= 0 && e.m_x < BORDA)
+            e.m_x = -1;
+        else if (e.m_x >= largura - BORDA && e.m_x < largura)
+            e.m_x = largura;
     }
-    if (wxWindow* abas = GetClientWindow())
-        abas->SetSize(0, y, area.x, std::max(area.y - y, 0));
+    e.Skip();
+}
+
+// A click on a floating bar makes its window the active one; once the button's command has
+// run, the main window is active again, so that the keys go on to the window they went to.
+wxAuiFloatingFrame* CMainFrame::Gerente::CreateFloatingFrame(wxWindow* pai, const wxAuiPaneInfo& p) {
+    wxAuiFloatingFrame* janela = wxAuiManager::CreateFloatingFrame(pai, p);
+    janela->Bind(wxEVT_TOOL, [this](wxCommandEvent& e) {
+        e.Skip();
+        m_f.CallAfter([this] {
+            if (!m_f.IsBeingDeleted())
+                m_f.Raise();
+        });
+    });
+    return janela;
+}
+
+bool CMainFrame::Gerente::ProcessDockResult(wxAuiPaneInfo& alvo, const wxAuiPaneInfo& nova) {
+    if (!wxAuiManager::ProcessDockResult(alvo, nova))
+        return false;
+    m_f.Orienta(alvo, !alvo.IsFloating() && (alvo.dock_direction == wxAUI_DOCK_LEFT ||
+                                            alvo.dock_direction == wxAUI_DOCK_RIGHT));
     return true;
+}
+
+void CMainFrame::Orienta(wxAuiPaneInfo& painel, bool bColuna) {
+    for (std::size_t g = 0; g < m_pBarras.size(); ++g) {
+        wxToolBar* barra = m_pBarras[g].get();
+        if (!barra || painel.window != barra)
+            continue;
+        painel.BestSize(bColuna ? m_tamanhoColuna[g] : m_tamanhoFila[g]).GripperTop(bColuna);
+        painel.floating_size = wxDefaultSize;
+        // The manager tries a drop on copies of its panes to draw the hint; only its own
+        // record of the pane turns the bar itself.
+        if (&painel != &m_gerente.GetPane(barra) || barra->IsVertical() == bColuna)
+            return;
+        const long estilo = barra->GetWindowStyleFlag() & ~(wxTB_HORIZONTAL | wxTB_VERTICAL);
+        barra->SetWindowStyleFlag(estilo | (bColuna ? wxTB_VERTICAL : wxTB_HORIZONTAL));
+        barra->Realize();
+        return;
+    }
 }
 
 wxToolBar* CMainFrame::Barra(int id) const {
@@ -239,22 +311,24 @@ wxToolBar* CMainFrame::Barra(int id) const {
 }
 
 bool CMainFrame::BarraVisivel(int id) const {
-    const wxToolBar* barra = Barra(id);
-    return barra && barra->IsShown();
+    wxToolBar* barra = Barra(id);
+    return barra && const_cast<Gerente&>(m_gerente).GetPane(barra).IsShown();
 }
 
 void CMainFrame::AlternaBarra(int id) {
     if (wxToolBar* barra = Barra(id)) {
-        barra->Show(!barra->IsShown());
-        Layout();
+        wxAuiPaneInfo& p = m_gerente.GetPane(barra);
+        p.Show(!p.IsShown());
+        m_gerente.Update();
     }
 }
 
 void CMainFrame::OrganizaBarras() {
+    m_gerente.LoadPerspective(m_arranjoInicial, false);
     for (const wxWeakRef<wxToolBar>& barra : m_pBarras)
         if (barra)
-            barra->Show();
-    Layout();
+            Orienta(m_gerente.GetPane(barra.get()), false);
+    m_gerente.Update();
 }
 
 wxIcon CMainFrame::ObtemIcone(int tipo) const {
@@ -265,10 +339,13 @@ wxIcon CMainFrame::ObtemIcone(int tipo) const {
 
 void CMainFrame::MostraBarraFormato(bool bMostrar) {
     wxToolBar* barra = Barra(cmd::BARRA_FORMATACAO);
-    if (!barra || barra->IsShown() == bMostrar)
+    if (!barra)
         return;
-    barra->Show(bMostrar);
-    Layout();
+    wxAuiPaneInfo& p = m_gerente.GetPane(barra);
+    if (!p.IsOk() || p.IsShown() == bMostrar)
+        return;
+    p.Show(bMostrar);
+    m_gerente.Update();
 }
 
 void CMainFrame::AbreArquivos(const wxArrayString& arquivos) {

@@ -1,6 +1,7 @@
 // CMainFrame: the program's main window, the MDI frame of the model windows, with the
-// main menu, five tool bars in two rows ("Padrão", "Edição" and "Estatística" on the first,
-// the format bar and "Exibição" on the second), the status bar, file dropping, the window
+// main menu, five tool bars that start in two rows ("Padrão", "Edição" and "Estatística" on
+// the first, the format bar and "Exibição" on the second) and can be dragged by their
+// grippers to any side of the window or out of it, the status bar, file dropping, the window
 // placement kept for the profile and the start of the database-import program.
 #pragma once
 
@@ -8,6 +9,7 @@
 #include "shell/janelas/menus.h"
 #include "shell/nucleo/opcoes_programa.h"
 
+#include <wx/aui/framemanager.h>
 #include <wx/docmdi.h>
 #include <wx/toolbar.h>
 #include <wx/weakref.h>
@@ -17,13 +19,17 @@
 class CMainFrame : public wxDocMDIParentFrame, public JanelaPrincipalEditor {
 public:
     CMainFrame(wxDocManager* gerente, OpcoesPrograma& opcoes);
+    ~CMainFrame() override;
 
-    // Shows or hides a tool bar (59392, 59500, 59504, 59503, 59501); a hidden bar leaves its
-    // row, and a row left empty takes no height.
+    // Shows or hides a tool bar (59392, 59500, 59504, 59503, 59501) where it stands, docked
+    // or floating; a row left empty takes no height.
     void AlternaBarra(int id);
+    // Whether the bar is shown, docked or in a window of its own.
     bool BarraVisivel(int id) const;
     // Shows every bar again in the start-up arrangement.
     void OrganizaBarras();
+    // The manager that docks the bars around the windows' tabs.
+    wxAuiManager& GerenteBarras() { return m_gerente; }
     // The tool bar of that bar id, or null.
     wxToolBar* Barra(int id) const;
     // Opens the first file of a drop; the others are ignored.
@@ -47,14 +53,30 @@ public:
     static constexpr const char* TITULO = "Quelto - Redes Neurais e Regressão Linear";
 
     void OnInternalIdle() override;
-    // The bars' rows at the top of the client area, the model windows' tabs below them.
-    bool Layout() override;
 
 protected:
     bool TryBefore(wxEvent& e) override;
 
 private:
+    // The manager of the bars: a bar docked on the left or right stands in a column, one
+    // docked above or below the tabs or floating stands in a row.
+    class Gerente : public wxAuiManager {
+    public:
+        explicit Gerente(CMainFrame& f);
+
+        wxAuiFloatingFrame* CreateFloatingFrame(wxWindow* pai, const wxAuiPaneInfo& p) override;
+
+    protected:
+        bool ProcessDockResult(wxAuiPaneInfo& alvo, const wxAuiPaneInfo& nova) override;
+
+    private:
+        void AoMover(wxMouseEvent& e);
+        CMainFrame& m_f;
+    };
+
     void MontaBarras();
+    // The bar's buttons in a column or in a row, with the pane's size to match.
+    void Orienta(wxAuiPaneInfo& painel, bool bColuna);
     void AoTamanho(wxSizeEvent& e);
     void AoMover(wxMoveEvent& e);
     void GuardaRetangulo();
@@ -65,6 +87,11 @@ private:
     // The bars in the order they are created: Padrão, Edição, Estatística, the format bar,
     // Exibição.
     std::array<wxWeakRef<wxToolBar>, 5> m_pBarras;
+    // Each bar's size in a row and in a column.
+    std::array<wxSize, 5> m_tamanhoFila, m_tamanhoColuna;
+    Gerente m_gerente{*this};
+    // The start-up arrangement, as the manager writes it.
+    wxString m_arranjoInicial;
     HistoricoNoMenu m_historico;
     wxRect m_rectRestaurado;
     bool m_bEraMaximizada = false;

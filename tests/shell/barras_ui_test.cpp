@@ -1,8 +1,11 @@
-// The main window's tool bars: their buttons in the bars' order on two rows, hidden and
-// arranged again from the menus, every button on screen at a laptop's width and wider, and
-// the edit, sort, help and model buttons each sending its command as the active window's
-// menu item of the same id does and enabled exactly as that item, in the model window, the
-// data window, result windows, the projection and Monte Carlo windows and a report.
+// The main window's tool bars: their buttons in the bars' order, the two rows they start in,
+// hidden and shown where they stand from the menus, dragged by their grippers to every side
+// of the window and out of it into windows of their own, arranged again by Organizar and at
+// every start, every button on screen at a laptop's width and wider, and the edit, sort,
+// help and model buttons each sending its command as the active window's menu item of the
+// same id does and enabled exactly as that item, docked or floating, in the model window,
+// the data window, result windows, the projection and Monte Carlo windows and a report.
+#include "report_editor/ui/cores_formato.h"
 #include "report_editor/ui/ids_relatorio.h"
 #include "report_editor/ui/wordpad_doc.h"
 #include "report_editor/ui/wordpad_view.h"
@@ -20,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/aui/floatpane.h>
+#include <wx/aui/framemanager.h>
 #include <wx/clipbrd.h>
 #include <wx/fdrepdlg.h>
 #include <wx/menu.h>
@@ -27,6 +32,7 @@
 #include <wx/stattext.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <map>
@@ -265,6 +271,75 @@ struct Barras : ProgramaBase {
         ProcessaPendentes();
         return r;
     }
+    // The bar's pane in the manager.
+    wxAuiPaneInfo& Painel(int barra) {
+        CMainFrame* principal = programa->Principal();
+        return principal->GerenteBarras().GetPane(principal->Barra(barra));
+    }
+    // Exibir's item of the bar, checked, brought up to date as when its menu opens.
+    bool Marcado(int barra) {
+        wxMenu* menu = nullptr;
+        wxMenuItem* item = janela->GetMenuBar()->FindItem(IdWx(barra), &menu);
+        if (!item) return false;
+        menu->UpdateUI(janela->GetEventHandler());
+        return item->IsChecked();
+    }
+    // The main window away from the screen's edges, so that the pointer can pass beyond each
+    // side of its tabs.
+    void Posiciona() {
+        wxFrame* principal = programa->Principal();
+        const wxRect r(120, 90, 1300, 800);
+        principal->SetSize(r);
+        EXPECT_TRUE(Espera([&] { return principal->GetRect() == r; }, 5000));
+        ProcessaPendentes();
+    }
+    // Moves the pointer and waits until it stands there.
+    static void Move(wxUIActionSimulator& s, const wxPoint& p) {
+        s.MouseMove(p);
+        Espera([&] { return wxGetMousePosition() == p; }, 2000);
+        ProcessaPendentes();
+    }
+    // Presses the pointer on a docked bar's gripper (before it in a row, above it in a
+    // column), moves it past the drag threshold, through the point on the way if one is
+    // given, and then to the target in screen coordinates, and lets go there.
+    void ArrastaAlca(int id, const wxPoint& alvo, std::optional<wxPoint> passando = std::nullopt) {
+        wxToolBar* barra = programa->Principal()->Barra(id);
+        const wxRect r = barra->GetScreenRect();
+        const wxPoint alca = barra->IsVertical() ? wxPoint(r.x + r.width / 2, r.y - 4)
+                                                 : wxPoint(r.x - 4, r.y + r.height / 2);
+        wxUIActionSimulator s;
+        Move(s, alca);
+        s.MouseDown();
+        ProcessaPendentes();
+        Move(s, alca + wxPoint(6, 6));
+        if (passando) {
+            Move(s, *passando);
+            Move(s, *passando + wxPoint(2, 2));
+        }
+        Move(s, alvo);
+        Move(s, alvo + wxPoint(2, 2));
+        s.MouseUp();
+        ProcessaPendentes();
+    }
+    // The middle of the bar's button, in screen coordinates, where GTK put it.
+    static wxPoint CentroFerramenta(wxToolBar* barra, int id) {
+        const ItensGtk gtk;
+        void* b = gtk.Barra(barra);
+        const int pos = barra->GetToolPos(IdWx(id));
+        if (!b || pos < 0) return wxDefaultPosition;
+        void* item = gtk.item(b, pos);
+        ItensGtk::Alocacao a{};
+        gtk.alocacao(item, &a);
+        int x = -1, y = -1;
+        gtk.traduz(item, b, a.width / 2, a.height / 2, &x, &y);
+        ItensGtk::Alocacao ab{};
+        gtk.alocacao(b, &ab);
+        // The GtkToolbar's own place inside the wx window.
+        int bx = 0, by = 0;
+        void* w = barra->GetHandle();
+        if (w != b) gtk.traduz(b, w, 0, 0, &bx, &by);
+        return barra->ClientToScreen(wxPoint(x + bx, y + by));
+    }
     static bool EscolheMenu(wxFrame* w, int id) {
         if (!EstadoItem(w, id).value_or(false)) return false;
         EnviaMenu(w, id);
@@ -297,67 +372,317 @@ TEST_F(Barras, TheBarsHoldTheirButtonsInOrderOnTwoRows) {
     EXPECT_FALSE(principal->Barra(cmd::BARRA_EXIBICAO)->GetToolEnabled(IdWx(cmd::AJUDA_CONTEXTO)));
 }
 
+// Padrão, Edição and Estatística side by side on the first row, the format bar and Exibição
+// on the second, the windows' tabs below and down to the window's bottom.
+void EsperaDuasFilas(CMainFrame* principal, std::map<int, wxRect>* retangulos = nullptr) {
+    std::map<int, wxRect> r;
+    for (int barra : BARRAS) {
+        const wxAuiPaneInfo& painel = principal->GerenteBarras().GetPane(principal->Barra(barra));
+        EXPECT_TRUE(painel.IsDocked()) << barra;
+        EXPECT_TRUE(painel.IsShown()) << barra;
+        EXPECT_EQ(painel.dock_direction, wxAUI_DOCK_TOP) << barra;
+        EXPECT_FALSE(principal->Barra(barra)->IsVertical()) << barra;
+        EXPECT_EQ(wxGetTopLevelParent(principal->Barra(barra)), principal) << barra;
+        r[barra] = principal->Barra(barra)->GetRect();
+    }
+    const wxRect p = r[cmd::BARRA_PADRAO], e = r[cmd::BARRA_EDICAO], s = r[cmd::BARRA_ESTATISTICA],
+                 f = r[cmd::BARRA_FORMATACAO], x = r[cmd::BARRA_EXIBICAO];
+    const wxRect abas = principal->GetClientWindow()->GetRect();
+    // Each bar after its gripper; a row's bars at one height, one after the other.
+    EXPECT_GT(p.x, 4);
+    EXPECT_LT(p.x, 20);
+    EXPECT_LT(p.y, 6);
+    EXPECT_GT(p.height, 16);
+    EXPECT_EQ(e.y, p.y);
+    EXPECT_EQ(s.y, p.y);
+    EXPECT_GT(e.x, p.GetRight() + 4);
+    EXPECT_LT(e.x, p.GetRight() + 24);
+    EXPECT_GT(s.x, e.GetRight() + 4);
+    EXPECT_LT(s.x, e.GetRight() + 24);
+    EXPECT_EQ(f.x, p.x);
+    EXPECT_GT(f.y, p.GetBottom());
+    EXPECT_LT(f.y, p.GetBottom() + 8);
+    EXPECT_GT(f.height, 16);
+    EXPECT_EQ(x.y, f.y);
+    EXPECT_GT(x.x, f.GetRight() + 4);
+    EXPECT_LT(x.x, f.GetRight() + 24);
+    EXPECT_GT(abas.y, f.GetBottom());
+    EXPECT_LT(abas.y, f.GetBottom() + 8);
+    EXPECT_EQ(abas.x, 0);
+    EXPECT_EQ(abas.GetBottom(), principal->GetClientSize().y - 1);
+    if (retangulos) *retangulos = r;
+}
+
 // Exibir's items hide a bar, which leaves its row (an empty row takes no height), and
 // "Organizar Barras de Ferramentas" puts back the two rows of the start.
-TEST_F(Barras, HiddenBarsLeaveTheirRowsAndOrganizarPutsBackTheTwoRows) {
+TEST_F(Barras, StartsInTwoRowsHiddenBarsLeaveThemAndOrganizarPutsThemBack) {
     CMainFrame* principal = programa->Principal();
     Dimensiona(wxSize(1366, 768));
     const auto retangulo = [&](int barra) { return principal->Barra(barra)->GetRect(); };
     const auto abas = [&] { return principal->GetClientWindow()->GetRect(); };
-    const auto marcado = [&](int barra) {
-        wxMenu* menu = nullptr;
-        wxMenuItem* item = janela->GetMenuBar()->FindItem(IdWx(barra), &menu);
-        if (!item) return false;
-        menu->UpdateUI(janela->GetEventHandler());
-        return item->IsChecked();
-    };
-    std::map<int, wxRect> inicio;
+    // Every bar a tool-bar pane with a gripper and its caption, dockable on every side and
+    // floatable.
+    const std::map<int, std::string> nomes = {
+        {cmd::BARRA_PADRAO, "Padrão"}, {cmd::BARRA_EDICAO, "Edição"},
+        {cmd::BARRA_ESTATISTICA, "Estatística"}, {cmd::BARRA_FORMATACAO, "Formatar"},
+        {cmd::BARRA_EXIBICAO, "Exibição"}};
     for (int barra : BARRAS) {
-        inicio[barra] = retangulo(barra);
-        EXPECT_TRUE(marcado(barra)) << barra;
+        SCOPED_TRACE(barra);
+        const wxAuiPaneInfo& p = Painel(barra);
+        ASSERT_TRUE(p.IsOk());
+        EXPECT_TRUE(p.IsToolbar());
+        EXPECT_TRUE(p.HasGripper());
+        EXPECT_EQ(p.caption.utf8_string(), nomes.at(barra));
+        EXPECT_TRUE(p.IsTopDockable() && p.IsBottomDockable() && p.IsLeftDockable() &&
+                    p.IsRightDockable() && p.IsFloatable() && p.IsMovable());
     }
-    // Padrão, Edição and Estatística side by side on the first row; the format bar and
-    // Exibição on the second; the windows' tabs below.
-    const wxRect p = inicio[cmd::BARRA_PADRAO], e = inicio[cmd::BARRA_EDICAO],
-                 s = inicio[cmd::BARRA_ESTATISTICA], f = inicio[cmd::BARRA_FORMATACAO],
-                 x = inicio[cmd::BARRA_EXIBICAO];
-    EXPECT_EQ(p.GetTopLeft(), wxPoint(0, 0));
-    EXPECT_EQ(e.GetTopLeft(), wxPoint(p.GetRight() + 1, 0));
-    EXPECT_EQ(s.GetTopLeft(), wxPoint(e.GetRight() + 1, 0));
-    EXPECT_GT(p.height, 16);
-    EXPECT_EQ(f.GetTopLeft(), wxPoint(0, p.GetBottom() + 1));
-    EXPECT_EQ(x.GetTopLeft(), wxPoint(f.GetRight() + 1, f.y));
-    EXPECT_GT(f.height, 16);
-    EXPECT_EQ(abas().y, f.GetBottom() + 1);
-    EXPECT_EQ(abas().GetBottom(), principal->GetClientSize().y - 1);
+    EXPECT_EQ(principal->GerenteBarras().GetPane(principal->GetClientWindow()).dock_direction,
+              wxAUI_DOCK_CENTER);
+    std::map<int, wxRect> inicio;
+    EsperaDuasFilas(principal, &inicio);
+    for (int barra : BARRAS) EXPECT_TRUE(Marcado(barra)) << barra;
+    const wxRect p = inicio[cmd::BARRA_PADRAO], f = inicio[cmd::BARRA_FORMATACAO];
 
-    // Edição hidden: Estatística moves beside Padrão.
+    // Edição hidden: the other bars keep their places.
     EnviaMenu(janela, cmd::BARRA_EDICAO);
     EXPECT_FALSE(principal->Barra(cmd::BARRA_EDICAO)->IsShown());
-    EXPECT_FALSE(marcado(cmd::BARRA_EDICAO));
-    EXPECT_EQ(retangulo(cmd::BARRA_ESTATISTICA).GetTopLeft(), wxPoint(p.GetRight() + 1, 0));
+    EXPECT_FALSE(Marcado(cmd::BARRA_EDICAO));
+    EXPECT_EQ(retangulo(cmd::BARRA_ESTATISTICA), inicio[cmd::BARRA_ESTATISTICA]);
+    EXPECT_EQ(retangulo(cmd::BARRA_PADRAO), p);
     // The second row emptied: the tabs come up to the first.
     EnviaMenu(janela, cmd::BARRA_FORMATACAO);
     EnviaMenu(janela, cmd::BARRA_EXIBICAO);
-    EXPECT_FALSE(marcado(cmd::BARRA_FORMATACAO));
-    EXPECT_EQ(abas().y, p.GetBottom() + 1);
+    EXPECT_FALSE(Marcado(cmd::BARRA_FORMATACAO));
+    EXPECT_GT(abas().y, p.GetBottom());
+    EXPECT_LT(abas().y, f.y);
     // The first row emptied too: the tabs take the whole height.
     EnviaMenu(janela, cmd::BARRA_PADRAO);
     EnviaMenu(janela, cmd::BARRA_ESTATISTICA);
     EXPECT_EQ(abas().y, 0);
-    // Exibição alone: on the first row's place, its own row.
+    EXPECT_EQ(abas().GetBottom(), principal->GetClientSize().y - 1);
+    // Exibição alone: at the top, at its place along the row.
     EnviaMenu(janela, cmd::BARRA_EXIBICAO);
-    EXPECT_EQ(retangulo(cmd::BARRA_EXIBICAO).GetTopLeft(), wxPoint(0, 0));
-    EXPECT_EQ(abas().y, retangulo(cmd::BARRA_EXIBICAO).GetBottom() + 1);
+    EXPECT_EQ(retangulo(cmd::BARRA_EXIBICAO).GetTopLeft(),
+              wxPoint(inicio[cmd::BARRA_EXIBICAO].x, p.y));
+    EXPECT_GT(abas().y, retangulo(cmd::BARRA_EXIBICAO).GetBottom());
 
     EnviaMenu(janela, cmd::ORGANIZAR_BARRAS);
+    std::map<int, wxRect> depois;
+    EsperaDuasFilas(principal, &depois);
     for (int barra : BARRAS) {
-        SCOPED_TRACE(barra);
-        EXPECT_TRUE(principal->Barra(barra)->IsShown());
-        EXPECT_TRUE(marcado(barra));
-        EXPECT_EQ(retangulo(barra), inicio[barra]);
+        EXPECT_TRUE(Marcado(barra)) << barra;
+        EXPECT_EQ(depois[barra], inicio[barra]) << barra;
     }
-    EXPECT_EQ(abas().y, f.GetBottom() + 1);
+}
+
+// Dragged by its gripper with the pointer, a bar docks on each side of the window (in a
+// column on the left and right) and floats over the tabs in a window of its own named as the
+// bar; Exibir's item follows it there, closing that window hides the bar, the item shows it
+// again where it was, every button keeps its enabling rule wherever its bar stands, and
+// Organizar and a new start bring back the two rows.
+TEST_F(Barras, DraggedByTheGripperABarDocksOnEverySideAndFloats) {
+    CMainFrame* principal = programa->Principal();
+    Posiciona();
+    std::map<int, wxRect> inicio;
+    EsperaDuasFilas(principal, &inicio);
+    const wxSize cliente = principal->GetClientSize();
+    const wxSize emFila = principal->Barra(cmd::BARRA_PADRAO)->GetSize();
+
+    // Just outside the tabs' area on each side, where the pointer docks a bar, and on the
+    // left and right the last pixels of the area (a maximized window leaves the pointer no
+    // room beyond them). A bar docks where it is dropped along its side: high enough for the
+    // column to fit, and back at the top at the start of the row.
+    struct Lado {
+        const char* nome;
+        int direcao;
+        wxPoint alvo;
+    };
+    const Lado lados[] = {
+        {"left", wxAUI_DOCK_LEFT, {-12, cliente.y / 4}},
+        {"right", wxAUI_DOCK_RIGHT, {cliente.x - 1, cliente.y / 4}},
+        {"left, its last pixel", wxAUI_DOCK_LEFT, {0, cliente.y / 4}},
+        {"right, beyond it", wxAUI_DOCK_RIGHT, {cliente.x + 12, cliente.y / 4}},
+        {"bottom", wxAUI_DOCK_BOTTOM, {cliente.x / 2, cliente.y + 10}},
+        {"top", wxAUI_DOCK_TOP, {20, -10}},
+    };
+    for (const Lado& lado : lados) {
+        SCOPED_TRACE(lado.nome);
+        ArrastaAlca(cmd::BARRA_PADRAO, principal->ClientToScreen(lado.alvo));
+        ASSERT_TRUE(Espera([&] { return Painel(cmd::BARRA_PADRAO).dock_direction == lado.direcao; }, 5000));
+        const wxAuiPaneInfo& p = Painel(cmd::BARRA_PADRAO);
+        EXPECT_TRUE(p.IsDocked());
+        EXPECT_TRUE(Marcado(cmd::BARRA_PADRAO));
+        wxToolBar* barra = principal->Barra(cmd::BARRA_PADRAO);
+        const wxRect r = barra->GetRect();
+        const bool bColuna = lado.direcao == wxAUI_DOCK_LEFT || lado.direcao == wxAUI_DOCK_RIGHT;
+        EXPECT_EQ(barra->IsVertical(), bColuna);
+        const wxRect abas = principal->GetClientWindow()->GetRect();
+        switch (lado.direcao) {
+        case wxAUI_DOCK_LEFT: EXPECT_LT(r.GetRight(), abas.x); break;
+        case wxAUI_DOCK_RIGHT: EXPECT_GT(r.x, abas.GetRight()); break;
+        case wxAUI_DOCK_BOTTOM: EXPECT_GT(r.y, abas.GetBottom()); break;
+        case wxAUI_DOCK_TOP: EXPECT_LT(r.GetBottom(), abas.y); break;
+        }
+        if (bColuna) {
+            // A column as tall as the buttons: each of them on screen inside it.
+            EXPECT_GT(r.height, 8 * r.width);
+            EXPECT_EQ(ItensGtk().Falhas(barra), "");
+        } else {
+            EXPECT_EQ(r.GetSize(), emFila);
+        }
+        // Wherever it stands, each button follows the window's menu.
+        ComparaComMenus(janela, {});
+    }
+
+    // Over the tabs it floats, in a window named as the bar.
+    ArrastaAlca(cmd::BARRA_ESTATISTICA, principal->ClientToScreen(wxPoint(cliente.x / 2, cliente.y / 2)));
+    ASSERT_TRUE(Espera([&] { return Painel(cmd::BARRA_ESTATISTICA).IsFloating(); }, 5000));
+    wxToolBar* estatistica = principal->Barra(cmd::BARRA_ESTATISTICA);
+    auto* flutuante = dynamic_cast<wxAuiFloatingFrame*>(wxGetTopLevelParent(estatistica));
+    ASSERT_NE(flutuante, nullptr);
+    EXPECT_TRUE(Espera([&] { return flutuante->IsShown(); }, 5000));
+    EXPECT_EQ(flutuante->GetTitle(), wxString::FromUTF8("Estatística"));
+    EXPECT_FALSE(estatistica->IsVertical());
+    EXPECT_TRUE(Marcado(cmd::BARRA_ESTATISTICA));
+    EXPECT_EQ(ItensGtk().Falhas(estatistica), "");
+    // Its buttons still follow the model window, and send their commands to it.
+    EXPECT_TRUE(Habilitada(cmd::CALCULAR));
+    EXPECT_FALSE(Habilitada(cmd::EQUACAO));
+    {
+        RespostaOpcoes resposta;
+        ASSERT_TRUE(ClicaFerramenta(principal, cmd::CALCULAR));
+        ASSERT_TRUE(Espera([&] { return janela->Documento()->Cabecalho()->nCalculado != 0; }));
+        ProcessaPendentes();
+    }
+    EXPECT_TRUE(Habilitada(cmd::EQUACAO));
+    ComparaComMenus(janela, {});
+
+    // Exibir hides it and shows it again in its window, where it was.
+    const wxPoint onde = flutuante->GetPosition();
+    EnviaMenu(janela, cmd::BARRA_ESTATISTICA);
+    EXPECT_FALSE(Marcado(cmd::BARRA_ESTATISTICA));
+    EXPECT_TRUE(Espera([&] {
+        const wxWindow* t = wxGetTopLevelParent(estatistica);
+        return !estatistica->IsShown() || !t->IsShown();
+    }, 5000));
+    EnviaMenu(janela, cmd::BARRA_ESTATISTICA);
+    EXPECT_TRUE(Marcado(cmd::BARRA_ESTATISTICA));
+    ASSERT_TRUE(Painel(cmd::BARRA_ESTATISTICA).IsFloating());
+    flutuante = dynamic_cast<wxAuiFloatingFrame*>(wxGetTopLevelParent(estatistica));
+    ASSERT_NE(flutuante, nullptr);
+    EXPECT_TRUE(Espera([&] { return flutuante->IsShown(); }, 5000));
+    EXPECT_EQ(flutuante->GetPosition(), onde);
+    // Its window closed: the bar hidden, its item cleared; chosen again, it floats where it was.
+    flutuante->Close();
+    ProcessaPendentes();
+    EXPECT_FALSE(Marcado(cmd::BARRA_ESTATISTICA));
+    EXPECT_FALSE(Painel(cmd::BARRA_ESTATISTICA).IsShown());
+    EnviaMenu(janela, cmd::BARRA_ESTATISTICA);
+    EXPECT_TRUE(Marcado(cmd::BARRA_ESTATISTICA));
+    flutuante = dynamic_cast<wxAuiFloatingFrame*>(wxGetTopLevelParent(estatistica));
+    ASSERT_NE(flutuante, nullptr);
+    EXPECT_TRUE(Espera([&] { return flutuante->IsShown(); }, 5000));
+    EXPECT_EQ(flutuante->GetPosition(), onde);
+    EXPECT_TRUE(Habilitada(cmd::EQUACAO));
+
+    // Organizar: the two rows again, every bar shown, none floating.
+    EnviaMenu(janela, cmd::BARRA_EXIBICAO);
+    EnviaMenu(janela, cmd::ORGANIZAR_BARRAS);
+    ProcessaPendentes();
+    std::map<int, wxRect> depois;
+    EsperaDuasFilas(principal, &depois);
+    for (int barra : BARRAS) {
+        EXPECT_TRUE(Marcado(barra)) << barra;
+        EXPECT_EQ(depois[barra], inicio[barra]) << barra;
+    }
+
+    // Moved again and the program closed: the next start begins with the two rows.
+    ArrastaAlca(cmd::BARRA_EDICAO, principal->ClientToScreen(wxPoint(-12, cliente.y / 2)));
+    ASSERT_TRUE(Espera([&] { return Painel(cmd::BARRA_EDICAO).dock_direction == wxAUI_DOCK_LEFT; }, 5000));
+    ArrastaAlca(cmd::BARRA_EXIBICAO, principal->ClientToScreen(wxPoint(cliente.x / 2, cliente.y / 2)));
+    ASSERT_TRUE(Espera([&] { return Painel(cmd::BARRA_EXIBICAO).IsFloating(); }, 5000));
+    EnviaMenu(janela, cmd::BARRA_FORMATACAO);
+    EncerraPrograma(programa);
+    Inicia(pasta / "arvores.qlt");
+    janela = JanelaModelo();
+    ASSERT_NE(janela, nullptr);
+    principal = programa->Principal();
+    Posiciona();
+    EsperaDuasFilas(principal, &depois);
+    for (int barra : BARRAS) {
+        EXPECT_TRUE(Marcado(barra)) << barra;
+        EXPECT_EQ(depois[barra], inicio[barra]) << barra;
+    }
+}
+
+// The format bar floating over a report: its Negrito, clicked with the pointer, bolds the
+// selected word.
+TEST_F(Barras, NegritoOnAFloatingFormatBarBoldsTheSelectedWord) {
+    CMainFrame* principal = programa->Principal();
+    Posiciona();
+    Calcula();
+    CWordPadView* vista = nullptr;
+    wxFrame* quadro = AbreRelatorio(&vista);
+    ASSERT_NE(quadro, nullptr);
+    wxRichTextCtrl* texto = vista->Controle();
+    ASSERT_TRUE(principal->BarraVisivel(cmd::BARRA_FORMATACAO));
+    const wxSize cliente = principal->GetClientSize();
+    // Out over the tabs, then below the main window, where no window covers it.
+    const wxRect quadroPrincipal = principal->GetScreenRect();
+    ArrastaAlca(cmd::BARRA_FORMATACAO,
+                wxPoint(quadroPrincipal.x + 40, quadroPrincipal.GetBottom() + 30),
+                principal->ClientToScreen(wxPoint(cliente.x / 2, cliente.y / 2)));
+    ASSERT_TRUE(Espera([&] { return Painel(cmd::BARRA_FORMATACAO).IsFloating(); }, 5000));
+    wxToolBar* formato = principal->Barra(cmd::BARRA_FORMATACAO);
+    wxTopLevelWindow* flutuante = dynamic_cast<wxAuiFloatingFrame*>(wxGetTopLevelParent(formato));
+    ASSERT_NE(flutuante, nullptr);
+    EXPECT_EQ(flutuante->GetTitle(), "Formatar");
+    ASSERT_TRUE(Espera([&] { return flutuante->IsShown() && ItensGtk().Falhas(formato).empty(); }, 5000));
+
+    // The report's first word that is not bold.
+    const wxString conteudo = texto->GetValue();
+    long inicio = -1, fim = -1;
+    for (long i = 0; i < static_cast<long>(conteudo.length()) && fim < 0; ++i) {
+        wxRichTextAttr a;
+        if (!wxIsalpha(conteudo[i]) || !texto->GetStyle(i, a) || a.GetFontWeight() == wxFONTWEIGHT_BOLD) {
+            inicio = -1;
+            continue;
+        }
+        if (inicio < 0) inicio = i;
+        if (i - inicio >= 4 && (i + 1 >= static_cast<long>(conteudo.length()) || !wxIsalpha(conteudo[i + 1])))
+            fim = i + 1;
+    }
+    ASSERT_GT(fim, inicio);
+    ASSERT_GE(inicio, 0);
+    texto->SetFocus();
+    texto->SetSelection(inicio, fim);
+    ProcessaPendentes();
+    const wxPoint botao = CentroFerramenta(formato, cmdfmt::NEGRITO);
+    ASSERT_NE(botao, wxDefaultPosition);
+    ASSERT_TRUE(formato->GetScreenRect().Contains(botao));
+    ASSERT_FALSE(quadroPrincipal.Contains(botao));
+    ASSERT_TRUE(FerramentaHabilitada(principal, cmdfmt::NEGRITO));
+    wxUIActionSimulator simulador;
+    Move(simulador, botao);
+    simulador.MouseDown();
+    ProcessaPendentes();
+    simulador.MouseUp();
+    ProcessaPendentes();
+    EXPECT_TRUE(Espera([&] {
+        wxRichTextAttr a;
+        return texto->GetStyle(inicio + 1, a) && a.GetFontWeight() == wxFONTWEIGHT_BOLD;
+    }, 5000)) << conteudo.Mid(inicio, fim - inicio);
+    for (long i = inicio; i < fim; ++i) {
+        wxRichTextAttr a;
+        ASSERT_TRUE(texto->GetStyle(i, a));
+        EXPECT_EQ(a.GetFontWeight(), wxFONTWEIGHT_BOLD) << i;
+    }
+    wxRichTextAttr antes;
+    if (inicio > 0 && texto->GetStyle(inicio - 1, antes)) {
+        EXPECT_NE(antes.GetFontWeight(), wxFONTWEIGHT_BOLD);
+    }
+    EXPECT_EQ(texto->GetValue(), conteudo);
+    vista->GetDocument()->Modify(false);
 }
 
 // On a laptop's screen and a wider one every button of the five bars is on screen inside its

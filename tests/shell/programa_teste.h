@@ -10,6 +10,7 @@
 #include "shell/janelas/child_frame.h"
 #include "shell/janelas/janelas_resultado.h"
 #include "shell/janelas/main_frame.h"
+#include "shell/nucleo/comandos_modelo.h"
 #include "tests/comum/ambiente_wx.h"
 #include "tests/comum/controles_teste.h"
 #include "tests/comum/pasta_temporaria.h"
@@ -71,8 +72,14 @@ inline bool Espera(const std::function<bool()>& condicao, int ms = 20000) {
     return condicao();
 }
 
-// The main window's tool bar that holds the button with this command, or null.
+// The main window's tool bar that holds the button with this command, docked or floating,
+// or null.
 inline wxToolBar* BarraDaFerramenta(wxFrame* principal, int id) {
+    if (auto* p = dynamic_cast<CMainFrame*>(principal))
+        for (int b : {cmd::BARRA_PADRAO, cmd::BARRA_EDICAO, cmd::BARRA_ESTATISTICA,
+                      cmd::BARRA_FORMATACAO, cmd::BARRA_EXIBICAO})
+            if (wxToolBar* barra = p->Barra(b); barra && barra->FindById(IdWx(id)))
+                return barra;
     for (wxWindow* w : principal->GetChildren())
         if (auto* barra = dynamic_cast<wxToolBar*>(w); barra && barra->FindById(IdWx(id)))
             return barra;
