@@ -98,8 +98,9 @@ TEST(PortaoGravacao, OnlyASaveThatHappenedLetsTheCommandGoOn) {
             std::find(j.passos.begin(), j.passos.end(), "biblioteca 2") != j.passos.end();
         EXPECT_EQ(chamou, caso.bSegue);
         // "No" never clears the modified mark: the model stays modified.
-        if (caso.resposta == RespostaPergunta::Nao)
+        if (caso.resposta == RespostaPergunta::Nao) {
             EXPECT_TRUE(j.bModificado);
+        }
     }
 }
 
@@ -411,9 +412,10 @@ TEST(Exportar, TheDialogsAnswerDecidesTheFormatAndTheSiblingLimitsApply) {
         ComandosJanela c(j);
         c.Executa(cmd::EXPORTAR);
         EXPECT_EQ(j.passos[2], caso.passo) << caso.nome << " " << caso.bPlanilha;
-        if (std::string(caso.passo) == "mensagem")
+        if (std::string(caso.passo) == "mensagem") {
             EXPECT_EQ(j.mensagens.front(),
                       "A quantidade de dados ou variáveis excede o limite do Tramvo Windows!");
+        }
     }
 }
 

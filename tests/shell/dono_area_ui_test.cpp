@@ -166,7 +166,9 @@ TEST_F(DonoDaArea, AnOwnerThatHangsOrDiesHoldsNeitherTheWindowNorItsButtons) {
         relogio.Stop();
         const bool bAntesDoFim = !FormatosConhecidosAreaTransferencia().has_value();
         EXPECT_TRUE(bRespondeu);
-        if (bSurdo) EXPECT_TRUE(bAntesDoFim); // answered while GTK still waited for the owner
+        if (bSurdo) {
+            EXPECT_TRUE(bAntesDoFim); // answered while GTK still waited for the owner
+        }
         EXPECT_EQ(g.TextoCelula(1, PRIMEIRA_COLUNA_VALOR), antes);
         EXPECT_FALSE(Doc()->IsModified());
 

@@ -959,12 +959,13 @@ TEST_F(GradeRegistrosTest, APasteWhoseSeparatorsMayBeEnglishStoresNoValueAThousa
                                                    : std::vector<std::string>{c.pergunta})
             << c.texto;
         // "Sim" is the default of the question about the dot, "Não" of the one about the comma.
-        if (!c.pergunta.empty())
+        if (!c.pergunta.empty()) {
             EXPECT_EQ(ui.botoes, std::vector<BotoesPergunta>{
                                      c.pergunta.find("vírgula") != std::string::npos
                                          ? BotoesPergunta::SimNaoCancelarPadraoNao
                                          : BotoesPergunta::SimNaoCancelar})
                 << c.texto;
+        }
         EXPECT_EQ(leitura == LeituraColagem::Cancelada, c.resposta == Cancelar && !c.pergunta.empty())
             << c.texto;
         ResumoColagem resumo;

@@ -150,7 +150,9 @@ TEST_F(JanelaEquacao, BothTabsShowRsFitAndSweep) {
                 EXPECT_NE(texto.find(FormataC("%-+1.10G", a->coef[c])), std::string::npos) << texto;
             const char* inicio = !a->bLog ? "mpg = " : aba == 0 ? "mpg = e^(" : "ln (mpg) = ";
             EXPECT_NE(texto.find(inicio), std::string::npos) << texto;
-            if (a->bLog && aba == 0) EXPECT_EQ(texto.back(), ')');
+            if (a->bLog && aba == 0) {
+                EXPECT_EQ(texto.back(), ')');
+            }
 
             // The chart sweeps wt with hp at its mean: R's predictions.
             const auto& pontos = p->Grafico()->Serie(1).Pontos();

@@ -151,7 +151,9 @@ TEST_F(JanelaResiduos, PagesShowRsResidualsAndCooksDistances) {
         ASSERT_EQ(c->Grade()->GetNumberRows(), n + 1);
         for (int i = 0; i < n; ++i) {
             EXPECT_EQ(Celula(c, i + 1, 5), FiguraNumero(res[i] / sigma, 2)) << i;
-            if (caso.cook) EXPECT_EQ(Celula(c, i + 1, 6), FiguraNumero((*caso.cook)[i], 4)) << i;
+            if (caso.cook) {
+                EXPECT_EQ(Celula(c, i + 1, 6), FiguraNumero((*caso.cook)[i], 4)) << i;
+            }
         }
         const auto& distancias = c->Grafico(1)->Serie(1).Pontos();
         ASSERT_EQ(static_cast<int>(distancias.size()), n);
