@@ -169,7 +169,6 @@ CMainFrame::CMainFrame(wxDocManager* gerente, OpcoesPrograma& opcoes)
         e.Enable(wxFileExists(wxString((DiretorioPrograma() / "Brevan").c_str(), *wxConvFileName)));
     }, cmd::IMPORTAR_BANCO);
     InstalaFechamentoAbas(this);
-    Bind(wxEVT_SIZE, &CMainFrame::AoTamanho, this);
     Bind(wxEVT_MOVE, &CMainFrame::AoMover, this);
     Bind(wxEVT_IDLE, &CMainFrame::AoOcioso, this);
 }
@@ -246,6 +245,9 @@ CMainFrame::~CMainFrame() {
 
 CMainFrame::Gerente::Gerente(CMainFrame& f) : m_f(f) {
     Bind(wxEVT_MOTION, &Gerente::AoMover, this);
+    // The manager stands first among the frame's handlers and keeps an MDI frame's size
+    // events to itself: the frame notes its placement here, before the manager lays out.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& e) { m_f.AoTamanho(e); });
 }
 
 // The manager docks a dragged bar on the left or right when the pointer passes beyond that
