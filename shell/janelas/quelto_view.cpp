@@ -3,6 +3,7 @@
 #include "model/ui/dica_atualizacao.h"
 #include "model/ui/quelto_doc.h"
 #include "resources/textos.h"
+#include "shell/controles/pintura_unica.h"
 #include "shell/janelas/child_frame.h"
 #include "shell/janelas/icones_programa.h"
 #include "shell/janelas/perfil_wx.h"
@@ -10,6 +11,7 @@
 #include "shell/nucleo/comandos_modelo.h"
 #include "shell/nucleo/variaveis_modelo.h"
 
+#include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
@@ -61,6 +63,9 @@ CQueltoView::~CQueltoView() {
 bool CQueltoView::OnCreate(wxDocument* doc, long flags) {
     if (!wxView::OnCreate(doc, flags))
         return false;
+    // The model is read and shown (its summary grid draws each value at once) before GTK gives
+    // the new tab a size: the main window is held until the opening has settled.
+    CongelaAteAcomodar(dynamic_cast<wxMDIParentFrame*>(wxTheApp->GetTopWindow()));
     auto* frame = new CChildFrame(doc, this);
     SetFrame(frame);
     frame->Show(true);

@@ -78,6 +78,12 @@ for _ in $(seq 100); do
   sleep 0.2
 done
 [ -n "$modelo_aberto" ] || { echo "Abrir Último Editado não abriu o modelo"; exit 1; }
+# The first model of a start without one opens without a GTK warning (its summary grid used
+# to draw the main window while the new tab had no size yet).
+sleep 2
+if grep -E "Gtk-(CRITICAL|WARNING)" "$trabalho/erros"; then
+  echo "avisos do GTK ao abrir o modelo pela janela de boas-vindas"; exit 1
+fi
 if [ "$(primeiro_recente)" != "$completo" ]; then
   echo "a lista perdeu o modelo: file1 '$(primeiro_recente)'"; exit 1
 fi
