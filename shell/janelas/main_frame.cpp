@@ -95,6 +95,19 @@ private:
     CMainFrame* m_f;
 };
 
+// Turns the bar into a column or a row of its buttons.
+void DefineColuna(wxToolBar* barra, bool bColuna) {
+    const long estilo = barra->GetWindowStyleFlag() & ~(wxTB_HORIZONTAL | wxTB_VERTICAL);
+    barra->SetWindowStyleFlag(estilo | (bColuna ? wxTB_VERTICAL : wxTB_HORIZONTAL));
+    barra->Realize();
+}
+
+// Its size as a column or a row, turned to it just now.
+wxSize MedeComo(wxToolBar* barra, bool bColuna) {
+    DefineColuna(barra, bColuna);
+    barra->InvalidateBestSize();
+    return barra->GetBestSize();
+}
 } // namespace
 
 CMainFrame::CMainFrame(wxDocManager* gerente, OpcoesPrograma& opcoes)
@@ -200,14 +213,8 @@ void CMainFrame::MontaBarras() {
                 barra->EnableTool(IdWx(id), false);
         }
         // Measured once in a column and once in a row; it starts in its row.
-        barra->SetWindowStyleFlag((barra->GetWindowStyleFlag() & ~wxTB_HORIZONTAL) | wxTB_VERTICAL);
-        barra->Realize();
-        barra->InvalidateBestSize();
-        m_tamanhoColuna[g] = barra->GetBestSize();
-        barra->SetWindowStyleFlag((barra->GetWindowStyleFlag() & ~wxTB_VERTICAL) | wxTB_HORIZONTAL);
-        barra->Realize();
-        barra->InvalidateBestSize();
-        m_tamanhoFila[g] = barra->GetBestSize();
+        m_tamanhoColuna[g] = MedeComo(barra, true);
+        m_tamanhoFila[g] = MedeComo(barra, false);
         m_pBarras[g] = barra;
         const int fila = GRUPOS[g].fila;
         m_gerente.AddPane(barra, wxAuiPaneInfo()
@@ -296,11 +303,8 @@ void CMainFrame::Orienta(wxAuiPaneInfo& painel, bool bColuna) {
         painel.floating_size = wxDefaultSize;
         // The manager tries a drop on copies of its panes to draw the hint; only its own
         // record of the pane turns the bar itself.
-        if (&painel != &m_gerente.GetPane(barra) || barra->IsVertical() == bColuna)
-            return;
-        const long estilo = barra->GetWindowStyleFlag() & ~(wxTB_HORIZONTAL | wxTB_VERTICAL);
-        barra->SetWindowStyleFlag(estilo | (bColuna ? wxTB_VERTICAL : wxTB_HORIZONTAL));
-        barra->Realize();
+        if (&painel == &m_gerente.GetPane(barra) && barra->IsVertical() != bColuna)
+            DefineColuna(barra, bColuna);
         return;
     }
 }
@@ -318,11 +322,18 @@ bool CMainFrame::BarraVisivel(int id) const {
 }
 
 void CMainFrame::AlternaBarra(int id) {
-    if (wxToolBar* barra = Barra(id)) {
-        wxAuiPaneInfo& p = m_gerente.GetPane(barra);
-        p.Show(!p.IsShown());
-        m_gerente.Update();
-    }
+    MostraBarra(id, !BarraVisivel(id));
+}
+
+void CMainFrame::MostraBarra(int id, bool bMostrar) {
+    wxToolBar* barra = Barra(id);
+    if (!barra)
+        return;
+    wxAuiPaneInfo& p = m_gerente.GetPane(barra);
+    if (!p.IsOk() || p.IsShown() == bMostrar)
+        return;
+    p.Show(bMostrar);
+    m_gerente.Update();
 }
 
 void CMainFrame::OrganizaBarras() {
@@ -340,14 +351,7 @@ wxIcon CMainFrame::ObtemIcone(int tipo) const {
 }
 
 void CMainFrame::MostraBarraFormato(bool bMostrar) {
-    wxToolBar* barra = Barra(cmd::BARRA_FORMATACAO);
-    if (!barra)
-        return;
-    wxAuiPaneInfo& p = m_gerente.GetPane(barra);
-    if (!p.IsOk() || p.IsShown() == bMostrar)
-        return;
-    p.Show(bMostrar);
-    m_gerente.Update();
+    MostraBarra(cmd::BARRA_FORMATACAO, bMostrar);
 }
 
 void CMainFrame::AbreArquivos(const wxArrayString& arquivos) {

@@ -24,6 +24,7 @@ public:
     // Shows or hides a tool bar (59392, 59500, 59504, 59503, 59501) where it stands, docked
     // or floating; a row left empty takes no height.
     void AlternaBarra(int id);
+    void MostraBarra(int id, bool bMostrar);
     // Whether the bar is shown, docked or in a window of its own.
     bool BarraVisivel(int id) const;
     // Shows every bar again in the start-up arrangement.
