@@ -103,8 +103,8 @@ double CpuDaThread() {
 // The text split into lines and fields, every field read as a number.
 void DivideELe(const std::string& texto) {
     double soma = 0;
-    for (const auto& linha : DivideColagem(texto))
-        for (const std::string& campo : linha) {
+    for (const LinhasColagem::Linha linha : DivideColagem(texto))
+        for (const std::string_view campo : linha) {
             double v = 0;
             LeNumero(campo, v);
             soma += v;

@@ -148,6 +148,40 @@ void PreencheMascara(std::string_view numero, std::string_view mascara, char* sa
     }
 }
 
+// x (finite, |x| <= 1e9) in fixed notation with nine decimals, as std::to_chars writes it
+// (the exact value rounded, half to even), in saida (32 characters at least); its length.
+// Integers only: |x| = m·2^e exactly, so x·10^9 = m·5^9·2^(e+9), rounded at the shift.
+std::size_t TextoNoveDecimais(double x, char* saida) {
+    using Inteiro = unsigned __int128;
+    int e = 0;
+    const double f = std::frexp(std::fabs(x), &e); // |x| = f·2^e, f in [0.5, 1) or 0
+    const auto m = static_cast<uint64_t>(std::ldexp(f, 53));
+    const Inteiro n = Inteiro{m} * 1953125u; // 5^9; below 2^75
+    const int s = 53 - e - 9;                // x·10^9 = n / 2^s
+    Inteiro q = 0;
+    if (s <= 0) {
+        q = n << -s; // |x| <= 1e9: at most 10^18
+    } else if (s < 128) {
+        q = n >> s;
+        const Inteiro resto = n - (q << s), metade = Inteiro{1} << (s - 1);
+        if (resto > metade || (resto == metade && (q & 1) != 0)) ++q;
+    }
+    const auto v = static_cast<uint64_t>(q);
+    char digitos[20];
+    std::size_t nDigitos = 0;
+    for (uint64_t inteira = v / 1000000000u; inteira > 0 || nDigitos == 0; inteira /= 10)
+        digitos[nDigitos++] = static_cast<char>('0' + inteira % 10);
+    std::size_t tam = 0;
+    if (std::signbit(x)) saida[tam++] = '-';
+    while (nDigitos > 0)
+        saida[tam++] = digitos[--nDigitos];
+    saida[tam++] = '.';
+    uint64_t fracao = v % 1000000000u;
+    for (int i = 8; i >= 0; --i, fracao /= 10)
+        saida[tam + static_cast<std::size_t>(i)] = static_cast<char>('0' + fracao % 10);
+    return tam + 9;
+}
+
 // Masks up to this size are filled on the stack.
 constexpr std::size_t kMascaraCurta = 64;
 
@@ -176,36 +210,44 @@ std::string FormataNumero(double x, int d) {
     if (x == 0) x = 0.0; // a computed -0 is plain zero
     const auto sep = Separadores();
     char texto[512]; // DBL_MAX in fixed notation has 309 integer digits
-    const auto r = std::to_chars(texto, texto + sizeof texto, x, std::chars_format::fixed, 9);
-    const std::size_t tam = r.ec == std::errc() ? static_cast<std::size_t>(r.ptr - texto) : 0;
+    std::size_t tam = 0;
+    if (x >= -1e9 && x <= 1e9) {
+        tam = TextoNoveDecimais(x, texto);
+    } else {
+        const auto r = std::to_chars(texto, texto + sizeof texto, x, std::chars_format::fixed, 9);
+        tam = r.ec == std::errc() ? static_cast<std::size_t>(r.ptr - texto) : 0;
+    }
     std::replace(texto, texto + tam, '.', sep.decimal);
     const std::string_view t(texto, tam);
     // Beyond the mask's ten integer characters the text goes unmasked; -1e9 itself has
     // eleven with its sign.
     const std::size_t nInteiros = std::min(t.find(sep.decimal), t.size());
     if (x > 1e9 || x < -1e9 || nInteiros > kDigitosInteiros) return std::string(t);
-    // The mask of MascaraNumero(d), built here without allocating.
+    // What the mask of MascaraNumero(d) makes of the text, written straight: the sign, the
+    // whole part without its leading zeros (0 when nothing is left) grouped by thousands,
+    // then d decimals cut from the nine (zeros past them). The result grids and a paste
+    // format every cell of 60,000 rows: no allocation but the result.
     d = std::clamp(d, 0, 11);
-    char mascara[32] = {'#', sep.milhar, '#',        '#', '#', sep.milhar, '#',
-                        '#', '#',        sep.milhar, '#', '#', '@'};
-    std::size_t n = 13;
-    if (d > 0) {
-        mascara[n++] = sep.decimal;
-        for (int i = 0; i < d; ++i)
-            mascara[n++] = '@';
+    const bool bNegativo = !t.empty() && t.front() == '-';
+    std::size_t i = bNegativo ? 1 : 0;
+    while (i < nInteiros && t[i] == '0')
+        ++i;
+    const std::string_view inteiros = t.substr(i, nInteiros - i);
+    char saida[32]; // sign, ten digits, three separators, the decimal one and eleven decimals
+    std::size_t n = 0;
+    if (bNegativo) saida[n++] = '-';
+    if (inteiros.empty()) saida[n++] = '0';
+    for (std::size_t k = 0; k < inteiros.size(); ++k) {
+        if (k > 0 && (inteiros.size() - k) % 3 == 0) saida[n++] = sep.milhar;
+        saida[n++] = inteiros[k];
     }
-    char saida[32], num[512];
-    bool preenchido[32];
-    std::size_t posInteiras[32], posDecimais[32];
-    PreencheMascara(t, std::string_view(mascara, n), saida, preenchido, posInteiras, posDecimais,
-                    num);
-    // Without the blanks at either end.
-    std::size_t ini = 0, fim = n;
-    while (ini < fim && saida[ini] == ' ')
-        ++ini;
-    while (fim > ini && saida[fim - 1] == ' ')
-        --fim;
-    return std::string(saida + ini, fim - ini);
+    if (d > 0) {
+        saida[n++] = sep.decimal;
+        const std::string_view decimais = t.substr(std::min(nInteiros + 1, t.size()));
+        for (std::size_t k = 0; k < static_cast<std::size_t>(d); ++k)
+            saida[n++] = k < decimais.size() ? decimais[k] : '0';
+    }
+    return std::string(saida, n);
 }
 
 std::string FormataNumeroPercentual(double x, int d, bool bPercentual) {
@@ -217,17 +259,20 @@ std::string FormataNumeroPercentual(double x, int d, bool bPercentual) {
 
 bool LeNumero(std::string_view texto, double& valor) {
     const char cDecimal = Separadores().decimal;
-    std::string s;
+    // Of the first 50 characters, the digits, signs and decimal separator (a point here).
+    char s[50];
+    std::size_t n = 0;
     for (const char c : Inicio(texto, 50)) {
+        if (n == sizeof s) break; // only a separator outside ASCII could get here
         if ((c >= '0' && c <= '9') || c == '-' || c == '+')
-            s += c;
+            s[n++] = c;
         else if (c == cDecimal)
-            s += '.';
+            s[n++] = '.';
     }
     // As the C library reads a number: one optional sign, then the longest number that
     // starts there; nothing readable gives 0.
-    const char* p = s.data();
-    const char* const fim = p + s.size();
+    const char* p = s;
+    const char* const fim = p + n;
     bool bNegativo = false;
     if (p < fim && (*p == '-' || *p == '+')) {
         bNegativo = *p == '-';

@@ -360,7 +360,7 @@ void CDadosEditarView::Cola(const std::string& texto) {
     while (!linhas.empty() && linhas.back().empty()) // blank lines at the end paste nothing
         linhas.pop_back();
     std::size_t nCampos = 0;
-    for (const auto& l : linhas)
+    for (const LinhasColagem::Linha l : linhas)
         nCampos = std::max(nCampos, l.size());
     const std::vector<int> colunas = m_pGrade->ColunasColagem(coluna, nCampos);
     // How the values read is settled before anything changes, rows included.
@@ -398,9 +398,9 @@ void CDadosEditarView::Cola(const std::string& texto) {
                                            m_pRegistros->Texto(h, colunas[j]));
     };
     bool bAlterou = false;
-    std::string mostrado;
+    std::string campo, mostrado;
     std::vector<int> linhasColadas;
-    for (const auto& l : linhas) {
+    for (const LinhasColagem::Linha l : linhas) {
         while (r < m_pGrade->GetNumberRows() && m_pGrade->GetRowSize(r) == 0)
             ++r;
         if (r >= m_pGrade->GetNumberRows()) break;
@@ -411,8 +411,9 @@ void CDadosEditarView::Cola(const std::string& texto) {
         }
         mede(r);
         for (std::size_t j = 0; j < colunas.size(); ++j) {
+            if (j < l.size()) campo.assign(l[j]);
             const ResultadoEdicao e =
-                j < l.size() ? m_pRegistros->DefineTexto(r, colunas[j], l[j], &mostrado)
+                j < l.size() ? m_pRegistros->DefineTexto(r, colunas[j], campo, &mostrado)
                              : ResultadoEdicao::Recusada;
             bAlterou = bAlterou || e == ResultadoEdicao::Alterada;
             m_pGrade->AcrescentaNumero(numeros[j], r, colunas[j],

@@ -126,19 +126,19 @@ std::vector<int> CGridModelo::ColunasColagem(int coluna, std::size_t nCampos) co
 
 std::vector<CampoColagem> CGridModelo::CamposColagem(int linha, int coluna,
                                                      const std::string& texto) const {
-    auto linhas = DivideColagem(texto);
+    const LinhasColagem linhas = DivideColagem(texto);
     std::size_t nCampos = 0;
-    for (const auto& l : linhas)
+    for (const LinhasColagem::Linha l : linhas)
         nCampos = std::max(nCampos, l.size());
     const std::vector<int> colunas = ColunasColagem(coluna, nCampos);
     std::vector<CampoColagem> campos;
     int r = linha;
-    for (auto& linhaColada : linhas) {
+    for (const LinhasColagem::Linha linhaColada : linhas) {
         while (r < GetNumberRows() && GetRowSize(r) == 0)
             ++r;
         if (r >= GetNumberRows()) break;
         for (std::size_t j = 0; j < linhaColada.size() && j < colunas.size(); ++j)
-            campos.push_back({r, colunas[j], std::move(linhaColada[j])});
+            campos.push_back({r, colunas[j], std::string(linhaColada[j])});
         ++r;
     }
     return campos;

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
+#include <random>
+#include <vector>
+
 #include <climits>
 #include <clocale>
 #include <cstdlib>
@@ -157,6 +162,58 @@ TEST_F(Numeros, MaskFillingKeepsWidthAndMarksOverflow) {
     for (const auto& c : casos)
         EXPECT_EQ(AplicaMascara(c.numero, c.mascara), std::string(c.nBrancos, ' ') + c.saida)
             << c.numero;
+}
+
+// The display is the nine-decimal text of the value run through its column's mask, written
+// straight without filling the mask: both ways agree on values of every size the mask holds
+// and of either sign, at every decimal count, with either separators.
+TEST_F(Numeros, FormatAgreesWithTheMaskFilledFromTheNineDecimalText) {
+    const auto pelaMascara = [](double x, int d) {
+        if (x == 0) x = 0.0;
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 9);
+        std::string texto(buf, r.ptr);
+        std::replace(texto.begin(), texto.end(), '.', Separadores().decimal);
+        const std::string cheio = AplicaMascara(texto, MascaraNumero(d));
+        const auto ini = cheio.find_first_not_of(' ');
+        return cheio.substr(ini, cheio.find_last_not_of(' ') + 1 - ini);
+    };
+    std::mt19937_64 gerador(14653);
+    std::vector<double> valores = {0.0,
+                                   -0.0,
+                                   1e-10,
+                                   -1e-10,
+                                   0.5,
+                                   -0.5,
+                                   0.999999999,
+                                   -0.4,
+                                   1,
+                                   -1,
+                                   12,
+                                   -123,
+                                   1234.5,
+                                   -1234.5,
+                                   99999.995,
+                                   1e9,
+                                   -999999999.5,
+                                   999999999,
+                                   123456789.123456789};
+    // Exact halves of the ninth decimal round to even; tiny values, subnormals among them.
+    for (int j = 1; j <= 60; ++j)
+        for (const double k : {1.0, 3.0, 5.0, -7.0, 1234567.0})
+            valores.push_back(std::ldexp(k, -j));
+    for (const double tiny : {1e-300, -1e-300, 5e-324, 4.9e-10, 5e-10, 5.000000001e-10})
+        valores.push_back(tiny);
+    for (int i = 0; i < 20000; ++i) {
+        const double mantissa = std::uniform_real_distribution<double>(-10, 10)(gerador);
+        valores.push_back(mantissa * std::pow(10.0, static_cast<int>(gerador() % 18) - 9));
+    }
+    for (const bool bPonto : {false, true}) {
+        if (bPonto) PontoDecimal();
+        for (const double x : valores)
+            for (int d = 0; d <= 11; ++d)
+                ASSERT_EQ(FormataNumero(x, d), pelaMascara(x, d)) << "x=" << x << " d=" << d;
+    }
 }
 
 namespace {

@@ -37,10 +37,10 @@ TEST(TextoGrade, SortIsStableInBothDirections) {
 }
 
 TEST(TextoGrade, PasteSplitsAtTabsOnlyAndTrimsTheCarriageReturn) {
-    EXPECT_EQ(DivideColagem("1,5\t2,5\r\n3\t4"), (Linhas{{"1,5", "2,5"}, {"3", "4"}}));
+    EXPECT_EQ(DivideColagem("1,5\t2,5\r\n3\t4").Textos(), (Linhas{{"1,5", "2,5"}, {"3", "4"}}));
     // An empty line is kept (it still moves on to the next row); a final line end adds none.
-    EXPECT_EQ(DivideColagem("a\r\n\r\nb\r\n"), (Linhas{{"a"}, {}, {"b"}}));
-    EXPECT_EQ(DivideColagem(" x \t\ty"), (Linhas{{"x", "", "y"}}));
+    EXPECT_EQ(DivideColagem("a\r\n\r\nb\r\n").Textos(), (Linhas{{"a"}, {}, {"b"}}));
+    EXPECT_EQ(DivideColagem(" x \t\ty").Textos(), (Linhas{{"x", "", "y"}}));
 }
 
 // A sheet quotes a cell that holds a tab or a line break. A field is quoted when it starts
@@ -85,7 +85,7 @@ TEST(TextoGrade, QuotedFieldsKeepTheirTabsAndLineBreaksInOneCell) {
         {"line of tabs and blanks is blank", "1\r\n\t \t\r\n2", {{"1"}, {}, {"2"}}},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(DivideColagem(c.texto), c.linhas) << c.nome;
+        EXPECT_EQ(DivideColagem(c.texto).Textos(), c.linhas) << c.nome;
 }
 
 TEST(TextoGrade, CopyJoinsCellsWithTabsAndRowsWithCrLf) {

@@ -799,21 +799,21 @@ TEST_F(GradeRegistrosTest, ThePastedBlankOfEachGrid) {
 
 // An empty field after the last variable (a trailing tab) is no column past it.
 TEST_F(GradeRegistrosTest, OnlyFieldsWithTextCountPastTheLastColumn) {
-    using L = std::vector<std::vector<std::string>>;
     const struct Caso {
-        L linhas;
+        const char* texto;
         std::size_t nLinhas;
         int nLivres, nFora;
     } casos[] = {
-        {{{"1", "2", ""}}, 1, 2, 0},
-        {{{"1", "2", "3"}}, 1, 2, 1},
-        {{{"1", "", "", ""}}, 1, 1, 0},
-        {{{"1", "", "x"}}, 1, 1, 2},
-        {{{"1"}, {}, {"1", "2", "3", "4"}}, 3, 2, 2},
-        {{{"1"}, {"1", "2", "3", "4"}}, 1, 2, 0}, // lines left out count no column
+        {"1\t2\t", 1, 2, 0},
+        {"1\t2\t3", 1, 2, 1},
+        {"1\t\t\t", 1, 1, 0},
+        {"1\t\tx", 1, 1, 2},
+        {"1\r\n\r\n1\t2\t3\t4", 3, 2, 2},
+        {"1\r\n1\t2\t3\t4", 1, 2, 0}, // lines left out count no column
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(ColunasForaColagem(c.linhas, c.nLinhas, c.nLivres), c.nFora);
+        EXPECT_EQ(ColunasForaColagem(DivideColagem(c.texto), c.nLinhas, c.nLivres), c.nFora)
+            << c.texto;
 }
 
 // Rows as R writes them use the dot as decimal mark: "6.575" there is six and a half, not
@@ -973,7 +973,7 @@ TEST_F(GradeRegistrosTest, APasteWhoseSeparatorsMayBeEnglishStoresNoValueAThousa
             g.IniciaColagem(leitura, resumo);
             for (std::size_t i = 0; i < linhas.size(); ++i)
                 for (std::size_t j = 0; j < linhas[i].size(); ++j)
-                    g.DefineTexto(1 + static_cast<int>(i), colunas[j], linhas[i][j]);
+                    g.DefineTexto(1 + static_cast<int>(i), colunas[j], std::string(linhas[i][j]));
             g.TerminaColagem();
         }
         for (int v = 0; v < 4; ++v)

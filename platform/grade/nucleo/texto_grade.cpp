@@ -122,24 +122,26 @@ bool LeCampoEntreAspas(std::string_view texto, std::size_t p, std::string& campo
 
 } // namespace
 
-std::vector<std::vector<std::string>> DivideColagem(std::string_view texto) {
-    std::vector<std::vector<std::string>> linhas;
-    // One line per line end at most, and each line's fields as many as the line before had
-    // (a sheet's lines have the same number): no vector grows a step at a time.
-    linhas.reserve(static_cast<std::size_t>(std::count(texto.begin(), texto.end(), '\n')) + 1);
-    std::size_t nCamposAnterior = 1;
+LinhasColagem DivideColagem(std::string_view texto) {
+    LinhasColagem linhas;
+    // One line per line end at most, and one field per tab or line end at most: nothing
+    // grows a step at a time.
+    const auto nQuebras = static_cast<std::size_t>(std::count(texto.begin(), texto.end(), '\n'));
+    linhas.m_fimLinha.reserve(nQuebras + 1);
+    linhas.m_campos.reserve(nQuebras + 1 +
+                            static_cast<std::size_t>(std::count(texto.begin(), texto.end(), '\t')));
     std::string entreAspas;
     std::size_t p = 0;
     while (p < texto.size()) {
-        std::vector<std::string> campos;
-        campos.reserve(nCamposAnterior);
+        const std::size_t inicioLinha = linhas.m_campos.size();
         bool bVazia = true;
         std::size_t fimLinha = std::min(texto.find('\n', p), texto.size());
         for (;;) {
             std::size_t fim = 0;
             bool bTab = false; // a tab ends the field: the line goes on
+            std::string_view campo;
             if (LeCampoEntreAspas(texto, p, entreAspas, fim)) {
-                campos.emplace_back(Apara(entreAspas));
+                campo = linhas.m_entreAspas.emplace_back(Apara(entreAspas));
                 if (fim < texto.size() && texto[fim] == '\r') ++fim;
                 bTab = fim < texto.size() && texto[fim] == '\t';
                 p = fim + 1;
@@ -148,19 +150,26 @@ std::vector<std::vector<std::string>> DivideColagem(std::string_view texto) {
             } else {
                 const std::string_view resto = texto.substr(p, fimLinha - p);
                 const std::size_t t = resto.find('\t');
-                campos.emplace_back(Apara(resto.substr(0, t)));
+                campo = Apara(resto.substr(0, t));
                 bTab = t != std::string_view::npos;
                 p = bTab ? p + t + 1 : fimLinha + 1;
             }
-            bVazia = bVazia && campos.back().empty();
+            linhas.m_campos.push_back(campo);
+            bVazia = bVazia && campo.empty();
             if (!bTab) break;
         }
         // A line of blanks (tabs among them) is an empty line.
-        if (bVazia) campos.clear();
-        else nCamposAnterior = campos.size();
-        linhas.push_back(std::move(campos));
+        if (bVazia) linhas.m_campos.resize(inicioLinha);
+        linhas.m_fimLinha.push_back(linhas.m_campos.size());
     }
     return linhas;
+}
+
+std::vector<std::vector<std::string>> LinhasColagem::Textos() const {
+    std::vector<std::vector<std::string>> textos;
+    for (const Linha linha : *this)
+        textos.emplace_back(linha.begin(), linha.end());
+    return textos;
 }
 
 std::string MontaCopia(const std::vector<std::vector<std::string>>& linhas) {

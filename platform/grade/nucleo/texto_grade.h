@@ -2,6 +2,7 @@
 // with, the order of rows a sort produces, and the plain text of copy and paste.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,7 +41,74 @@ std::vector<int> OrdemClassificacaoValores(const std::vector<double>& chaves,
 // becomes one blank; any other field is read as it stands. Fields are trimmed at both ends,
 // so a "\r" before the line end goes; a line of blanks and tabs is an empty line. A final
 // line end adds no empty line.
-std::vector<std::vector<std::string>> DivideColagem(std::string_view texto);
+class LinhasColagem;
+LinhasColagem DivideColagem(std::string_view texto);
+
+// The lines of a split paste, each a list of fields. A field is a view into the text that was
+// split, which must outlive the lines, or into the copy kept here of a quoted field without
+// its quotes. A sheet of 60,000 lines holds 720,000 fields: they lie in one array, with no
+// string or list of their own.
+class LinhasColagem {
+public:
+    // The fields of one line.
+    class Linha {
+    public:
+        Linha(const std::string_view* inicio, const std::string_view* fim)
+            : m_inicio(inicio), m_fim(fim) {}
+        std::size_t size() const { return static_cast<std::size_t>(m_fim - m_inicio); }
+        bool empty() const { return m_inicio == m_fim; }
+        std::string_view operator[](std::size_t j) const { return m_inicio[j]; }
+        const std::string_view* begin() const { return m_inicio; }
+        const std::string_view* end() const { return m_fim; }
+
+    private:
+        const std::string_view* m_inicio;
+        const std::string_view* m_fim;
+    };
+    class Iterador {
+    public:
+        Iterador(const LinhasColagem& linhas, std::size_t i) : m_linhas(&linhas), m_i(i) {}
+        Linha operator*() const { return (*m_linhas)[m_i]; }
+        Iterador& operator++() {
+            ++m_i;
+            return *this;
+        }
+        bool operator!=(const Iterador& outro) const { return m_i != outro.m_i; }
+
+    private:
+        const LinhasColagem* m_linhas;
+        std::size_t m_i;
+    };
+
+    LinhasColagem() = default;
+    // Moved, the views stay good (the copies of quoted fields do not move); never copied.
+    LinhasColagem(LinhasColagem&&) = default;
+    LinhasColagem& operator=(LinhasColagem&&) = default;
+    LinhasColagem(const LinhasColagem&) = delete;
+    LinhasColagem& operator=(const LinhasColagem&) = delete;
+
+    std::size_t size() const { return m_fimLinha.size(); }
+    bool empty() const { return m_fimLinha.empty(); }
+    Linha operator[](std::size_t i) const {
+        return {m_campos.data() + (i == 0 ? 0 : m_fimLinha[i - 1]),
+                m_campos.data() + m_fimLinha[i]};
+    }
+    Linha back() const { return (*this)[size() - 1]; }
+    void pop_back() {
+        m_fimLinha.pop_back();
+        m_campos.resize(m_fimLinha.empty() ? 0 : m_fimLinha.back());
+    }
+    Iterador begin() const { return {*this, 0}; }
+    Iterador end() const { return {*this, size()}; }
+    // Every field as a string of its own.
+    std::vector<std::vector<std::string>> Textos() const;
+
+private:
+    friend LinhasColagem DivideColagem(std::string_view texto);
+    std::vector<std::string_view> m_campos;
+    std::vector<std::size_t> m_fimLinha; // the fields of line i end at m_campos[m_fimLinha[i]]
+    std::deque<std::string> m_entreAspas;
+};
 
 // A field of a paste and the cell it goes to.
 struct CampoColagem {

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <type_traits>
 
 namespace {
@@ -427,7 +428,7 @@ bool GradeRegistros::RecusadoNaColagem(const std::string& texto) const {
     }
 }
 
-LeituraColagem GradeRegistros::AnalisaColagem(const std::vector<std::vector<std::string>>& linhas,
+LeituraColagem GradeRegistros::AnalisaColagem(const LinhasColagem& linhas,
                                               const std::vector<int>& colunas,
                                               std::string& duvida) const {
     duvida.clear();
@@ -439,12 +440,12 @@ LeituraColagem GradeRegistros::AnalisaColagem(const std::vector<std::vector<std:
     bool bPontoSemDuvida = false;   // a value says how the dot is meant
     bool bPonto = false;            // some value holds a dot
     bool bVirgulaDecimal = false;   // some value's comma cannot part thousands
-    const std::string* ponto = nullptr;   // the first value that may be a dot thousands group
-    const std::string* virgula = nullptr; // the first that may be a comma thousands group
-    for (const auto& linha : linhas)
+    std::optional<std::string_view> ponto;   // the first value that may be a dot thousands group
+    std::optional<std::string_view> virgula; // the first that may be a comma thousands group
+    for (const LinhasColagem::Linha linha : linhas)
         for (const std::size_t j : valores) {
             if (j >= linha.size()) break;
-            const std::string& t = linha[j];
+            const std::string_view t = linha[j];
             const bool bValido = NumeroDigitadoValido(t);
             const bool bComPonto = NumeroComPontoDecimal(t);
             if (!bValido && bComPonto) return LeituraColagem::PontoDecimal;
@@ -453,31 +454,31 @@ LeituraColagem GradeRegistros::AnalisaColagem(const std::vector<std::vector<std:
             if (nPontos >= 2 || bVirgula)
                 bPontoSemDuvida = true;
             else if (nPontos == 1 && bValido && !ponto)
-                ponto = &t;
+                ponto = t;
             bPonto = bPonto || nPontos > 0;
             if (!bVirgula) continue;
             // Valid both ways, with a comma and no dot: one comma before three digits.
             if (!bComPonto)
                 bVirgulaDecimal = true;
             else if (!virgula && Decimais(colunas[j] - PRIMEIRA_COLUNA_VALOR) < 3)
-                virgula = &t;
+                virgula = t;
         }
     if (ponto && !bPontoSemDuvida)
-        duvida = *ponto;
+        duvida = std::string(*ponto);
     else if (virgula && !bPonto && !bVirgulaDecimal)
-        duvida = *virgula;
+        duvida = std::string(*virgula);
     return LeituraColagem::DoUsuario;
 }
 
-std::string GradeRegistros::MilharDuvidoso(const std::vector<std::vector<std::string>>& linhas,
+std::string GradeRegistros::MilharDuvidoso(const LinhasColagem& linhas,
                                            const std::vector<int>& colunas) const {
     std::string duvida;
     AnalisaColagem(linhas, colunas, duvida);
     return duvida;
 }
 
-LeituraColagem GradeRegistros::DecideLeituraColagem(
-    const std::vector<std::vector<std::string>>& linhas, const std::vector<int>& colunas) {
+LeituraColagem GradeRegistros::DecideLeituraColagem(const LinhasColagem& linhas,
+                                                    const std::vector<int>& colunas) {
     std::string duvida;
     const LeituraColagem leitura = AnalisaColagem(linhas, colunas, duvida);
     if (duvida.empty()) return leitura;
@@ -525,14 +526,14 @@ void GradeRegistros::ExcluiLinhasSemValor(const std::vector<int>& linhas,
     }
 }
 
-int ColunasForaColagem(const std::vector<std::vector<std::string>>& linhas, std::size_t nLinhas,
-                       int nLivres) {
+int ColunasForaColagem(const LinhasColagem& linhas, std::size_t nLinhas, int nLivres) {
     int nFora = 0;
     for (std::size_t i = 0; i < nLinhas && i < linhas.size(); ++i) {
-        const auto& campos = linhas[i];
-        const auto ultimo = std::find_if(campos.rbegin(), campos.rend(),
-                                         [](const std::string& t) { return !t.empty(); });
-        nFora = std::max(nFora, static_cast<int>(campos.rend() - ultimo) - nLivres);
+        const LinhasColagem::Linha campos = linhas[i];
+        std::size_t n = campos.size(); // up to the last field with text
+        while (n > 0 && campos[n - 1].empty())
+            --n;
+        nFora = std::max(nFora, static_cast<int>(n) - nLivres);
     }
     return nFora;
 }

@@ -88,8 +88,7 @@ inline constexpr char MSG_CAMPO_VAZIO[] = "O campo colado está vazio.";
 
 // How many fields of the pasted lines (the first nLinhas) fall past the nLivres columns
 // from the start column to the last: empty fields there are no column.
-int ColunasForaColagem(const std::vector<std::vector<std::string>>& linhas, std::size_t nLinhas,
-                       int nLivres);
+int ColunasForaColagem(const LinhasColagem& linhas, std::size_t nLinhas, int nLivres);
 
 // One row of the grid: the record it came from and what the grid shows of it.
 struct LinhaRegistro {
@@ -185,11 +184,10 @@ public:
     //   fewer than three decimals has one comma before exactly three digits ("297,000"),
     //   the user is asked once, quoting the first such value: "Não" (the default) reads by
     //   the user's separators, "Sim" is VirgulaMilhar, "Cancelar" Cancelada.
-    LeituraColagem DecideLeituraColagem(const std::vector<std::vector<std::string>>& linhas,
+    LeituraColagem DecideLeituraColagem(const LinhasColagem& linhas,
                                         const std::vector<int>& colunas);
     // The value the question of DecideLeituraColagem quotes; empty when it asks nothing.
-    std::string MilharDuvidoso(const std::vector<std::vector<std::string>>& linhas,
-                               const std::vector<int>& colunas) const;
+    std::string MilharDuvidoso(const LinhasColagem& linhas, const std::vector<int>& colunas) const;
     // A paste starts: until TerminaColagem, refused edits, and values cut to their column's
     // decimals, are recorded in resumo instead of being told one by one (the paste tells them
     // in one message), and values are read as leitura says.
@@ -253,8 +251,8 @@ private:
     // "na linha N, coluna X" of a paste's message: the row's record number, the column's name.
     std::string LocalColagem(int linha, int coluna) const;
     // DecideLeituraColagem without the question: its value in duvida (empty: none).
-    LeituraColagem AnalisaColagem(const std::vector<std::vector<std::string>>& linhas,
-                                  const std::vector<int>& colunas, std::string& duvida) const;
+    LeituraColagem AnalisaColagem(const LinhasColagem& linhas, const std::vector<int>& colunas,
+                                  std::string& duvida) const;
     // A value the user's separators read as a thousands group alone ("6.575").
     static bool SoMilhar(const std::string& texto);
     // MotivoRecusa and ValidaTexto, giving the value read from an accepted text.
