@@ -157,11 +157,9 @@ std::size_t TextoNoveDecimais(double x, char* saida) {
     const double f = std::frexp(std::fabs(x), &e); // |x| = f·2^e, f in [0.5, 1) or 0
     const auto m = static_cast<uint64_t>(std::ldexp(f, 53));
     const Inteiro n = Inteiro{m} * 1953125u; // 5^9; below 2^75
-    const int s = 53 - e - 9;                // x·10^9 = n / 2^s
-    Inteiro q = 0;
-    if (s <= 0) {
-        q = n << -s; // |x| <= 1e9: at most 10^18
-    } else if (s < 128) {
+    const int s = 53 - e - 9; // x·10^9 = n / 2^s; |x| <= 1e9 < 2^30 makes s at least 14
+    Inteiro q = 0;            // under 2^-84 the shift would pass 127: 0
+    if (s < 128) {
         q = n >> s;
         const Inteiro resto = n - (q << s), metade = Inteiro{1} << (s - 1);
         if (resto > metade || (resto == metade && (q & 1) != 0)) ++q;
