@@ -422,9 +422,7 @@ TEST_F(EsperaColagem, APasteWhoseRowsChangeDuringTheWaitIsGivenUp) {
             dono.Termina();
             ListaDados dados;
             ListaAvaliandos aval;
-            auto cab = std::make_unique<CabecalhoModelo>();
-            ASSERT_EQ(LeCabecalhoModelo(arquivo, cab.get()), 1);
-            ASSERT_EQ(LeRegistrosModelo(arquivo, *cab, dados, aval), 1);
+            Relido(dados, &aval);
             std::vector<double> lidos;
             if (bAvaliandos)
                 for (const auto& a : aval)
@@ -526,9 +524,7 @@ TEST_F(EsperaColagem, TypingWhileAPasteWaitsGivesThePasteUp) {
             dono.Termina();
             ListaDados dados;
             ListaAvaliandos aval;
-            auto cab = std::make_unique<CabecalhoModelo>();
-            ASSERT_EQ(LeCabecalhoModelo(arquivo, cab.get()), 1);
-            ASSERT_EQ(LeRegistrosModelo(arquivo, *cab, dados, aval), 1);
+            Relido(dados, &aval);
             ASSERT_EQ(aval.size(), 8u);
             const double esperado = c == Caminho::Grade ? 56 : 956;
             EXPECT_EQ((bAvaliandos ? aval[5]->dValores[0] : dados[5]->dValores[0]), esperado);

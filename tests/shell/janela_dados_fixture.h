@@ -70,11 +70,13 @@ protected:
         s.cab->nCalculado = 1;
         return s;
     }
-    std::unique_ptr<CabecalhoModelo> Relido(ListaDados& dados) {
+    // The model file read back: its observations, and its properties to appraise when asked.
+    std::unique_ptr<CabecalhoModelo> Relido(ListaDados& dados,
+                                            ListaAvaliandos* avaliandos = nullptr) {
         auto cab = std::make_unique<CabecalhoModelo>();
         ListaAvaliandos aval;
         EXPECT_EQ(LeCabecalhoModelo(arquivo, cab.get()), 1);
-        EXPECT_EQ(LeRegistrosModelo(arquivo, *cab, dados, aval), 1);
+        EXPECT_EQ(LeRegistrosModelo(arquivo, *cab, dados, avaliandos ? *avaliandos : aval), 1);
         return cab;
     }
 };

@@ -84,6 +84,15 @@ protected:
         return dynamic_cast<CProjetarFrame*>(
             GetParam() == Janela::Projecao ? Doc()->m_pJanelaProjecao : Doc()->m_pJanelaMonteCarlo);
     }
+    // The properties to appraise as the saved model file holds them.
+    ListaAvaliandos AvaliandosGravados() {
+        auto cab = std::make_unique<CabecalhoModelo>();
+        ListaDados dados;
+        ListaAvaliandos aval;
+        EXPECT_EQ(LeCabecalhoModelo(pasta / "apartamentos.qlt", cab.get()), 1);
+        EXPECT_EQ(LeRegistrosModelo(pasta / "apartamentos.qlt", *cab, dados, aval), 1);
+        return aval;
+    }
     CFrameIntervalo* Painel() { return Frame()->Intervalo(); }
     CProjetarFormView* Form() { return Frame()->Formulario(); }
     GradeRegistros& Lista() { return Frame()->Lista()->Editor().Registros(); }
@@ -295,11 +304,7 @@ TEST_P(ListaTeclado, APasteSaysWhichValuesTheVariablesDecimalsCut) {
                   "Modelo\" e cole de novo."});
     if (GetParam() == Janela::MonteCarlo) return; // a drawn list is never stored
     ASSERT_TRUE(Frame()->Lista()->Editor().Salva());
-    auto cab = std::make_unique<CabecalhoModelo>();
-    ListaDados dados;
-    ListaAvaliandos aval;
-    ASSERT_EQ(LeCabecalhoModelo(pasta / "apartamentos.qlt", cab.get()), 1);
-    ASSERT_EQ(LeRegistrosModelo(pasta / "apartamentos.qlt", *cab, dados, aval), 1);
+    const ListaAvaliandos aval = AvaliandosGravados();
     ASSERT_FALSE(aval.empty());
     EXPECT_EQ(aval[0]->dValores[0], 80.12);
     EXPECT_EQ(aval[0]->dValores[1], 2.0);
@@ -362,11 +367,7 @@ TEST_P(ListaTeclado, APasteWhoseRowsAreSortedDuringTheWaitIsGivenUp) {
     if (GetParam() == Janela::MonteCarlo) return; // a drawn list is never stored
     ASSERT_TRUE(Frame()->Lista()->Editor().Salva());
     dono.Termina();
-    auto cab = std::make_unique<CabecalhoModelo>();
-    ListaDados dados;
-    ListaAvaliandos aval;
-    ASSERT_EQ(LeCabecalhoModelo(pasta / "apartamentos.qlt", cab.get()), 1);
-    ASSERT_EQ(LeRegistrosModelo(pasta / "apartamentos.qlt", *cab, dados, aval), 1);
+    const ListaAvaliandos aval = AvaliandosGravados();
     ASSERT_EQ(aval.size(), 3u);
     EXPECT_EQ(aval[0]->dValores[0], 72.5);
     EXPECT_EQ(aval[1]->dValores[0], 115.0);
@@ -449,11 +450,7 @@ TEST_P(ListaTeclado, TypingWhileAPasteWaitsGivesThePasteUp) {
     }
     if (GetParam() == Janela::MonteCarlo) return; // a drawn list is never stored
     ASSERT_TRUE(Frame()->Lista()->Editor().Salva());
-    auto cab = std::make_unique<CabecalhoModelo>();
-    ListaDados dados;
-    ListaAvaliandos aval;
-    ASSERT_EQ(LeCabecalhoModelo(pasta / "apartamentos.qlt", cab.get()), 1);
-    ASSERT_EQ(LeRegistrosModelo(pasta / "apartamentos.qlt", *cab, dados, aval), 1);
+    const ListaAvaliandos aval = AvaliandosGravados();
     ASSERT_FALSE(aval.empty());
     EXPECT_EQ(aval[0]->dValores[0], 956.0);
 }
