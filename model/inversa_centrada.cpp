@@ -9,7 +9,6 @@
 #include <memory>
 
 bool InversaCentrada::Calcula(const double* x, int n, int m) {
-    m_bCalculada = false;
     m_n = m_m = 0;
     m_medias.clear();
     m_inversa.clear();
@@ -44,7 +43,6 @@ bool InversaCentrada::Calcula(const double* x, int n, int m) {
     m_m = m;
     m_medias = std::move(medias);
     m_inversa = std::move(inversa);
-    m_bCalculada = true;
     return true;
 }
 

@@ -17,10 +17,7 @@ public:
     // when the centred sums cannot be inverted or their inverse holds a value that is not
     // finite; then nothing is kept.
     bool Calcula(const double* x, int n, int m);
-    bool Calculada() const { return m_bCalculada; }
 
-    int Dados() const { return m_n; }
-    int Colunas() const { return m_m; }
     // Each column's mean: its sum in row order over n.
     const std::vector<double>& Medias() const { return m_medias; }
     // Element (i, j) of (Xc'Xc)⁻¹.
@@ -30,7 +27,6 @@ public:
     double Fator(const double* valores) const;
 
 private:
-    bool m_bCalculada = false;
     int m_n = 0, m_m = 0;
     std::vector<double> m_medias, m_inversa;
 };

@@ -77,8 +77,7 @@ bool CEstatisticasProjecao::PreparaEstatisticas(const CabecalhoModelo& cab, cons
     const int k = nx + 1;
     const int e = EquacaoEscolhida(cab);
 
-    std::vector<double> medias(static_cast<std::size_t>(nx)), maximos(medias), minimos(medias),
-        mediasT(medias);
+    std::vector<double> medias(static_cast<std::size_t>(nx)), maximos(medias), minimos(medias);
     bool bInvertida = false;
     try {
         Matriz transformada(n, nx);
@@ -96,7 +95,6 @@ bool CEstatisticasProjecao::PreparaEstatisticas(const CabecalhoModelo& cab, cons
         // The transformed means are the centred inverse's: the deviations of the
         // intervals are taken from them.
         bInvertida = m_inversa.Calcula(transformada.Store(), n, nx);
-        if (bInvertida) mediasT = m_inversa.Medias();
     } catch (ExcecaoMatriz&) {
         bInvertida = false;
     }
@@ -108,7 +106,6 @@ bool CEstatisticasProjecao::PreparaEstatisticas(const CabecalhoModelo& cab, cons
     m_dMedias = std::move(medias);
     m_dMaximos = std::move(maximos);
     m_dMinimos = std::move(minimos);
-    m_dMediasTransformadas = std::move(mediasT);
     if (!bInvertida) {
         m_inversa = InversaCentrada();
         m_bPreparada = false;

@@ -66,11 +66,12 @@ public:
     int Dados() const { return m_nDados; }         // n, included observations
     int Equacao() const { return m_nEquacao; }
     const CabecalhoModelo& CabecalhoCompacto() const { return *m_pCabecalhoCompacto; }
-    // Per enabled independent position p: raw mean, maximum, minimum, transformed mean.
+    // Per enabled independent position p: raw mean, maximum, minimum, transformed mean (the
+    // last empty when the statistics could not be prepared).
     const std::vector<double>& Medias() const { return m_dMedias; }
     const std::vector<double>& Maximos() const { return m_dMaximos; }
     const std::vector<double>& Minimos() const { return m_dMinimos; }
-    const std::vector<double>& MediasTransformadas() const { return m_dMediasTransformadas; }
+    const std::vector<double>& MediasTransformadas() const { return m_inversa.Medias(); }
     // The dependent variable's transformation in the chosen equation.
     int CodigoDependente() const;
     // The three estimates differ only under a logarithmic dependent.
@@ -104,7 +105,7 @@ private:
     int m_nVariaveis = 0;
     int m_nDados = 0;
     int m_nEquacao = 0;
-    std::vector<double> m_dMedias, m_dMaximos, m_dMinimos, m_dMediasTransformadas;
+    std::vector<double> m_dMedias, m_dMaximos, m_dMinimos;
     InversaCentrada m_inversa;
 };
 
