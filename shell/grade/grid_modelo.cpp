@@ -40,7 +40,7 @@ CGridModelo::CGridModelo(wxWindow* pai, wxWindowID id, const wxPoint& pos, const
         if (auto* caixa = dynamic_cast<wxTextCtrl*>(e.GetControl())) {
             caixa->Bind(wxEVT_TEXT_PASTE, &CGridModelo::AoColarNoEditor, this);
             caixa->Bind(wxEVT_TEXT, [this](wxCommandEvent& t) {
-                ++m_nDigitacoes;
+                AnotaDigitacao();
                 t.Skip();
             });
         }
@@ -48,7 +48,7 @@ CGridModelo::CGridModelo(wxWindow* pai, wxWindowID id, const wxPoint& pos, const
     // A character typed on the cells (a host may have sent it elsewhere first, and counted
     // it there); shortcuts type nothing.
     Bind(wxEVT_CHAR, [this](wxKeyEvent& e) {
-        if (!e.ControlDown() && !e.AltDown()) ++m_nDigitacoes;
+        if (!e.ControlDown() && !e.AltDown()) AnotaDigitacao();
         e.Skip();
     });
 }
