@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 // Below this fraction of its scale a pivot is the rounding noise of an exact collinearity.
@@ -34,7 +35,9 @@ inline constexpr int BLOCO_SOMA_CENTRADA = 256;
 template <typename Matriz>
 void SomasCentradas(const double* x, std::size_t passo, int n, int k, const double* media,
                     Matriz& m, Matriz& bloco) {
-    std::array<double, MAX_VARIAVEIS> d;
+    // The deviations and their products are taken in the matrix's own precision.
+    using Valor = std::remove_cvref_t<decltype(m[0][0])>;
+    std::array<Valor, MAX_VARIAVEIS> d;
     for (int i = 0; i < k; ++i)
         for (int j = 0; j < k; ++j)
             m[i][j] = 0.0;
@@ -46,7 +49,7 @@ void SomasCentradas(const double* x, std::size_t passo, int n, int k, const doub
         for (int r = r0; r < r1; ++r) {
             const double* xr = x + std::size_t(r) * passo;
             for (int i = 0; i < k; ++i) {
-                d[i] = xr[i] - media[i];
+                d[i] = static_cast<Valor>(xr[i]) - static_cast<Valor>(media[i]);
                 for (int j = 0; j <= i; ++j)
                     bloco[i][j] += d[j] * d[i];
             }

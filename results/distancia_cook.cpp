@@ -2,6 +2,7 @@
 
 #include "model/inversa_centrada.h"
 #include "model/numeros.h"
+#include "model/preco.h"
 #include "model/transformacoes.h"
 #include "results/formato.h"
 #include "results/variaveis.h"
@@ -57,7 +58,11 @@ ResultadoCook CalculaDistanciaCook(const CabecalhoModelo& compacto, int nRegistr
         const double h = inversa.Fator(x.data() + static_cast<std::size_t>(k) * (p - 1));
         const double res = r.residuoTransf[k];
         r.alavanca.push_back(h);
-        r.distancia.push_back(res * res / (p * s * s) * h / ((1 - h) * (1 - h)));
+        // At a leverage of 1 (to rounding) the distance is 0/0: the row has none.
+        const double folga = 1 - h;
+        r.distancia.push_back(folga > FOLGA_MINIMA_ALAVANCA
+                                  ? res * res / (p * s * s) * h / (folga * folga)
+                                  : std::numeric_limits<double>::quiet_NaN());
     }
     for (int k = 0; k < n; ++k) {
         const int i = indice[k];
@@ -85,8 +90,9 @@ void FormataLinhaCook(const ResultadoCook& r, int k, std::string* c, double* val
     if (valores) std::copy(v, v + 7, valores);
     if (!c) return;
     c[0] = std::to_string(numero);
-    for (int j = 1; j < 7; ++j)
+    for (int j = 1; j < 6; ++j)
         c[j] = FiguraNumero(v[j], casas[j]);
+    c[6] = std::isnan(v[6]) ? std::string(TEXTO_INDETERMINADO) : FiguraNumero(v[6], casas[6]);
 }
 
 std::vector<std::array<std::string, 7>> PreencheTabelaCook(const ResultadoCook& r) {
@@ -122,8 +128,9 @@ std::array<DadosGrafico, 2> PreencheGraficosCook(const ResultadoCook& r) {
         const std::string rotulo = std::to_string(numero);
         pontos0.pontos.push_back(
             {est, z, rotulo, std::fabs(z) >= 2.0 ? CorPonto::Vermelho : CorPonto::EstiloPonto});
-        pontos1.pontos.push_back(
-            {double(numero), dist, rotulo, dist >= 1.0 ? CorPonto::Vermelho : CorPonto::EstiloPonto});
+        if (!std::isnan(dist))
+            pontos1.pontos.push_back({double(numero), dist, rotulo,
+                                      dist >= 1.0 ? CorPonto::Vermelho : CorPonto::EstiloPonto});
     }
     if (lo <= hi) {
         g[0].eixoX = Faixa(lo, hi);

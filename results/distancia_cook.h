@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+// A row whose 1 − h is at most this (h is 1 to rounding, or above it) has no distance: its
+// cell shows "Indeterminado" and the Cook chart leaves it off.
+inline constexpr double FOLGA_MINIMA_ALAVANCA = 1e-9;
+
 struct ResultadoCook {
     bool bCalculado = false; // false when Xc'Xc could not be inverted
     int nParametros = 0;     // p, the enabled variables (the intercept's column included)
@@ -26,7 +30,7 @@ struct ResultadoCook {
     std::vector<double> observadoTransf; // y'
     std::vector<double> residuoTransf;   // r'
     std::vector<double> alavanca;        // h
-    std::vector<double> distancia;       // D
+    std::vector<double> distancia;       // D; NaN where 1 − h ≤ FOLGA_MINIMA_ALAVANCA
     int nCasasDecimais = 8;              // of the first four value columns
 };
 

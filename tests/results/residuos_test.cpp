@@ -3,6 +3,7 @@
 // the first car), cooks.distance() and hatvalues() for cars and mtcars.
 #include "oraculo_r.h"
 #include "results/distancia_cook.h"
+#include "results/formato.h"
 #include "results/residuos.h"
 #include "results/residuos_rna.h"
 
@@ -211,6 +212,51 @@ TEST_F(Residuos, CookSkipsExcludedAndSurvivesASingularSystem) {
     EXPECT_TRUE(PreencheGraficosCook(r)[0].series[3].pontos.empty());
     for (double z : r.residuoPadronizado)
         EXPECT_EQ(z, 0.0);
+}
+
+// The first 300 sales of spData's house with a variable that is 1 on sale 50 only
+// (tests/results/alavanca_um.R): that sale's leverage is 1 to rounding, its distance 0/0
+// (R's cooks.distance gives NaN). It has no distance: "Indeterminado", off the Cook chart,
+// while its other figures and its residual point stay and every other sale shows R's.
+TEST_F(Residuos, ASaleOfLeverageOneHasNoCookDistance) {
+    const auto r0 = LeColunasCsv("casas_unico.csv", {"residuo", "alavanca", "cook"});
+    const ModeloRegressao m("casas_unico.csv", {"TLA", "age", "unico", "price"}, {0, 2, 0, 0},
+                            {{12100.358140465967, 60.892992084092377, -1906.1747737345590,
+                              -18825.299664737206},
+                             49500.136242598608,
+                             0.3616075276663489,
+                             r0[0]});
+    const auto &alavancas = r0[1], &cook = r0[2];
+    const auto r = CalculaDistanciaCook(*m.Compacto(), m.Trabalho(pasta));
+    ASSERT_TRUE(r.bCalculado);
+    ASSERT_EQ(r.distancia.size(), 300u);
+    const auto tabela = PreencheTabelaCook(r);
+    for (std::size_t k = 0; k < 300; ++k) {
+        EXPECT_NEAR(r.alavanca[k], alavancas[k], 1e-9 * alavancas[k]) << k;
+        if (std::isnan(cook[k])) {
+            EXPECT_TRUE(std::isnan(r.distancia[k])) << k;
+            EXPECT_EQ(tabela[k][6], "Indeterminado") << k;
+        } else {
+            EXPECT_NEAR(r.distancia[k], cook[k], 1e-9 * cook[k]) << k;
+            EXPECT_EQ(tabela[k][6], FiguraNumero(cook[k], 4)) << k;
+        }
+    }
+    ASSERT_TRUE(std::isnan(cook[49]));
+    EXPECT_EQ(tabela[49][0], "50");
+    EXPECT_EQ(tabela[49][1], "56.500");
+    EXPECT_EQ(tabela[290][6], "0,1213"); // the largest distance, R's 0.12134680...
+    double valores[7];
+    FormataLinhaCook(r, 49, nullptr, valores);
+    EXPECT_TRUE(std::isnan(valores[6])); // sorted and copied as no number
+
+    const auto g = PreencheGraficosCook(r);
+    EXPECT_EQ(g[0].series[3].pontos.size(), 300u);
+    EXPECT_EQ(g[0].series[3].pontos[49].rotulo, "50");
+    const auto& pontos = g[1].series[1].pontos;
+    ASSERT_EQ(pontos.size(), 299u);
+    EXPECT_EQ(pontos[48].x, 49.0);
+    EXPECT_EQ(pontos[49].x, 51.0);
+    EXPECT_DOUBLE_EQ(g[1].eixoY.maximo, 1.1); // the others are all below 1
 }
 
 TEST_F(Residuos, CookFromRecordsReadOneAtATimeEqualsTheWholeList) {
