@@ -94,3 +94,15 @@ inline ModeloRegressao ModeloMtcarsLog() {
     m.cab->dDesvioPadraoEstimativa[0] = std::sqrt(143.20813028120133 / 29);
     return m;
 }
+
+// lm(price ~ TLA + age + unico) on the first 300 sales of spData's house, unico 1 on sale 50
+// only (tests/results/alavanca_um.R); R's residuals, hatvalues and cooks.distance (NaN on
+// sale 50, whose leverage is 1) are the columns residuo, alavanca and cook of the fixture.
+inline ModeloRegressao ModeloCasasUnico() {
+    return ModeloRegressao(
+        "casas_unico.csv", {"TLA", "age", "unico", "price"}, {0, 2, 0, 0},
+        {{12100.358140465967, 60.892992084092377, -1906.1747737345590, -18825.299664737206},
+         49500.136242598608,
+         0.3616075276663489,
+         LeColunasCsv("casas_unico.csv", {"residuo"})[0]});
+}

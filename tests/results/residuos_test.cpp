@@ -219,14 +219,9 @@ TEST_F(Residuos, CookSkipsExcludedAndSurvivesASingularSystem) {
 // (R's cooks.distance gives NaN). It has no distance: "Indeterminado", off the Cook chart,
 // while its other figures and its residual point stay and every other sale shows R's.
 TEST_F(Residuos, ASaleOfLeverageOneHasNoCookDistance) {
-    const auto r0 = LeColunasCsv("casas_unico.csv", {"residuo", "alavanca", "cook"});
-    const ModeloRegressao m("casas_unico.csv", {"TLA", "age", "unico", "price"}, {0, 2, 0, 0},
-                            {{12100.358140465967, 60.892992084092377, -1906.1747737345590,
-                              -18825.299664737206},
-                             49500.136242598608,
-                             0.3616075276663489,
-                             r0[0]});
-    const auto &alavancas = r0[1], &cook = r0[2];
+    const auto r0 = LeColunasCsv("casas_unico.csv", {"alavanca", "cook"});
+    const auto &alavancas = r0[0], &cook = r0[1];
+    const auto m = ModeloCasasUnico();
     const auto r = CalculaDistanciaCook(*m.Compacto(), m.Trabalho(pasta));
     ASSERT_TRUE(r.bCalculado);
     ASSERT_EQ(r.distancia.size(), 300u);

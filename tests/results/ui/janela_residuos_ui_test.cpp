@@ -292,6 +292,32 @@ TEST_F(JanelaResiduos, SortingByAbsoluteValueAndTheScaleSwitchClearsMarks) {
     EXPECT_TRUE(p->Marcados().empty());
 }
 
+// Sale 50 of spData's house with a variable that is 1 there only: its leverage is 1 and R's
+// cooks.distance NaN. The page shows "Indeterminado" in its cell, sorts it as no number,
+// and leaves it off the Cook chart, whose scale the other sales set; its residual point stays.
+TEST_F(JanelaResiduos, ASaleOfLeverageOneShowsNoCookDistance) {
+    ModeloRegressao m = ModeloCasasUnico();
+    Abre(Grava(m));
+    CDCookView* c = Cook();
+    Janela()->Abas()->SetSelection(1);
+    ProcessaPendentes();
+    ASSERT_EQ(c->Grade()->GetNumberRows(), 301);
+    EXPECT_EQ(Celula(c, 50, 0), "50");
+    EXPECT_EQ(Celula(c, 50, 6), "Indeterminado");
+    EXPECT_EQ(Celula(c, 291, 6), "0,1213"); // R's largest, 0.12134680
+    EXPECT_EQ(c->Grafico(0)->Serie(3).Pontos().size(), 300u);
+    const auto& distancias = c->Grafico(1)->Serie(1).Pontos();
+    ASSERT_EQ(distancias.size(), 299u);
+    for (const auto& p : distancias)
+        EXPECT_NE(p.x, 50.0);
+    EXPECT_NEAR(c->Grafico(1)->EixoEsquerdo().maximo, 1.1, 1e-12);
+    CGridModelo& k = *c->Grade();
+    wxGridEvent e(k.GetId(), wxEVT_GRID_CELL_LEFT_CLICK, &k, 0, 6);
+    k.ProcessWindowEvent(e);
+    EXPECT_EQ(k.TextoCelula(1, 0), "50");
+    EXPECT_EQ(k.TextoCelula(300, 0), "291");
+}
+
 // The example's 1/y equation: on the regression scale the figures are of order 1e-4 to
 // 1e-7 and are written "%.5G"; a heading click and "&Classificar ..." sort them by their
 // figures, not by what LeNumero would read from "-4,545E-07" (4.545). R, with
