@@ -45,8 +45,8 @@ struct Calculado {
 
 // The sales calculated by the general method with only the given codes beyond x, the
 // independents fixed at x when fixas, by the engine; read back from the file.
-Calculado Calcula(const PastaTemporaria& pasta, std::initializer_list<int> permitidos,
-                  bool fixas, bool bRapido) {
+Calculado Calcula(const PastaTemporaria& pasta, std::initializer_list<int> permitidos, bool fixas,
+                  bool bRapido) {
     ModeloColunas m(Vendas(), 1);
     for (int v = 0; v < 4; ++v)
         m.avaliandos[0]->dValores[v] = std::array{AREA, DATA, DATA * DATA, DATA * DATA * DATA}[v];
