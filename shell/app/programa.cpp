@@ -285,8 +285,13 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
 }
 
 bool Programa::AbreArquivoInicial() {
-    if (m_pGerente->CreateDocument(CaminhoCompleto(m_linha.m_strArquivo), wxDOC_SILENT))
-        return true;
+    {
+        // A failed opening has the one message below: wx's own log of it (a file of no known
+        // type) would come up beside it, and the two boxes would wait for each other.
+        wxLogNull silencio;
+        if (m_pGerente->CreateDocument(CaminhoCompleto(m_linha.m_strArquivo), wxDOC_SILENT))
+            return true;
+    }
     NotificadorWx(m_pPrincipal).Mensagem("Não foi possível abrir o arquivo selecionado!");
     return false;
 }

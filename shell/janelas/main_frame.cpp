@@ -19,6 +19,7 @@
 #include <wx/app.h>
 #include <wx/aui/floatpane.h>
 #include <wx/dnd.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
@@ -357,7 +358,13 @@ void CMainFrame::MostraBarraFormato(bool bMostrar) {
 void CMainFrame::AbreArquivos(const wxArrayString& arquivos) {
     if (arquivos.empty())
         return;
-    if (!GetDocumentManager()->CreateDocument(arquivos[0], wxDOC_SILENT))
+    bool bAberto = false;
+    {
+        // The message below is the only one: wx's own log of the failure is left out.
+        wxLogNull silencio;
+        bAberto = GetDocumentManager()->CreateDocument(arquivos[0], wxDOC_SILENT) != nullptr;
+    }
+    if (!bAberto)
         wxMessageBox(U("Não foi possível abrir o arquivo selecionado!"), "Quelto",
                      wxOK | wxICON_EXCLAMATION, this);
 }
