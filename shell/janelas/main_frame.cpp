@@ -96,6 +96,23 @@ private:
     CMainFrame* m_f;
 };
 
+// A tool bar never stands in less than its own thickness (its height in a row, its width in a
+// column), whatever room the manager's layout has left it: GTK draws a bar given fewer pixels
+// than its padding with a negative content size.
+class BarraFerramentas : public wxToolBar {
+public:
+    using wxToolBar::wxToolBar;
+
+protected:
+    void DoSetSize(int x, int y, int largura, int altura, int flags) override {
+        const wxSize melhor = GetBestSize();
+        const int espessura = IsVertical() ? melhor.x : melhor.y;
+        if (largura >= 0) largura = std::max(largura, espessura);
+        if (altura >= 0) altura = std::max(altura, espessura);
+        wxToolBar::DoSetSize(x, y, largura, altura, flags);
+    }
+};
+
 // Turns the bar into a column or a row of its buttons.
 void DefineColuna(wxToolBar* barra, bool bColuna) {
     const long estilo = barra->GetWindowStyleFlag() & ~(wxTB_HORIZONTAL | wxTB_VERTICAL);
@@ -196,8 +213,8 @@ void CMainFrame::MontaBarras() {
     m_gerente.SetManagedWindow(this); // the windows' tabs become the centre pane
     int posicao[2] = {0, 0};
     for (std::size_t g = 0; g < m_pBarras.size(); ++g) {
-        auto* barra = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                    wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER);
+        auto* barra = new BarraFerramentas(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                           wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER);
         barra->SetName(U(GRUPOS[g].nome));
         barra->SetToolBitmapSize(wxSize(22, 22));
         if (GRUPOS[g].id == cmd::BARRA_FORMATACAO)
