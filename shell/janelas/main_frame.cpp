@@ -5,6 +5,7 @@
 #include "report_editor/ui/ids_relatorio.h"
 
 #include "model/ambiente.h"
+#include "platform/simbolo_gtk.h"
 #include "model/ui/quelto_doc.h"
 #include "resources/textos.h"
 #include "shell/dialogos/imagens.h"
@@ -96,6 +97,68 @@ private:
     CMainFrame* m_f;
 };
 
+// The notebook of windows tells the main window when its current page changes or a page
+// goes: it shows the menu bar of the window in front at once.
+void AoMudarPagina(void*, void*, unsigned, void* dados) {
+    static_cast<CMainFrame*>(dados)->MostraMenuDaAtiva();
+}
+
+void LigaMudancasPagina(CMainFrame* f) {
+#ifdef __WXGTK__
+    using Conecta = unsigned long (*)(void*, const char*, void (*)(), void*, void*, int);
+    static Conecta conecta = nullptr;
+    if (!conecta) Resolve(conecta, "g_signal_connect_data");
+    wxWindow* cliente = f->GetClientWindow();
+    if (!conecta || !cliente || !cliente->GetHandle()) return;
+    constexpr int G_CONNECT_AFTER = 1;
+    for (const char* sinal : {"switch-page", "page-removed"})
+        conecta(static_cast<void*>(cliente->GetHandle()), sinal,
+                reinterpret_cast<void (*)()>(&AoMudarPagina), f, nullptr, G_CONNECT_AFTER);
+#endif
+}
+
+// The window in front: the notebook's current page. GetActiveChild answers nothing while a
+// closed window is still among the client's children.
+wxMDIChildFrame* JanelaEmFrente(wxMDIParentFrame* f) {
+#ifdef __WXGTK__
+    using Atual = int (*)(void*);
+    using Pagina = void* (*)(void*, int);
+    static Atual atual = nullptr;
+    static Pagina pagina = nullptr;
+    if (!atual) {
+        Resolve(atual, "gtk_notebook_get_current_page");
+        Resolve(pagina, "gtk_notebook_get_nth_page");
+    }
+    wxWindow* cliente = f->GetClientWindow();
+    if (!atual || !pagina || !cliente || !cliente->GetHandle()) return nullptr;
+    const int i = atual(cliente->GetHandle());
+    void* w = i >= 0 ? pagina(cliente->GetHandle(), i) : nullptr;
+    if (!w) return nullptr;
+    for (wxWindow* filho : cliente->GetChildren())
+        if (auto* janela = dynamic_cast<wxMDIChildFrame*>(filho);
+            janela && !janela->IsBeingDeleted() && janela->GetHandle() == w)
+            return janela;
+    return nullptr;
+#else
+    return f->GetActiveChild();
+#endif
+}
+
+// Shows or hides a menu bar, attached to its window while shown (as wx's idle time keeps it).
+void MostraMenu(wxMenuBar* barra, wxFrame* dono, bool bMostrar) {
+    if (!barra || barra->IsShown() == bMostrar) return;
+    if (bMostrar) {
+        barra->Show(true);
+        if (barra->GetFrame() != dono) {
+            if (barra->IsAttached()) barra->Detach();
+            barra->Attach(dono);
+        }
+    } else {
+        barra->Show(false);
+        if (barra->IsAttached()) barra->Detach();
+    }
+}
+
 // A tool bar never stands in less than its own thickness (its height in a row, its width in a
 // column), whatever room the manager's layout has left it: GTK draws a bar given fewer pixels
 // than its padding with a negative content size.
@@ -137,6 +200,7 @@ CMainFrame::CMainFrame(wxDocManager* gerente, OpcoesPrograma& opcoes)
     SetMenuBar(CriaMenu(false, &arquivo));
     m_historico.Usa(gerente, arquivo);
     MontaBarras();
+    LigaMudancasPagina(this);
     CreateStatusBar(3);
     const int larguras[3] = {-1, 50, 50};
     GetStatusBar()->SetStatusWidths(3, larguras);
@@ -471,6 +535,19 @@ void CMainFrame::OnInternalIdle() {
     }
 #endif
     wxDocMDIParentFrame::OnInternalIdle();
+}
+
+void CMainFrame::MostraMenuDaAtiva() {
+    if (IsBeingDeleted() || !GetClientWindow()) return;
+    wxMDIChildFrame* ativa = JanelaEmFrente(this);
+    wxMenuBar* barraAtiva = ativa ? ativa->GetMenuBar() : nullptr;
+    // A window still being built has no menu bar yet: wx gives it one at idle time.
+    if (ativa && !barraAtiva) return;
+    for (wxWindow* w : GetClientWindow()->GetChildren())
+        if (auto* filho = dynamic_cast<wxMDIChildFrame*>(w); filho && filho != ativa)
+            MostraMenu(filho->GetMenuBar(), filho, false);
+    MostraMenu(barraAtiva, ativa, true);
+    MostraMenu(GetMenuBar(), this, barraAtiva == nullptr);
 }
 
 void CMainFrame::AoOcioso(wxIdleEvent& e) {
