@@ -9,6 +9,7 @@
 #include "platform/perfil.h"
 #include "shell/app/objetos_biblioteca.h"
 #include "shell/controles/notificador_wx.h"
+#include "shell/controles/pintura_unica.h"
 #include "shell/data/dados_frame.h"
 #include "shell/data/janela_dados.h"
 #include "shell/janelas/janelas_resultado.h"
@@ -222,6 +223,8 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
         m_pGerente->FileHistoryLoad(*historico);
     }
 
+    // Each window paints the main window once as it opens, without the theme's fades after it.
+    DesligaAnimacoes();
     m_pPrincipal = new CMainFrame(m_pGerente.get(), m_opcoes);
     wxTheApp->SetTopWindow(m_pPrincipal);
     const RetanguloPerfil& r = m_opcoes.rectJanela;

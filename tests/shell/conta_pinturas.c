@@ -1,8 +1,8 @@
 /* Counts, from outside, how often a program repaints a window: the X DAMAGE extension reports
- * every rectangle drawn into the window. A paint is a run of rectangles that each cover at
- * least 90 % of the window, none more than 50 ms after the one before (GTK draws a changed
- * layout over a few frames); smaller ones (a caret, a button, what a closing menu uncovers) are not
- * counted. Runs until the file FIM exists, then prints "pronto" when it listens and the
+ * every rectangle drawn into the window. A paint is a rectangle that covers at least 90 % of
+ * the window (GTK copies each frame it draws in one piece); smaller ones (a caret, a button,
+ * what a closing menu uncovers) are not counted. Frames that follow each other count each:
+ * the theme's fades after an opening drew the window again from the bars down at every frame. Runs until the file FIM exists, then prints "pronto" when it listens and the
  * number of paints on its last line (with -v, every rectangle on stderr).
  *   conta_pinturas [-v] WINDOW FIM
  * WINDOW is an X window id in decimal or 0x hex (xdotool's). The DAMAGE client library is
@@ -57,11 +57,16 @@ int main(int argc, char** argv) {
     }
     cria(tela, janela, NIVEL_RETANGULOS);
     XSync(tela, False);
+    /* The server reports the whole visible window as damaged when the report is created: that
+     * is no paint of the program's. */
+    while (XPending(tela)) {
+        XEvent e;
+        XNextEvent(tela, &e);
+    }
     /* The caller waits for this line before it acts. */
     printf("pronto\n");
     fflush(stdout);
-    int pinturas = 0, houve = 0;
-    Time ultima = 0;
+    int pinturas = 0;
     const int fd = ConnectionNumber(tela);
     for (;;) {
         while (XPending(tela)) {
@@ -72,12 +77,8 @@ int main(int argc, char** argv) {
             const AvisoDano* d = (const AvisoDano*)&e;
             const double area = (double)d->area.width * d->area.height;
             const int grande = 10 * area >= 9.0 * d->geometry.width * d->geometry.height;
-            if (grande) {
-                if (!houve || d->timestamp - ultima > 50)
-                    ++pinturas;
-                houve = 1;
-                ultima = d->timestamp;
-            }
+            if (grande)
+                ++pinturas;
             if (detalhe)
                 fprintf(stderr, "%lu %d,%d %ux%u de %ux%u%s\n", (unsigned long)d->timestamp, d->area.x,
                         d->area.y, d->area.width, d->area.height, d->geometry.width, d->geometry.height,
