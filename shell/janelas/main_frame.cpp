@@ -117,6 +117,21 @@ void LigaMudancasPagina(CMainFrame* f) {
 #endif
 }
 
+// The notebook's signals to this frame undone: the windows it still holds go with it after
+// the frame's own part is gone.
+void DesligaMudancasPagina(CMainFrame* f) {
+#ifdef __WXGTK__
+    using Desconecta = unsigned (*)(void*, int, unsigned, unsigned, void*, void*, void*);
+    static Desconecta desconecta = nullptr;
+    if (!desconecta) Resolve(desconecta, "g_signal_handlers_disconnect_matched");
+    wxWindow* cliente = f->GetClientWindow();
+    constexpr int G_SIGNAL_MATCH_DATA = 16;
+    if (desconecta && cliente && cliente->GetHandle())
+        desconecta(static_cast<void*>(cliente->GetHandle()), G_SIGNAL_MATCH_DATA, 0, 0, nullptr,
+                   nullptr, f);
+#endif
+}
+
 // The window in front: the notebook's current page. GetActiveChild answers nothing while a
 // closed window is still among the client's children.
 wxMDIChildFrame* JanelaEmFrente(wxMDIParentFrame* f) {
@@ -313,6 +328,7 @@ void CMainFrame::MontaBarras() {
 }
 
 CMainFrame::~CMainFrame() {
+    DesligaMudancasPagina(this);
     // A floating bar's window asks the manager about itself while it goes: the bars come
     // home and their windows go now, while the manager lives.
     for (const wxWeakRef<wxToolBar>& barra : m_pBarras)
