@@ -9,6 +9,7 @@
 #include "platform/perfil.h"
 #include "shell/app/objetos_biblioteca.h"
 #include "shell/controles/notificador_wx.h"
+#include "shell/controles/pintura_unica.h"
 #include "shell/data/dados_frame.h"
 #include "shell/data/janela_dados.h"
 #include "shell/janelas/janelas_resultado.h"
@@ -222,6 +223,8 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
         m_pGerente->FileHistoryLoad(*historico);
     }
 
+    // Each window paints the main window once as it opens, without the theme's fades after it.
+    DesligaAnimacoes();
     m_pPrincipal = new CMainFrame(m_pGerente.get(), m_opcoes);
     wxTheApp->SetTopWindow(m_pPrincipal);
     const RetanguloPerfil& r = m_opcoes.rectJanela;
@@ -285,8 +288,13 @@ bool Programa::Inicia(const CLinhaComando& linha, bool bSaudacao,
 }
 
 bool Programa::AbreArquivoInicial() {
-    if (m_pGerente->CreateDocument(CaminhoCompleto(m_linha.m_strArquivo), wxDOC_SILENT))
-        return true;
+    {
+        // A failed opening has the one message below: wx's own log of it (a file of no known
+        // type) would come up beside it, and the two boxes would wait for each other.
+        wxLogNull silencio;
+        if (m_pGerente->CreateDocument(CaminhoCompleto(m_linha.m_strArquivo), wxDOC_SILENT))
+            return true;
+    }
     NotificadorWx(m_pPrincipal).Mensagem("Não foi possível abrir o arquivo selecionado!");
     return false;
 }

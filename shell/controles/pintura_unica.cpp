@@ -65,6 +65,19 @@ private:
 
 } // namespace
 
+void DesligaAnimacoes() {
+#ifdef __WXGTK__
+    using Padrao = void* (*)();
+    using Define = void (*)(void*, const char*, ...);
+    Padrao padrao = nullptr;
+    Define define = nullptr;
+    Resolve(padrao, "gtk_settings_get_default");
+    Resolve(define, "g_object_set");
+    if (void* ajustes = padrao && define ? padrao() : nullptr)
+        define(ajustes, "gtk-enable-animations", 0, static_cast<const char*>(nullptr));
+#endif
+}
+
 void CongelaAteAcomodar(wxWindow* janela) {
     if (janela) new Degelo(janela);
 }

@@ -9,3 +9,8 @@ class wxWindow;
 // Freezes janela now; it thaws once the event loop has gone idle a few times in a row
 // (what the opening left for idle time is done by then).
 void CongelaAteAcomodar(wxWindow* janela);
+
+// Turns off the toolkit's animated transitions for the program: GTK's theme fades a window's
+// tabs, buttons and boxes into their new state over several frames after it opened, each of
+// them a paint of the main window from the bars down.
+void DesligaAnimacoes();

@@ -5,6 +5,7 @@
 #include "report_editor/ui/ids_relatorio.h"
 
 #include "model/ambiente.h"
+#include "platform/simbolo_gtk.h"
 #include "model/ui/quelto_doc.h"
 #include "resources/textos.h"
 #include "shell/dialogos/imagens.h"
@@ -19,6 +20,7 @@
 #include <wx/app.h>
 #include <wx/aui/floatpane.h>
 #include <wx/dnd.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
@@ -95,6 +97,100 @@ private:
     CMainFrame* m_f;
 };
 
+// The notebook of windows tells the main window when its current page changes or a page
+// goes: it shows the menu bar of the window in front at once.
+void AoMudarPagina(void*, void*, unsigned, void* dados) {
+    static_cast<CMainFrame*>(dados)->MostraMenuDaAtiva();
+}
+
+void LigaMudancasPagina(CMainFrame* f) {
+#ifdef __WXGTK__
+    using Conecta = unsigned long (*)(void*, const char*, void (*)(), void*, void*, int);
+    static Conecta conecta = nullptr;
+    if (!conecta) Resolve(conecta, "g_signal_connect_data");
+    wxWindow* cliente = f->GetClientWindow();
+    if (!conecta || !cliente || !cliente->GetHandle()) return;
+    constexpr int G_CONNECT_AFTER = 1;
+    for (const char* sinal : {"switch-page", "page-removed"})
+        conecta(static_cast<void*>(cliente->GetHandle()), sinal,
+                reinterpret_cast<void (*)()>(&AoMudarPagina), f, nullptr, G_CONNECT_AFTER);
+#endif
+}
+
+// The notebook's signals to this frame undone: the windows it still holds go with it after
+// the frame's own part is gone.
+void DesligaMudancasPagina(CMainFrame* f) {
+#ifdef __WXGTK__
+    using Desconecta = unsigned (*)(void*, int, unsigned, unsigned, void*, void*, void*);
+    static Desconecta desconecta = nullptr;
+    if (!desconecta) Resolve(desconecta, "g_signal_handlers_disconnect_matched");
+    wxWindow* cliente = f->GetClientWindow();
+    constexpr int G_SIGNAL_MATCH_DATA = 16;
+    if (desconecta && cliente && cliente->GetHandle())
+        desconecta(static_cast<void*>(cliente->GetHandle()), G_SIGNAL_MATCH_DATA, 0, 0, nullptr,
+                   nullptr, f);
+#endif
+}
+
+// The window in front: the notebook's current page. GetActiveChild answers nothing while a
+// closed window is still among the client's children.
+wxMDIChildFrame* JanelaEmFrente(wxMDIParentFrame* f) {
+#ifdef __WXGTK__
+    using Atual = int (*)(void*);
+    using Pagina = void* (*)(void*, int);
+    static Atual atual = nullptr;
+    static Pagina pagina = nullptr;
+    if (!atual) {
+        Resolve(atual, "gtk_notebook_get_current_page");
+        Resolve(pagina, "gtk_notebook_get_nth_page");
+    }
+    wxWindow* cliente = f->GetClientWindow();
+    if (!atual || !pagina || !cliente || !cliente->GetHandle()) return nullptr;
+    const int i = atual(cliente->GetHandle());
+    void* w = i >= 0 ? pagina(cliente->GetHandle(), i) : nullptr;
+    if (!w) return nullptr;
+    for (wxWindow* filho : cliente->GetChildren())
+        if (auto* janela = dynamic_cast<wxMDIChildFrame*>(filho);
+            janela && !janela->IsBeingDeleted() && janela->GetHandle() == w)
+            return janela;
+    return nullptr;
+#else
+    return f->GetActiveChild();
+#endif
+}
+
+// Shows or hides a menu bar, attached to its window while shown (as wx's idle time keeps it).
+void MostraMenu(wxMenuBar* barra, wxFrame* dono, bool bMostrar) {
+    if (!barra || barra->IsShown() == bMostrar) return;
+    if (bMostrar) {
+        barra->Show(true);
+        if (barra->GetFrame() != dono) {
+            if (barra->IsAttached()) barra->Detach();
+            barra->Attach(dono);
+        }
+    } else {
+        barra->Show(false);
+        if (barra->IsAttached()) barra->Detach();
+    }
+}
+
+// A tool bar never stands in less than its own thickness (its height in a row, its width in a
+// column), whatever room the manager's layout has left it: GTK draws a bar given fewer pixels
+// than its padding with a negative content size.
+class BarraFerramentas : public wxToolBar {
+public:
+    using wxToolBar::wxToolBar;
+
+protected:
+    void DoSetSize(int x, int y, int largura, int altura, int flags) override {
+        const wxSize melhor = GetBestSize();
+        const int espessura = IsVertical() ? melhor.x : melhor.y;
+        if (largura >= 0) largura = std::max(largura, espessura);
+        if (altura >= 0) altura = std::max(altura, espessura);
+        wxToolBar::DoSetSize(x, y, largura, altura, flags);
+    }
+};
+
 // Turns the bar into a column or a row of its buttons.
 void DefineColuna(wxToolBar* barra, bool bColuna) {
     const long estilo = barra->GetWindowStyleFlag() & ~(wxTB_HORIZONTAL | wxTB_VERTICAL);
@@ -119,6 +215,7 @@ CMainFrame::CMainFrame(wxDocManager* gerente, OpcoesPrograma& opcoes)
     SetMenuBar(CriaMenu(false, &arquivo));
     m_historico.Usa(gerente, arquivo);
     MontaBarras();
+    LigaMudancasPagina(this);
     CreateStatusBar(3);
     const int larguras[3] = {-1, 50, 50};
     GetStatusBar()->SetStatusWidths(3, larguras);
@@ -195,8 +292,8 @@ void CMainFrame::MontaBarras() {
     m_gerente.SetManagedWindow(this); // the windows' tabs become the centre pane
     int posicao[2] = {0, 0};
     for (std::size_t g = 0; g < m_pBarras.size(); ++g) {
-        auto* barra = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                    wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER);
+        auto* barra = new BarraFerramentas(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                           wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER);
         barra->SetName(U(GRUPOS[g].nome));
         barra->SetToolBitmapSize(wxSize(22, 22));
         if (GRUPOS[g].id == cmd::BARRA_FORMATACAO)
@@ -231,6 +328,7 @@ void CMainFrame::MontaBarras() {
 }
 
 CMainFrame::~CMainFrame() {
+    DesligaMudancasPagina(this);
     // A floating bar's window asks the manager about itself while it goes: the bars come
     // home and their windows go now, while the manager lives.
     for (const wxWeakRef<wxToolBar>& barra : m_pBarras)
@@ -357,7 +455,13 @@ void CMainFrame::MostraBarraFormato(bool bMostrar) {
 void CMainFrame::AbreArquivos(const wxArrayString& arquivos) {
     if (arquivos.empty())
         return;
-    if (!GetDocumentManager()->CreateDocument(arquivos[0], wxDOC_SILENT))
+    bool bAberto = false;
+    {
+        // The message below is the only one: wx's own log of the failure is left out.
+        wxLogNull silencio;
+        bAberto = GetDocumentManager()->CreateDocument(arquivos[0], wxDOC_SILENT) != nullptr;
+    }
+    if (!bAberto)
         wxMessageBox(U("Não foi possível abrir o arquivo selecionado!"), "Quelto",
                      wxOK | wxICON_EXCLAMATION, this);
 }
@@ -447,6 +551,19 @@ void CMainFrame::OnInternalIdle() {
     }
 #endif
     wxDocMDIParentFrame::OnInternalIdle();
+}
+
+void CMainFrame::MostraMenuDaAtiva() {
+    if (IsBeingDeleted() || !GetClientWindow()) return;
+    wxMDIChildFrame* ativa = JanelaEmFrente(this);
+    wxMenuBar* barraAtiva = ativa ? ativa->GetMenuBar() : nullptr;
+    // A window still being built has no menu bar yet: wx gives it one at idle time.
+    if (ativa && !barraAtiva) return;
+    for (wxWindow* w : GetClientWindow()->GetChildren())
+        if (auto* filho = dynamic_cast<wxMDIChildFrame*>(w); filho && filho != ativa)
+            MostraMenu(filho->GetMenuBar(), filho, false);
+    MostraMenu(barraAtiva, ativa, true);
+    MostraMenu(GetMenuBar(), this, barraAtiva == nullptr);
 }
 
 void CMainFrame::AoOcioso(wxIdleEvent& e) {

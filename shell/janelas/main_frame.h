@@ -54,6 +54,10 @@ public:
     static constexpr const char* TITULO = "Quelto - Redes Neurais e Regressão Linear";
 
     void OnInternalIdle() override;
+    // The active window's menu bar shown now, the others hidden (the main window's own when no
+    // window is open). wx does it at its next idle time; a closed window takes its menu bar
+    // with it at once, and the main window would stand without one until then.
+    void MostraMenuDaAtiva();
 
 protected:
     bool TryBefore(wxEvent& e) override;

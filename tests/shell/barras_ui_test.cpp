@@ -20,6 +20,7 @@
 #include "tests/results/ui/menu_teste.h"
 #include "platform/simbolo_gtk.h"
 #include "tests/shell/arvores_teste.h"
+#include "tests/comum/captura_erros.h"
 
 #include <gtest/gtest.h>
 
@@ -857,3 +858,34 @@ TEST_F(Barras, EachButtonFollowsTheActiveWindowsMenuItem) {
 }
 
 } // namespace
+
+// A window made smaller than its bars (a column on the left taller than the window, two rows
+// wider than it): the manager's layout squeezes what does not fit, but no bar stands in less
+// than its own thickness, across its row or column and along it, and GTK has nothing to say.
+TEST_F(Barras, NoBarIsGivenLessThanItsOwnThicknessInAWindowTooSmallForThem) {
+    CMainFrame* principal = programa->Principal();
+    Posiciona();
+    EsperaDuasFilas(principal);
+    const wxSize cliente = principal->GetClientSize();
+    ArrastaAlca(cmd::BARRA_ESTATISTICA, principal->ClientToScreen(wxPoint(-12, cliente.y / 4)));
+    ASSERT_TRUE(Espera([&] { return Painel(cmd::BARRA_ESTATISTICA).dock_direction == wxAUI_DOCK_LEFT; }, 5000));
+    CapturaErros console(pasta / "console.txt");
+    for (const wxSize tamanho : {wxSize(700, 260), wxSize(420, 200), wxSize(330, 245)}) {
+        SCOPED_TRACE(tamanho.x);
+        principal->SetSize(tamanho);
+        Espera([&] { return principal->GetSize() == tamanho; }, 5000);
+        ProcessaPendentes();
+        principal->Update();
+        for (int id : BARRAS) {
+            SCOPED_TRACE(id);
+            wxToolBar* b = principal->Barra(id);
+            if (!b || !b->IsShown()) continue;
+            const wxSize melhor = b->GetBestSize();
+            const int espessura = b->IsVertical() ? melhor.x : melhor.y;
+            EXPECT_GE(b->GetSize().x, espessura);
+            EXPECT_GE(b->GetSize().y, espessura);
+        }
+    }
+    const std::string texto = console.Termina();
+    EXPECT_EQ(texto.find("Negative content"), std::string::npos) << texto;
+}

@@ -8,6 +8,7 @@
 #include "model/ui/quelto_doc.h"
 #include "platform/perfil.h"
 #include "resources/textos.h"
+#include "shell/janelas/abas_mdi.h"
 #include "shell/controles/ids_comando.h"
 #include "shell/data/dados_bar.h"
 #include "shell/data/dados_editar_view.h"
@@ -245,6 +246,41 @@ TEST_F(ProgramaTeste, AWindowGoneBeforeIdleTimeLeavesTheModelMenuBarAttachedOnce
         EXPECT_EQ(janela->GetMenuBar()->GetFrame(), janela);
         EXPECT_TRUE(janela->GetMenuBar()->IsShown());
     }
+}
+
+// A window closed (Ctrl+W) hands the main window the menu bar of the window that comes
+// forward at once, before the event loop runs again: wx showed it only at its next idle time,
+// and the main window stood without a menu bar meanwhile (its bars and tabs jumped up). The
+// last window closed leaves the main window's own menu bar.
+TEST_F(ProgramaTeste, AClosedWindowLeavesTheNextWindowsMenuBarShownAtOnce) {
+    CChildFrame* janela = JanelaModelo();
+    ASSERT_NE(janela, nullptr);
+    CMainFrame* principal = programa->Principal();
+    // The menu bars shown in the main window, by their frames.
+    const auto mostradas = [&] {
+        std::vector<wxFrame*> r;
+        if (principal->GetMenuBar()->IsShown()) r.push_back(principal);
+        for (wxWindow* w : principal->GetClientWindow()->GetChildren())
+            if (auto* f = dynamic_cast<wxMDIChildFrame*>(w); f && f->GetMenuBar() && f->GetMenuBar()->IsShown())
+                r.push_back(f);
+        return r;
+    };
+    ASSERT_NE(AbreDados(janela), nullptr);
+    ProcessaPendentes();
+    wxMDIChildFrame* dados = principal->GetActiveChild();
+    ASSERT_NE(dados, janela);
+    ASSERT_EQ(mostradas(), std::vector<wxFrame*>{dados});
+    ASSERT_TRUE(FechaJanelaFilha(dados));
+    EXPECT_EQ(mostradas(), std::vector<wxFrame*>{janela});
+    EXPECT_EQ(janela->GetMenuBar()->GetFrame(), janela);
+    ProcessaPendentes();
+    EXPECT_EQ(mostradas(), std::vector<wxFrame*>{janela});
+
+    ASSERT_TRUE(FechaJanelaFilha(janela));
+    EXPECT_EQ(mostradas(), std::vector<wxFrame*>{principal});
+    EXPECT_EQ(principal->GetMenuBar()->GetFrame(), principal);
+    ProcessaPendentes();
+    EXPECT_EQ(mostradas(), std::vector<wxFrame*>{principal});
 }
 
 TEST_F(ProgramaTeste, CalculationWaitsForTheOpenDataWindowAndRunsOnItsSavedEdits) {

@@ -1,30 +1,56 @@
 #!/usr/bin/env bash
 # The real program under a window manager paints its main window once when a window opens
-# in it through the menus: the data window (Dados > Editar) and the results report
-# (Ferramentas > Resultados). Each paint is counted from outside with the X DAMAGE extension
-# (conta_pinturas), from the moment the menu is open until the window has settled.
+# in it through the menus: the data window (Dados > Editar), the results report
+# (Ferramentas > Resultados) and the projection's report (its pane's "Relatório", clicked), and
+# once when Ctrl+W closes the projection in front of a report. Each paint is counted from
+# outside with the X DAMAGE extension (conta_pinturas), from the moment the menu is open (the
+# pointer on the button) until the window has settled, and the menu bar is in its place at each
+# paint. The theme's fades after an opening used to paint it again from the bars down, frame
+# after frame.
 # Usage: pintura_unica_programa.sh PROGRAM MODEL CONTA_PINTURAS
 set -u
 programa="$1"; modelo="$2"; conta="$3"
 . "$(dirname "$0")/tela_openbox.sh"
 
 falhas=0
-# In a new run of the program on a copy of the model: $1 the menu's key, $2 the item's keys,
-# $3 the window's name in the title, $4 what it is.
+# Waits until the main window has settled: nothing large drawn in it for 2 s (at most 30 s).
+espera_acomodar() {
+  rm -f "$trabalho/fim0"
+  "$conta" -v "$janela" "$trabalho/fim0" >/dev/null 2>"$trabalho/retangulos0" &
+  local cp=$!
+  pids+=($cp)
+  local antes=-1 agora
+  for _ in $(seq 15); do
+    sleep 2
+    agora=$(grep -c grande "$trabalho/retangulos0")
+    [ "$agora" = "$antes" ] && break
+    antes=$agora
+  done
+  touch "$trabalho/fim0"
+  wait "$cp"
+}
+# Keys sent to the main window (a menu's key), or to the open menu (an item's keys), then a
+# moment for the menu or the window they open.
+teclas() { timeout 10 xdotool windowactivate --sync "$janela" key "$@"; sleep 1; }
+item() { xdotool key "$@"; sleep 1; }
+# In a new run of the program on a copy of the model: $1 what is done first (a menu opened, a
+# window opened and settled, the pointer on a button), $2 xdotool's command that opens or
+# closes the window measured, $3 the window then in front (in the title), $4 what it is.
 abre_e_conta() {
   rm -f "$trabalho/fim"
   cp "$modelo" "$trabalho/modelo.qlt"
   inicia_programa "$trabalho/modelo.qlt" "$4"
-  timeout 10 xdotool windowactivate --sync "$janela" key "$1"
+  eval "$1"
   sleep 1
-  "$conta" -v "$janela" "$trabalho/fim" >"$trabalho/contagem" 2>"$trabalho/retangulos" &
+  # The menu bar's first menu, "Arquivo", in every window: the same pixels at every paint.
+  "$conta" -v -m 60 30 "$janela" "$trabalho/fim" >"$trabalho/contagem" 2>"$trabalho/retangulos" &
   local cp=$!
   pids+=($cp)
   for _ in $(seq 50); do grep -q pronto "$trabalho/contagem" 2>/dev/null && break; sleep 0.1; done
   if ! grep -q pronto "$trabalho/contagem"; then
     kill "$cp" 2>/dev/null; echo "sem a extensão DAMAGE: teste ignorado"; exit 77
   fi
-  xdotool key $2
+  xdotool $2
   # The window has settled when nothing large was drawn for 2 s (at most 30 s).
   local antes=-1 agora
   for _ in $(seq 30); do
@@ -43,12 +69,24 @@ abre_e_conta() {
     echo "$4: a janela principal foi pintada $n vezes; os retângulos grandes:"
     grep grande "$trabalho/retangulos"; falhas=1
   fi
+  if ! grep -qx "sem_menu 0" "$trabalho/contagem"; then
+    echo "$4: pinturas sem a barra de menus ($(grep sem_menu "$trabalho/contagem"))"; falhas=1
+  fi
   if ! kill -0 "$quelto" 2>/dev/null; then
     echo "$4: o programa terminou sozinho"; cat "$trabalho/erros"; exit 1
   fi
   kill "$quelto"
   wait "$quelto" 2>/dev/null
 }
-abre_e_conta alt+d e "modelo.qlt" "Dados › Editar"
-abre_e_conta alt+f "Up Return" "Relatorio1" "Ferramentas › Resultados"
+abre_e_conta "teclas alt+d" "key e" "modelo.qlt" "Dados › Editar"
+abre_e_conta "teclas alt+f" "key Up Return" "Relatorio1" "Ferramentas › Resultados"
+# The pane's "Relatório" button of the projection of the example, at 1600 × 1000.
+abre_e_conta "teclas alt+f; item p; espera_acomodar; xdotool mousemove 198 200" "click 1" \
+  "Relatorio1" "Projetar › Relatório"
+# A report open, the model's tab clicked, Projetar; Ctrl+W closes the projection and the report
+# comes forward: one paint, with its menu bar (the main window stood without one until the
+# next idle time).
+abre_e_conta "teclas alt+f; item Up Return; espera_acomodar; xdotool mousemove 39 150 click 1;
+              sleep 1; teclas alt+f; item p; espera_acomodar" "key ctrl+w" "Relatorio1" \
+  "Ctrl+W na projeção"
 exit $falhas

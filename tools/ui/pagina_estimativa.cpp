@@ -27,6 +27,14 @@ wxString U(const std::string& s) {
     return wxString::FromUTF8(s);
 }
 
+// The item's editor opened and focused, its text selected. The grid is scrolled to the item
+// first: an editor made below the visible rows upsets GTK.
+void EditaItem(wxPropertyGridManager* grade, wxPGProperty* item) {
+    if (!item) return;
+    grade->GetGrid()->EnsureVisible(item);
+    grade->SelectProperty(item, true);
+}
+
 // The address items, their row fields and the characters each keeps.
 constexpr std::size_t kEnderecos = 5;
 const char* const kNomesEndereco[kEnderecos] = {"Endereço", "Complemento", "Bairro", "Municipio", "UF"};
@@ -355,7 +363,7 @@ void CProjetarFormView::AoMudar(wxPropertyGridEvent& e) {
         if (k + 1 < kEnderecos) {
             wxWeakRef<CProjetarFormView> eu(this);
             CallAfter([eu, k] {
-                if (eu) eu->m_pGrade->SelectProperty(wxString::Format("e%zu", k + 1), true);
+                if (eu) EditaItem(eu->m_pGrade, eu->m_pGrade->GetProperty(wxString::Format("e%zu", k + 1)));
             });
         }
     }
@@ -390,7 +398,7 @@ void CProjetarFormView::AlteraVariavel(int v, wxString texto) {
     const auto recusa = [&] {
         if (NumeroAvaliandos() > 0)
             item->SetValueFromString(U(Registros().Texto(linha, PRIMEIRA_COLUNA_VALOR + v)));
-        m_pGrade->SelectProperty(item, true);
+        EditaItem(m_pGrade, item);
     };
     // Text that is not a number, or a number beyond what a cell takes, is refused before
     // any question.
@@ -430,7 +438,7 @@ void CProjetarFormView::AlteraVariavel(int v, wxString texto) {
     }
     for (std::size_t k = static_cast<std::size_t>(v) + 1; k < m_pItens.size(); ++k)
         if (m_pItens[k]) {
-            m_pGrade->SelectProperty(m_pItens[k], true);
+            EditaItem(m_pGrade, m_pItens[k]);
             break;
         }
 }

@@ -8,6 +8,7 @@
 #include "resources/textos.h"
 #include "results/ui/registro_resultados.h"
 #include "shell/data/dados_editar_view.h"
+#include "tests/comum/captura_erros.h"
 #include "tests/comum/modelo_sintetico.h"
 #include "tests/results/ui/dialogo_teste.h"
 #include "tools/ui/janela_projecao.h"
@@ -65,6 +66,13 @@ protected:
         m.avaliandos[0]->dValores[0] = 100;
         m.avaliandos[0]->dValores[1] = 1;
         c.nAvaliandoAtual = 0;
+        Abre(m);
+    }
+
+    // The model written and opened in the program, the parameter's window opened on its first
+    // page.
+    void Abre(ModeloSintetico& m) {
+        CabecalhoModelo& c = *m.cab;
         const auto arquivo = pasta / "precos.qlt";
         ASSERT_EQ(GravaModelo(arquivo, c, &m.dados, &m.avaliandos), 1);
         Inicia(arquivo);
@@ -274,6 +282,64 @@ TEST_F(RelatorioExemplo, ANaoToTheExtrapolationReportsTheListsValueWithItsEstima
     EXPECT_NE(relatorio.find("\tMédio = " + unitario + "\n"), std::string::npos) << relatorio;
     EXPECT_NE(relatorio.find("\tMédio = " + total + "\n"), std::string::npos) << relatorio;
 }
+
+// A model at the limit of 40 variables and no property yet: the items run below the page's
+// visible rows. A value and Enter, item after item, moves the editor down the whole list
+// without a GTK complaint on the console (an editor opened below the visible rows made one at
+// each Enter that went past them).
+struct TecladoQuarentaVariaveis : TecladoEstimativa {
+    void SetUp() override {
+        DefineSeparadores({',', '.'});
+        RegistraJanelasFerramentas();
+        RegistraJanelasResultados();
+        // Sixty sales, each variable v spread over 10 + v … 59 + v (no two in step).
+        ModeloSintetico m(40, 60, 0);
+        for (int r = 0; r < 60; ++r)
+            for (int v = 0; v < 40; ++v)
+                m.dados[r]->dValores[v] = 10 + (r * 37 + v * 11) % 50 + v;
+        CabecalhoModelo& c = *m.cab;
+        for (int v = 0; v < 40; ++v) {
+            c.bHabilitada[v] = 1;
+            c.nTransformacao[v][0] = TRANSF_X;
+            c.dExpoente[v][0] = 1.0;
+            c.dCoeficiente[v][0] = 1.0;
+        }
+        c.nCalculado = 3;
+        c.nEquacoes = 1;
+        c.nEquacaoEscolhida = 0;
+        c.dDesvioPadrao[0] = c.dDesvioPadraoEstimativa[0] = 9;
+        c.dCorrelacao[0] = c.dCorrelacaoBruta[0] = 0.99;
+        Abre(m);
+    }
+};
+
+TEST_P(TecladoQuarentaVariaveis, EnterItemAfterItemDownTheListKeepsTheConsoleQuiet) {
+    const wxRect visivel = Grade()->GetClientRect();
+    // Items below the visible rows, or nothing here shows the fault.
+    const wxRect ultimo = Grade()->GetPropertyRect(Grade()->GetPropertyByName("v38"),
+                                                   Grade()->GetPropertyByName("v38"));
+    ASSERT_GT(Grade()->CalcScrolledPosition(ultimo.GetTopLeft()).y, visivel.GetBottom());
+    Clica("v0");
+    CapturaErros console(pasta / "console.txt");
+    // Each value inside the sample's range of its variable, so no question.
+    Digita("35");
+    if (Selecionado() == "v0") GTEST_SKIP() << "o servidor X não entregou as teclas simuladas";
+    for (int v = 1; v < 39; ++v) {
+        const std::string item = "v" + std::to_string(v);
+        ASSERT_TRUE(Espera([&] { return Selecionado() == item; })) << Selecionado();
+        Digita(std::to_string(35 + v));
+    }
+    const std::string texto = console.Termina();
+    EXPECT_EQ(texto.find("Gtk-"), std::string::npos) << texto;
+    EXPECT_TRUE(avisos.perguntas.empty());
+    EXPECT_EQ(avisos.mensagens, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Janelas, TecladoQuarentaVariaveis,
+                         ::testing::Values(Janela::Projecao, Janela::MonteCarlo),
+                         [](const auto& info) {
+                             return info.param == Janela::Projecao ? "Projecao" : "MonteCarlo";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Janelas, TecladoEstimativa,
                          ::testing::Values(Janela::Projecao, Janela::MonteCarlo),
