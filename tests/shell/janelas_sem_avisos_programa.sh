@@ -16,8 +16,7 @@ inicia_programa "$trabalho/modelo.qlt"
 for teclas in "alt+f e" "alt+f r" "alt+f l" "alt+g a" "alt+g v" "alt+v q" "alt+v e" \
               "alt+f p" "alt+d e"; do
   set -- $teclas
-  timeout 10 xdotool windowactivate --sync "$janela" key "$1"
-  sleep 0.8
+  abre_menu "$1"
   xdotool key "$2"
   sleep 2
   xdotool key Down Down Tab
@@ -26,8 +25,7 @@ done
 # Ferramentas > Resultados (the menu's last enabled item) writes the results report into a new
 # report window: its text control was laid out below its scroll bars' least size, and the
 # status line it shows while laying the text out drew the new tab before it had a size.
-timeout 10 xdotool windowactivate --sync "$janela" key alt+f
-sleep 0.8
+abre_menu alt+f
 xdotool key Up Return
 sleep 3
 if ! xdotool getwindowname "$janela" | grep -q "Relatorio"; then

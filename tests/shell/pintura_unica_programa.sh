@@ -15,8 +15,7 @@ abre_e_conta() {
   rm -f "$trabalho/fim"
   cp "$modelo" "$trabalho/modelo.qlt"
   inicia_programa "$trabalho/modelo.qlt" "$4"
-  timeout 10 xdotool windowactivate --sync "$janela" key "$1"
-  sleep 1
+  abre_menu "$1"
   "$conta" -v "$janela" "$trabalho/fim" >"$trabalho/contagem" 2>"$trabalho/retangulos" &
   local cp=$!
   pids+=($cp)
