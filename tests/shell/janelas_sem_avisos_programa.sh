@@ -16,7 +16,8 @@ inicia_programa "$trabalho/modelo.qlt"
 for teclas in "alt+f e" "alt+f r" "alt+f l" "alt+g a" "alt+g v" "alt+v q" "alt+v e" \
               "alt+f p" "alt+d e"; do
   set -- $teclas
-  abre_menu "$1"
+  timeout 10 xdotool windowactivate --sync "$janela" key "$1"
+  sleep 0.8
   xdotool key "$2"
   sleep 2
   xdotool key Down Down Tab
@@ -25,7 +26,8 @@ done
 # Ferramentas > Resultados (the menu's last enabled item) writes the results report into a new
 # report window: its text control was laid out below its scroll bars' least size, and the
 # status line it shows while laying the text out drew the new tab before it had a size.
-abre_menu alt+f
+timeout 10 xdotool windowactivate --sync "$janela" key alt+f
+sleep 0.8
 xdotool key Up Return
 sleep 3
 if ! xdotool getwindowname "$janela" | grep -q "Relatorio"; then
