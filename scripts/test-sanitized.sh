@@ -48,12 +48,13 @@ if relatorios_encontrados; then
 fi
 [ "$estado" = 0 ] || exit 1
 
-# GUI programs: the toolkit leaks at exit, so leaks are not checked there. GTK now and then
-# aborts a program that starts while many others do: failed tests get one more run, but
-# only when no sanitizer report was printed by any of them.
+# GUI programs: the toolkit leaks at exit, so leaks are not checked there. The display never
+# resets (an X server resets when its last client leaves, and a program connecting meanwhile
+# is refused or killed by SIGPIPE). Failed tests get one more run, but only when no sanitizer
+# report was printed by any of them.
 gui() {
   ASAN_OPTIONS="detect_leaks=0:$asan" \
-    xvfb-run -a -s "-screen 0 1600x1000x24" ctest --output-on-failure -L gui -j "$jobs" "$@"
+    xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" ctest --output-on-failure -L gui -j "$jobs" "$@"
 }
 estado=0
 gui || estado=1

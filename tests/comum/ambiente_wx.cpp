@@ -10,6 +10,7 @@
 #include <X11/Xlib.h>
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 namespace {
@@ -21,22 +22,28 @@ void FalhaAssercao(const wxString& arquivo, int linha, const wxString& funcao,
                   << msg.utf8_string();
 }
 
-// Many test programs start at once on one virtual display: wait until it takes a
-// connection, since GTK aborts the program when it cannot open the display.
-void EsperaTela() {
-    for (int i = 0; i < 50; ++i) {
-        if (Display* d = XOpenDisplay(nullptr)) {
-            XCloseDisplay(d);
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+// Many test programs start at once on one virtual display, and an X server that its last
+// client leaves resets: a connection made meanwhile is refused, or cut during its set-up
+// (SIGPIPE). Waits until the display takes a connection (SIGPIPE ignored meanwhile, so that
+// a cut one is only a failure) and returns it: held open while GTK opens its own, it keeps
+// the server from resetting under GTK.
+Display* AbreTela() {
+    struct sigaction ignora {}, antes {};
+    ignora.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignora, &antes);
+    Display* d = nullptr;
+    for (int i = 0; i < 50 && !d; ++i) {
+        d = XOpenDisplay(nullptr);
+        if (!d) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+    sigaction(SIGPIPE, &antes, nullptr);
+    return d;
 }
 
 class AmbienteWx : public ::testing::Environment {
 public:
     void SetUp() override {
-        EsperaTela();
+        Display* tela = AbreTela();
         // GTK now and then fails to open a display that many programs open at once: try
         // again a few times before giving up.
         bool iniciado = false;
@@ -54,6 +61,7 @@ public:
             int argc = 1;
             iniciado = wxEntryStart(argc, argv);
         }
+        if (tela) XCloseDisplay(tela);
         ASSERT_TRUE(iniciado);
         wxTheApp->SetAppName("quelto-testes");
         wxSetAssertHandler(FalhaAssercao);

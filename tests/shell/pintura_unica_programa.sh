@@ -29,9 +29,9 @@ espera_acomodar() {
   touch "$trabalho/fim0"
   wait "$cp"
 }
-# Keys sent to the main window (a menu's key), or to the open menu (an item's keys), then a
-# moment for the menu or the window they open.
-teclas() { timeout 10 xdotool windowactivate --sync "$janela" key "$@"; sleep 1; }
+# A menu's key sent to the main window (waits for the menu to show), or an item's keys sent to
+# the open menu (then a moment for the window they open).
+teclas() { abre_menu "$1"; }
 item() { xdotool key "$@"; sleep 1; }
 # In a new run of the program on a copy of the model: $1 what is done first (a menu opened, a
 # window opened and settled, the pointer on a button), $2 xdotool's command that opens or
