@@ -1055,6 +1055,14 @@ TEST_F(GradeRegistrosTest, StoredZeroWidthsShowAndTheNetworkColumnWaitsForANetwo
     m.cab->nLarguraAvaliandos[5] = 2000;
     GradeRegistros semRede(TipoGradeRegistros::Projecao, *m.cab, ui);
     EXPECT_EQ(semRede.LarguraColuna(PRIMEIRA_COLUNA_VALOR + 5), 0);
+    // Storing the list while the column is hidden keeps that width; the others are stored.
+    semRede.Preenche(&m.avaliandos);
+    semRede.DefineModificado(true);
+    std::vector<int> larguras = Larguras(semRede);
+    larguras[PRIMEIRA_COLUNA_VALOR + 4] = 1700;
+    ASSERT_TRUE(semRede.GravaGrade(m.avaliandos, larguras));
+    EXPECT_EQ(m.cab->nLarguraAvaliandos[4], 1700);
+    EXPECT_EQ(m.cab->nLarguraAvaliandos[5], 2000);
     m.cab->bRedeTreinada = 1;
     GradeRegistros comRede(TipoGradeRegistros::Projecao, *m.cab, ui);
     EXPECT_EQ(comRede.LarguraColuna(PRIMEIRA_COLUNA_VALOR + 5), 2000);

@@ -926,9 +926,14 @@ void GradeRegistros::GravaLarguras(const std::vector<int>& larguras) {
     for (int k = 0; k < 5; ++k)
         (bDados ? m_cab.nLarguraFixasDados : m_cab.nLarguraFixasAvaliandos)[k] =
             larguras[static_cast<std::size_t>(PRIMEIRA_COLUNA_TEXTO + k)];
-    for (int v = 0; v < m_nVariaveis && (bDados || v < kLargurasAvaliandos); ++v)
+    for (int v = 0; v < m_nVariaveis && (bDados || v < kLargurasAvaliandos); ++v) {
+        // The network's column hidden for want of a network keeps the width it has.
+        if (m_tipo == TipoGradeRegistros::Projecao && v == PrimeiroResultado() + 3 &&
+            !m_cab.bRedeTreinada)
+            continue;
         (bDados ? m_cab.nLarguraDados : m_cab.nLarguraAvaliandos)[v] =
             larguras[static_cast<std::size_t>(PRIMEIRA_COLUNA_VALOR + v)];
+    }
 }
 
 bool GradeRegistros::GravaGrade(ListaDados& dados, const std::vector<int>& larguras) {
