@@ -11,6 +11,9 @@
 
 namespace {
 
+// Width in twips of a new variable's grid columns.
+constexpr int32_t kLarguraPadrao = 1134;
+
 // Moves entry i+1 of an array to i for i from ini to fim-2 (entries ini+1..fim-1 move
 // one place down), within the array's bounds.
 template <typename T, std::size_t N> void DesceEntradas(T (&a)[N], int ini, int fim) {
@@ -27,6 +30,18 @@ template <typename T, std::size_t N> void CopiaEntrada(T (&a)[N], int de, int pa
 template <typename T, std::size_t N> void LimpaEntrada(T (&a)[N], int i) {
     if (i >= 0 && i < int(N))
         std::memset(&a[i], 0, sizeof(T));
+}
+
+// The appraisal grids' widths of the dependent's column and the three after it ("Valor
+// Médio", "Valor Mínimo", "Valor Máximo", "Valor RNA") move q places up, past the q
+// variables added before the dependent (K variables before); each new variable gets the
+// default width. Widths moved past the header's last entry are dropped.
+void SobeLargurasResultados(CabecalhoModelo& cab, int k, int q) {
+    constexpr int n = MAX_VARIAVEIS + 2;
+    for (int i = k + 2; i >= k - 1; --i)
+        if (i >= 0 && i < n && i + q < n) cab.nLarguraAvaliandos[i + q] = cab.nLarguraAvaliandos[i];
+    for (int v = std::max(k - 1, 0); v < k - 1 + q && v < n; ++v)
+        cab.nLarguraAvaliandos[v] = kLarguraPadrao;
 }
 
 template <typename R> void DesceFormatos(R& reg, int ini, int fim) {
@@ -175,8 +190,9 @@ bool IncluiVariaveisModelo(CabecalhoModelo& cab, ListaDados& dados, ListaAvalian
         cab.nCasasDecimais[v] = novas[i].nCasasDecimais;
         cab.nRelacao[v] = RELACAO_NEGATIVA;
         cab.bHabilitada[v] = 1;
-        cab.nLarguraDados[v] = 1134;
+        cab.nLarguraDados[v] = kLarguraPadrao;
     }
+    SobeLargurasResultados(cab, k, q);
     const int n = NumeroDados(cab, dados), m = NumeroAvaliandos(cab, avaliandos);
     for (int r = 0; r < n; ++r) {
         if (!dados[r])
@@ -301,7 +317,7 @@ bool OperaVariaveisModelo(CabecalhoModelo& cab, ListaDados& dados, ListaAvaliand
     CopiaEntrada(cab.nTipo, d, k);
     CopiaEntrada(cab.nReservadoVariavel, d, k);
     CopiaEntrada(cab.nLarguraDados, d, k);
-    CopiaEntrada(cab.nLarguraAvaliandos, d, k);
+    SobeLargurasResultados(cab, k, 1);
     std::memset(cab.szNomes[d], 0, sizeof cab.szNomes[d]);
     GravaTextoFixo(cab.szNomes[d], nome);
     LimpaEntrada(cab.szDescricoes, d);
@@ -311,7 +327,7 @@ bool OperaVariaveisModelo(CabecalhoModelo& cab, ListaDados& dados, ListaAvaliand
     cab.nRelacao[d] = RELACAO_POSITIVA;
     cab.nTipo[d] = TIPO_QUALITATIVA;
     cab.nReservadoVariavel[d] = 0;
-    cab.nLarguraDados[d] = 1134;
+    cab.nLarguraDados[d] = kLarguraPadrao;
     MarcaNaoCalculado(cab);
 
     for (int i = 0; i < m; ++i) {

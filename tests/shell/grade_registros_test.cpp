@@ -1015,3 +1015,55 @@ TEST_F(GradeRegistrosTest, NetworkColumnShowsOnceANetworkIsTrained) {
     GradeRegistros g(TipoGradeRegistros::Projecao, *m.cab, ui);
     EXPECT_EQ(g.LarguraColuna(rna), 2000);
 }
+
+// Models saved while adding variables left the result widths behind: the header still
+// holds a new model's widths (1134 for the first K + 2 entries, 0 after) for the variables
+// the model had before. Every value column of the projection list (and of the appraisal
+// tab) reads a stored 0 as 1134; the network's column stays hidden until a network is
+// trained, at 40 variables too, where the header keeps no width for it.
+TEST_F(GradeRegistrosTest, StoredZeroWidthsShowAndTheNetworkColumnWaitsForANetwork) {
+    struct Caso {
+        const char* nome;
+        int kAntes, k; // the variables when the widths were written, and now
+    };
+    for (const Caso c : {Caso{"one added", 3, 4},
+                         {"two added", 3, 5},
+                         {"four added", 3, 7},
+                         {"forty", 38, 40},
+                         {"forty as created", 40, 40}}) {
+        ModeloSintetico m(c.k, 2, 1);
+        for (int v = 0; v < MAX_VARIAVEIS + 2; ++v)
+            m.cab->nLarguraAvaliandos[v] = v <= c.kAntes + 1 ? 1134 : 0;
+        for (const int bRede : {0, 1}) {
+            m.cab->bRedeTreinada = bRede;
+            const std::string onde = std::string(c.nome) + (bRede ? " with a network" : "");
+            GradeRegistros lista(TipoGradeRegistros::Projecao, *m.cab, ui);
+            const int rna = PRIMEIRA_COLUNA_VALOR + c.k + 2;
+            ASSERT_EQ(lista.Colunas(), rna + 1) << onde;
+            for (int col = PRIMEIRA_COLUNA_VALOR; col < rna; ++col)
+                EXPECT_EQ(lista.LarguraColuna(col), 1134) << onde << " " << lista.Texto(0, col);
+            EXPECT_EQ(lista.Texto(0, rna), "Valor RNA");
+            EXPECT_EQ(lista.LarguraColuna(rna), bRede ? 1134 : 0) << onde;
+            GradeRegistros aba(TipoGradeRegistros::Avaliandos, *m.cab, ui);
+            ASSERT_EQ(aba.Colunas(), PRIMEIRA_COLUNA_VALOR + c.k - 1) << onde;
+            for (int col = PRIMEIRA_COLUNA_VALOR; col < aba.Colunas(); ++col)
+                EXPECT_EQ(aba.LarguraColuna(col), 1134) << onde << " " << aba.Texto(0, col);
+        }
+    }
+    // A width the user gave the network's column waits for the network too.
+    ModeloSintetico m(3, 2, 1);
+    m.cab->nLarguraAvaliandos[5] = 2000;
+    GradeRegistros semRede(TipoGradeRegistros::Projecao, *m.cab, ui);
+    EXPECT_EQ(semRede.LarguraColuna(PRIMEIRA_COLUNA_VALOR + 5), 0);
+    // Storing the list while the column is hidden keeps that width; the others are stored.
+    semRede.Preenche(&m.avaliandos);
+    semRede.DefineModificado(true);
+    std::vector<int> larguras = Larguras(semRede);
+    larguras[PRIMEIRA_COLUNA_VALOR + 4] = 1700;
+    ASSERT_TRUE(semRede.GravaGrade(m.avaliandos, larguras));
+    EXPECT_EQ(m.cab->nLarguraAvaliandos[4], 1700);
+    EXPECT_EQ(m.cab->nLarguraAvaliandos[5], 2000);
+    m.cab->bRedeTreinada = 1;
+    GradeRegistros comRede(TipoGradeRegistros::Projecao, *m.cab, ui);
+    EXPECT_EQ(comRede.LarguraColuna(PRIMEIRA_COLUNA_VALOR + 5), 2000);
+}

@@ -318,15 +318,17 @@ int GradeRegistros::LarguraColuna(int coluna) const {
                                     : m_cab.nLarguraFixasAvaliandos[k]);
     }
     const int v = coluna - PRIMEIRA_COLUNA_VALOR;
-    if (!bDados && v >= kLargurasAvaliandos) return kLarguraPadrao;
+    if (bDados) return LarguraValida(m_cab.nLarguraDados[v]);
+    // The network's column stays hidden while there is no network (a new model keeps no
+    // width for it; at 40 variables the header has no room for one) and shows its estimates
+    // once a network is trained.
+    const bool bRede = m_tipo == TipoGradeRegistros::Projecao && v == PrimeiroResultado() + 3;
+    if (bRede && !m_cab.bRedeTreinada) return 0;
     const int largura =
-        LarguraValida(bDados ? m_cab.nLarguraDados[v] : m_cab.nLarguraAvaliandos[v]);
-    // A new model keeps no width for the network's column (it stays hidden while there is
-    // no network); once a network is trained the column shows its estimates.
-    if (largura == 0 && m_tipo == TipoGradeRegistros::Projecao && m_cab.bRedeTreinada &&
-        v == PrimeiroResultado() + 3)
-        return kLarguraPadrao;
-    return largura;
+        v < kLargurasAvaliandos ? LarguraValida(m_cab.nLarguraAvaliandos[v]) : kLarguraPadrao;
+    // A value column is never stored hidden by the user: a 0 is a width nobody set (a model
+    // whose result widths stayed behind when variables were added).
+    return largura == 0 ? kLarguraPadrao : largura;
 }
 
 std::string GradeRegistros::Rotulo(int linha, int coluna) const {
@@ -924,9 +926,14 @@ void GradeRegistros::GravaLarguras(const std::vector<int>& larguras) {
     for (int k = 0; k < 5; ++k)
         (bDados ? m_cab.nLarguraFixasDados : m_cab.nLarguraFixasAvaliandos)[k] =
             larguras[static_cast<std::size_t>(PRIMEIRA_COLUNA_TEXTO + k)];
-    for (int v = 0; v < m_nVariaveis && (bDados || v < kLargurasAvaliandos); ++v)
+    for (int v = 0; v < m_nVariaveis && (bDados || v < kLargurasAvaliandos); ++v) {
+        // The network's column hidden for want of a network keeps the width it has.
+        if (m_tipo == TipoGradeRegistros::Projecao && v == PrimeiroResultado() + 3 &&
+            !m_cab.bRedeTreinada)
+            continue;
         (bDados ? m_cab.nLarguraDados : m_cab.nLarguraAvaliandos)[v] =
             larguras[static_cast<std::size_t>(PRIMEIRA_COLUNA_VALOR + v)];
+    }
 }
 
 bool GradeRegistros::GravaGrade(ListaDados& dados, const std::vector<int>& larguras) {

@@ -95,6 +95,59 @@ TEST(IncluiVariaveis, FortyIsTheLimit) {
     EXPECT_EQ(VagasVariaveis(*mod.cab), 0);
 }
 
+// The appraisal grids' widths after variables are added: the result columns ("Valor
+// Médio", "Valor Mínimo", "Valor Máximo", "Valor RNA", here 2001..2004 as a user widened
+// them) follow the dependent, the new variables take 1134, and a result width pushed past
+// the header's 42 entries is dropped. The observation grid's widths as before.
+TEST(IncluiVariaveis, TheResultWidthsFollowTheDependent) {
+    enum class Como { Incluir, Operar };
+    struct Caso {
+        const char* nome;
+        int k;
+        Como como;
+        int q;
+        std::vector<int32_t> esperado; // nLarguraAvaliandos from index k - 1 on
+    };
+    const int32_t p = 1134;
+    const Caso casos[] = {
+        {"one added", 3, Como::Incluir, 1, {p, 2001, 2002, 2003, 2004, 0}},
+        {"two added", 3, Como::Incluir, 2, {p, p, 2001, 2002, 2003, 2004, 0}},
+        {"derived", 3, Como::Operar, 1, {p, 2001, 2002, 2003, 2004, 0}},
+        {"two added up to 40", 38, Como::Incluir, 2, {p, p, 2001, 2002, 2003}},
+        {"one added up to 40", 39, Como::Incluir, 1, {p, 2001, 2002, 2003}},
+        {"derived up to 40", 39, Como::Operar, 1, {p, 2001, 2002, 2003}},
+    };
+    for (const Caso& c : casos) {
+        ModeloSintetico mod(c.k, 2, 1);
+        auto& cab = *mod.cab;
+        for (int v = 0; v < MAX_VARIAVEIS + 2; ++v)
+            cab.nLarguraAvaliandos[v] = v < c.k - 1    ? 1000 + v
+                                        : v <= c.k + 2 ? 2001 + v - (c.k - 1)
+                                                       : 0;
+        for (int v = 0; v < c.k; ++v)
+            cab.nLarguraDados[v] = 500 + v;
+        ASSERT_TRUE(c.como == Como::Incluir
+                        ? IncluiVariaveisModelo(cab, mod.dados, mod.avaliandos,
+                                                std::vector<NovaVariavel>(c.q, {"N", ""}))
+                        : OperaVariaveisModelo(cab, mod.dados, mod.avaliandos, 0, 1, OPER_SOMA,
+                                               FONTE_VARIAVEL_B, 0, "N"))
+            << c.nome;
+        ASSERT_EQ(cab.nVariaveis, c.k + c.q) << c.nome;
+        std::vector<int32_t> larguras(std::begin(cab.nLarguraAvaliandos),
+                                      std::end(cab.nLarguraAvaliandos));
+        for (int v = 0; v < c.k - 1; ++v)
+            EXPECT_EQ(larguras[v], 1000 + v) << c.nome << " independent " << v;
+        const std::vector<int32_t> resto(larguras.begin() + (c.k - 1),
+                                         larguras.begin() + (c.k - 1) +
+                                             static_cast<std::ptrdiff_t>(c.esperado.size()));
+        EXPECT_EQ(resto, c.esperado) << c.nome;
+        // The observation grid: the dependent's width last, each new variable 1134.
+        EXPECT_EQ(cab.nLarguraDados[c.k + c.q - 1], 500 + c.k - 1) << c.nome;
+        for (int v = c.k - 1; v < c.k + c.q - 1; ++v)
+            EXPECT_EQ(cab.nLarguraDados[v], p) << c.nome << " new " << v;
+    }
+}
+
 TEST(OperaDado, ActionsOnTheMatchingObservations) {
     ModeloSintetico mod(3, 5, 2);
     mod.Exclui(1);
