@@ -59,6 +59,10 @@ CDadosBar::CDadosBar(wxWindow* pai) : wxPanel(pai, wxID_ANY) {
             m_pTexto->CallAfter([t = m_pTexto] { t->SelectAll(); });
         e.Skip();
     });
+    m_pTexto->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) {
+        m_bEntradaVazia = false;
+        e.Skip();
+    });
 }
 
 void CDadosBar::Digita(const wxString& caractere) {
@@ -67,6 +71,18 @@ void CDadosBar::Digita(const wxString& caractere) {
     m_pTexto->SelectAll();
     m_pTexto->WriteText(caractere);
     m_pTexto->SetInsertionPointEnd();
+}
+
+void CDadosBar::IniciaEntradaVazia() {
+    m_bDigitando = !m_pTexto->HasFocus();
+    m_pTexto->SetFocus();
+    m_pTexto->ChangeValue(wxString());
+    m_bEntradaVazia = true;
+}
+
+void CDadosBar::MostraTexto(const wxString& texto) {
+    m_pTexto->ChangeValue(texto);
+    m_bEntradaVazia = false;
 }
 
 void CDadosBar::MostraDirecao(bool bParaDireita) {

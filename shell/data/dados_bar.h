@@ -32,6 +32,12 @@ public:
     // A character typed in the grid: the edit box takes the focus and the character
     // replaces its text.
     void Digita(const wxString& caractere);
+    // Delete or BackSpace on a cell: the edit box takes the focus with a new, empty entry.
+    void IniciaEntradaVazia();
+    // The box holds an entry started so, in which nothing was typed yet.
+    bool EntradaVazia() const { return m_bEntradaVazia; }
+    // The box shows a cell's text; no entry of the user's is open in it.
+    void MostraTexto(const wxString& texto);
 
 private:
     wxStaticText* m_pRotulo;
@@ -40,4 +46,5 @@ private:
     wxCheckBox* m_pHabilitado;
     wxCheckBox* m_pValidacao;
     bool m_bDigitando = false;
+    bool m_bEntradaVazia = false;
 };

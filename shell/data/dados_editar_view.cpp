@@ -75,6 +75,9 @@ CDadosEditarView::CDadosEditarView(wxWindow* pai, CQueltoDoc* doc, CDadosBar* ba
     m_pGrade->Bind(wxEVT_GRID_CELL_CHANGED, &CDadosEditarView::AoCelulaEditada, this);
     m_pGrade->m_colagem = [this](const std::string& texto) { Cola(texto); };
     m_pGrade->m_colunaValor = [](int c) { return c >= PRIMEIRA_COLUNA_VALOR; };
+    m_pGrade->m_colunaTexto = [](int c) {
+        return c >= PRIMEIRA_COLUNA_TEXTO && c < PRIMEIRA_COLUNA_VALOR;
+    };
     // A row names its observation or property by the number in its column "Dado" (from 1);
     // a row that shows none, by itself below 1.
     m_pGrade->m_registroLinha = [this](int r) {
@@ -238,7 +241,7 @@ void CDadosEditarView::AtualizaBarra(int linha, int coluna) {
     const wxString valor = wxString::FromUTF8(texto.data(), texto.size());
     LimitaTexto(*m_pBarra->Texto(),
                 CGridCellLimText::LimiteCaixa(m_pRegistros->LimiteColuna(m_nColunaAtual), valor));
-    m_pBarra->Texto()->ChangeValue(valor);
+    m_pBarra->MostraTexto(valor);
     const std::string rotulo = m_pRegistros->Rotulo(linha, m_nColunaAtual);
     m_pBarra->Rotulo()->SetLabel(wxString::FromUTF8(rotulo.data(), rotulo.size()));
     if (m_pRegistros->Tipo() == TipoGradeRegistros::Dados && linha <= m_pRegistros->Linhas()) {
@@ -250,7 +253,11 @@ void CDadosEditarView::AtualizaBarra(int linha, int coluna) {
 
 void CDadosEditarView::AplicaEdicao(const std::string& texto) {
     if (m_nLinhaAtual < 1 || m_nLinhaAtual > m_pRegistros->Linhas()) return;
-    if (texto != m_pRegistros->Texto(m_nLinhaAtual, m_nColunaAtual))
+    // An entry that Delete or BackSpace started and nobody typed in leaves a figure as it
+    // was; a text it empties.
+    const bool bSemValor = m_pBarra && m_pBarra->EntradaVazia() && texto.empty() &&
+                           m_pRegistros->EhColunaValor(m_nColunaAtual);
+    if (!bSemValor && texto != m_pRegistros->Texto(m_nLinhaAtual, m_nColunaAtual))
         m_pGrade->AlteraTextoValidado(m_nLinhaAtual, m_nColunaAtual, texto);
     m_pGrade->RefreshBlock(m_nLinhaAtual, 0, m_nLinhaAtual, m_pGrade->GetNumberCols() - 1);
     AtualizaBarra(m_nLinhaAtual, m_nColunaAtual);
@@ -610,15 +617,22 @@ void CDadosEditarView::AoTecla(wxKeyEvent& e) {
 void CDadosEditarView::AoCaractere(wxKeyEvent& e) {
     const wxChar c = e.GetUnicodeKey();
     const int linha = m_pGrade->GetGridCursorRow(), coluna = m_pGrade->GetGridCursorCol();
-    if (!m_pBarra || c < ' ' || c == WXK_DELETE || e.ControlDown() || e.AltDown() ||
+    const bool bApaga = CGridCellLimText::TeclaApagar(e);
+    if (!m_pBarra || (!bApaga && c < ' ') || e.ControlDown() || e.AltDown() ||
         m_pGrade->IsCellEditControlEnabled() || !m_pBarra->Texto()->IsEnabled() ||
         !m_pRegistros->Editavel(linha, coluna)) {
         e.Skip();
         return;
     }
     // Typing goes to the bar's edit box; the cell takes the text when the box lets go.
+    // Delete and BackSpace start the entry empty.
     AtualizaBarra(linha, coluna);
-    m_pBarra->Digita(wxString(c));
+    if (bApaga) {
+        m_pGrade->AnotaDigitacao();
+        m_pBarra->IniciaEntradaVazia();
+    } else {
+        m_pBarra->Digita(wxString(c));
+    }
 }
 
 bool CDadosEditarView::EstiloDisponivel() const {

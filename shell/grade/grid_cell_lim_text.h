@@ -16,9 +16,22 @@ public:
     // stored text is longer (a big number's full text is never cut).
     static unsigned long LimiteCaixa(int nLimite, const wxString& texto);
 
+    // Delete or BackSpace (the keypad's Delete too), read as wx's editor reads the key that
+    // starts an edit: by its character, else by its code.
+    static bool TeclaApagar(const wxKeyEvent& event);
+
+    void Create(wxWindow* parent, wxWindowID id, wxEvtHandler* evtHandler) override;
     void BeginEdit(int row, int col, wxGrid* grid) override;
+    // Delete and BackSpace on a cell not being edited start a new entry: the box opens
+    // empty (not on the cell's text less its first or last character). Other keys as wx.
+    void StartingKey(wxKeyEvent& event) override;
+    // An entry started so and left with nothing typed changes nothing, except in a column
+    // of texts of the grid (CGridModelo::m_colunaTexto), which it empties.
+    bool EndEdit(int row, int col, const wxGrid* grid, const wxString& oldval,
+                 wxString* newval) override;
     wxGridCellEditor* Clone() const override;
 
 private:
     int m_nLimite = 50;
+    bool m_bEntradaVazia = false;
 };

@@ -35,6 +35,9 @@ public:
     // The host's columns of figures: a paste asked for in an edit box of one of their cells
     // goes to the grid's paste whatever the clipboard holds.
     std::function<bool(int coluna)> m_colunaValor;
+    // The host's columns of texts: an entry that Delete or BackSpace started and that was
+    // left with nothing typed empties their cell. In every other cell it changes nothing.
+    std::function<bool(int coluna)> m_colunaTexto;
     // The record a row shows (the same whatever order the rows are in); unset, the row.
     std::function<int(int linha)> m_registroLinha;
 
