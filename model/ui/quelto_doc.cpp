@@ -1,6 +1,7 @@
 #include "model/ui/quelto_doc.h"
 
 #include "model/ambiente.h"
+#include "model/rodada_saida.h"
 #include "model/ui/dica_atualizacao.h"
 #include "model/ui/pasta_dialogo.h"
 #include "shell/controles/notificador_wx.h"
@@ -14,6 +15,7 @@
 #include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
 #include <wx/textdlg.h>
+#include <wx/weakref.h>
 
 #include <array>
 
@@ -123,6 +125,7 @@ bool CQueltoDoc::OnOpenDocument(const wxString& arquivo) {
 bool CQueltoDoc::OnSaveDocument(const wxString& arquivo) {
     if (arquivo.empty() || !m_modelo.Grava(Caminho(arquivo)))
         return false;
+    ++m_nGravacoes;
     Modify(false);
     if (arquivo != GetFilename()) {
         // Saved under a new name (a new model's first save, "Salvar como"): the title and
@@ -180,7 +183,21 @@ void CQueltoDoc::ModificaPelasGrades() {
 }
 
 void CQueltoDoc::DescartaEdicoesGrades() {
+    AnotaMarcas();
     MarcaModificado(m_bOutrasAlteracoes);
+}
+
+void CQueltoDoc::AnotaMarcas() {
+    if (!RodadaSaida::EmCurso()) return;
+    wxWeakRef<CQueltoDoc> eu(this);
+    const bool bModificado = IsModified(), bOutras = m_bOutrasAlteracoes;
+    const unsigned nGravacoes = m_nGravacoes;
+    RodadaSaida::Anota([eu, bModificado, bOutras, nGravacoes] {
+        if (!eu) return;
+        // A save since then wrote the model's own changes: only the windows' edits are back.
+        eu->m_bOutrasAlteracoes = bOutras && eu->m_nGravacoes == nGravacoes;
+        eu->MarcaModificado(bModificado);
+    });
 }
 
 void CQueltoDoc::MarcaModificado(bool bModificado) {
@@ -264,6 +281,7 @@ bool CQueltoDoc::OnSaveModified() {
     case RespostaPergunta::Sim:
         return Save();
     case RespostaPergunta::Nao:
+        AnotaMarcas();
         Modify(false);
         return true;
     default:

@@ -64,10 +64,10 @@ public:
     // Modify(true) marks a change of the model itself (its header, its records); Modify(false)
     // says that nothing waits to be saved any more.
     void Modify(bool bModificado) override;
-    // Marks the model modified by an edit held in the data window's grids, which reaches the
-    // records only when the model is saved.
+    // Marks the model modified by an edit held in a window's grids (the data window's, the
+    // projection's list and form), which reaches the records only when the model is saved.
     void ModificaPelasGrades();
-    // The data window closed without saving: its grids' edits are gone, and the model stays
+    // The window closed without saving: its grids' edits are gone, and the model stays
     // modified only while it holds other unsaved changes.
     void DescartaEdicoesGrades();
 
@@ -124,6 +124,9 @@ private:
     void LimpaJanelas();
     // The modified mark of the model and of every window's title.
     void MarcaModificado(bool bModificado);
+    // While the program's quit asks (RodadaSaida), how to put back the marks a "Não" is
+    // about to drop.
+    void AnotaMarcas();
 
     // InteracaoDocumento
     void Mensagem(std::string_view texto, IconeMensagem icone, std::string_view titulo) override;
@@ -137,8 +140,10 @@ private:
     void PostaComando(int id) override;
 
     DocumentoModelo m_modelo;
-    // Unsaved changes other than the data window's grids' edits.
+    // Unsaved changes other than the grids' edits.
     bool m_bOutrasAlteracoes = false;
+    // Saves so far: a change of its own taken back after a save is no longer unsaved.
+    unsigned m_nGravacoes = 0;
 
     wxDECLARE_DYNAMIC_CLASS(CQueltoDoc);
 };

@@ -1,6 +1,7 @@
 #include "report_editor/ui/wordpad_doc.h"
 
 #include "model/arquivo_seguro.h"
+#include "model/rodada_saida.h"
 #include "platform/conversor_plugin.h"
 #include "report_editor/arquivo_progresso.h"
 #include "report_editor/conversor_formato.h"
@@ -16,6 +17,7 @@
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -148,7 +150,15 @@ bool CWordPadDoc::OnSaveModified() {
         "Deseja salvar as alterações em " + GetUserReadableName().utf8_string() + "?";
     switch (PerguntaEditor(wxTheApp->GetTopWindow(), texto, BotoesPergunta::SimNaoCancelar)) {
     case RespostaPergunta::Sim: return Save();
-    case RespostaPergunta::Nao: Modify(false); return true;
+    case RespostaPergunta::Nao: {
+        // The program's quit may still be cancelled by a later answer: the mark comes back.
+        wxWeakRef<CWordPadDoc> eu(this);
+        RodadaSaida::Anota([eu] {
+            if (eu) eu->Modify(true);
+        });
+        Modify(false);
+        return true;
+    }
     default: return false;
     }
 }

@@ -1,6 +1,7 @@
 #include "shell/data/dados_editar_view.h"
 
 #include "model/ui/dica_atualizacao.h"
+#include "model/rodada_saida.h"
 #include "model/ui/quelto_doc.h"
 #include "platform/grade/nucleo/texto_grade.h"
 #include "resources/textos.h"
@@ -57,6 +58,8 @@ CDadosEditarView::CDadosEditarView(wxWindow* pai, CQueltoDoc* doc, CDadosBar* ba
     m_pGrade = new CGridModelo(this, 1096);
     m_pGrade->m_pDocumento = doc;
     m_pGrade->m_bGravaClassificacao = tipo == TipoGradeRegistros::Dados;
+    // A heading click's sort is one of the window's edits, dropped by "Não" as the others.
+    m_pGrade->m_marcaClassificacao = [this] { MarcaDocumento(); };
     m_pGrade->DefineOuvinte(this);
     m_pGrade->DefineNotificador(&m_notificador);
     m_pGrade->DefineClassificacaoCabecalho(true);
@@ -113,6 +116,7 @@ bool CDadosEditarView::Abre(bool bAvisa, bool bLibera) {
         if (bLibera) m_pDocumento->LiberaDados();
     }
     if (m_pRegistros->Modificado()) MarcaDocumento(); // a new model's first row
+    GuardaClassificacao();
     MontaGrade();
     return bCarregou;
 }
@@ -166,12 +170,21 @@ void CDadosEditarView::VaiPara(int linha, int coluna) {
 }
 
 void CDadosEditarView::MarcaDocumento() {
-    // The data window's grids hold their edits until the model is saved; the projection's
-    // list is another window's, and its edits are the model's own.
-    if (m_pRegistros->Tipo() == TipoGradeRegistros::Projecao)
-        m_pDocumento->Modify(true);
-    else
-        m_pDocumento->ModificaPelasGrades();
+    // The grids (the data window's, the projection's list) hold their edits until the model
+    // is saved: "Não" on closing their window drops them, and only them.
+    m_pDocumento->ModificaPelasGrades();
+}
+
+void CDadosEditarView::GuardaClassificacao() {
+    const CabecalhoModelo& cab = *m_pDocumento->Cabecalho();
+    m_classificacaoSalva = {cab.bClassificado, cab.bClassificacaoCrescente, cab.nChaveClassificacao};
+}
+
+void CDadosEditarView::PoeClassificacao(const Classificacao& c) {
+    CabecalhoModelo& cab = *m_pDocumento->Cabecalho();
+    cab.bClassificado = c.bClassificado;
+    cab.bClassificacaoCrescente = c.bCrescente;
+    cab.nChaveClassificacao = c.nChave;
 }
 
 bool CDadosEditarView::GravaGrade() {
@@ -190,6 +203,7 @@ void CDadosEditarView::AoAtualizar(int nDica) {
     if (nDica == DICA_GRAVACAO && m_pRegistros->Modificado() && !m_pRegistros->Gerada() &&
         !GravaGrade())
         m_pDocumento->Modelo().RecusaGravacao();
+    if (nDica == DICA_GRAVACAO) GuardaClassificacao(); // the sort goes to the file now
     if (m_pBarra && IsShown()) {
         const bool bAberto = !m_pRegistros->Bloqueado() && !m_pRegistros->SomenteLeitura();
         m_pBarra->Texto()->Enable(bAberto);
@@ -202,6 +216,7 @@ bool CDadosEditarView::PerguntaFechamento(bool bRecalcula, CDadosEditarView* pOu
         return v && v->m_pRegistros->Modificado();
     };
     if (!modificada(this) && !modificada(pOutra)) return true;
+    bool bSalvou = false;
     if (m_pDocumento->IsModified()) {
         std::string texto = MSG_SALVAR_MODELO;
         texto.replace(texto.find("%1"), 2, m_pDocumento->GetUserReadableName().utf8_string());
@@ -209,6 +224,7 @@ bool CDadosEditarView::PerguntaFechamento(bool bRecalcula, CDadosEditarView* pOu
                                        IconeMensagem::Pergunta)) {
         case RespostaPergunta::Sim:
             if (!m_pDocumento->Save()) return false;
+            bSalvou = true;
             break;
         case RespostaPergunta::Nao:
             break;
@@ -225,8 +241,24 @@ bool CDadosEditarView::PerguntaFechamento(bool bRecalcula, CDadosEditarView* pOu
     if (bRecalcula && (alterada(this) || alterada(pOutra)))
         if (InterfaceJanelaModelo* modelo = JanelaModeloDe(m_pDocumento))
             modelo->PostaComando(cmd::CALCULAR);
-    // "Não" drops what the grids held; a change made elsewhere (in the model window) still
-    // waits to be saved, and the model's own question comes for it.
+    // "Não" drops what the grids held, their sort too; a change made elsewhere (in the model
+    // window) still waits to be saved, and the model's own question comes for it.
+    const bool bDados = m_pRegistros->Tipo() == TipoGradeRegistros::Dados;
+    CabecalhoModelo& cab = *m_pDocumento->Cabecalho();
+    // While the program's quit asks, a later "Cancelar" takes this answer back.
+    if (!bSalvou && RodadaSaida::EmCurso()) {
+        wxWeakRef<CDadosEditarView> eu(this), outra(pOutra);
+        const bool bEsta = m_pRegistros->Modificado(), bOutra = modificada(pOutra);
+        const Classificacao atual{cab.bClassificado, cab.bClassificacaoCrescente,
+                                  cab.nChaveClassificacao};
+        RodadaSaida::Anota([eu, outra, bEsta, bOutra, bDados, atual] {
+            if (!eu) return;
+            if (bDados) eu->PoeClassificacao(atual);
+            eu->m_pRegistros->DefineModificado(bEsta);
+            if (outra) outra->m_pRegistros->DefineModificado(bOutra);
+        });
+    }
+    if (bDados) PoeClassificacao(m_classificacaoSalva);
     m_pDocumento->DescartaEdicoesGrades();
     m_pRegistros->DefineModificado(false);
     if (pOutra) pOutra->m_pRegistros->DefineModificado(false);
@@ -504,7 +536,7 @@ void CDadosEditarView::Classifica() {
     if (chave >= m_pRegistros->Colunas()) return; // a variable this grid does not show
     m_pGrade->ClassificaColuna(chave, ordem == 0);
     m_pRegistros->GravaClassificacao(chave, ordem == 0);
-    m_pDocumento->Modify(true); // the sort is in the model's header already
+    MarcaDocumento(); // an edit of the grids, though in the model's header already
     AtualizaBarra(m_pGrade->GetGridCursorRow(), m_pGrade->GetGridCursorCol());
 }
 

@@ -138,6 +138,14 @@ private:
     int m_nColunaAtual = 2;
     int m_nDpi = 96;
     std::function<void(int, int)> m_aoEditarCelula;
+    // The model's sort (its header's three fields) as the window opened or the model was
+    // last saved: closing with "Não" puts it back, as the grids' other edits are dropped.
+    struct Classificacao {
+        uint8_t bClassificado = 0, bCrescente = 1;
+        int8_t nChave = 0;
+    } m_classificacaoSalva;
+    void GuardaClassificacao();
+    void PoeClassificacao(const Classificacao& c);
 };
 
 // The tab "Projeções": the same editor over the properties to be appraised.

@@ -108,7 +108,10 @@ void CGridModelo::AoClicarFixa(int linha, int coluna) {
         cab.bClassificado = (chave == 1 && bCrescente) ? 0 : 1;
         cab.bClassificacaoCrescente = bCrescente ? 1 : 0;
         cab.nChaveClassificacao = static_cast<int8_t>(chave);
-        m_pDocumento->Modify(true);
+        if (m_marcaClassificacao)
+            m_marcaClassificacao();
+        else
+            m_pDocumento->Modify(true);
     }
     if (m_pbAlterado) *m_pbAlterado = true;
 }

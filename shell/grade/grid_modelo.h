@@ -28,6 +28,8 @@ public:
     bool m_bGravaClassificacao = false;
     // The key stored for a clicked column (the column itself when unset); < 0 stores nothing.
     std::function<int(int coluna)> m_chaveClassificacao;
+    // How a sort written into the model marks it; unset, as a change of the model itself.
+    std::function<void()> m_marcaClassificacao;
 
     // A host that pastes by itself (adding rows, telling refusals once) gets the
     // clipboard's text here instead of ColaTexto.

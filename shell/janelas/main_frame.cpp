@@ -5,6 +5,7 @@
 #include "report_editor/ui/ids_relatorio.h"
 
 #include "model/ambiente.h"
+#include "model/rodada_saida.h"
 #include "platform/simbolo_gtk.h"
 #include "model/ui/quelto_doc.h"
 #include "resources/textos.h"
@@ -279,8 +280,45 @@ CMainFrame::CMainFrame(wxDocManager* gerente, OpcoesPrograma& opcoes)
         e.Enable(wxFileExists(wxString((DiretorioPrograma() / "Brevan").c_str(), *wxConvFileName)));
     }, cmd::IMPORTAR_BANCO);
     InstalaFechamentoAbas(this);
+    Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::AoFechar, this);
     Bind(wxEVT_MOVE, &CMainFrame::AoMover, this);
     Bind(wxEVT_IDLE, &CMainFrame::AoOcioso, this);
+}
+
+void CMainFrame::AoFechar(wxCloseEvent& e) {
+    if (e.CanVeto() && !PerguntaDocumentos()) {
+        e.Veto();
+        return;
+    }
+    // Every question answered: the framework closes the documents, asking nothing again.
+    e.Skip();
+}
+
+bool CMainFrame::PerguntaDocumentos() {
+    wxDocManager* gerente = GetDocumentManager();
+    if (!gerente) return true;
+    RodadaSaida rodada;
+    // A model: its data window's and projection window's questions, then its own.
+    const auto pergunta = [](wxDocument* d) {
+        if (auto* modelo = dynamic_cast<CQueltoDoc*>(d)) {
+            for (wxView* v : modelo->GetViewsVector())
+                if (auto* edicoes = dynamic_cast<VisaoComEdicoes*>(v);
+                    edicoes && !edicoes->PerguntaAoFecharModelo())
+                    return false;
+            if (!PerguntaFechamentoJanelas(*modelo)) return false;
+        }
+        return d->OnSaveModified();
+    };
+    const wxDocVector documentos = gerente->GetDocumentsVector();
+    for (const bool bModelos : {true, false})
+        for (wxDocument* d : documentos)
+            if ((dynamic_cast<CQueltoDoc*>(d) != nullptr) == bModelos && !pergunta(d)) {
+                // Cancelar, or a save that failed: every window stays, and every answer
+                // of the round is taken back, to be asked again.
+                rodada.Desfaz();
+                return false;
+            }
+    return true;
 }
 
 bool CMainFrame::TryBefore(wxEvent& e) {

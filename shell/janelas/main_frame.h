@@ -87,6 +87,11 @@ private:
     void GuardaRetangulo();
     void ConfereRestauracao();
     void AoOcioso(wxIdleEvent& e);
+    // Arquivo › Sair and the window's close box: every modified document is asked in turn
+    // (each model with its data and projection windows' questions, then the reports) before
+    // any window closes; after a "Cancelar" nothing closes and nothing is dropped.
+    void AoFechar(wxCloseEvent& e);
+    bool PerguntaDocumentos();
 
     OpcoesPrograma& m_opcoes;
     // The bars in the order they are created: Padrão, Edição, Estatística, the format bar,

@@ -1,7 +1,11 @@
 // "Não" to the data window's closing question while the model also holds a change made in the
-// model window, in the running program: the grids' edits are dropped, the model's own change
-// stays marked, and closing the model asks about it. Keys and clicks go through the X server
-// (the program has the display alone).
+// model window, in the running program: the grids' edits are dropped (a sort made there too),
+// the model's own change stays marked, and closing the model asks about it. Quitting asks every
+// document (the data window's question, the model's, a report's) before any window closes.
+// Keys and clicks go through the X server (the program has the display alone).
+#include "report_editor/ui/wordpad_doc.h"
+#include "report_editor/ui/wordpad_view.h"
+#include "shell/data/classificar_dados_dlg.h"
 #include "shell/data/dados_bar.h"
 #include "shell/data/dados_editar_view.h"
 #include "shell/data/dados_frame.h"
@@ -13,8 +17,11 @@
 
 #include <wx/menu.h>
 #include <wx/notebook.h>
+#include <wx/radiobut.h>
+#include <wx/richtext/richtextctrl.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,18 +32,24 @@ const char PERGUNTA_DADOS[] = "Deseja salvar as alterações do modelo m.qlt ?";
 const char PERGUNTA_MODELO[] = "Deseja salvar as alterações em m.qlt?";
 
 const char* Nome(RespostaPergunta r) {
-    return r == RespostaPergunta::Sim ? "Sim" : r == RespostaPergunta::Nao ? "Não" : "nothing";
+    return r == RespostaPergunta::Sim ? "Sim" : r == RespostaPergunta::Nao ? "Não" : "Cancelar";
 }
 
 wxPoint Centro(const wxRect& r) {
     return {r.x + r.width / 2, r.y + r.height / 2};
 }
 
-// What the file holds of the road: observation 1's X1, whether X2 is enabled, nCalculado.
+// What the file holds of the road: observation 1's X1, whether X2 is enabled, nCalculado, and
+// the sort (bClassificado, bClassificacaoCrescente, nChaveClassificacao).
 struct Relido {
     double idade = -1;
     int habilitada = -1, calculado = -1;
+    std::array<int, 3> classificacao{-1, -1, -1};
 };
+
+std::array<int, 3> Classificacao(const CabecalhoModelo& c) {
+    return {c.bClassificado, c.bClassificacaoCrescente, c.nChaveClassificacao};
+}
 
 struct NaoJanelaDados : ProgramaBase {
     std::filesystem::path arquivo;
@@ -109,18 +122,115 @@ struct NaoJanelaDados : ProgramaBase {
         ASSERT_TRUE(Espera([&] { return g.TextoCelula(1, 7).substr(0, 2) == "99"; }, 5000));
     }
 
-    // The data bar's Fechar, clicked.
-    void Fecha() {
+    // The data bar's Fechar, clicked; the window goes unless the question is cancelled.
+    void Fecha(bool bFecha = true) {
         dados->Activate();
         Pausa();
         wxWindow* b = dados->Barra()->FindWindow(ID_FECHAR_DADOS);
         ASSERT_NE(b, nullptr);
+        const std::size_t antes = avisos.perguntas.size();
         wxUIActionSimulator simulador;
         simulador.MouseMove(Centro(b->GetScreenRect()));
         ProcessaPendentes();
         simulador.MouseClick();
-        ASSERT_TRUE(Espera([&] { return Doc() && Doc()->m_pJanelaDados == nullptr; }, 5000));
+        if (bFecha)
+            ASSERT_TRUE(Espera([&] { return Doc() && Doc()->m_pJanelaDados == nullptr; }, 5000));
+        else
+            ASSERT_TRUE(Espera([&] { return avisos.perguntas.size() > antes; }, 5000));
         Pausa();
+    }
+
+    // The model opened afresh from a new file, when the last case closed it.
+    void Reabre() {
+        if (Doc()) return;
+        EscreveModelo();
+        programa->Gerente()->CreateDocument(wxString(arquivo.c_str(), *wxConvFileName),
+                                            wxDOC_SILENT);
+        ProcessaPendentes();
+        janela = JanelaModelo();
+        ASSERT_NE(janela, nullptr);
+        janela->Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { ++nCalculos; }, cmd::CALCULAR);
+    }
+
+    // A sort in the data window: a click on X1's heading, or Dados › Classificar on X2,
+    // highest first.
+    void Classifica(bool bCabecalho) {
+        dados->Activate();
+        Pausa();
+        CabecalhoModelo& cab = *Doc()->Cabecalho();
+        if (!bCabecalho) {
+            CDadosEditarView::ExecutaDialogo() = [](wxDialog& d) {
+                auto& c = static_cast<CClassificarDados&>(d);
+                Seleciona(c.Variaveis(), 1);
+                c.Opcao(1117)->SetValue(true);
+                wxCommandEvent e(wxEVT_RADIOBUTTON, 1117);
+                c.Opcao(1117)->ProcessWindowEvent(e);
+                return static_cast<int>(wxID_OK);
+            };
+            wxCommandEvent classificar(wxEVT_MENU, IdWx(cmd::CLASSIFICAR));
+            classificar.SetEventObject(dados);
+            dados->HandleWindowEvent(classificar);
+            CDadosEditarView::ExecutaDialogo() = nullptr;
+            ASSERT_EQ(cab.nChaveClassificacao, 8);
+            return;
+        }
+        CGridModelo& g = dados->Dados()->Grade();
+        g.MakeCellVisible(1, 7);
+        Pausa();
+        const wxRect celula = g.CellToRect(1, 7);
+        int x = 0, y = 0;
+        g.CalcScrolledPosition(celula.x + celula.width / 2, 0, &x, &y);
+        wxUIActionSimulator simulador;
+        simulador.MouseMove(
+            g.GetGridColLabelWindow()->ClientToScreen(wxPoint(x, g.GetColLabelSize() / 2)));
+        ProcessaPendentes();
+        simulador.MouseClick();
+        ASSERT_TRUE(Espera([&] { return cab.nChaveClassificacao == 7; }, 5000));
+        Pausa();
+    }
+
+    // The report of the model's results, opened from the model window, with a word typed.
+    CWordPadDoc* AbreRelatorio() {
+        janela->Activate();
+        Pausa();
+        wxCommandEvent resultados(wxEVT_MENU, IdWx(cmd::RESULTADOS));
+        resultados.SetEventObject(janela);
+        janela->HandleWindowEvent(resultados);
+        CWordPadDoc* relatorio = nullptr;
+        Espera([&] {
+            for (wxDocument* d : programa->Gerente()->GetDocumentsVector())
+                if (auto* r = dynamic_cast<CWordPadDoc*>(d)) relatorio = r;
+            return relatorio != nullptr;
+        }, 5000);
+        if (!relatorio) return nullptr;
+        Pausa();
+        wxRichTextCtrl* texto = relatorio->GetView()->Controle();
+        texto->SetFocus();
+        Espera([&] { return texto->HasFocus(); }, 5000);
+        wxUIActionSimulator().Text("abc");
+        Espera([&] { return relatorio->IsModified(); }, 5000);
+        return relatorio;
+    }
+
+    // Arquivo › Sair, or the main window's close box (the request a window manager sends).
+    // True when the program quit: its main window is gone, and the program ends as it does.
+    bool Sai(bool bMenu) {
+        CMainFrame* principal = programa->Principal();
+        if (bMenu) {
+            wxCommandEvent sair(wxEVT_MENU, cmd::SAIR);
+            principal->ProcessWindowEvent(sair);
+        } else {
+            principal->Close();
+        }
+        if (!wxTheApp->IsScheduledForDestruction(principal)) {
+            Pausa();
+            return false;
+        }
+        ProcessaPendentes();
+        programa->Encerra();
+        programa.reset();
+        return true;
     }
 
     // The model's Arquivo › Fechar.
@@ -138,7 +248,7 @@ struct NaoJanelaDados : ProgramaBase {
         EXPECT_EQ(LeCabecalhoModelo(arquivo, cab.get()), 1);
         EXPECT_EQ(LeRegistrosModelo(arquivo, *cab, lidos, aval), 1);
         if (lidos.empty()) return r;
-        return {lidos[0]->dValores[0], cab->bHabilitada[1], cab->nCalculado};
+        return {lidos[0]->dValores[0], cab->bHabilitada[1], cab->nCalculado, Classificacao(*cab)};
     }
 };
 
@@ -225,6 +335,156 @@ TEST_F(NaoJanelaDados, NaoDropsTheGridsEditsAndKeepsTheModelsOwnChange) {
             EXPECT_EQ(r.habilitada, 1);
             EXPECT_EQ(r.calculado, 1);
         }
+    }
+}
+
+// A sort made in the data window (a heading click, Dados › Classificar) was written into the
+// model as a change of its own: "Não" on closing the window kept it, and closing the model
+// asked again. Now it is one of the window's edits: Sim saves it, Não puts the model's sort
+// back as the window found it (nothing left to ask, unless X2 was unticked in the model
+// window before: then the model's question comes, once, and its Sim saves X2 without the
+// sort), Cancelar keeps the window with its sort.
+TEST_F(NaoJanelaDados, ASortInTheDataWindowIsOneOfItsEdits) {
+    struct Caso {
+        bool bCabecalho, bDesmarca;
+        RespostaPergunta dados;
+    };
+    const Caso casos[] = {
+        {true, false, RespostaPergunta::Sim},       {true, false, RespostaPergunta::Nao},
+        {true, false, RespostaPergunta::Cancelar},  {false, false, RespostaPergunta::Sim},
+        {false, false, RespostaPergunta::Nao},      {false, false, RespostaPergunta::Cancelar},
+        {true, true, RespostaPergunta::Nao},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.bCabecalho ? "heading click" : "Dados > Classificar") +
+                     (c.bDesmarca ? ", X2 unticked first, " : ", ") + Nome(c.dados));
+        Reabre();
+        const std::array<int, 3> original = Classificacao(*Doc()->Cabecalho());
+        ASSERT_EQ(Arquivo().classificacao, original);
+        AbreDados();
+        if (c.bDesmarca) DesmarcaX2();
+        Classifica(c.bCabecalho);
+        const std::array<int, 3> classificada = Classificacao(*Doc()->Cabecalho());
+        ASSERT_NE(classificada, original);
+        ASSERT_TRUE(Doc()->IsModified());
+
+        avisos.perguntas.clear();
+        avisos.respostas = {c.dados};
+        Fecha(c.dados != RespostaPergunta::Cancelar);
+        EXPECT_EQ(avisos.perguntas, std::vector<std::string>{PERGUNTA_DADOS});
+        if (c.dados == RespostaPergunta::Cancelar) {
+            EXPECT_NE(Doc()->m_pJanelaDados, nullptr);
+            EXPECT_EQ(Classificacao(*Doc()->Cabecalho()), classificada);
+            EXPECT_TRUE(Doc()->IsModified());
+            EXPECT_EQ(Arquivo().classificacao, original);
+            avisos.respostas = {RespostaPergunta::Nao};
+            Fecha();
+        }
+        const bool bSalvou = c.dados == RespostaPergunta::Sim;
+        EXPECT_EQ(Classificacao(*Doc()->Cabecalho()), bSalvou ? classificada : original);
+        EXPECT_EQ(Arquivo().classificacao, bSalvou ? classificada : original);
+        EXPECT_EQ(Doc()->IsModified(), c.bDesmarca);
+        EXPECT_EQ(janela->GetLabel().EndsWith("*"), c.bDesmarca);
+
+        avisos.perguntas.clear();
+        avisos.respostas = {RespostaPergunta::Sim};
+        FechaModelo();
+        ASSERT_EQ(Doc(), nullptr);
+        const Relido r = Arquivo();
+        if (c.bDesmarca) {
+            EXPECT_EQ(avisos.perguntas, std::vector<std::string>{PERGUNTA_MODELO});
+            EXPECT_EQ(r.habilitada, 0);
+        } else {
+            EXPECT_TRUE(avisos.perguntas.empty());
+        }
+        EXPECT_EQ(r.classificacao, bSalvou ? classificada : original);
+    }
+}
+
+// Quitting with observation 1's X1 typed in the data window, X2 unticked in the model window
+// and a word typed in a report: the program closed the documents one at a time, each right
+// after its own question, so a Cancelar on the report's question came after the model was
+// gone. Now every question comes first: the data window's, the model's own when a change of
+// its own is left, the report's; a Cancelar keeps every window and every edit, even those an
+// earlier "Não" of the same round answered, and the next quit asks them again. Arquivo › Sair
+// and the main window's close box alike.
+TEST_F(NaoJanelaDados, QuittingAsksEveryDocumentBeforeAnyWindowCloses) {
+    using R = RespostaPergunta;
+    struct Caso {
+        bool bMenu;
+        std::vector<R> respostas;
+        std::vector<std::string> perguntas;
+        bool bSai;
+    };
+    // The report's question, its name numbered as reports are opened: "Relatorio1"...
+    const std::string RELATORIO = "relatório";
+    const std::vector<std::string> todas = {PERGUNTA_DADOS, PERGUNTA_MODELO, RELATORIO};
+    const Caso casos[] = {
+        {true, {R::Nao, R::Nao, R::Cancelar}, todas, false},
+        {false, {R::Nao, R::Cancelar}, {PERGUNTA_DADOS, PERGUNTA_MODELO}, false},
+        {true, {R::Cancelar}, {PERGUNTA_DADOS}, false},
+        {false, {R::Sim, R::Cancelar}, {PERGUNTA_DADOS, RELATORIO}, false},
+        {true, {R::Nao, R::Sim, R::Cancelar}, todas, false},
+        {true, {R::Nao, R::Sim, R::Nao}, todas, true},
+        {false, {R::Nao, R::Nao, R::Nao}, todas, true},
+    };
+    for (const Caso& c : casos) {
+        std::string respostas;
+        for (R r : c.respostas) respostas += std::string(" ") + Nome(r);
+        SCOPED_TRACE(std::string(c.bMenu ? "Arquivo > Sair," : "close box,") + respostas);
+        if (!programa) {
+            EscreveModelo();
+            Inicia(arquivo);
+            janela = JanelaModelo();
+            ASSERT_NE(janela, nullptr);
+        }
+        Reabre();
+        // The report first: unticking X2 leaves the model not calculated, without results.
+        CWordPadDoc* relatorio = AbreRelatorio();
+        ASSERT_NE(relatorio, nullptr);
+        ASSERT_TRUE(relatorio->IsModified());
+        AbreDados();
+        DigitaIdade();
+        DesmarcaX2();
+        wxWindow* quadroRelatorio = relatorio->GetView()->GetFrame();
+        const std::string perguntaRelatorio =
+            "Deseja salvar as alterações em " + relatorio->GetUserReadableName().utf8_string() + "?";
+        std::vector<std::string> esperadas = c.perguntas;
+        std::replace(esperadas.begin(), esperadas.end(), RELATORIO, perguntaRelatorio);
+
+        avisos.perguntas.clear();
+        avisos.respostas.assign(c.respostas.begin(), c.respostas.end());
+        const bool bSaiu = Sai(c.bMenu);
+        EXPECT_EQ(avisos.perguntas, esperadas);
+        EXPECT_EQ(bSaiu, c.bSai);
+        const bool bSalvouDados = c.respostas[0] == R::Sim;
+        const bool bSalvouModelo = bSalvouDados || (c.respostas.size() > 1 && c.respostas[1] == R::Sim);
+        Relido r = Arquivo();
+        EXPECT_EQ(r.idade, bSalvouDados ? 99.0 : IDADE);
+        EXPECT_EQ(r.habilitada, bSalvouModelo ? 0 : 1);
+        if (bSaiu) continue;
+
+        // Nothing closed and nothing dropped: the next quit asks the same again.
+        ASSERT_NE(Doc(), nullptr);
+        ASSERT_EQ(Doc()->m_pJanelaDados, dados);
+        EXPECT_EQ(dados->Dados()->Grade().TextoCelula(1, 7).substr(0, 2), "99");
+        // The grid's 99 is unsaved again unless the data window's Sim saved it.
+        EXPECT_EQ(dados->Dados()->Registros().Modificado(), !bSalvouDados);
+        EXPECT_EQ(Doc()->IsModified(), !bSalvouDados);
+        EXPECT_TRUE(relatorio->IsModified());
+        EXPECT_TRUE(quadroRelatorio->GetLabel().EndsWith("*"));
+        EXPECT_EQ(janela->GetLabel().EndsWith("*"), !bSalvouDados);
+        avisos.perguntas.clear();
+        avisos.respostas = {R::Nao, R::Nao, R::Nao};
+        ASSERT_TRUE(Sai(true));
+        std::vector<std::string> perguntas;
+        if (!bSalvouDados) perguntas.push_back(PERGUNTA_DADOS);
+        if (!bSalvouModelo) perguntas.push_back(PERGUNTA_MODELO);
+        perguntas.push_back(perguntaRelatorio);
+        EXPECT_EQ(avisos.perguntas, perguntas);
+        r = Arquivo();
+        EXPECT_EQ(r.idade, bSalvouDados ? 99.0 : IDADE);
+        EXPECT_EQ(r.habilitada, bSalvouModelo ? 0 : 1);
     }
 }
 

@@ -356,7 +356,7 @@ void CProjetarFormView::AoMudar(wxPropertyGridEvent& e) {
         if (Registros().DefineTexto(m_nAvaliando + 1, PRIMEIRA_COLUNA_TEXTO + static_cast<int>(k),
                                     p->GetValueAsString().utf8_string()) ==
             ResultadoEdicao::Alterada) {
-            Documento().Modify(true);
+            Documento().ModificaPelasGrades(); // an edit of the list, as typed there
             AtualizaLista();
         }
         // Chosen inside the grid's event, the next item would lose the keys to the grid.
@@ -433,7 +433,7 @@ void CProjetarFormView::AlteraVariavel(int v, wxString texto) {
     if (NumeroAvaliandos() > 0 &&
         Registros().DefineTexto(m_nAvaliando + 1, PRIMEIRA_COLUNA_VALOR + v, formatado) ==
             ResultadoEdicao::Alterada) {
-        Documento().Modify(true);
+        Documento().ModificaPelasGrades(); // an edit of the list, as typed there
         AtualizaLista();
     }
     for (std::size_t k = static_cast<std::size_t>(v) + 1; k < m_pItens.size(); ++k)

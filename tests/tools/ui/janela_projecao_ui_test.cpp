@@ -795,4 +795,94 @@ TEST_F(JanelaProjecao, AModelCommandAsksBeforeDroppingTypedProperties) {
     EXPECT_NE(Doc()->m_pJanelaEquacao, nullptr);
 }
 
+// A property added to the list, or a value typed in the form, then the window closed: the
+// list's question ("Deseja salvar as alterações do modelo ...") answered Não kept the model
+// modified, and quitting asked again. Now the list's and the form's edits are the list's own:
+// Sim saves them, Não drops them and nothing asks about them again (quitting asks nothing),
+// Cancelar keeps the window with them. A change of the model itself made before (as the
+// model window makes one: its header changed and marked) keeps its one question, asked by
+// the quit; its Sim saves that change without the dropped edits.
+TEST_F(JanelaProjecao, NaoDropsTheProjectionsEditsOnlyAndNothingAsksAgain) {
+    const std::string perguntaLista = "Deseja salvar as alterações do modelo precos.qlt ?";
+    const std::string perguntaModelo = "Deseja salvar as alterações em precos.qlt?";
+    struct Caso {
+        bool bFormulario, bAlteraModelo;
+        RespostaPergunta resposta;
+    };
+    const Caso casos[] = {
+        {true, false, RespostaPergunta::Sim},       {true, false, RespostaPergunta::Nao},
+        {true, false, RespostaPergunta::Cancelar},  {false, false, RespostaPergunta::Sim},
+        {false, false, RespostaPergunta::Nao},      {false, false, RespostaPergunta::Cancelar},
+        {true, true, RespostaPergunta::Nao},        {false, true, RespostaPergunta::Nao},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.bFormulario ? "Garagem typed" : "a property added") +
+                     (c.bAlteraModelo ? " after a change of the model, " : ", ") +
+                     std::to_string(static_cast<int>(c.resposta)));
+        Abre();
+        if (c.bAlteraModelo) {
+            std::snprintf(Doc()->Cabecalho()->szReferencia, sizeof Doc()->Cabecalho()->szReferencia,
+                          "%s", "Outra referencia");
+            Doc()->Modify(true);
+        }
+        if (c.bFormulario) {
+            Digita("Garagem", "2");
+            ASSERT_EQ(Valor(0, 1), 2.0);
+        } else {
+            Janela()->Abas()->SetSelection(2);
+            ProcessaPendentes();
+            EnviaMenu(Janela(), cmdproj::ADICIONAR);
+            ProcessaPendentes();
+            ASSERT_EQ(Lista().Linhas(), 4);
+        }
+        ASSERT_TRUE(Doc()->IsModified());
+
+        avisos.perguntas.clear();
+        avisos.respostas = {c.resposta};
+        Janela()->Close();
+        ProcessaPendentes();
+        EXPECT_EQ(avisos.perguntas, std::vector<std::string>{perguntaLista});
+        if (c.resposta == RespostaPergunta::Cancelar) {
+            ASSERT_NE(Janela(), nullptr);
+            EXPECT_TRUE(Doc()->IsModified());
+            if (c.bFormulario)
+                EXPECT_EQ(Valor(0, 1), 2.0);
+            else
+                EXPECT_EQ(Lista().Linhas(), 4);
+            avisos.respostas = {RespostaPergunta::Nao};
+            Janela()->Close();
+            ProcessaPendentes();
+        }
+        ASSERT_EQ(Doc()->m_pJanelaProjecao, nullptr);
+        const bool bSalvou = c.resposta == RespostaPergunta::Sim;
+        EXPECT_EQ(Doc()->IsModified(), c.bAlteraModelo);
+
+        // Arquivo › Sair: the model's own change only, once.
+        avisos.perguntas.clear();
+        avisos.respostas = {RespostaPergunta::Sim};
+        CMainFrame* principal = programa->Principal();
+        wxCommandEvent sair(wxEVT_MENU, cmd::SAIR);
+        principal->ProcessWindowEvent(sair);
+        ASSERT_TRUE(wxTheApp->IsScheduledForDestruction(principal));
+        ProcessaPendentes();
+        programa->Encerra();
+        programa.reset();
+        EXPECT_EQ(avisos.perguntas, c.bAlteraModelo ? std::vector<std::string>{perguntaModelo}
+                                                    : std::vector<std::string>{});
+
+        auto cab = std::make_unique<CabecalhoModelo>();
+        ListaDados d;
+        ListaAvaliandos a;
+        ASSERT_EQ(LeCabecalhoModelo(pasta / "precos.qlt", cab.get()), 1);
+        ASSERT_EQ(LeRegistrosModelo(pasta / "precos.qlt", *cab, d, a), 1);
+        EXPECT_EQ(std::string(cab->szReferencia),
+                  c.bAlteraModelo ? "Outra referencia" : "Apartamentos de teste");
+        ASSERT_GE(a.size(), 3u);
+        if (c.bFormulario)
+            EXPECT_EQ(a[0]->dValores[1], bSalvou ? 2.0 : 1.0);
+        else
+            EXPECT_EQ(a.size(), bSalvou ? 4u : 3u);
+    }
+}
+
 } // namespace
