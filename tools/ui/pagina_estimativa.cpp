@@ -445,7 +445,7 @@ bool CProjetarFormView::ExecutaComando(int id) {
         NavegaRegistro(id);
         return true;
     default:
-        return false;
+        return ComandoComumProjecao(Documento(), id);
     }
 }
 
