@@ -3,6 +3,7 @@
 #include "shell/nucleo/texto_cor.h"
 
 #include <wx/colordlg.h>
+#include <wx/dc.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/slider.h>
 
@@ -44,6 +45,38 @@ public:
     void SetControlStringValue(wxPGProperty*, wxWindow*, const wxString&) const override {}
 };
 
+// The check box of CItemMarcacao: the toolkit's box at the left of the value cell, in the
+// pixels before the value text, which stands 17 pixels from the cell's left. The toolkit
+// draws its box wxPG_XBEFORETEXT pixels into the rectangle it is given, and its check box
+// control as far into the control: both are moved left by as much.
+class CEditorMarcacao : public wxPGCheckBoxEditor {
+public:
+    wxString GetName() const override { return "Marcacao"; }
+
+    wxPGWindowList CreateControls(wxPropertyGrid* grade, wxPGProperty* item, const wxPoint& pos,
+                                  const wxSize& tamanho) const override {
+        wxPGWindowList controles = wxPGCheckBoxEditor::CreateControls(grade, item, pos, tamanho);
+        if (wxWindow* caixa = controles.GetPrimary())
+            caixa->SetSize(pos.x - wxPG_XBEFORETEXT, caixa->GetPosition().y,
+                           wxPG_XBEFORETEXT + CItemMarcacao::MARGEM_TEXTO, caixa->GetSize().y);
+        return controles;
+    }
+
+    void DrawValue(wxDC& dc, const wxRect& r, wxPGProperty* item, const wxString& texto) const override {
+        wxRect caixa(r);
+        caixa.x -= wxPG_XBEFORETEXT;
+        wxPGCheckBoxEditor::DrawValue(dc, caixa, item, texto);
+        if (auto* m = dynamic_cast<CItemMarcacao*>(item); m && !m->TextoValor().empty())
+            dc.DrawText(m->TextoValor(), r.x + CItemMarcacao::MARGEM_TEXTO, r.y);
+    }
+};
+
+wxPGEditor* EditorMarcacao() {
+    static wxPGEditor* editor = nullptr;
+    if (!editor) editor = wxPropertyGrid::RegisterEditorClass(new CEditorMarcacao, "Marcacao");
+    return editor;
+}
+
 wxPGEditor* EditorIncremento() {
     static wxPGEditor* editor = nullptr;
     if (!editor) editor = wxPropertyGrid::RegisterEditorClass(new CEditorIncremento, "Incremento");
@@ -62,7 +95,7 @@ std::uint32_t Rgb(const wxColour& c) {
 
 CItemMarcacao::CItemMarcacao(const wxString& legenda, const wxString& textoValor, bool bMarcado)
     : wxBoolProperty(legenda, wxPG_LABEL, bMarcado), m_textoValor(textoValor) {
-    SetEditor(wxPGEditor_CheckBox);
+    SetEditor(EditorMarcacao());
     SetAttribute(wxPG_BOOL_USE_CHECKBOX, true);
 }
 

@@ -3,6 +3,7 @@
 // change as the grid's ordinary value-changed event of the item.
 #pragma once
 
+#include <wx/propgrid/propgriddefs.h> // before editors.h, which reads its switches
 #include <wx/propgrid/editors.h>
 #include <wx/propgrid/props.h>
 
@@ -16,6 +17,10 @@ public:
     // Sets the state (and the shown box) without a change event.
     void DefineMarcacao(bool bMarcado);
     wxString ValueToString(wxVariant& valor, int opcoes = 0) const override;
+    const wxString& TextoValor() const { return m_textoValor; }
+
+    // Where the value text starts, from the left of the value cell.
+    static constexpr int MARGEM_TEXTO = 17;
 
 private:
     wxString m_textoValor;

@@ -19,6 +19,7 @@
 #include "shell/nucleo/instancia_unica.h"
 
 #include <wx/app.h>
+#include <wx/aui/dockart.h>
 #include <wx/aui/floatpane.h>
 #include <wx/dnd.h>
 #include <wx/log.h>
@@ -29,6 +30,8 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -59,28 +62,17 @@ const GrupoBarra GRUPOS[5] = {
     {cmd::BARRA_EXIBICAO, 1, "Exibição", {cmd::AJUDA_CONTEXTO, 0, cmd::CALCULADORA, 0, cmd::SAIR}},
 };
 
-// The tool tip of a command: the part of its prompt after "\n".
+// The tool tip of a command: the part of its prompt after "\n". Classificar has no prompt:
+// its tip is its name.
 wxString Dica(int id) {
+    if (id == cmd::CLASSIFICAR)
+        return "Classificar";
     const wxString p = U(Texto(id));
     const int n = p.Find('\n');
-    if (n != wxNOT_FOUND)
-        return p.Mid(static_cast<size_t>(n) + 1);
-    switch (id) {
-    case cmd::NOVO: return "Novo";
-    case cmd::ABRIR: return "Abrir";
-    case cmd::SALVAR: return "Salvar";
-    case cmd::COPIAR: return "Copiar";
-    case cmdrel::LOCALIZAR: return "Localizar";
-    case cmdrel::DESFAZER: return "Desfazer";
-    case cmdrel::RECORTAR: return "Recortar";
-    case cmdrel::COLAR: return "Colar";
-    case cmd::CLASSIFICAR: return "Classificar";
-    case cmd::AJUDA_CONTEXTO: return "Ajuda";
-    case cmd::SAIR: return "Sair";
-    default: return p;
-    }
+    return n != wxNOT_FOUND ? p.Mid(static_cast<size_t>(n) + 1) : p;
 }
 
+// The fly-by text of a command, shown in the status bar while the pointer is over its button.
 wxString Prompt(int id) {
     const wxString p = U(Texto(id));
     return p.BeforeFirst('\n');
@@ -445,6 +437,82 @@ void CMainFrame::Orienta(wxAuiPaneInfo& painel, bool bColuna) {
     }
 }
 
+// A row of bars wider than the window would leave the last bar's buttons beyond its edge,
+// where nothing reaches them. The row's bars first close the gaps between them; the bars
+// that still do not fit go to a row of their own next to it, nearer the tabs.
+void CMainFrame::AjustaFilas() {
+    if (m_gerente.Arrastando())
+        return;
+    wxAuiDockArt* arte = m_gerente.GetArtProvider();
+    const int alca = arte->GetMetric(wxAUI_DOCKART_GRIPPER_SIZE);
+    const int borda = arte->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE);
+    struct Membro {
+        wxAuiPaneInfo* painel;
+        int inteira; // the bar's own width
+        int extra;   // its gripper and border
+    };
+    std::map<std::tuple<int, int, int>, std::vector<Membro>> filas;
+    for (std::size_t g = 0; g < m_pBarras.size(); ++g) {
+        wxToolBar* barra = m_pBarras[g].get();
+        if (!barra)
+            continue;
+        wxAuiPaneInfo& p = m_gerente.GetPane(barra);
+        if (!p.IsOk() || !p.IsShown() || !p.IsDocked() ||
+            (p.dock_direction != wxAUI_DOCK_TOP && p.dock_direction != wxAUI_DOCK_BOTTOM))
+            continue;
+        const int extra = (p.HasGripper() && !p.HasGripperTop() ? alca : 0) + (p.HasBorder() ? 2 * borda : 0);
+        filas[{p.dock_direction, p.dock_layer, p.dock_row}].push_back({&p, m_tamanhoFila[g].x, extra});
+    }
+    const int largura = GetClientSize().x;
+    bool bMudou = false;
+    for (auto& [fila, membros] : filas) {
+        // In the order they stand on screen (the manager's order for bars of one position).
+        std::stable_sort(membros.begin(), membros.end(), [](const Membro& a, const Membro& b) {
+            return std::pair(a.painel->window->GetPosition().x, a.painel->dock_pos) <
+                   std::pair(b.painel->window->GetPosition().x, b.painel->dock_pos);
+        });
+        // Where the row ends as the manager lays it out: each bar at its position or right
+        // after the one before it.
+        int fim = 0;
+        for (const Membro& m : membros)
+            fim = std::max(fim, m.painel->dock_pos) + m.extra + m.inteira;
+        if (fim <= largura)
+            continue;
+        // The bars that fit, one after the other; at least the first.
+        std::size_t cabem = 0;
+        int posicao = 0;
+        for (; cabem < membros.size(); ++cabem) {
+            const Membro& m = membros[cabem];
+            if (cabem > 0 && posicao + m.extra + m.inteira > largura)
+                break;
+            bMudou |= m.painel->dock_pos != posicao;
+            m.painel->dock_pos = posicao;
+            posicao += m.extra + m.inteira;
+        }
+        if (cabem == membros.size())
+            continue;
+        // The rest to a new row next to this one, the rows beyond it one further.
+        const auto [direcao, camada, linha] = fila;
+        wxAuiPaneInfoArray& paineis = m_gerente.GetAllPanes();
+        for (std::size_t i = 0; i < paineis.GetCount(); ++i) {
+            wxAuiPaneInfo& p = paineis.Item(i);
+            if (p.IsToolbar() && p.dock_direction == direcao && p.dock_layer == camada && p.dock_row > linha)
+                ++p.dock_row;
+        }
+        posicao = 0;
+        for (std::size_t i = cabem; i < membros.size(); ++i) {
+            membros[i].painel->dock_row = linha + 1;
+            membros[i].painel->dock_pos = posicao;
+            posicao += membros[i].extra + membros[i].inteira;
+        }
+        // The rows are read again at the next idle time: the new one may be too wide too.
+        m_gerente.Update();
+        return;
+    }
+    if (bMudou)
+        m_gerente.Update();
+}
+
 wxToolBar* CMainFrame::Barra(int id) const {
     for (std::size_t g = 0; g < m_pBarras.size(); ++g)
         if (GRUPOS[g].id == id)
@@ -605,6 +673,7 @@ void CMainFrame::MostraMenuDaAtiva() {
 }
 
 void CMainFrame::AoOcioso(wxIdleEvent& e) {
+    AjustaFilas();
     wxDocument* d = GetDocumentManager()->GetCurrentDocument();
     const auto* modelo = dynamic_cast<CQueltoDoc*>(d);
     const wxString titulo =

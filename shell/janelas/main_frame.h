@@ -70,6 +70,8 @@ private:
         explicit Gerente(CMainFrame& f);
 
         wxAuiFloatingFrame* CreateFloatingFrame(wxWindow* pai, const wxAuiPaneInfo& p) override;
+        // A pane or a bar is being dragged with the pointer.
+        bool Arrastando() const { return m_action != actionNone; }
 
     protected:
         bool ProcessDockResult(wxAuiPaneInfo& alvo, const wxAuiPaneInfo& nova) override;
@@ -82,6 +84,9 @@ private:
     void MontaBarras();
     // The bar's buttons in a column or in a row, with the pane's size to match.
     void Orienta(wxAuiPaneInfo& painel, bool bColuna);
+    // Keeps every row of bars above and below the tabs within the window's width: the bars
+    // that do not fit go to a row of their own.
+    void AjustaFilas();
     void AoTamanho(wxSizeEvent& e);
     void AoMover(wxMoveEvent& e);
     void GuardaRetangulo();

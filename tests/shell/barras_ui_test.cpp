@@ -1,7 +1,8 @@
-// The main window's tool bars: their buttons in the bars' order, the two rows they start in,
-// hidden and shown where they stand from the menus, dragged by their grippers to every side
-// of the window and out of it into windows of their own, arranged again by Organizar and at
-// every start, every button on screen at a laptop's width and wider, and the edit, sort,
+// The main window's tool bars: their buttons in the bars' order, their tips and fly-by texts,
+// the two rows they start in, hidden and shown where they stand from the menus, dragged by
+// their grippers to every side of the window and out of it into windows of their own or into
+// a full row, arranged again by Organizar and at every start, every button on screen at a
+// laptop's width and wider, and the edit, sort,
 // help and model buttons each sending its command as the active window's menu item of the
 // same id does and enabled exactly as that item, docked or floating, in the model window,
 // the data window, result windows, the projection and Monte Carlo windows and a report.
@@ -38,6 +39,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 #include <typeinfo>
 #include <vector>
@@ -373,6 +375,54 @@ TEST_F(Barras, TheBarsHoldTheirButtonsInOrderOnTwoRows) {
     EXPECT_FALSE(principal->Barra(cmd::BARRA_EXIBICAO)->GetToolEnabled(IdWx(cmd::AJUDA_CONTEXTO)));
 }
 
+// Every button has a tool tip, which also names it in a bar's overflow menu, and every
+// button with a framework id (Novo ... Colar, the two printer buttons, Ajuda, Sair) a
+// fly-by text; the pointer resting on a button shows its fly-by in the status bar.
+TEST_F(Barras, EveryButtonHasItsTipAndTheFrameworkOnesTheirFlyBy) {
+    CMainFrame* principal = programa->Principal();
+    std::vector<int> framework;
+    for (int barra : {cmd::BARRA_PADRAO, cmd::BARRA_EDICAO, cmd::BARRA_ESTATISTICA, cmd::BARRA_EXIBICAO}) {
+        wxToolBar* b = principal->Barra(barra);
+        ASSERT_NE(b, nullptr);
+        for (std::size_t i = 0; i < b->GetToolsCount(); ++i) {
+            const wxToolBarToolBase* t = b->GetToolByPos(static_cast<int>(i));
+            if (t->IsSeparator()) continue;
+            const int id = IdComando(t->GetId());
+            SCOPED_TRACE(id);
+            EXPECT_FALSE(t->GetShortHelp().empty());
+            EXPECT_EQ(t->GetLabel(), t->GetShortHelp());
+            if (id >= 0xE000) {
+                framework.push_back(id);
+                EXPECT_FALSE(t->GetLongHelp().empty());
+                EXPECT_NE(t->GetLongHelp(), t->GetShortHelp());
+            }
+        }
+    }
+    EXPECT_EQ(::testing::PrintToString(framework),
+              ::testing::PrintToString(std::vector<int>{57600, 57601, 57603, 57636, 57643, 57635,
+                                                        57634, 57637, 57609, 57607, 57669, 57665}));
+    wxToolBar* padrao = principal->Barra(cmd::BARRA_PADRAO);
+    const wxToolBarToolBase* previa = padrao->FindById(IdWx(cmd::VISUALIZAR_IMPRESSAO));
+    EXPECT_EQ(previa->GetShortHelp(), wxString::FromUTF8("Visualizar Impressão"));
+    EXPECT_EQ(previa->GetLongHelp(), wxString::FromUTF8("Exibir as páginas como serão impressas"));
+
+    wxUIActionSimulator s;
+    for (const auto& [barra, id] : {std::pair{cmd::BARRA_PADRAO, cmd::VISUALIZAR_IMPRESSAO},
+                                    std::pair{cmd::BARRA_PADRAO, cmd::NOVO},
+                                    std::pair{cmd::BARRA_EXIBICAO, cmd::SAIR}}) {
+        SCOPED_TRACE(id);
+        wxToolBar* b = principal->Barra(barra);
+        const wxToolBarToolBase* t = b->FindById(IdWx(id));
+        // Out of the bars first, so that entering the button is an event of its own.
+        Move(s, principal->ClientToScreen(wxPoint(principal->GetClientSize().x / 2,
+                                                  principal->GetClientSize().y / 2)));
+        Move(s, CentroFerramenta(b, id));
+        EXPECT_TRUE(Espera([&] { return principal->GetStatusBar()->GetStatusText(0) == t->GetLongHelp(); },
+                           5000))
+            << principal->GetStatusBar()->GetStatusText(0);
+    }
+}
+
 // Padrão, Edição and Estatística side by side on the first row, the format bar and Exibição
 // on the second, the windows' tabs below and down to the window's bottom.
 void EsperaDuasFilas(CMainFrame* principal, std::map<int, wxRect>* retangulos = nullptr) {
@@ -688,6 +738,47 @@ TEST_F(Barras, NegritoOnAFloatingFormatBarBoldsTheSelectedWord) {
 
 // On a laptop's screen and a wider one every button of the five bars is on screen inside its
 // bar, whichever window is in front: none is left to the bars' overflow menus.
+// The format bar dragged into the first row, which it does not fit: the bars that no longer
+// fit go to a row of their own, between the first row and the next, and every button of
+// every bar stays on screen. Organizar brings back the two rows.
+TEST_F(Barras, ABarDroppedIntoAFullRowSendsWhatNoLongerFitsToARowOfItsOwn) {
+    CMainFrame* principal = programa->Principal();
+    Posiciona();
+    std::map<int, wxRect> inicio;
+    EsperaDuasFilas(principal, &inicio);
+    int soma = 0;
+    for (int id : {cmd::BARRA_PADRAO, cmd::BARRA_EDICAO, cmd::BARRA_ESTATISTICA, cmd::BARRA_FORMATACAO})
+        soma += principal->Barra(id)->GetBestSize().x;
+    ASSERT_GT(soma, principal->GetClientSize().x) << "the row fits: nothing to test at this width";
+    // Dropped on the first row just right of Padrão.
+    const wxRect padrao = inicio[cmd::BARRA_PADRAO];
+    ArrastaAlca(cmd::BARRA_FORMATACAO,
+                principal->ClientToScreen(wxPoint(padrao.GetRight() + 12, padrao.y + padrao.height / 2)));
+    const auto linha = [&](int id) { return Painel(id).dock_row; };
+    ASSERT_TRUE(Espera([&] {
+        std::set<int> linhas;
+        for (int id : BARRAS) linhas.insert(linha(id));
+        return linhas.size() == 3 && ForaDeVista().empty();
+    }, 5000)) << ForaDeVista();
+    for (int id : BARRAS) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(Painel(id).IsDocked());
+        EXPECT_EQ(Painel(id).dock_direction, wxAUI_DOCK_TOP);
+        EXPECT_LT(principal->Barra(id)->GetRect().GetBottom(), principal->GetClientWindow()->GetRect().y);
+    }
+    // Padrão where it was; Exibição on the last row, the format bar before it.
+    EXPECT_EQ(principal->Barra(cmd::BARRA_PADRAO)->GetRect(), padrao);
+    EXPECT_EQ(linha(cmd::BARRA_EXIBICAO), linha(cmd::BARRA_PADRAO) + 2);
+    EXPECT_LT(linha(cmd::BARRA_FORMATACAO), linha(cmd::BARRA_EXIBICAO));
+
+    // Organizar: the two rows of the start.
+    EnviaMenu(janela, cmd::ORGANIZAR_BARRAS);
+    ProcessaPendentes();
+    std::map<int, wxRect> depois;
+    EsperaDuasFilas(principal, &depois);
+    for (int barra : BARRAS) EXPECT_EQ(depois[barra], inicio[barra]) << barra;
+}
+
 TEST_F(Barras, EveryButtonIsOnScreenAtALaptopsWidthAndWiderWithEachWindowInFront) {
     CMainFrame* principal = programa->Principal();
     const auto confere = [&](const char* janelaNaFrente) {
@@ -796,6 +887,8 @@ TEST_F(Barras, EachButtonFollowsTheActiveWindowsMenuItem) {
     wxFrame* residuos = AbreResultado(cmd::RESIDUOS, SlotJanela::Residuos);
     ASSERT_NE(residuos, nullptr);
     EXPECT_NE(ComparaComMenus(residuos, {cmd::CLASSIFICAR}), std::vector<int>{});
+    // Other result windows keep Calculadora off.
+    EXPECT_FALSE(Habilitada(cmd::CALCULADORA));
     {
         RespostaClassificar resposta;
         ASSERT_TRUE(ClicaFerramenta(programa->Principal(), cmd::CLASSIFICAR));
@@ -815,12 +908,22 @@ TEST_F(Barras, EachButtonFollowsTheActiveWindowsMenuItem) {
     wxFrame* projecao = AbreResultado(cmd::PROJETAR, SlotJanela::Projecao);
     ASSERT_NE(projecao, nullptr);
     ComparaComMenus(projecao, {});
+    // Its Calculadora shows the program's calculator when it is hidden and hides it when it
+    // is shown.
+    wxWindow* calculadora = wxWindow::FindWindowByName("calculadora", programa->Principal());
+    ASSERT_NE(calculadora, nullptr);
+    ASSERT_FALSE(calculadora->IsShown());
+    ASSERT_TRUE(ClicaFerramenta(programa->Principal(), cmd::CALCULADORA));
+    EXPECT_TRUE(Espera([&] { return calculadora->IsShown(); }, 5000));
+    ASSERT_TRUE(ClicaFerramenta(programa->Principal(), cmd::CALCULADORA));
+    EXPECT_TRUE(Espera([&] { return !calculadora->IsShown(); }, 5000));
     janela->Activate();
     ProcessaPendentes();
     RespondeModal();
     wxFrame* monteCarlo = AbreResultado(cmd::MONTE_CARLO, SlotJanela::MonteCarlo);
     ASSERT_NE(monteCarlo, nullptr);
     ComparaComMenus(monteCarlo, {});
+    EXPECT_TRUE(Habilitada(cmd::CALCULADORA));
 
     // The report edits: its buttons follow the text's selection, undo and clipboard. It
     // handles no model command: those buttons are off, calculated model or not.

@@ -1,12 +1,16 @@
 // The option panes' grid items on a grid in a frame: the colour's text both ways, the
 // slider beside the number (and none on a narrow row), one change event per click of the
-// check box.
+// check box and its value text beside the box.
 #include "shell/controles/itens_grade.h"
 #include "tests/comum/ambiente_wx.h"
 #include "tests/comum/controles_teste.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/slider.h>
@@ -97,6 +101,63 @@ TEST_F(Itens, CheckBoxClickTogglesAndNotifiesOnce) {
     ProcessaPendentes();
     EXPECT_EQ(marca->ObtemMarcacao(), 0);
     EXPECT_EQ(mudancas.size(), 1u);
+}
+
+// Where the ink of a picture lies at or right of column x0: whatever is not white.
+wxRect Tinta(const wxImage& img, int x0) {
+    int esquerda = img.GetWidth(), direita = -1, topo = img.GetHeight(), base = -1;
+    for (int y = 0; y < img.GetHeight(); ++y)
+        for (int x = x0; x < img.GetWidth(); ++x)
+            if (img.GetRed(x, y) + img.GetGreen(x, y) + img.GetBlue(x, y) < 3 * 235) {
+                esquerda = std::min(esquerda, x);
+                direita = std::max(direita, x);
+                topo = std::min(topo, y);
+                base = std::max(base, y);
+            }
+    return direita < 0 ? wxRect() : wxRect(wxPoint(esquerda, topo), wxPoint(direita, base));
+}
+
+// The check item's value cell as the grid's renderer paints it: the box at the cell's left
+// and the value text 17 pixels from it, vertically centred, checked or not; an item
+// without a value text shows the box alone. The oracle is the text drawn by itself there.
+TEST_F(Itens, CheckItemDrawsItsValueText17PixelsFromTheCellsLeft) {
+    auto* marca = new CItemMarcacao("Habilita ou Desabilita", "Dado habilitado", true);
+    auto* nua = new CItemMarcacao("Dado");
+    grade->Append(marca);
+    grade->Append(nua);
+    const wxRect celula(0, 0, 220, grade->GetRowHeight());
+    const auto pinta = [&](const std::function<void(wxDC&)>& desenho) {
+        wxBitmap bmp(celula.GetSize());
+        wxMemoryDC dc(bmp);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetFont(grade->GetFont());
+        dc.SetTextForeground(*wxBLACK);
+        desenho(dc);
+        dc.SelectObject(wxNullBitmap);
+        return bmp.ConvertToImage();
+    };
+    const auto celulaDe = [&](wxPGProperty* p) {
+        return pinta([&](wxDC& dc) { p->GetCellRenderer(1)->Render(dc, celula, grade, p, 1, -1, 0); });
+    };
+    const wxImage texto = pinta([&](wxDC& dc) {
+        dc.DrawText(wxString::FromUTF8("Dado habilitado"), CItemMarcacao::MARGEM_TEXTO,
+                    (celula.height - dc.GetCharHeight()) / 2);
+    });
+    const wxRect esperado = Tinta(texto, 0);
+    ASSERT_FALSE(esperado.IsEmpty());
+    ASSERT_GE(esperado.x, 17);
+    for (bool bMarcado : {true, false}) {
+        SCOPED_TRACE(bMarcado);
+        marca->DefineMarcacao(bMarcado);
+        const wxImage img = celulaDe(marca);
+        // The box lies left of the text, the text where it is drawn by itself.
+        EXPECT_FALSE(Tinta(img, 0).IsEmpty());
+        EXPECT_LT(Tinta(img, 0).x, 17);
+        EXPECT_EQ(Tinta(img, 17), esperado);
+    }
+    EXPECT_TRUE(Tinta(celulaDe(nua), 17).IsEmpty());
+    EXPECT_FALSE(Tinta(celulaDe(nua), 0).IsEmpty());
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include "model/ui/quelto_doc.h"
 #include "results/formato.h"
 #include "shell/controles/ids_comando.h"
+#include "shell/data/janela_dados.h"
+#include "shell/nucleo/comandos_modelo.h"
+#include "shell/nucleo/janela_modelo.h"
 #include "shell/data/notificador_janela.h"
 #include "shell/janelas/janelas_resultado.h"
 #include "tools/ui/grafico_variaveis_view.h"
@@ -68,10 +71,16 @@ const std::vector<int>& RepassadosProjecao() {
     return ids;
 }
 
+bool ComandoComumProjecao(CQueltoDoc& doc, int id) {
+    if (id != cmd::CALCULADORA) return false;
+    if (InterfaceJanelaModelo* modelo = JanelaModeloDe(&doc)) modelo->AlternaCalculadora();
+    return true;
+}
+
 std::optional<CPaginaResultado::EstadoComando> EstadoBarraProjecao(int id,
                                                                    std::initializer_list<int> ativos) {
     using namespace cmdproj;
-    if (id == RELATORIO)
+    if (id == RELATORIO || id == cmd::CALCULADORA)
         return CPaginaResultado::EstadoComando{true, false};
     for (int c : {AVANCAR, ADICIONAR, EXCLUIR, PROJETAR_VALORES, VOLTAR})
         if (c == id)

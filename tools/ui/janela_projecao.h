@@ -41,6 +41,10 @@ std::optional<CPaginaResultado::EstadoComando> EstadoBarraProjecao(int id,
 // The model commands the projection pages pass on to the model window.
 const std::vector<int>& RepassadosProjecao();
 
+// The commands every projection page carries out the same way (Calculadora shows the
+// program's calculator when it is hidden and hides it when it is shown); false for others.
+bool ComandoComumProjecao(CQueltoDoc& doc, int id);
+
 // The results, parameters and equation list beside the pages.
 class CFrameIntervalo : public wxPanel {
 public:

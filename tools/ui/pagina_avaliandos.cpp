@@ -88,7 +88,7 @@ bool CProjetarDadosView::ExecutaComando(int id) {
         m_form.CarregaAvaliando();
         return true;
     default:
-        return false;
+        return ComandoComumProjecao(Documento(), id);
     }
 }
 

@@ -453,7 +453,7 @@ bool CProjetarFormView::ExecutaComando(int id) {
         NavegaRegistro(id);
         return true;
     default:
-        return false;
+        return ComandoComumProjecao(Documento(), id);
     }
 }
 

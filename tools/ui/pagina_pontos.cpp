@@ -106,7 +106,7 @@ void CProjetarGrafView::AtualizaPontos() {
 }
 
 bool CProjetarGrafView::ExecutaComando(int id) {
-    if (id != cmdproj::PROJETAR_VALORES) return false;
+    if (id != cmdproj::PROJETAR_VALORES) return ComandoComumProjecao(Documento(), id);
     AtualizaPontos();
     return true;
 }
