@@ -419,6 +419,7 @@ bool CMainFrame::Gerente::ProcessDockResult(wxAuiPaneInfo& alvo, const wxAuiPane
         return false;
     m_f.Orienta(alvo, !alvo.IsFloating() && (alvo.dock_direction == wxAUI_DOCK_LEFT ||
                                             alvo.dock_direction == wxAUI_DOCK_RIGHT));
+    m_f.m_bFilasAVer = true;
     return true;
 }
 
@@ -439,10 +440,13 @@ void CMainFrame::Orienta(wxAuiPaneInfo& painel, bool bColuna) {
 
 // A row of bars wider than the window would leave the last bar's buttons beyond its edge,
 // where nothing reaches them. The row's bars first close the gaps between them; the bars
-// that still do not fit go to a row of their own next to it, nearer the tabs.
+// that still do not fit go to a row of their own next to it, nearer the tabs. Only after a
+// bar was dropped: the main window is tiny for a moment at start-up, and its rows are not
+// broken for that.
 void CMainFrame::AjustaFilas() {
-    if (m_gerente.Arrastando())
+    if (!m_bFilasAVer || m_gerente.Arrastando())
         return;
+    m_bFilasAVer = false;
     wxAuiDockArt* arte = m_gerente.GetArtProvider();
     const int alca = arte->GetMetric(wxAUI_DOCKART_GRIPPER_SIZE);
     const int borda = arte->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE);
@@ -506,6 +510,7 @@ void CMainFrame::AjustaFilas() {
             posicao += membros[i].extra + membros[i].inteira;
         }
         // The rows are read again at the next idle time: the new one may be too wide too.
+        m_bFilasAVer = true;
         m_gerente.Update();
         return;
     }

@@ -104,6 +104,8 @@ private:
     std::array<wxWeakRef<wxToolBar>, 5> m_pBarras;
     // Each bar's size in a row and in a column.
     std::array<wxSize, 5> m_tamanhoFila, m_tamanhoColuna;
+    // A bar was dropped: its row is checked against the window's width at the next idle time.
+    bool m_bFilasAVer = false;
     Gerente m_gerente{*this};
     // The start-up arrangement, as the manager writes it.
     wxString m_arranjoInicial;

@@ -779,6 +779,25 @@ TEST_F(Barras, ABarDroppedIntoAFullRowSendsWhatNoLongerFitsToARowOfItsOwn) {
     for (int barra : BARRAS) EXPECT_EQ(depois[barra], inicio[barra]) << barra;
 }
 
+// Only a drop breaks a row: the main window is tiny for a moment at start-up, and a window
+// made narrow and wide again by the user keeps its two rows (its rows once broke at such a
+// moment, and every tab stood a row lower).
+TEST_F(Barras, AWindowMadeNarrowAndWideAgainKeepsItsTwoRows) {
+    CMainFrame* principal = programa->Principal();
+    Posiciona();
+    std::map<int, wxRect> inicio;
+    EsperaDuasFilas(principal, &inicio);
+    const wxRect antes = principal->GetRect();
+    Dimensiona(wxSize(360, 300));
+    ProcessaPendentes();
+    principal->SetSize(antes);
+    EXPECT_TRUE(Espera([&] { return principal->GetRect() == antes; }, 5000));
+    ProcessaPendentes();
+    std::map<int, wxRect> depois;
+    EsperaDuasFilas(principal, &depois);
+    for (int barra : BARRAS) EXPECT_EQ(depois[barra], inicio[barra]) << barra;
+}
+
 TEST_F(Barras, EveryButtonIsOnScreenAtALaptopsWidthAndWiderWithEachWindowInFront) {
     CMainFrame* principal = programa->Principal();
     const auto confere = [&](const char* janelaNaFrente) {
