@@ -321,8 +321,14 @@ TEST_P(TecladoQuarentaVariaveis, EnterItemAfterItemDownTheListKeepsTheConsoleQui
     ASSERT_GT(Grade()->CalcScrolledPosition(ultimo.GetTopLeft()).y, visivel.GetBottom());
     Clica("v0");
     CapturaErros console(pasta / "console.txt");
-    // Each value inside the sample's range of its variable, so no question.
-    Digita("35");
+    // Each value inside the sample's range of its variable, so no question. The Monte Carlo
+    // window's property is drawn at random: a value equal to the item's own is no change, and
+    // the page stays on the item, so the next one is typed instead.
+    const auto valor = [&](int v) {
+        const std::string atual = Grade()->GetSelection()->GetValueAsString().utf8_string();
+        return std::to_string(atual == std::to_string(35 + v) ? 36 + v : 35 + v);
+    };
+    Digita(valor(0));
     if (Selecionado() == "v0") GTEST_SKIP() << "o servidor X não entregou as teclas simuladas";
     for (int v = 1; v < 39; ++v) {
         const std::string item = "v" + std::to_string(v);
@@ -335,7 +341,7 @@ TEST_P(TecladoQuarentaVariaveis, EnterItemAfterItemDownTheListKeepsTheConsoleQui
             << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetClassInfo()->GetClassName() : L"nenhum")
             << ", editor " << (Grade()->GetEditorControl() ? "aberto" : "fechado") << ", valor "
             << (Grade()->GetSelection() ? Grade()->GetSelection()->GetValueAsString().utf8_string() : "");
-        Digita(std::to_string(35 + v));
+        Digita(valor(v));
     }
     const std::string texto = console.Termina();
     EXPECT_EQ(texto.find("Gtk-"), std::string::npos) << texto;
@@ -343,11 +349,8 @@ TEST_P(TecladoQuarentaVariaveis, EnterItemAfterItemDownTheListKeepsTheConsoleQui
     EXPECT_EQ(avisos.mensagens, std::vector<std::string>{});
 }
 
-// The Monte Carlo window's form is the same page; there, now and then, a value typed and
-// stored leaves the selection on its item (about one run in two): not yet understood, so that
-// window is left out here.
 INSTANTIATE_TEST_SUITE_P(Janelas, TecladoQuarentaVariaveis,
-                         ::testing::Values(Janela::Projecao),
+                         ::testing::Values(Janela::Projecao, Janela::MonteCarlo),
                          [](const auto& info) {
                              return info.param == Janela::Projecao ? "Projecao" : "MonteCarlo";
                          });
