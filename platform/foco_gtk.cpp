@@ -101,3 +101,19 @@ void FocoAoRealizar(wxWindow* janela, wxWindow* anterior) {
     (void)anterior;
 #endif
 }
+
+void VisivelComoGtk(wxWindow* janela) {
+    if (!janela)
+        return;
+#ifdef __WXGTK__
+    using Consulta = int (*)(void*);
+    static Consulta visivel = nullptr;
+    if (!visivel)
+        Resolve(visivel, "gtk_widget_get_visible");
+    janela->Bind(wxEVT_SHOW, [janela](wxShowEvent& e) {
+        e.Skip();
+        if (e.IsShown() && visivel && janela->GetHandle() && !visivel(janela->GetHandle()))
+            janela->wxWindowBase::Show(false); // the flag only: GTK has it hidden already
+    });
+#endif
+}

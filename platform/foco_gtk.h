@@ -13,3 +13,9 @@ void FocoAoRealizar(wxWindow* janela, wxWindow* anterior);
 // Focuses the control now when GTK has it on the screen (mapped, so realized), otherwise
 // once it is.
 void FocaQuandoRealizado(wxWindow* controle);
+
+// A top-level window the program shows and hides at a click: GTK's late report that the
+// server mapped it (sent for a show already undone by a quick hide) makes wx count the hidden
+// window as shown, and the next click would "hide" it. The window's shown state follows GTK's
+// own from then on.
+void VisivelComoGtk(wxWindow* janela);

@@ -1,5 +1,7 @@
 #include "shell/dialogos/calculadora.h"
 
+#include "platform/foco_gtk.h"
+
 #include "shell/dialogos/imagens.h"
 #include "shell/dialogos/texto_wx.h"
 
@@ -63,6 +65,7 @@ CCalculadora::CCalculadora(wxWindow* parent)
     : CFundoBitmapDlg(parent, 181, "Calculadora", wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU) {
     SetBackgroundColour(AZUL);
     DefineBitmap(BitmapFundo());
+    VisivelComoGtk(this);
     auto* visor = new VisorCalculadora(this);
     m_pVisor = visor;
 

@@ -8,6 +8,7 @@
 #include "model/ui/tipologias_dlg.h"
 #include "network/treinamento_rna.h"
 #include "platform/color_grafico.h"
+#include "platform/foco_gtk.h"
 #include "report_editor/ui/editor_programa.h"
 #include "shell/app/objetos_biblioteca.h"
 #include "shell/controles/dispoe_controle.h"
@@ -89,6 +90,7 @@ CChildFrame::CChildFrame(wxDocument* doc, CQueltoView* view)
     m_pCampos->SetToolTip(wxString::FromUTF8("Clique duas vezes para mostrar a coluna"));
     m_pBarraCampos->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { m_pBarraCampos->Hide(); });
     m_pBarraCampos->Hide();
+    VisivelComoGtk(m_pBarraCampos);
 
     // Created at the frame's size: a splitter at its default size lays the list out a few
     // pixels high before the first size event, and GTK complains about its scroll bar.

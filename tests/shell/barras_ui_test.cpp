@@ -932,17 +932,24 @@ TEST_F(Barras, EachButtonFollowsTheActiveWindowsMenuItem) {
     wxWindow* calculadora = wxWindow::FindWindowByName("calculadora", programa->Principal());
     ASSERT_NE(calculadora, nullptr);
     ASSERT_FALSE(calculadora->IsShown());
-    ASSERT_TRUE(ClicaFerramenta(programa->Principal(), cmd::CALCULADORA));
-    EXPECT_TRUE(Espera([&] { return calculadora->IsShown(); }, 5000));
-    ASSERT_TRUE(ClicaFerramenta(programa->Principal(), cmd::CALCULADORA));
-    EXPECT_TRUE(Espera([&] { return !calculadora->IsShown(); }, 5000));
+    // Shown means on the screen (GTK mapped it) and hidden off it. The server's report of
+    // the first show arrives after the second click's hide: the window stays hidden.
+    const auto AlternaCalculadora = [&](wxWindow* c) {
+        const ItensGtk gtk;
+        ASSERT_TRUE(gtk.Completo());
+        ASSERT_TRUE(ClicaFerramenta(programa->Principal(), cmd::CALCULADORA));
+        EXPECT_TRUE(Espera([&] { return c->IsShown() && gtk.mapeado(c->GetHandle()); }, 5000));
+        ASSERT_TRUE(ClicaFerramenta(programa->Principal(), cmd::CALCULADORA));
+        EXPECT_TRUE(Espera([&] { return !c->IsShown() && !gtk.mapeado(c->GetHandle()); }, 5000));
+    };
+    AlternaCalculadora(calculadora);
     janela->Activate();
     ProcessaPendentes();
     RespondeModal();
     wxFrame* monteCarlo = AbreResultado(cmd::MONTE_CARLO, SlotJanela::MonteCarlo);
     ASSERT_NE(monteCarlo, nullptr);
     ComparaComMenus(monteCarlo, {});
-    EXPECT_TRUE(Habilitada(cmd::CALCULADORA));
+    AlternaCalculadora(calculadora);
 
     // The report edits: its buttons follow the text's selection, undo and clipboard. It
     // handles no model command: those buttons are off, calculated model or not.
