@@ -3,33 +3,53 @@
 # report windows through the menus' keys, one after the other, and takes keys in each, without
 # a single GTK warning or critical on stderr: the key that opened a window used to reach a
 # control that GTK had not yet realized.
-# Usage: janelas_sem_avisos_programa.sh PROGRAM MODEL
+# Usage: janelas_sem_avisos_programa.sh PROGRAM MODEL CONTA_PINTURAS
 set -u
-programa="$1"; modelo="$2"
+programa="$1"; modelo="$2"; conta="$3"
 . "$(dirname "$0")/tela_openbox.sh"
 
 cp "$modelo" "$trabalho/modelo.qlt"
 inicia_programa "$trabalho/modelo.qlt"
-# Menu and item keys: Ferramentas > Equação, Resíduos do modelo, Correlações, Projetar;
-# Gráficos > Aderência, Variáveis; Variáveis > Distribuição Frequência, Exibir Variáveis;
-# Dados > Editar. Each window's menu offers the next one.
-for teclas in "alt+f e" "alt+f r" "alt+f l" "alt+g a" "alt+g v" "alt+v q" "alt+v e" \
-              "alt+f p" "alt+d e"; do
-  set -- $teclas
-  timeout 10 xdotool windowactivate --sync "$janela" key "$1"
-  sleep 0.8
+# Sends the menu's key $1 and the item's key $2, and waits until the window they open has
+# painted the main window (a rectangle over most of it, counted by conta_pinturas).
+abre_janela() {
+  rm -f "$trabalho/fim"
+  abre_menu "$1"
+  "$conta" -v "$janela" "$trabalho/fim" >"$trabalho/contagem" 2>"$trabalho/retangulos" &
+  local cp=$!
+  pids+=($cp)
+  for _ in $(seq 50); do grep -q pronto "$trabalho/contagem" 2>/dev/null && break; sleep 0.1; done
+  if ! grep -q pronto "$trabalho/contagem"; then
+    kill "$cp" 2>/dev/null; echo "sem a extensão DAMAGE: teste ignorado"; exit 77
+  fi
   xdotool key "$2"
-  sleep 2
+  for _ in $(seq 300); do
+    grep -q grande "$trabalho/retangulos" && break
+    sleep 0.1
+  done
+  touch "$trabalho/fim"
+  wait "$cp"
+  if ! grep -q grande "$trabalho/retangulos"; then
+    echo "nenhuma janela nova depois de $1 $2"; tail -n 5 "$trabalho/retangulos"; exit 1
+  fi
+}
+# Menu and item keys: Variáveis > Distribuição Frequência; Ferramentas > Equação, Resíduos do
+# modelo, Correlações; Gráficos > Aderência, Variáveis; Variáveis > Exibir Variáveis;
+# Ferramentas > Projetar; Dados > Editar. Each window's menu offers the next one.
+for teclas in "alt+v q" "alt+f e" "alt+f r" "alt+f l" "alt+g a" "alt+g v" "alt+v e" \
+              "alt+f p" "alt+d e"; do
+  abre_janela $teclas
   xdotool key Down Down Tab
-  sleep 1
 done
 # Ferramentas > Resultados (the menu's last enabled item) writes the results report into a new
 # report window: its text control was laid out below its scroll bars' least size, and the
 # status line it shows while laying the text out drew the new tab before it had a size.
-timeout 10 xdotool windowactivate --sync "$janela" key alt+f
-sleep 0.8
+abre_menu alt+f
 xdotool key Up Return
-sleep 3
+for _ in $(seq 300); do
+  xdotool getwindowname "$janela" | grep -q "Relatorio" && break
+  sleep 0.1
+done
 if ! xdotool getwindowname "$janela" | grep -q "Relatorio"; then
   echo "a janela do relatório não abriu: $(xdotool getwindowname "$janela")"; exit 1
 fi
