@@ -175,9 +175,9 @@ void CDadosEditarView::MarcaDocumento() {
     m_pDocumento->ModificaPelasGrades();
 }
 
-void CDadosEditarView::GuardaClassificacao() {
+CDadosEditarView::Classificacao CDadosEditarView::ClassificacaoAtual() const {
     const CabecalhoModelo& cab = *m_pDocumento->Cabecalho();
-    m_classificacaoSalva = {cab.bClassificado, cab.bClassificacaoCrescente, cab.nChaveClassificacao};
+    return {cab.bClassificado, cab.bClassificacaoCrescente, cab.nChaveClassificacao};
 }
 
 void CDadosEditarView::PoeClassificacao(const Classificacao& c) {
@@ -244,13 +244,11 @@ bool CDadosEditarView::PerguntaFechamento(bool bRecalcula, CDadosEditarView* pOu
     // "Não" drops what the grids held, their sort too; a change made elsewhere (in the model
     // window) still waits to be saved, and the model's own question comes for it.
     const bool bDados = m_pRegistros->Tipo() == TipoGradeRegistros::Dados;
-    CabecalhoModelo& cab = *m_pDocumento->Cabecalho();
     // While the program's quit asks, a later "Cancelar" takes this answer back.
     if (!bSalvou && RodadaSaida::EmCurso()) {
         wxWeakRef<CDadosEditarView> eu(this), outra(pOutra);
         const bool bEsta = m_pRegistros->Modificado(), bOutra = modificada(pOutra);
-        const Classificacao atual{cab.bClassificado, cab.bClassificacaoCrescente,
-                                  cab.nChaveClassificacao};
+        const Classificacao atual = ClassificacaoAtual();
         RodadaSaida::Anota([eu, outra, bEsta, bOutra, bDados, atual] {
             if (!eu) return;
             if (bDados) eu->PoeClassificacao(atual);

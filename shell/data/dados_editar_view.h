@@ -144,7 +144,8 @@ private:
         uint8_t bClassificado = 0, bCrescente = 1;
         int8_t nChave = 0;
     } m_classificacaoSalva;
-    void GuardaClassificacao();
+    Classificacao ClassificacaoAtual() const;
+    void GuardaClassificacao() { m_classificacaoSalva = ClassificacaoAtual(); }
     void PoeClassificacao(const Classificacao& c);
 };
 
