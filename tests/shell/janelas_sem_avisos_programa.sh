@@ -13,24 +13,16 @@ inicia_programa "$trabalho/modelo.qlt"
 # Sends the menu's key $1 and the item's key $2, and waits until the window they open has
 # painted the main window (a rectangle over most of it, counted by conta_pinturas).
 abre_janela() {
-  rm -f "$trabalho/fim"
   abre_menu "$1"
-  "$conta" -v "$janela" "$trabalho/fim" >"$trabalho/contagem" 2>"$trabalho/retangulos" &
-  local cp=$!
-  pids+=($cp)
-  for _ in $(seq 50); do grep -q pronto "$trabalho/contagem" 2>/dev/null && break; sleep 0.1; done
-  if ! grep -q pronto "$trabalho/contagem"; then
-    kill "$cp" 2>/dev/null; echo "sem a extensão DAMAGE: teste ignorado"; exit 77
-  fi
+  inicia_contagem
   xdotool key "$2"
   for _ in $(seq 300); do
     grep -q grande "$trabalho/retangulos" && break
     sleep 0.1
   done
-  touch "$trabalho/fim"
-  wait "$cp"
+  termina_contagem
   if ! grep -q grande "$trabalho/retangulos"; then
-    echo "nenhuma janela nova depois de $1 $2"; tail -n 5 "$trabalho/retangulos"; exit 1
+    echo "nenhuma janela nova depois de $1 $2"; exit 1
   fi
 }
 # Menu and item keys: Variáveis > Distribuição Frequência; Ferramentas > Equação, Resíduos do

@@ -13,21 +13,11 @@ programa="$1"; modelo="$2"; conta="$3"
 . "$(dirname "$0")/tela_openbox.sh"
 
 falhas=0
-# Waits until the main window has settled: nothing large drawn in it for 2 s (at most 30 s).
+# Waits until the main window has settled (at most 30 s).
 espera_acomodar() {
-  rm -f "$trabalho/fim0"
-  "$conta" -v "$janela" "$trabalho/fim0" >/dev/null 2>"$trabalho/retangulos0" &
-  local cp=$!
-  pids+=($cp)
-  local antes=-1 agora
-  for _ in $(seq 15); do
-    sleep 2
-    agora=$(grep -c grande "$trabalho/retangulos0")
-    [ "$agora" = "$antes" ] && break
-    antes=$agora
-  done
-  touch "$trabalho/fim0"
-  wait "$cp"
+  inicia_contagem
+  espera_sossego 15
+  termina_contagem
 }
 # A menu's key sent to the main window (waits for the menu to show), or an item's keys sent to
 # the open menu (then a moment for the window they open).
@@ -37,30 +27,15 @@ item() { xdotool key "$@"; sleep 1; }
 # window opened and settled, the pointer on a button), $2 xdotool's command that opens or
 # closes the window measured, $3 the window then in front (in the title), $4 what it is.
 abre_e_conta() {
-  rm -f "$trabalho/fim"
   cp "$modelo" "$trabalho/modelo.qlt"
   inicia_programa "$trabalho/modelo.qlt" "$4"
   eval "$1"
   sleep 1
   # The menu bar's first menu, "Arquivo", in every window: the same pixels at every paint.
-  "$conta" -v -m 60 30 "$janela" "$trabalho/fim" >"$trabalho/contagem" 2>"$trabalho/retangulos" &
-  local cp=$!
-  pids+=($cp)
-  for _ in $(seq 50); do grep -q pronto "$trabalho/contagem" 2>/dev/null && break; sleep 0.1; done
-  if ! grep -q pronto "$trabalho/contagem"; then
-    kill "$cp" 2>/dev/null; echo "sem a extensão DAMAGE: teste ignorado"; exit 77
-  fi
+  inicia_contagem -m 60 30
   xdotool $2
-  # The window has settled when nothing large was drawn for 2 s (at most 30 s).
-  local antes=-1 agora
-  for _ in $(seq 30); do
-    sleep 2
-    agora=$(grep -c grande "$trabalho/retangulos")
-    [ "$agora" = "$antes" ] && break
-    antes=$agora
-  done
-  touch "$trabalho/fim"
-  wait "$cp"
+  espera_sossego 30
+  termina_contagem
   local n
   n=$(tail -n1 "$trabalho/contagem")
   if ! xdotool getwindowname "$janela" | grep -q "$3"; then

@@ -88,3 +88,32 @@ espera_menu_fechado() {
   done
   echo "o menu não fechou: $(xdotool getwindowname "$janela")"; exit 1
 }
+
+# Counts the paints of the main window with conta_pinturas ($conta) and the options given (-m W H)
+# until `termina_contagem`: the count in $trabalho/contagem, every rectangle in
+# $trabalho/retangulos. Returns once it listens; a server without DAMAGE skips the test.
+inicia_contagem() {
+  rm -f "$trabalho/fim"
+  "$conta" -v "$@" "$janela" "$trabalho/fim" >"$trabalho/contagem" 2>"$trabalho/retangulos" &
+  contador=$!
+  pids+=($contador)
+  for _ in $(seq 50); do grep -q pronto "$trabalho/contagem" 2>/dev/null && break; sleep 0.1; done
+  if ! grep -q pronto "$trabalho/contagem"; then
+    kill "$contador" 2>/dev/null; echo "sem a extensão DAMAGE: teste ignorado"; exit 77
+  fi
+}
+termina_contagem() {
+  touch "$trabalho/fim"
+  wait "$contador"
+}
+# Waits while the count goes on until the main window has settled: nothing large drawn in it
+# for 2 s (at most $1 rounds of 2 s).
+espera_sossego() {
+  local antes=-1 agora
+  for _ in $(seq "$1"); do
+    sleep 2
+    agora=$(grep -c grande "$trabalho/retangulos")
+    [ "$agora" = "$antes" ] && break
+    antes=$agora
+  done
+}
