@@ -322,8 +322,7 @@ int GradeRegistros::LarguraColuna(int coluna) const {
     // The network's column stays hidden while there is no network (a new model keeps no
     // width for it; at 40 variables the header has no room for one) and shows its estimates
     // once a network is trained.
-    const bool bRede = m_tipo == TipoGradeRegistros::Projecao && v == PrimeiroResultado() + 3;
-    if (bRede && !m_cab.bRedeTreinada) return 0;
+    if (RedeOculta(v)) return 0;
     const int largura =
         v < kLargurasAvaliandos ? LarguraValida(m_cab.nLarguraAvaliandos[v]) : kLarguraPadrao;
     // A value column is never stored hidden by the user: a 0 is a width nobody set (a model
@@ -927,10 +926,7 @@ void GradeRegistros::GravaLarguras(const std::vector<int>& larguras) {
         (bDados ? m_cab.nLarguraFixasDados : m_cab.nLarguraFixasAvaliandos)[k] =
             larguras[static_cast<std::size_t>(PRIMEIRA_COLUNA_TEXTO + k)];
     for (int v = 0; v < m_nVariaveis && (bDados || v < kLargurasAvaliandos); ++v) {
-        // The network's column hidden for want of a network keeps the width it has.
-        if (m_tipo == TipoGradeRegistros::Projecao && v == PrimeiroResultado() + 3 &&
-            !m_cab.bRedeTreinada)
-            continue;
+        if (RedeOculta(v)) continue; // keeps the width it has
         (bDados ? m_cab.nLarguraDados : m_cab.nLarguraAvaliandos)[v] =
             larguras[static_cast<std::size_t>(PRIMEIRA_COLUNA_VALOR + v)];
     }

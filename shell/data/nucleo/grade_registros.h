@@ -267,6 +267,12 @@ private:
     FormatoCelula& FormatoEditavel(LinhaRegistro& l, int coluna);
     void MarcaAlteracao(bool bDados);
     void GravaLarguras(const std::vector<int>& larguras);
+    // The projection list's network column ("Valor RNA", value v) while no network is
+    // trained: hidden, whatever width is stored, and saving the list keeps that width.
+    bool RedeOculta(int v) const {
+        return m_tipo == TipoGradeRegistros::Projecao && v == PrimeiroResultado() + 3 &&
+               !m_cab.bRedeTreinada;
+    }
     int Decimais(int v) const;
 
     TipoGradeRegistros m_tipo;
