@@ -275,16 +275,7 @@ TEST_F(NaoJanelaDados, NaoDropsTheGridsEditsAndKeepsTheModelsOwnChange) {
         SCOPED_TRACE(std::string(c.bDesmarcaPrimeiro ? "X2 unticked first" : "X1 typed first") +
                      ", " + Nome(c.dados) + " to the data window, " + Nome(c.modelo) +
                      " to the model");
-        if (!Doc()) {
-            EscreveModelo();
-            programa->Gerente()->CreateDocument(wxString(arquivo.c_str(), *wxConvFileName),
-                                                wxDOC_SILENT);
-            ProcessaPendentes();
-            janela = JanelaModelo();
-            ASSERT_NE(janela, nullptr);
-            janela->Bind(
-                wxEVT_MENU, [this](wxCommandEvent&) { ++nCalculos; }, cmd::CALCULAR);
-        }
+        ASSERT_NO_FATAL_FAILURE(Reabre());
         AbreDados();
         if (c.bDesmarcaPrimeiro) {
             DesmarcaX2();
@@ -358,7 +349,7 @@ TEST_F(NaoJanelaDados, ASortInTheDataWindowIsOneOfItsEdits) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.bCabecalho ? "heading click" : "Dados > Classificar") +
                      (c.bDesmarca ? ", X2 unticked first, " : ", ") + Nome(c.dados));
-        Reabre();
+        ASSERT_NO_FATAL_FAILURE(Reabre());
         const std::array<int, 3> original = Classificacao(*Doc()->Cabecalho());
         ASSERT_EQ(Arquivo().classificacao, original);
         AbreDados();
@@ -438,7 +429,7 @@ TEST_F(NaoJanelaDados, QuittingAsksEveryDocumentBeforeAnyWindowCloses) {
             janela = JanelaModelo();
             ASSERT_NE(janela, nullptr);
         }
-        Reabre();
+        ASSERT_NO_FATAL_FAILURE(Reabre());
         // The report first: unticking X2 leaves the model not calculated, without results.
         CWordPadDoc* relatorio = AbreRelatorio();
         ASSERT_NE(relatorio, nullptr);
